@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+
+namespace engine {
+
+enum class PixelFormat : uint8_t {
+  RGBA32,    ///< Four bytes a pixel: red, green, blue, alpha.
+  RGB24,     ///< Three bytes a pixel.
+  RGBA4444,  ///< A 16-bit little-endian word a pixel, red in the top nibble, alpha in the bottom one.
+  Alpha8,    ///< One byte a pixel, which shaders read as alpha.
+};
+
+int BytesPerPixel(PixelFormat format);
+
+/// Pixels in memory. Row 0 is the BOTTOM row, as texture coordinates and read-backs count them: the codecs flip
+/// rows on the way in and out, so nothing else ever does.
+struct Image {
+  int width = 0;
+  int height = 0;
+  PixelFormat format = PixelFormat::RGBA32;
+  std::vector<uint8_t> pixels;
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  int stride() const { return width * BytesPerPixel(format); }
+  uint8_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * stride(); }
+  const uint8_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * stride(); }
+
+  static Image Blank(int width, int height, PixelFormat format);
+};
+
+/// Decodes PNG or JPEG, told apart by their bytes and never by a file name, into RGBA32. `what` names the source in
+/// the error, such as the file or the container that held the bytes. Refuses images over `kMostImagePixels`.
+Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& what = "image");
+
+inline constexpr int64_t kMostImagePixels = 8192LL * 8192LL;
+
+/// Encodes RGBA32 or RGB24 pixels; Alpha8 becomes a grey PNG.
+Result<std::vector<uint8_t>> EncodePng(const Image& image);
+/// `quality` runs from 1 to 100. Alpha is dropped.
+Result<std::vector<uint8_t>> EncodeJpeg(const Image& image, int quality);
+
+}  // namespace engine
