@@ -30,14 +30,16 @@ constexpr int kColourImageQuality = 92;
 // Region ids are 16 bits in the game's grid, and 0xFFFF means none.
 constexpr size_t kMostRegions = 65534;
 
-// Sub-colour parts are drawn apart: hidden from the main colours, alone in their own render.
-constexpr const char* kFillsCss = "* { stroke: none !important; } .sub, .sub * { visibility: hidden !important; }";
+// Sub-colour parts are drawn apart: hidden from the main colours, alone in their own render. Tints (class "tint":
+// gradients, shading) belong to the colour image only.
+constexpr const char* kFillsCss =
+    "* { stroke: none !important; } .sub, .sub *, .tint, .tint * { visibility: hidden !important; }";
 // Strokes in black over white fills, so that a shape drawn later hides the strokes beneath it.
 constexpr const char* kStrokesCss =
     "* { fill: #ffffff !important; fill-opacity: 1 !important; opacity: 1 !important; }"
     " [fill=\"none\"], [fill=\"none\"] * { fill: none !important; }"
     " [stroke]:not([stroke=\"none\"]) { stroke: #000000 !important; stroke-opacity: 1 !important; }"
-    " .sub, .sub * { visibility: hidden !important; }";
+    " .sub, .sub *, .tint, .tint * { visibility: hidden !important; }";
 constexpr const char* kSubCss =
     "* { stroke: none !important; visibility: hidden !important; } .sub, .sub * { visibility: visible !important; }";
 
