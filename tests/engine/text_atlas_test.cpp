@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/distance_field.h"
 #include "engine/text/glyph_atlas.h"
 #include "support/test_fonts.h"
 
@@ -91,6 +92,32 @@ TEST_F(TextAtlasTest, AGlyphLargerThanAPageDrawsNothing) {
   GlyphAtlas atlas({.first_page_size = 32, .max_page_size = 32});
   EXPECT_TRUE(atlas.Get(font_->regular(), Glyph(U'W')).empty());
   EXPECT_EQ(atlas.page_count(), 0);
+}
+
+TEST(TextDistanceField, MeasuresToTheOutlineBetweenTexels) {
+  // A 10 x 10 square whose right edge runs through the middle of an 11th, half-covered column.
+  GlyphBitmap square{.width = 11, .height = 10, .left = 3, .top = 20};
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 11; ++x) square.texels.push_back(x < 10 ? 255 : 128);
+  }
+  const int spread = 8;
+  const GlyphBitmap field = MakeDistanceField(square, spread);
+  ASSERT_EQ(field.width, 11 + 2 * spread);
+  ASSERT_EQ(field.height, 10 + 2 * spread);
+  EXPECT_EQ(field.left, 3 - spread);
+  EXPECT_EQ(field.top, 20 + spread);
+  auto value = [&](int x, int row) {
+    return field.texels[static_cast<size_t>(row + spread) * field.width + x + spread];
+  };
+  auto expected = [&](float inside) { return std::lround(std::clamp(0.5f + inside / (2 * spread), 0.f, 1.f) * 255); };
+  const int middle = 5;
+  const std::pair<int, float> across[] = {{10, 0}, {13, -3}, {6, 4}, {0, 0.5f}, {-3, -2.5f}, {-8, -7.5f}};
+  for (const auto& [x, inside] : across) EXPECT_NEAR(value(x, middle), expected(inside), 2) << x;
+  EXPECT_NEAR(value(4, -2), expected(-1.5f), 2);  // Above the top, a hard edge between texels.
+  EXPECT_NEAR(value(4, 11), expected(-1.5f), 2);  // Below the bottom.
+  // Off a corner the corner is nearest; there the field is off by less than half a texel.
+  EXPECT_NEAR(value(-3, 12), expected(-std::hypot(2.5f, 2.5f)), 255 / (4 * spread));
+  EXPECT_TRUE(MakeDistanceField({}, spread).empty());
 }
 
 TEST(TextAtlasThreshold, GrowsOutlinesByEms) {

@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -10,12 +9,11 @@
 
 namespace engine {
 
-/// The FreeType library and the face opened in it. Each face has its own library, because the distance-field
-/// spread is a property of the library and faces are used from one thread at a time anyway.
+/// The FreeType library and the face opened in it. Each face has a library of its own, so that faces share no
+/// state.
 struct FontFace::FreeType {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
-  int spread = 0;
 
   ~FreeType() {
     if (face) FT_Done_Face(face);
@@ -71,26 +69,21 @@ float FontFace::GlyphAdvance(uint32_t glyph) const {
   return static_cast<float>(hb_font_get_glyph_h_advance(hb_font_, glyph)) / units_per_em_;
 }
 
-SdfBitmap FontFace::RenderSdf(uint32_t glyph, int em_pixels, int spread) const {
-  FreeType& ft = *freetype_;
-  if (ft.spread != spread) {
-    FT_Int value = spread;
-    if (FT_Property_Set(ft.library, "sdf", "spread", &value) != 0) return {};
-    ft.spread = spread;
-  }
-  if (FT_Set_Pixel_Sizes(ft.face, 0, static_cast<FT_UInt>(em_pixels)) != 0) return {};
-  // Unhinted, so that the field has the outline's true shape at every size it is later drawn at.
-  if (FT_Load_Glyph(ft.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-  const FT_GlyphSlot slot = ft.face->glyph;
+GlyphBitmap FontFace::RenderCoverage(uint32_t glyph, int em_pixels) const {
+  const FT_Face face = freetype_->face;
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(em_pixels)) != 0) return {};
+  // Unhinted, so that the bitmap has the outline's true shape at every size it is later drawn at.
+  if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+  const FT_GlyphSlot slot = face->glyph;
   if (slot->format != FT_GLYPH_FORMAT_OUTLINE || slot->outline.n_points == 0) return {};
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
   const FT_Bitmap& bitmap = slot->bitmap;
   if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0) return {};
 
-  SdfBitmap out{.width = static_cast<int>(bitmap.width),
-                .height = static_cast<int>(bitmap.rows),
-                .left = slot->bitmap_left,
-                .top = slot->bitmap_top};
+  GlyphBitmap out{.width = static_cast<int>(bitmap.width),
+                  .height = static_cast<int>(bitmap.rows),
+                  .left = slot->bitmap_left,
+                  .top = slot->bitmap_top};
   out.texels.resize(static_cast<size_t>(out.width) * out.height);
   // A negative pitch means the rows are stored bottom first.
   const ptrdiff_t pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;

@@ -19,8 +19,8 @@ struct FaceMetrics {
   float line_height = 0;  ///< Baseline to baseline at a line spacing of 1.
 };
 
-/// A glyph's signed-distance field as FreeType draws it: rows top first, one byte a texel, 128 on the outline.
-struct SdfBitmap {
+/// A glyph drawn into one byte a texel, rows top first, placed against the pen.
+struct GlyphBitmap {
   int width = 0;
   int height = 0;
   int left = 0;  ///< Texels from the pen to the bitmap's left edge.
@@ -51,9 +51,9 @@ class FontFace {
   uint32_t GlyphIndex(char32_t c) const;
   /// Horizontal advance in ems.
   float GlyphAdvance(uint32_t glyph) const;
-  /// Draws a glyph's distance field with `em_pixels` texels to the em and `spread` texels of range on either side
-  /// of the outline. Empty for a glyph without an outline, such as a space.
-  SdfBitmap RenderSdf(uint32_t glyph, int em_pixels, int spread) const;
+  /// Draws a glyph anti-aliased, each texel its coverage, with `em_pixels` texels to the em. Empty for a glyph
+  /// without an outline, such as a space.
+  GlyphBitmap RenderCoverage(uint32_t glyph, int em_pixels) const;
 
   /// For the shaper: the face at a scale of one unit per font unit.
   hb_font_t* harfbuzz() const { return hb_font_; }

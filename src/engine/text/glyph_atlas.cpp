@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/text/distance_field.h"
 #include "engine/text/font_face.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ const AtlasGlyph& GlyphAtlas::Get(const FontFace& face, uint32_t glyph) {
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
   AtlasGlyph entry;
-  const SdfBitmap field = face.RenderSdf(glyph, kSdfEmPixels, kSdfSpreadPixels);
+  const GlyphBitmap field = MakeDistanceField(face.RenderCoverage(glyph, kSdfEmPixels), kSdfSpreadPixels);
   if (!field.empty()) {
     if (auto place = Allocate(field.width, field.height)) {
       auto [index, rect] = *place;
