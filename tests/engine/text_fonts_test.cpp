@@ -45,6 +45,14 @@ TEST(TextFonts, StylesUseTheirFaceOrAreFaked) {
   EXPECT_TRUE(chinese.fake_bold);
   EXPECT_TRUE(chinese.fake_italic);
   EXPECT_EQ(TestFont("Quicksand Medium")->regular().name(), "Quicksand-Medium.ttf");
+
+  // A face named as a set's bold is bold there, even one whose file says otherwise.
+  FontLibrary library;
+  const auto heavier = library.AddSet("Heavier", {.regular = "Quicksand-Regular.ttf", .bold = "Quicksand-Medium.ttf"});
+  ASSERT_TRUE(heavier) << heavier.message();
+  const GlyphChoice medium = (*heavier)->Find(U'A', FontStyle::Bold);
+  EXPECT_EQ(medium.face->name(), "Quicksand-Medium.ttf");
+  EXPECT_FALSE(medium.fake_bold);
 }
 
 TEST(TextFonts, AdvanceAnswersNoSuchGlyph) {

@@ -22,22 +22,31 @@ const FontFace& FontSet::face(FontStyle style) const {
   return chosen ? *chosen : *faces_.regular;
 }
 
-GlyphChoice FontSet::Find(char32_t c, FontStyle style) const {
-  auto choose = [&](const FontFace& face) -> GlyphChoice {
-    const uint32_t glyph = face.GlyphIndex(c);
-    if (glyph == 0) return {};
-    return {.face = &face,
-            .glyph = glyph,
-            .fake_bold = IsBold(style) && !face.bold(),
-            .fake_italic = IsItalic(style) && !face.italic()};
+GlyphChoice FontSet::Choose(const FontFace& face, uint32_t glyph, FontStyle style) const {
+  // A face given for a style has it, whatever its own flags say.
+  auto is = [&](const std::shared_ptr<FontFace>& a, const std::shared_ptr<FontFace>& b) {
+    return a.get() == &face || b.get() == &face;
   };
-  if (GlyphChoice styled = choose(face(style))) return styled;
-  if (GlyphChoice plain = choose(*faces_.regular)) return plain;
+  const bool bold = face.bold() || is(faces_.bold, faces_.bold_italic);
+  const bool italic = face.italic() || is(faces_.italic, faces_.bold_italic);
+  return {
+      .face = &face, .glyph = glyph, .fake_bold = IsBold(style) && !bold, .fake_italic = IsItalic(style) && !italic};
+}
+
+GlyphChoice FontSet::Find(char32_t c, FontStyle style) const {
+  auto in = [&](const FontFace& face) -> GlyphChoice {
+    const uint32_t glyph = face.GlyphIndex(c);
+    return glyph == 0 ? GlyphChoice{} : Choose(face, glyph, style);
+  };
+  if (GlyphChoice styled = in(face(style))) return styled;
+  if (GlyphChoice plain = in(*faces_.regular)) return plain;
   for (const auto& fallback : faces_.fallbacks) {
-    if (GlyphChoice found = choose(*fallback)) return found;
+    if (GlyphChoice found = in(*fallback)) return found;
   }
   return {};
 }
+
+GlyphChoice FontSet::MissingGlyph(FontStyle style) const { return Choose(face(style), 0, style); }
 
 std::optional<float> FontSet::Advance(char32_t c, float size, FontStyle style) const {
   const GlyphChoice choice = Find(c, style);

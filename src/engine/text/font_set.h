@@ -55,11 +55,15 @@ class FontSet {
   /// The styled face if it has the code point, else the first fallback that has it.
   GlyphChoice Find(char32_t c, FontStyle style) const;
   bool HasGlyph(char32_t c) const { return static_cast<bool>(Find(c, FontStyle::Normal)); }
+  /// The styled face's box for a character that no face has.
+  GlyphChoice MissingGlyph(FontStyle style) const;
   /// Advance of one code point at a size in pixels, as a label of that size and style lays it out; none for "no
   /// such glyph".
   std::optional<float> Advance(char32_t c, float size, FontStyle style) const;
 
  private:
+  GlyphChoice Choose(const FontFace& face, uint32_t glyph, FontStyle style) const;
+
   std::string name_;
   FontFaces faces_;
 };

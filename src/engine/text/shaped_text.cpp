@@ -102,10 +102,10 @@ void ShapedText::ShapeAll(FontStyle base) {
         look = segments.back();  // HarfBuzz hides it inside its neighbour's buffer.
       } else {
         if (!IsDefaultIgnorable(c)) WarnMissingGlyph(c, font);
-        const FontFace& styled = font.face(style);
-        look.face = &styled;  // Drawn as the face's missing-glyph box, so the fault shows.
-        look.fake_bold = IsBold(style) && !styled.bold();
-        look.fake_italic = IsItalic(style) && !styled.italic();
+        const GlyphChoice box = font.MissingGlyph(style);  // Drawn, so that the fault shows.
+        look.face = box.face;
+        look.fake_bold = box.fake_bold;
+        look.fake_italic = box.fake_italic;
       }
       Segment* last = segments.empty() ? nullptr : &segments.back();
       if (last && last->end == i && last->face == look.face && last->fake_bold == look.fake_bold &&
