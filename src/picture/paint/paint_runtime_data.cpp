@@ -1,0 +1,141 @@
+#include "picture/paint/paint_runtime_data.h"
+
+#include <algorithm>
+
+#include "picture/model/paint_texture_data.h"
+#include "picture/model/room.h"
+#include "picture/model/room_group.h"
+
+namespace Tessary {
+namespace {
+
+template <typename T, typename Id>
+std::shared_ptr<T> FindIn(const std::vector<std::shared_ptr<T>>& list, Id T::*key, Id id) {
+  const auto found = std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.get()->*key == id; });
+  return found == list.end() ? nullptr : *found;
+}
+
+template <typename T>
+void SortById(std::vector<std::shared_ptr<T>>& list, int32_t T::*key) {
+  std::stable_sort(list.begin(), list.end(), [key](const auto& a, const auto& b) { return a.get()->*key < b.get()->*key; });
+}
+
+}  // namespace
+
+std::shared_ptr<RuntimeRoomGroup> RuntimeRoomGroup::Clone() const {
+  auto copy = std::make_shared<RuntimeRoomGroup>();
+  copy->groupID = groupID;
+  copy->color = color;
+  copy->subColor = subColor;
+  for (const auto& room : remainRooms) copy->remainRooms.push_back(room->Clone());
+  for (const auto& room : paintedRooms) copy->paintedRooms.push_back(room->Clone());
+  for (const auto& room : allRooms) copy->allRooms.push_back(room->Clone());
+  return copy;
+}
+
+void PaintRuntimeData::Initialize(const PaintTextureData& data) {
+  Clear();
+  picNameID_ = data.picNameID;
+  isWallpaper_ = data.isWallpaper;
+  for (const auto& group : data.roomGroups) {
+    auto runtime = std::make_shared<RuntimeRoomGroup>();
+    runtime->groupID = group->groupID;
+    runtime->color = group->color.ToColor();
+    runtime->subColor = group->subColor.ToColor();
+    for (const auto& room : group->rooms) {
+      auto entry = std::make_shared<RuntimeRoom>(RuntimeRoom{room->roomID, room->color.ToColor()});
+      _remainRooms.push_back(entry);
+      runtime->remainRooms.push_back(entry);
+      runtime->allRooms.push_back(entry);
+    }
+    SortById(runtime->remainRooms, &RuntimeRoom::roomID);
+    SortById(runtime->allRooms, &RuntimeRoom::roomID);
+    _remainGroups.push_back(std::move(runtime));
+  }
+  SortById(_remainGroups, &RuntimeRoomGroup::groupID);
+  SortById(_remainRooms, &RuntimeRoom::roomID);
+}
+
+void PaintRuntimeData::Clear() {
+  _remainRooms.clear();
+  _remainGroups.clear();
+  _finishedRooms.clear();
+  _finishedGroups.clear();
+  _hasAlreadyHighlightRoomGroupIDs.clear();
+}
+
+std::shared_ptr<RuntimeRoom> PaintRuntimeData::GetRoom(int32_t roomID) const {
+  if (auto found = FindIn(_finishedRooms, &RuntimeRoom::roomID, roomID)) return found;
+  return FindIn(_remainRooms, &RuntimeRoom::roomID, roomID);
+}
+
+std::shared_ptr<RuntimeRoomGroup> PaintRuntimeData::GetRoomGroup(int32_t groupID) const {
+  if (auto found = FindIn(_finishedGroups, &RuntimeRoomGroup::groupID, groupID)) return found;
+  return FindIn(_remainGroups, &RuntimeRoomGroup::groupID, groupID);
+}
+
+float PaintRuntimeData::CalculateTotalPaintProgress() const {
+  const size_t finished = _finishedRooms.size(), remaining = _remainRooms.size();
+  if (finished + remaining == 0) return 0;
+  if (remaining == 0) return 1;
+  return std::min(static_cast<float>(finished) / static_cast<float>(finished + remaining), kMostUnfinishedProgress);
+}
+
+bool PaintRuntimeData::IsPainted(const Room& room) const {
+  return FindIn(_finishedRooms, &RuntimeRoom::roomID, room.roomID) != nullptr;
+}
+
+void PaintRuntimeData::OnHighlightRoomGroup(int32_t groupID, bool& hasAlreadyHighlightBefore) {
+  auto& seen = _hasAlreadyHighlightRoomGroupIDs;
+  hasAlreadyHighlightBefore = std::find(seen.begin(), seen.end(), groupID) != seen.end();
+  if (!hasAlreadyHighlightBefore) seen.push_back(groupID);
+}
+
+bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, const PaintParamsInfo& info,
+                                   bool callEvent) {
+  (void)info;
+  if (result != PaintResultType::Success) {
+    if (callEvent) {
+      // TODO: GameResponse::Paint::onPaintRoom with PaintRoomArgs {result, picNameID_, room.roomID, room.groupID,
+      // info.triggerdWorldPos, info.triggeredScreenPos, info.isPaintAllGroup, this}, once the event buses are on main.
+    }
+    return false;
+  }
+  const auto entry = std::find_if(_remainRooms.begin(), _remainRooms.end(),
+                                  [&](const auto& remain) { return remain->roomID == room.roomID; });
+  if (entry == _remainRooms.end()) return false;
+  const std::shared_ptr<RuntimeRoom> painted = *entry;
+  _remainRooms.erase(entry);
+  _finishedRooms.push_back(painted);
+
+  bool groupFinished = false;
+  const auto group = std::find_if(_remainGroups.begin(), _remainGroups.end(),
+                                  [&](const auto& remain) { return remain->groupID == room.groupID; });
+  if (group != _remainGroups.end()) {
+    auto& remain = (*group)->remainRooms;
+    const auto inGroup = std::find(remain.begin(), remain.end(), painted);
+    if (inGroup != remain.end()) {
+      remain.erase(inGroup);
+      (*group)->paintedRooms.push_back(painted);
+    }
+    if (remain.empty()) {
+      _finishedGroups.push_back(*group);
+      _remainGroups.erase(group);
+      groupFinished = true;
+    }
+  }
+  if (callEvent) {
+    // TODO: GameResponse::Paint::onPaintRoom with PaintRoomArgs {Success, picNameID_, room.roomID, room.groupID,
+    // info.triggerdWorldPos, info.triggeredScreenPos, info.isPaintAllGroup, this}.
+  }
+  if (groupFinished) {
+    // TODO: PaintController::ClearSelectedGroup when the selected group is room.groupID; the paint controller
+    // lives a level above, so it may rather do this on the answer of this call.
+    if (callEvent) {
+      // TODO: GameResponse::Paint::onFinishRoomGroup with FinishRoomGroupArgs {picNameID_, room.groupID, this}.
+    }
+  }
+  return groupFinished;
+}
+
+}  // namespace Tessary
