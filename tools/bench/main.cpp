@@ -51,6 +51,8 @@ double Time(F&& work) {
 
 struct ModelRun {
   double total_ms = 0;
+  double parse_ms = 0;
+  double prepare_ms = 0;
   size_t regions = 0;
   size_t groups = 0;
   bool ok = false;
@@ -63,6 +65,7 @@ ModelRun BuildModel(const Bytes& container) {
   const Clock::time_point start = Clock::now();
   std::optional<Tessary::ImageData> parsed = Tessary::ImageDataParser::ToImageData(container);
   if (!parsed) return run;
+  run.parse_ms = Milliseconds(Clock::now() - start);
   auto task = std::make_shared<Tessary::TextureProcessTask>(
       std::make_shared<const Tessary::ImageData>(std::move(*parsed)), "bench", Tessary::PaintSetting::roomGroupSortType,
       Tessary::PaintSetting::AllowUsePremultipliedLineTex, true);
@@ -73,7 +76,7 @@ ModelRun BuildModel(const Bytes& container) {
     finished.Dispose();
     done = true;
   };
-  task->Start();
+  run.prepare_ms = Time([&] { task->Start(); });
   while (!done) engine::Frame::Run(0);
   run.total_ms = Milliseconds(Clock::now() - start);
   if (model) {
@@ -102,11 +105,10 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   engine::Ref<engine::Node> node = engine::Node::Create("PaintTaskManager");
   node->AddComponent<Tessary::PaintTaskManager>();
 
-  std::vector<double> parse, decode, model;
+  std::vector<double> decode, model, parse, prepare, analysis;
   ModelRun last;
   BuildModel(*container);  // Warms the threads, the allocator and the caches.
   for (int i = 0; i < kRuns; ++i) {
-    parse.push_back(Time([&] { (void)Tessary::ImageDataParser::ToImageData(*container); }));
     decode.push_back(Time([&] { (void)engine::DecodeImage(parsed->imageBytes, "line image"); }));
     last = BuildModel(*container);
     if (!last.ok) {
@@ -114,15 +116,19 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       return 1;
     }
     model.push_back(last.total_ms);
+    parse.push_back(last.parse_ms);
+    prepare.push_back(last.prepare_ms);
+    analysis.push_back(last.total_ms - last.parse_ms - last.prepare_ms);
   }
-  const double decode_ms = Median(decode), model_ms = Median(model), parse_ms = Median(parse);
+  const double decode_ms = Median(decode), model_ms = Median(model);
 
   const std::vector<std::pair<std::string, std::string>> figures = {
       {"model_vs_decode", fmt::format("{:.2f}", model_ms / decode_ms)},
       {"model_ms", fmt::format("{:.1f}", model_ms)},
       {"decode_ms", fmt::format("{:.1f}", decode_ms)},
-      {"parse_ms", fmt::format("{:.1f}", parse_ms)},
-      {"analysis_ms", fmt::format("{:.1f}", model_ms - decode_ms - parse_ms)},
+      {"parse_ms", fmt::format("{:.1f}", Median(parse))},
+      {"prepare_ms", fmt::format("{:.1f}", Median(prepare))},
+      {"analysis_ms", fmt::format("{:.1f}", Median(analysis))},
       {"regions", std::to_string(last.regions)},
       {"groups", std::to_string(last.groups)},
   };

@@ -315,14 +315,25 @@ int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t 
 }
 
 void TextureRoomFinder::FinderThread::CollectSpanOutline(int32_t left, int32_t right, int32_t y, int32_t skipIndex) {
-  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways.
+  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways; above
+  // and below, each line pixel is listed once for each region pixel beside it.
   const int32_t row = y * width_;
-  for (int32_t x = left; x <= right; ++x) {
-    if (row + x == skipIndex) continue;
-    if (x == left) AddOutline(x - 1, y);
-    if (x == right) AddOutline(x + 1, y);
-    AddOutline(x, y + 1);
-    AddOutline(x, y - 1);
+  const int32_t skip = skipIndex >= row && skipIndex <= row + right ? skipIndex - row : -1;
+  if (left != skip) AddOutline(left - 1, y);
+  if (right != skip) AddOutline(right + 1, y);
+  for (const int32_t beside : {y + 1, y - 1}) {
+    if (beside < 0 || beside >= height_) continue;
+    const int32_t base = beside * width_;
+    bool found = false;
+    for (int32_t x = left; x <= right; ++x) {
+      if (x == skip || !gridFlag_->CheckLine(base + x)) continue;
+      roomOutlineGridList_.push_back(base + x);
+      found = true;
+    }
+    if (found) {
+      bounds_.down = std::min(bounds_.down, beside);
+      bounds_.up = std::max(bounds_.up, beside);
+    }
   }
 }
 
@@ -337,9 +348,10 @@ void TextureRoomFinder::FinderThread::AddOutline(int32_t gx, int32_t gy) {
   if (gx < 0 || gy < 0 || gx >= width_ || gy >= height_) return;
   const int32_t index = gx + gy * width_;
   if (!gridFlag_->CheckLine(index)) return;
+  // Outline pixels are lines, which no fill enters whether they are marked used or not, so they are not marked:
+  // two workers need not write the same line pixels.
   roomOutlineGridList_.push_back(index);
   bounds_.EncapsulateXY(gx, gy);
-  gridFlag_->MarkUsed(index);
 }
 
 std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t seed, const RoomAreaRawData& runs,
