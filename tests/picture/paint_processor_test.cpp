@@ -31,7 +31,8 @@ ImageData Picture(bool colourImage) {
       {.id = 3, .valid = 1, .px = 5, .py = 1, .R = 10, .G = 200, .B = 10},
       {.id = 4, .parent = 3, .valid = 1, .px = 6, .py = 0, .R = 1, .G = 2, .B = 250, .useAreaData = 1},
   };
-  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes({.datas = {{.roomID = 4, .indexList = {6}, .sizeList = {1}}}});
+  data.roomAreaDataBytes =
+      ImageDataParser::RoomAreaDataToBytes({.datas = {{.roomID = 4, .indexList = {6}, .sizeList = {1}}}});
   data.metaData.roomGroupsData = {{.id = 1, .roomIds = {1}, .R = 200, .G = 10, .B = 10},
                                   {.id = 2, .roomIds = {3}, .R = 10, .G = 200, .B = 10, .SB = 250}};
   if (colourImage) {

@@ -90,8 +90,8 @@ TEST_F(PaintableModelTest, ColoursCompareWithoutAlphaAndTheDominantColourIsTheLa
   Color32 result;
   EXPECT_FALSE(calculator.TryCalcColor(result));
   EXPECT_EQ(result, (Color32{0, 0, 0, 255}));
-  for (Color32 c : {Color32{100, 100, 100, 9}, Color32{102, 101, 100, 9}, Color32{10, 10, 10, 9},
-                    Color32{11, 10, 10, 9}}) {
+  for (Color32 c :
+       {Color32{100, 100, 100, 9}, Color32{102, 101, 100, 9}, Color32{10, 10, 10, 9}, Color32{11, 10, 10, 9}}) {
     calculator.AddColor(c);
   }
   EXPECT_TRUE(calculator.TryCalcColor(result));

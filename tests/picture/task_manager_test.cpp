@@ -91,11 +91,12 @@ TEST_F(TaskManagerTest, AStoppedTaskStillRunsAndCompletesWithoutItsCallback) {
 TEST_F(TaskManagerTest, AGenericTaskDisposesItselfBeforeItsFinishAction) {
   std::shared_ptr<Task> seen;
   bool finished = false;
-  auto task = std::make_shared<BaseTaskManager::GenericTask>([] {}, [&] {
-    finished = true;
-    EXPECT_TRUE(seen->IsDisposed());
-    EXPECT_TRUE(seen->IsCompleted());
-  });
+  auto task = std::make_shared<BaseTaskManager::GenericTask>([] {},
+                                                             [&] {
+                                                               finished = true;
+                                                               EXPECT_TRUE(seen->IsDisposed());
+                                                               EXPECT_TRUE(seen->IsCompleted());
+                                                             });
   seen = task;
   Manager().AddTask(task);
   ASSERT_TRUE(RunFramesUntil([&] { return finished; }));

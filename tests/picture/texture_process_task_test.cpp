@@ -39,8 +39,8 @@ ImageData Strips(int width, int height, const std::vector<int>& lineColumns) {
   ends.push_back(width);
   for (int end : ends) {
     if (end > left) {
-      data.metaData.roomDatas.push_back({.id = id, .valid = 1, .px = left, .py = height / 2, .pr = 1,
-                                         .R = 10 * id, .G = 20, .B = 30});
+      data.metaData.roomDatas.push_back(
+          {.id = id, .valid = 1, .px = left, .py = height / 2, .pr = 1, .R = 10 * id, .G = 20, .B = 30});
       ++id;
     }
     left = end + 1;
@@ -56,14 +56,14 @@ TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
   // Strips x = 0-1 | 3-4 | 6-7 | 9-11, lines at 2, 5 and 8; 12 x 6.
   ImageData data = Strips(12, 6, {2, 5, 8});
   auto& rooms = data.metaData.roomDatas;
-  rooms[1].valid = 0;                          // shown in the line colour, in no group
-  rooms[2].R = 300;                            // colours keep their low 8 bits
+  rooms[1].valid = 0;  // shown in the line colour, in no group
+  rooms[2].R = 300;    // colours keep their low 8 bits
   rooms.push_back({.id = 9, .parent = 4, .valid = 1, .px = 10, .py = 1, .R = 1, .G = 2, .B = 3, .useAreaData = 1});
   rooms.push_back({.id = 7, .parent = 42, .valid = 1, .px = 11, .py = 5});  // its parent does not exist
   RoomAreaData area{.datas = {{.roomID = 9, .indexList = {1 * 12 + 10}, .sizeList = {2}}}};
   data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
   data.metaData.roomGroupsData = {
-      {.id = 50, .roomIds = {2, 77}, .R = 1},                     // only an invalid region: dropped
+      {.id = 50, .roomIds = {2, 77}, .R = 1},  // only an invalid region: dropped
       {.id = 60, .roomIds = {3, 3, 1}, .R = 5, .G = 6, .B = 7, .SR = 9},
   };
   LogCapture log;
@@ -294,7 +294,8 @@ TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithou
 }
 
 TEST_F(TextureProcessTaskTest, DestroyingTheManagerDuringAnAnalysisStopsIt) {
-  auto task = std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::MostRoomsFirst, true, true);
+  auto task =
+      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::MostRoomsFirst, true, true);
   bool called = false;
   task->onComplete = [&called](Task&) { called = true; };
   task->Start();

@@ -227,8 +227,8 @@ struct RandomPicture {
 };
 
 /// One job of the finder, driven as the processing task drives it.
-std::vector<std::shared_ptr<Room>> RunJob(const std::vector<RoomData>& table, const RoomAreaData* area,
-                                          GridFlag& flags, int32_t width, int32_t height, bool outline) {
+std::vector<std::shared_ptr<Room>> RunJob(const std::vector<RoomData>& table, const RoomAreaData* area, GridFlag& flags,
+                                          int32_t width, int32_t height, bool outline) {
   TextureRoomFinder& finder = TextureRoomFinder::Instance();
   finder.WaitForAllFinish();
   finder.ClearAll();
@@ -286,9 +286,9 @@ TEST(TextureRoomFinder, SmallCasesOfSeedsRunsAndOutlines) {
   for (int32_t i : {2, 8, 14, 10}) flags.MarkLine(i);
   RoomAreaData area{.datas = {{.roomID = 4, .indexList = {5, 9, 5}, .sizeList = {1, 1, 2}}}};
   const std::vector<RoomData> table = {
-      {.id = 1, .px = 0, .py = 0},                                  // the left area
-      {.id = 2, .px = 4, .py = 1},                                  // a seed on a line between used pixels
-      {.id = 3, .px = 3, .py = 0},                                  // the right area
+      {.id = 1, .px = 0, .py = 0},                                 // the left area
+      {.id = 2, .px = 4, .py = 1},                                 // a seed on a line between used pixels
+      {.id = 3, .px = 3, .py = 0},                                 // the right area
       {.id = 4, .parent = 3, .px = 5, .py = 0, .useAreaData = 1},  // runs 5, 9 and 5, 6, over its parent
       {.id = 5, .notPaintCol = 1, .px = 1, .py = 1},
   };

@@ -152,8 +152,8 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
 
 int main(int argc, char** argv) {
   CLI::App app{"Measures the picture pipeline: one 'name value' line per figure."};
-  std::filesystem::path picture = std::filesystem::path(argv[0]).parent_path().parent_path() /
-                                  "cdn/release/1.0/ImageDatas/glass_great_window.npic";
+  std::filesystem::path picture =
+      std::filesystem::path(argv[0]).parent_path().parent_path() / "cdn/release/1.0/ImageDatas/glass_great_window.npic";
   std::vector<std::string> wanted;
   app.add_option("--picture", picture, "The picture container to measure")->check(CLI::ExistingFile);
   app.add_option("figures", wanted, "The figures to print; all when none are named");

@@ -24,8 +24,7 @@ class PaintWaterMarker {
   static constexpr float kBottomMargin = 1;
 
   /// The stamp for a target of `targetWidth` x `targetHeight` and a watermark of `markWidth` x `markHeight`.
-  static WaterMarkRect CalcStampRect(int32_t targetWidth, int32_t targetHeight, int32_t markWidth,
-                                     int32_t markHeight);
+  static WaterMarkRect CalcStampRect(int32_t targetWidth, int32_t targetHeight, int32_t markWidth, int32_t markHeight);
 
   bool ShouldUseWaterMark() const { return m_UseWaterMark; }
   // TODO: the watermark texture "Textures/_Paint/shuiyin", PaintOnTexture2D and PaintFromRT through

@@ -19,9 +19,9 @@ struct Color32 {
   constexpr engine::Color ToColor() const { return engine::Color::Rgba8(r, g, b, a); }
   /// Each channel times 255, truncated and not clamped, as the rest of the game converts back.
   static constexpr Color32 FromColor(const engine::Color& color) {
-    return {static_cast<uint8_t>(static_cast<int>(color.r * 255)), static_cast<uint8_t>(static_cast<int>(color.g * 255)),
-            static_cast<uint8_t>(static_cast<int>(color.b * 255)),
-            static_cast<uint8_t>(static_cast<int>(color.a * 255))};
+    return {
+        static_cast<uint8_t>(static_cast<int>(color.r * 255)), static_cast<uint8_t>(static_cast<int>(color.g * 255)),
+        static_cast<uint8_t>(static_cast<int>(color.b * 255)), static_cast<uint8_t>(static_cast<int>(color.a * 255))};
   }
 };
 

@@ -12,7 +12,9 @@ struct PaintColorUtil {
   static bool IsSameRGB(Color32 a, Color32 b, int diff) {
     return std::abs(a.r - b.r) <= diff && std::abs(a.g - b.g) <= diff && std::abs(a.b - b.b) <= diff;
   }
-  static bool IsSameRGBA(Color32 a, Color32 b, int diff) { return IsSameRGB(a, b, diff) && std::abs(a.a - b.a) <= diff; }
+  static bool IsSameRGBA(Color32 a, Color32 b, int diff) {
+    return IsSameRGB(a, b, diff) && std::abs(a.a - b.a) <= diff;
+  }
 };
 
 }  // namespace Tessary

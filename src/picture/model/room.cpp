@@ -109,8 +109,7 @@ class CenterSearch {
 Room::Room(RoomGridStructureType gridStructureType) : gridStructureType_(gridStructureType) {}
 
 int32_t Room::GridCount() const {
-  return gridStructureType_ == RoomGridStructureType::CompressedList ? gridCount_
-                                                                     : static_cast<int32_t>(grids_.size());
+  return gridStructureType_ == RoomGridStructureType::CompressedList ? gridCount_ : static_cast<int32_t>(grids_.size());
 }
 
 void Room::Add(int32_t gridIndex) {

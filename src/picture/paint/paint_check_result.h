@@ -9,7 +9,14 @@ class Room;
 
 /// The outcome of testing a tap against the picture.
 struct PaintCheckResult {
-  enum class Result : int32_t { NotHit = 0, NoSelectedGroup = 1, NotFindRoom = 2, AlreadyPaint = 3, WrongColor = 4, Success = 5 };
+  enum class Result : int32_t {
+    NotHit = 0,
+    NoSelectedGroup = 1,
+    NotFindRoom = 2,
+    AlreadyPaint = 3,
+    WrongColor = 4,
+    Success = 5
+  };
 
   PaintCheckResult() = default;
   PaintCheckResult(std::shared_ptr<Room> room, int32_t gx, int32_t gy, Result result)

@@ -237,7 +237,8 @@ void PaintProcessor::PaintRoomAsync(std::shared_ptr<Room> targetRoom, std::funct
   const int32_t length = m_PaintTextureData->width * m_PaintTextureData->height;
   auto colorTex = m_Use8BitPaintTex ? nullptr : m_PaintTex;
   auto alphaTex = m_Use8BitPaintTex ? m_Paint8BitTex : nullptr;
-  manager->AddTask([colorTex, alphaTex, targetRoom, length] { FillRoom(colorTex.get(), alphaTex.get(), length, *targetRoom, !alphaTex); },
+  manager->AddTask([colorTex, alphaTex, targetRoom,
+                    length] { FillRoom(colorTex.get(), alphaTex.get(), length, *targetRoom, !alphaTex); },
                    [colorTex, alphaTex, onFinish = std::move(onFinish)] {
                      if (colorTex) colorTex->SetDirty();
                      if (alphaTex) alphaTex->SetDirty();
@@ -276,7 +277,8 @@ void PaintProcessor::ShowHighlightRoomGroup(int32_t groupID, engine::Color) {
   }
   if (m_PaintTextureData && m_SpecialMaskTex) {
     const auto& groups = m_PaintTextureData->roomGroups;
-    const auto group = std::find_if(groups.begin(), groups.end(), [groupID](const auto& g) { return g->groupID == groupID; });
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [groupID](const auto& g) { return g->groupID == groupID; });
     if (group != groups.end()) {
       uint8_t* mask = m_SpecialMaskTex->GetPixelsReference();
       const int32_t length = m_PaintTextureData->width * m_PaintTextureData->height;

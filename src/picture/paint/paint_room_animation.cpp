@@ -46,10 +46,12 @@ void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<con
     m_Duration = maxDuration;
   } else {
     m_StartRadius = (area > PaintRoomAnimation::kMiddleArea ? kMiddleAreaStart : kSmallAreaStart) * m_EndRadius;
-    const float share = std::clamp(static_cast<float>(area - PaintRoomAnimation::kSmallArea) /
-                                       static_cast<float>(PaintRoomAnimation::kLargeArea - PaintRoomAnimation::kSmallArea),
-                                   0.f, 1.f);
-    m_Duration = area <= PaintRoomAnimation::kSmallArea ? minDuration : minDuration + (maxDuration - minDuration) * share;
+    const float share =
+        std::clamp(static_cast<float>(area - PaintRoomAnimation::kSmallArea) /
+                       static_cast<float>(PaintRoomAnimation::kLargeArea - PaintRoomAnimation::kSmallArea),
+                   0.f, 1.f);
+    m_Duration =
+        area <= PaintRoomAnimation::kSmallArea ? minDuration : minDuration + (maxDuration - minDuration) * share;
   }
   // TODO: Material of shader "Tessary/PicRoomAnimRenderer" with "_NoiseTex", "_RampTex", "_Center", "_Aspect",
   // "_MaskTex" (the processor's mask), "_MaskChannelCol" (the channel's unit colour) and the keyword "USE_NOISE",
@@ -110,8 +112,7 @@ void PaintRoomAnimation::ResetChannelStack() {
 
 bool PaintRoomAnimation::CanPlay() const { return allowAnim && !m_RemainChannelStack.empty(); }
 
-void PaintRoomAnimation::PlayPaintRoom(PaintProcessor& processor, std::shared_ptr<Room> room, int32_t gx,
-                                       int32_t gy) {
+void PaintRoomAnimation::PlayPaintRoom(PaintProcessor& processor, std::shared_ptr<Room> room, int32_t gx, int32_t gy) {
   const std::shared_ptr<Room> rooms[] = {std::move(room)};
   PlayPaintRooms(processor, rooms, gx, gy);
 }
@@ -132,8 +133,8 @@ void PaintRoomAnimation::PlayPaintRooms(PaintProcessor& processor, std::span<con
   }
   std::unique_ptr<PaintRoomAnimRenderer> renderer = TakeRenderer();
   const PaintTextureData* data = processor.GetPaintTextureData().get();
-  renderer->Prepare(data ? data->width : 1, data ? data->height : 1, rooms, gx, gy, useNoise, maxDuration,
-                    minDuration, channel);
+  renderer->Prepare(data ? data->width : 1, data ? data->height : 1, rooms, gx, gy, useNoise, maxDuration, minDuration,
+                    channel);
   renderer->targetRooms.assign(rooms.begin(), rooms.end());
   m_CurrentRoomAnimRendererList.push_back(std::move(renderer));
 }

@@ -74,8 +74,7 @@ class PaintRoomAnimation final : public engine::Component {
   bool IsAllFinish() const { return m_CurrentRoomAnimRendererList.empty(); }
   void PlayPaintRoom(PaintProcessor& processor, std::shared_ptr<Room> room, int32_t gx, int32_t gy);
   /// One animation for all the rooms from (gx, gy); with every channel taken, the rooms are painted at once.
-  void PlayPaintRooms(PaintProcessor& processor, std::span<const std::shared_ptr<Room>> rooms, int32_t gx,
-                      int32_t gy);
+  void PlayPaintRooms(PaintProcessor& processor, std::span<const std::shared_ptr<Room>> rooms, int32_t gx, int32_t gy);
   /// Retires the animations that finished, clearing their mask channel over their regions and sub-colour parts.
   void PreTick(PaintProcessor& processor);
   void Tick(float deltaTime);

@@ -17,7 +17,8 @@ std::shared_ptr<T> FindIn(const std::vector<std::shared_ptr<T>>& list, Id T::*ke
 
 template <typename T>
 void SortById(std::vector<std::shared_ptr<T>>& list, int32_t T::*key) {
-  std::stable_sort(list.begin(), list.end(), [key](const auto& a, const auto& b) { return a.get()->*key < b.get()->*key; });
+  std::stable_sort(list.begin(), list.end(),
+                   [key](const auto& a, const auto& b) { return a.get()->*key < b.get()->*key; });
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include "engine/core/color.h"
 
 namespace Tessary {
 

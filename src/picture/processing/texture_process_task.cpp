@@ -263,7 +263,8 @@ void TextureProcessTask::RunConfigMode() {
 
   engine::LogInfo("rooms from find room");
   std::optional<RoomAreaData> area;
-  if (srcImageData_->roomAreaDataBytes) area = ImageDataParser::RoomAreaDataFromBytes(*srcImageData_->roomAreaDataBytes);
+  if (srcImageData_->roomAreaDataBytes)
+    area = ImageDataParser::RoomAreaDataFromBytes(*srcImageData_->roomAreaDataBytes);
   TextureRoomFinder& finder = TextureRoomFinder::Instance();
   finder.WaitForAllFinish();
   finder.ClearAll();
@@ -359,8 +360,8 @@ void TextureProcessTask::GroupsFromTable() {
   for (const RoomGroupData& entry : srcImageData_->metaData.roomGroupsData) {
     auto group = std::make_shared<RoomGroup>();
     group->color = Opaque(entry.R, entry.G, entry.B);
-    group->subColor = entry.SR == 0 && entry.SG == 0 && entry.SB == 0 ? Color32{0, 0, 0, 0}
-                                                                      : Opaque(entry.SR, entry.SG, entry.SB);
+    group->subColor =
+        entry.SR == 0 && entry.SG == 0 && entry.SB == 0 ? Color32{0, 0, 0, 0} : Opaque(entry.SR, entry.SG, entry.SB);
     for (int32_t id : entry.roomIds) {
       const auto found = byID.find(id);
       if (found == byID.end() || taken[found->second]) continue;
@@ -432,9 +433,8 @@ void TextureProcessTask::ProcessRoomGroupResult(std::vector<std::shared_ptr<Room
         std::stable_sort(result.begin(), result.end(), [&](const G& a, const G& b) { return count(a) < count(b); });
         break;
       case RoomGroupSortType::LargestAverageRoomFirst:
-        std::stable_sort(result.begin(), result.end(), [](const G& a, const G& b) {
-          return a->CalcAverageGridCount() > b->CalcAverageGridCount();
-        });
+        std::stable_sort(result.begin(), result.end(),
+                         [](const G& a, const G& b) { return a->CalcAverageGridCount() > b->CalcAverageGridCount(); });
         break;
       case RoomGroupSortType::MostRoomsFirst:
       default:

@@ -33,7 +33,15 @@ class RoomGroup;
 /// no model, so that the tasks after it run.
 class TextureProcessTask final : public Task {
  public:
-  enum class PhaseType { InitFlags = 0, GridsAndLine = 1, Room = 2, RoomCenter = 3, RoomData = 4, RoomGroup = 5, Finish = 6 };
+  enum class PhaseType {
+    InitFlags = 0,
+    GridsAndLine = 1,
+    Room = 2,
+    RoomCenter = 3,
+    RoomData = 4,
+    RoomGroup = 5,
+    Finish = 6
+  };
 
   /// Config mode. The backups are already decoded images to use instead of the container's.
   TextureProcessTask(std::shared_ptr<const ImageData> imageData, std::string picNameID,

@@ -70,7 +70,8 @@ void TextureRoomFinder::GetResult(std::vector<RoomPtr>& rooms) {
     const auto& found = worker->GetResult();
     rooms.insert(rooms.end(), found.begin(), found.end());
   }
-  std::stable_sort(rooms.begin(), rooms.end(), [](const RoomPtr& a, const RoomPtr& b) { return a->roomID < b->roomID; });
+  std::stable_sort(rooms.begin(), rooms.end(),
+                   [](const RoomPtr& a, const RoomPtr& b) { return a->roomID < b->roomID; });
 }
 
 void TextureRoomFinder::ClearAll() {
@@ -256,9 +257,10 @@ void TextureRoomFinder::FinderThread::Build(const RoomData& entry) {
       pixels += std::max<int64_t>(0, std::min(start + runs->sizeList[r], length) - std::max<int64_t>(start, 0));
     }
     if (pixels > length || !roomFinder_.TakeRunAllowance(pixels)) {
-      engine::LogError("TextureRoomFinder: the runs of room {0} cover {1} pixels, more than the picture holds; "
-                       "it is filled from its seed instead",
-                       entry.id, pixels);
+      engine::LogError(
+          "TextureRoomFinder: the runs of room {0} cover {1} pixels, more than the picture holds; "
+          "it is filled from its seed instead",
+          entry.id, pixels);
       runs = nullptr;
     }
   }
