@@ -1,0 +1,69 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/screen.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Canvas);
+
+int Canvas::SortingOrder() const {
+  if (IsRoot() || override_sorting_) return sorting_order_;
+  const Node* parent = GetNode().ParentPtr();
+  const Canvas* outer = parent ? Of(*parent) : nullptr;
+  return outer ? outer->SortingOrder() : sorting_order_;
+}
+
+float Canvas::ScaleFactor() const {
+  if (IsRoot()) return scale_factor_;
+  const Canvas* outer = Of(*GetNode().ParentPtr());
+  return outer ? outer->ScaleFactor() : scale_factor_;
+}
+
+bool Canvas::IsRoot() const {
+  const Node* parent = GetNode().ParentPtr();
+  return !parent || !Of(*parent);
+}
+
+Canvas& Canvas::RootCanvas() {
+  Canvas* canvas = this;
+  while (!canvas->IsRoot()) canvas = Of(*canvas->GetNode().ParentPtr());
+  return *canvas;
+}
+
+Canvas* Canvas::Of(const Node& node) {
+  for (const Node* at = &node; at; at = at->ParentPtr()) {
+    if (Ref<Canvas> canvas = at->GetComponent<Canvas>(); canvas && canvas->Enabled()) return canvas.Get();
+  }
+  return nullptr;
+}
+
+glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen_point) const {
+  // Both screen-space modes map the screen straight onto the root canvas; a world-space canvas is seen through its
+  // camera.
+  // TODO: Camera::ScreenToWorldPoint for RenderMode::WorldSpace
+  const float scale = ScaleFactor();
+  return glm::vec3(screen_point / scale - Screen::Size() / (2 * scale), 0);
+}
+
+glm::vec2 Canvas::WorldToScreen(glm::vec3 world_point) const {
+  // TODO: Camera::WorldToScreenPoint for RenderMode::WorldSpace
+  const float scale = ScaleFactor();
+  return (glm::vec2(world_point) + Screen::Size() / (2 * scale)) * scale;
+}
+
+void Canvas::Bind(Fields& fields) {
+  fields("mode", mode_)("override_sorting", override_sorting_)("sorting_order", sorting_order_);
+}
+
+void Canvas::OnUpdate() {
+  if (!IsRoot() || mode_ == RenderMode::WorldSpace) return;
+  // The root canvas spans the screen, whatever its layout said.
+  Node& node = GetNode();
+  const glm::vec2 size = Screen::Size() / scale_factor_;
+  if (node.SizeDelta() != size) node.SetSizeDelta(size);
+  if (node.LocalPosition() != glm::vec3(0)) node.SetLocalPosition(glm::vec3(0));
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Canvas;
+class Texture;
+class Material;
+
+/// One corner of a UI triangle, in the graphic's node space.
+struct UIVertex {
+  glm::vec3 position{0, 0, 0};
+  glm::vec2 uv{0, 0};
+  Color color;
+};
+
+/// The triangles a graphic draws: three indices a triangle into `vertices`.
+struct UIMesh {
+  std::vector<UIVertex> vertices;
+  std::vector<uint32_t> indices;
+
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
+  /// Appends a quad from its corners: bottom-left, top-left, top-right, bottom-right.
+  void AddQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr, const UIVertex& br);
+};
+
+/// The base of everything that the UI draws and hit-tests. Subclasses fill the mesh in `BuildMesh`; the canvas
+/// renderer draws it with `MainTexture` and `GetMaterial` in tree order within its canvas. A graphic catches touches
+/// when `RaycastTarget` is on, even when fully transparent or drawing nothing.
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float alpha);
+
+  bool RaycastTarget() const { return raycast_target_; }
+  void SetRaycastTarget(bool target) { raycast_target_ = target; }
+  /// Whether a touch at `world_point` (on this graphic's plane) lands on it. By default: inside the rectangle.
+  /// Graphics with holes or shapes override it.
+  virtual bool IsRaycastLocationValid(glm::vec3 world_point) const;
+
+  /// The nearest canvas above, or null when the graphic is not under one.
+  Canvas* GetCanvas() const;
+
+  /// Asks for `BuildMesh` before the next draw.
+  void SetVerticesDirty() { mesh_dirty_ = true; }
+  bool VerticesDirty() const { return mesh_dirty_; }
+  /// The mesh, rebuilt first if it is dirty or the rectangle changed.
+  const UIMesh& Mesh();
+
+  virtual Ref<Texture> MainTexture() const { return {}; }
+  virtual Ref<Material> GetMaterial() const { return {}; }
+
+  void Bind(Fields& fields) override;
+
+ protected:
+  virtual void BuildMesh(UIMesh& mesh);
+
+ private:
+  Color color_ = Color::kWhite;
+  bool raycast_target_ = true;
+  bool mesh_dirty_ = true;
+  glm::vec2 built_size_{-1, -1};
+  UIMesh mesh_;
+};
+
+}  // namespace engine
