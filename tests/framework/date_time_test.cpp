@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "framework/time/time_zone.h"
 
 namespace YTime {
@@ -89,7 +90,10 @@ TEST(DateTime, ConvertsThroughTheInjectedZone) {
   const TimeSpan gap = DateTime::Now() - ToLocalTime(DateTime::UtcNow());
   EXPECT_LT(std::abs(gap.TotalSeconds()), 5);
   SetLocalTimeZone(nullptr);
-  EXPECT_EQ(LocalTimeZone(), SystemTimeZone());
+  EXPECT_EQ(LocalTimeZone(), DeviceTimeZone());
+  engine::DeviceClock::SetUtcOffset(std::chrono::minutes(-150));
+  const DateTime now = DateTime::UtcNow();
+  EXPECT_EQ(ToLocalTime(now), now.AddMinutes(-150));
 }
 
 TEST(DateTime, UnixTimeRoundsDownAndStaysInTheCalendar) {

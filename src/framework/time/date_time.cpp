@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/core/time.h"
 #include "framework/text/number_text.h"
 #include "framework/time/time_zone.h"
 
@@ -186,7 +187,7 @@ int DateTime::DaysInMonth(int year, int month) {
 }
 
 DateTime DateTime::UtcNow() {
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto since_epoch = engine::DeviceClock::NowUtc().time_since_epoch();
   return UnixEpoch().AddTicks(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count() * 10);
 }
 

@@ -37,7 +37,7 @@ class DateTime {
   static bool IsLeapYear(int year);
   static int DaysInMonth(int year, int month);
 
-  /// The device's clock, as UTC and as local time through the time zone of time_zone.h.
+  /// The engine's device clock, as UTC and as local time through the zone of time_zone.h.
   static DateTime UtcNow();
   static DateTime Now();
   static DateTime Today() { return Now().Date(); }

@@ -3,16 +3,30 @@
 #include <ctime>
 #include <mutex>
 
+#include "engine/core/time.h"
+
 namespace YTime {
 namespace {
 
+TimeSpan SystemOffset(DateTime utc) {
+  const std::time_t seconds = static_cast<std::time_t>(utc.ToUnixSeconds());
+  std::tm parts{};
+  if (!localtime_r(&seconds, &parts)) return TimeSpan();
+  return TimeSpan::FromSeconds(static_cast<double>(parts.tm_gmtoff));
+}
+
 class SystemZone final : public TimeZone {
  public:
+  TimeSpan UtcOffset(DateTime utc) const override { return SystemOffset(utc); }
+};
+
+// The system's rules, moved by however far the engine's device clock has been set away from them, so that a device
+// zone fixed for a test or on the desktop reaches every conversion.
+class DeviceZone final : public TimeZone {
+ public:
   TimeSpan UtcOffset(DateTime utc) const override {
-    const std::time_t seconds = static_cast<std::time_t>(utc.ToUnixSeconds());
-    std::tm parts{};
-    if (!localtime_r(&seconds, &parts)) return TimeSpan();
-    return TimeSpan::FromSeconds(static_cast<double>(parts.tm_gmtoff));
+    const TimeSpan device = TimeSpan::FromMinutes(static_cast<double>(engine::DeviceClock::UtcOffset().count()));
+    return SystemOffset(utc) + device - SystemOffset(DateTime::UtcNow());
   }
 };
 
@@ -49,6 +63,11 @@ std::shared_ptr<const TimeZone> SystemTimeZone() {
   return zone;
 }
 
+std::shared_ptr<const TimeZone> DeviceTimeZone() {
+  static const auto zone = std::make_shared<const DeviceZone>();
+  return zone;
+}
+
 std::shared_ptr<const TimeZone> FixedTimeZone(TimeSpan offset) { return std::make_shared<const FixedZone>(offset); }
 
 void SetLocalTimeZone(std::shared_ptr<const TimeZone> zone) {
@@ -58,7 +77,7 @@ void SetLocalTimeZone(std::shared_ptr<const TimeZone> zone) {
 
 std::shared_ptr<const TimeZone> LocalTimeZone() {
   std::lock_guard lock(TheCurrent().mutex);
-  return TheCurrent().zone ? TheCurrent().zone : SystemTimeZone();
+  return TheCurrent().zone ? TheCurrent().zone : DeviceTimeZone();
 }
 
 DateTime ToLocalTime(DateTime utc) { return utc + LocalTimeZone()->UtcOffset(utc); }

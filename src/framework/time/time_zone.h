@@ -17,10 +17,13 @@ class TimeZone {
   virtual TimeSpan LocalOffset(DateTime local) const;
 };
 
+/// The system's zone rules, summer time included.
 std::shared_ptr<const TimeZone> SystemTimeZone();
+/// The system's rules as the engine's device clock sees them: moved to the offset it was set to, if it was.
+std::shared_ptr<const TimeZone> DeviceTimeZone();
 std::shared_ptr<const TimeZone> FixedTimeZone(TimeSpan offset);
 
-/// The zone that `ToLocalTime`, `ToUniversalTime` and `DateTime::Now` use; none puts back the device's zone.
+/// The zone that `ToLocalTime`, `ToUniversalTime` and `DateTime::Now` use; none puts back `DeviceTimeZone`.
 void SetLocalTimeZone(std::shared_ptr<const TimeZone> zone);
 std::shared_ptr<const TimeZone> LocalTimeZone();
 
