@@ -83,8 +83,8 @@ TEST(StringEncrypt, RoundTripsAndMeasuresBlocksAsStored) {
 
 TEST(StringEncrypt, AnUnreadableTextGivesNoneAfterOneLine) {
   const std::string stored = StringEncrypt::Encrypt("record", kKey);
-  for (const std::string& bad : {std::string("not base64!"), std::string("QUJD"), stored.substr(0, 20) + "==",
-                                 StringEncrypt::Encrypt("record", "another key 123")}) {
+  for (const std::string& bad : {std::string("not base64!"), std::string("QUJD"),
+                                 stored.substr(0, 20) + "==", StringEncrypt::Encrypt("record", "another key 123")}) {
     LineCount lines;
     EXPECT_EQ(StringEncrypt::Decrypt(bad, kKey), std::nullopt) << bad;
     EXPECT_EQ(lines.count(), 1) << bad;

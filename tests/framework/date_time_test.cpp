@@ -74,8 +74,8 @@ TEST(DateTime, ReadsTheRecordFormAndCommonForms) {
   EXPECT_EQ(DateTime::ParseRecordForm("3/5/2024"), At(2024, 3, 5));
   EXPECT_EQ(DateTime::Parse(" 2024-03-05T14:07:09.250Z "), At(2024, 3, 5, 14, 7, 9, 250));
   EXPECT_EQ(DateTime::Parse("2024/3/5 14:07"), At(2024, 3, 5, 14, 7));
-  for (const char* bad : {"", "2024-02-30", "13/01/2024 00:00:00", "03/05/2024 25:00:00", "03/05/2024 x", "soon",
-                          "2024-03", "12:00"}) {
+  for (const char* bad :
+       {"", "2024-02-30", "13/01/2024 00:00:00", "03/05/2024 25:00:00", "03/05/2024 x", "soon", "2024-03", "12:00"}) {
     EXPECT_FALSE(DateTime::Parse(bad)) << bad;
   }
 }

@@ -149,8 +149,8 @@ TEST(ExceptionHunter, ReadsNamesAndReasonsFromTheText) {
 }
 
 TEST(ExceptionAgent, VersionsAndEventParameters) {
-  const std::pair<const char*, int> versions[] = {{"1.2.3", 123}, {"1.10.3", 1103}, {"1..3", 103}, {"1.2", -1},
-                                                  {"", -1},       {"1.2.3b", 0},     {"1.2.3.4", 123}};
+  const std::pair<const char*, int> versions[] = {{"1.2.3", 123}, {"1.10.3", 1103}, {"1..3", 103},   {"1.2", -1},
+                                                  {"", -1},       {"1.2.3b", 0},    {"1.2.3.4", 123}};
   for (const auto& [text, number] : versions) EXPECT_EQ(ExceptionAgent::TransVersionToInt(text), number) << text;
   const ExceptionAgent agent("7.5.1", false);
   const auto parameters = agent.GetSendDict("abc", {{"Name", "why", "stack"}, 5});

@@ -46,8 +46,7 @@ TEST(ParseHelper, DatesAsPreferencesKeepThem) {
   EXPECT_EQ(ParseHelper::ParseStringToDateTime("", fallback), fallback);
   EXPECT_EQ(CountErrorLines([&] { EXPECT_EQ(ParseHelper::ParseStringToDateTime("2024-02-30", fallback), fallback); }),
             1);
-  EXPECT_EQ(CountErrorLines([&] { EXPECT_EQ(ParseHelper::ParseStringToDateTime("x-1-1", fallback), fallback); }),
-            1);
+  EXPECT_EQ(CountErrorLines([&] { EXPECT_EQ(ParseHelper::ParseStringToDateTime("x-1-1", fallback), fallback); }), 1);
   EXPECT_EQ(ParseHelper::ParseDateTimeToString(*DateTime::FromParts(2024, 3, 5, 23, 59)), "2024-3-5");
   EXPECT_EQ(ParseHelper::GetDateTimeString(*DateTime::FromParts(2024, 3, 5), "yyyyMMdd"), "20240305");
   EXPECT_EQ(CountErrorLines([] { ParseHelper::GetDateTimeString(DateTime(), "'open"); }), 1);
@@ -78,9 +77,9 @@ TEST(ParseHelper, JsonTreesOnlyOfObjectsAndArrays) {
 }
 
 TEST(YTools, ReadableSizesUnixDatesAndPrices) {
-  const std::pair<int64_t, const char*> sizes[] = {
-      {1023, "1023 B"}, {1024, "1 KB"}, {1536, "1.5 KB"}, {-1536, "-1.5 KB"}, {1048576, "1 MB"}, {-5, "-5 B"},
-      {0, "0 B"},       {1288490189, "1.199 GB"}, {INT64_MIN, "-8 EB"}};
+  const std::pair<int64_t, const char*> sizes[] = {{1023, "1023 B"},   {1024, "1 KB"},           {1536, "1.5 KB"},
+                                                   {-1536, "-1.5 KB"}, {1048576, "1 MB"},        {-5, "-5 B"},
+                                                   {0, "0 B"},         {1288490189, "1.199 GB"}, {INT64_MIN, "-8 EB"}};
   for (const auto& [count, text] : sizes) EXPECT_EQ(YTools::GetBytesReadable(count), text) << count;
 
   EXPECT_EQ(YTools::GetUTCDate("0").value(), DateTime::UnixEpoch());
@@ -118,8 +117,8 @@ TEST(YTools, JsonValidityDigestsAndTheMainThread) {
 
 TEST(BlackPictureCenter, OlderAdrenoAndMaliGoWithoutMipmaps) {
   const std::pair<const char*, bool> devices[] = {
-      {"Adreno (TM) 506", false}, {"Adreno (TM) 640", true}, {"Mali-G76", true},  {"Mali-T860 MP2", false},
-      {"", true},                 {"PowerVR Rogue", true},   {"Mali-G72 MP3", false}};
+      {"Adreno (TM) 506", false}, {"Adreno (TM) 640", true}, {"Mali-G76", true}, {"Mali-T860 MP2", false}, {"", true},
+      {"PowerVR Rogue", true},    {"Mali-G72 MP3", false}};
   for (const auto& [name, mipmaps] : devices) EXPECT_EQ(BlackPictureCenter::IsSetMipmap(name), mipmaps) << name;
 }
 

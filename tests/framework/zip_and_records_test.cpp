@@ -86,6 +86,17 @@ TEST(ZipHelper, DamagedOrEmptyArchivesGiveNoneWithAReason) {
   flipped[40] ^= 0xFF;
   EXPECT_FALSE(ZipHelper::ZipDecompress(flipped, error));
   EXPECT_TRUE(error);
+
+  // An entry that claims to unpack to a gigabyte is refused before anything is read.
+  std::vector<uint8_t> claims = archive;
+  const uint8_t kCentral[] = {'P', 'K', 1, 2};
+  const auto central = std::search(claims.begin(), claims.end(), std::begin(kCentral), std::end(kCentral));
+  ASSERT_NE(central, claims.end());
+  const uint8_t kGigabyte[] = {0, 0, 0, 0x40};
+  std::copy(std::begin(kGigabyte), std::end(kGigabyte), central + 24);
+  EXPECT_FALSE(ZipHelper::ZipDecompress(claims, error));
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("limit"), std::string::npos) << *error;
 }
 
 BinaryRecord Guide(std::vector<std::string> steps) {
@@ -181,6 +192,33 @@ TEST(JsonHelper, ReadsTextAndUtf8BytesWithOrWithoutAByteOrderMark) {
   auto twice = JsonHelper::ToObjectWithUTF8Bytes<Props>(Bytes("not json"));
   ASSERT_FALSE(twice);
   EXPECT_NE(twice.message().find("\nstep2: "), std::string::npos) << twice.message();
+}
+
+}  // namespace
+}  // namespace Game
+
+namespace Game {
+namespace {
+
+TEST(ZipHelper, GzipRoundTripsAndRefusesWhatIsNotGzip) {
+  const std::string content = std::string(20000, 'g') + "end";
+  const auto packed = ZipHelper::GZipCompress(Bytes(content), 3);
+  ASSERT_GE(packed.size(), 2u);
+  EXPECT_EQ(packed[0], 0x1F);
+  EXPECT_EQ(packed[1], 0x8B);
+  const auto back = ZipHelper::GZipDecompress(packed);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(std::string(back->begin(), back->end()), content);
+
+  std::optional<std::string> error = "stale";
+  EXPECT_FALSE(ZipHelper::GZipDecompress(Bytes("plain text, not gzip"), error));
+  EXPECT_TRUE(error);
+  EXPECT_FALSE(ZipHelper::GZipDecompress(Bytes("plain text, not gzip")));
+  EXPECT_FALSE(ZipHelper::GZipDecompress({}, error));
+  EXPECT_FALSE(error);
+  const std::vector<uint8_t> cut(packed.begin(), packed.end() - 6);
+  EXPECT_FALSE(ZipHelper::GZipDecompress(cut, error));
+  EXPECT_TRUE(error);
 }
 
 }  // namespace

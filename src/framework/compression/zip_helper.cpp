@@ -98,8 +98,8 @@ std::optional<std::vector<uint8_t>> ZipHelper::ZipDecompress(std::span<const uin
   return Answer(Unzip(bytes), error);
 }
 
-engine::Result<std::vector<uint8_t>> ZipHelper::ZipCompress(std::span<const uint8_t> bytes,
-                                                            std::string_view entry_name, int level) {
+engine::Result<std::vector<uint8_t>> ZipHelper::ZipCompress(std::span<const uint8_t> bytes, std::string_view entry_name,
+                                                            int level) {
   zip_error_t error;
   zip_error_init(&error);
   Source output(zip_source_buffer_create(nullptr, 0, 0, &error));
@@ -136,7 +136,8 @@ engine::Result<std::vector<uint8_t>> ZipHelper::ZipCompress(std::span<const uint
   std::vector<uint8_t> written;
   uint8_t block[kCopyBlock];
   zip_int64_t count = 0;
-  while ((count = zip_source_read(output.get(), block, sizeof block)) > 0) written.insert(written.end(), block, block + count);
+  while ((count = zip_source_read(output.get(), block, sizeof block)) > 0)
+    written.insert(written.end(), block, block + count);
   zip_source_close(output.get());
   if (count < 0) return engine::Error{"cannot read the written archive"};
   return written;

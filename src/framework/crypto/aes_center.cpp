@@ -24,8 +24,7 @@ engine::Result<std::string> AESCenter::Encrypt(std::string_view text, std::strin
   if (!bytes) return bytes.error();
   const AesBlock iv = RandomBlock();
   std::vector<uint8_t> joined(iv.begin(), iv.end());
-  const auto cipher =
-      AesCbcEncrypt(*bytes, iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  const auto cipher = AesCbcEncrypt(*bytes, iv, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
   joined.insert(joined.end(), cipher.begin(), cipher.end());
   return Base64Encode(joined);
 }

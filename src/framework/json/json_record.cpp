@@ -5,13 +5,20 @@ namespace {
 
 std::string_view KindName(const JsonValue& json) {
   switch (json.kind()) {
-    case JsonValue::Kind::Null: return "null";
-    case JsonValue::Kind::Bool: return "a boolean";
-    case JsonValue::Kind::Integer: return "an integer";
-    case JsonValue::Kind::Real: return "a real";
-    case JsonValue::Kind::String: return "a text";
-    case JsonValue::Kind::Array: return "an array";
-    case JsonValue::Kind::Object: return "an object";
+    case JsonValue::Kind::Null:
+      return "null";
+    case JsonValue::Kind::Bool:
+      return "a boolean";
+    case JsonValue::Kind::Integer:
+      return "an integer";
+    case JsonValue::Kind::Real:
+      return "a real";
+    case JsonValue::Kind::String:
+      return "a text";
+    case JsonValue::Kind::Array:
+      return "an array";
+    case JsonValue::Kind::Object:
+      return "an object";
   }
   return "a value";
 }

@@ -63,7 +63,9 @@ constexpr JsonProperty<Owner, T> Property(std::string_view key, T (Owner::*get)(
 }
 
 template <typename T>
-concept JsonRecord = requires { T::Fields(); };
+concept JsonRecord = requires {
+  T::Fields();
+};
 
 /// Specialise with `static JsonValue ToJson(const T&)` and `static engine::Status FromJson(const JsonValue&, T&)`.
 template <typename T>
@@ -285,9 +287,12 @@ engine::Result<T> FromJsonText(std::string_view text) {
 
 #define VEYRIN_JSON_PARENS ()
 // Each level rescans four times, so a list may hold up to 256 members.
-#define VEYRIN_JSON_EXPAND(...) VEYRIN_JSON_EXPAND3(VEYRIN_JSON_EXPAND3(VEYRIN_JSON_EXPAND3(VEYRIN_JSON_EXPAND3(__VA_ARGS__))))
-#define VEYRIN_JSON_EXPAND3(...) VEYRIN_JSON_EXPAND2(VEYRIN_JSON_EXPAND2(VEYRIN_JSON_EXPAND2(VEYRIN_JSON_EXPAND2(__VA_ARGS__))))
-#define VEYRIN_JSON_EXPAND2(...) VEYRIN_JSON_EXPAND1(VEYRIN_JSON_EXPAND1(VEYRIN_JSON_EXPAND1(VEYRIN_JSON_EXPAND1(__VA_ARGS__))))
+#define VEYRIN_JSON_EXPAND(...) \
+  VEYRIN_JSON_EXPAND3(VEYRIN_JSON_EXPAND3(VEYRIN_JSON_EXPAND3(VEYRIN_JSON_EXPAND3(__VA_ARGS__))))
+#define VEYRIN_JSON_EXPAND3(...) \
+  VEYRIN_JSON_EXPAND2(VEYRIN_JSON_EXPAND2(VEYRIN_JSON_EXPAND2(VEYRIN_JSON_EXPAND2(__VA_ARGS__))))
+#define VEYRIN_JSON_EXPAND2(...) \
+  VEYRIN_JSON_EXPAND1(VEYRIN_JSON_EXPAND1(VEYRIN_JSON_EXPAND1(VEYRIN_JSON_EXPAND1(__VA_ARGS__))))
 #define VEYRIN_JSON_EXPAND1(...) __VA_ARGS__
 #define VEYRIN_JSON_EACH(type, ...) __VA_OPT__(VEYRIN_JSON_EXPAND(VEYRIN_JSON_EACH_STEP(type, __VA_ARGS__)))
 #define VEYRIN_JSON_EACH_STEP(type, member, ...) \

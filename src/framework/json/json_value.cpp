@@ -1,8 +1,8 @@
 #include "framework/json/json_value.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "framework/text/number_text.h"
 
@@ -34,9 +34,11 @@ void AppendCodePoint(std::string& out, uint32_t code) {
 size_t Utf8Length(std::string_view text, size_t at) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                : lead >= 0xF0 && lead <= 0xF4                                 ? 4
-                                                                                               : 0;
+  size_t length = lead < 0x80                    ? 1
+                  : lead >= 0xC2 && lead <= 0xDF ? 2
+                  : lead >= 0xE0 && lead <= 0xEF ? 3
+                  : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                 : 0;
   if (length == 0 || at + length > text.size()) return 0;
   for (size_t i = 1; i < length; ++i) {
     if ((byte(at + i) & 0xC0) != 0x80) return 0;
@@ -58,14 +60,36 @@ void WriteString(std::string& out, std::string_view text) {
   for (size_t at = 0; at < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
     switch (c) {
-      case '"': out += "\\\""; ++at; continue;
-      case '\\': out += "\\\\"; ++at; continue;
-      case '\b': out += "\\b"; ++at; continue;
-      case '\f': out += "\\f"; ++at; continue;
-      case '\n': out += "\\n"; ++at; continue;
-      case '\r': out += "\\r"; ++at; continue;
-      case '\t': out += "\\t"; ++at; continue;
-      default: break;
+      case '"':
+        out += "\\\"";
+        ++at;
+        continue;
+      case '\\':
+        out += "\\\\";
+        ++at;
+        continue;
+      case '\b':
+        out += "\\b";
+        ++at;
+        continue;
+      case '\f':
+        out += "\\f";
+        ++at;
+        continue;
+      case '\n':
+        out += "\\n";
+        ++at;
+        continue;
+      case '\r':
+        out += "\\r";
+        ++at;
+        continue;
+      case '\t':
+        out += "\\t";
+        ++at;
+        continue;
+      default:
+        break;
     }
     if (c < 0x20) {
       out += "\\u00";
@@ -155,9 +179,7 @@ class JsonTreeBuilder {
   bool null() { return Put(JsonValue()); }
   bool boolean(bool value) { return Put(JsonValue(value)); }
   bool number_integer(Json::number_integer_t value) { return Put(JsonValue(static_cast<long long>(value))); }
-  bool number_unsigned(Json::number_unsigned_t value) {
-    return Put(JsonValue(static_cast<unsigned long long>(value)));
-  }
+  bool number_unsigned(Json::number_unsigned_t value) { return Put(JsonValue(static_cast<unsigned long long>(value))); }
   bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(JsonValue(value)); }
   bool string(Json::string_t& value) { return Put(JsonValue(std::move(value))); }
   bool binary(Json::binary_t&) { return false; }
@@ -249,8 +271,8 @@ JsonValue::JsonValue(unsigned long long value) {
 }
 
 JsonValue::Kind JsonValue::kind() const {
-  constexpr Kind kKinds[] = {Kind::Null,   Kind::Bool,   Kind::Integer, Kind::Integer,
-                             Kind::Real,   Kind::String, Kind::Array,   Kind::Object};
+  constexpr Kind kKinds[] = {Kind::Null, Kind::Bool,   Kind::Integer, Kind::Integer,
+                             Kind::Real, Kind::String, Kind::Array,   Kind::Object};
   return kKinds[value_.index()];
 }
 

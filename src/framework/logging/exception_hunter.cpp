@@ -48,11 +48,16 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 std::string_view TypeName(engine::LogType type) {
   switch (type) {
-    case engine::LogType::Error: return "Error";
-    case engine::LogType::Assert: return "Assert";
-    case engine::LogType::Exception: return "Exception";
-    case engine::LogType::Warning: return "Warning";
-    case engine::LogType::Log: return "Log";
+    case engine::LogType::Error:
+      return "Error";
+    case engine::LogType::Assert:
+      return "Assert";
+    case engine::LogType::Exception:
+      return "Exception";
+    case engine::LogType::Warning:
+      return "Warning";
+    case engine::LogType::Log:
+      return "Log";
   }
   return "Log";
 }
@@ -80,7 +85,7 @@ void ExceptionHunter::OnInit() {
     // Runs on the logging thread, so it touches only the locked list and never this component.
     listener_ = engine::log::AddThreadedListener(&ExceptionHunter::OnLogCallbackHandler);
   }
-  Start(Send());
+  StartRoutine(Send());
 }
 
 void ExceptionHunter::OnDestroy() {
@@ -150,8 +155,8 @@ std::vector<ExceptionInfo> ExceptionHunter::TakeBatch() {
 
 void ExceptionHunter::Groups::Add(ExceptionInfo info) {
   if (info.stack.empty()) info.stack = "abstract stack: " + info.reason;
-  std::string key = *Game::YTools::MD5Counter(
-      std::span(reinterpret_cast<const uint8_t*>(info.stack.data()), info.stack.size()));
+  std::string key =
+      *Game::YTools::MD5Counter(std::span(reinterpret_cast<const uint8_t*>(info.stack.data()), info.stack.size()));
   const auto [at, added] = index_.try_emplace(key, list_.size());
   if (added) {
     list_.emplace_back(std::move(key), ExceptionSendInfo{std::move(info), 1});

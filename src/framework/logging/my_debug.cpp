@@ -21,11 +21,16 @@ Store& TheStore() {
 
 LogDataType TypeOf(engine::LogType type) {
   switch (type) {
-    case engine::LogType::Exception: return LogDataType::Exception;
-    case engine::LogType::Error: return LogDataType::Error;
-    case engine::LogType::Assert: return LogDataType::Assert;
-    case engine::LogType::Warning: return LogDataType::Warning;
-    case engine::LogType::Log: return LogDataType::Log;
+    case engine::LogType::Exception:
+      return LogDataType::Exception;
+    case engine::LogType::Error:
+      return LogDataType::Error;
+    case engine::LogType::Assert:
+      return LogDataType::Assert;
+    case engine::LogType::Warning:
+      return LogDataType::Warning;
+    case engine::LogType::Log:
+      return LogDataType::Log;
   }
   return LogDataType::Log;
 }

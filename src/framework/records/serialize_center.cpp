@@ -215,11 +215,25 @@ class Reader {
   // The size of a primitive value, or none for kinds of variable size.
   static std::optional<size_t> PrimitiveSize(uint8_t primitive) {
     switch (primitive) {
-      case 1: case 2: case 10: return 1;    // Boolean, Byte, SByte
-      case 7: case 14: return 2;            // Int16, UInt16
-      case 8: case 11: case 15: return 4;   // Int32, Single, UInt32
-      case 6: case 9: case 12: case 13: case 16: return 8;  // Double, Int64, TimeSpan, DateTime, UInt64
-      default: return std::nullopt;
+      case 1:
+      case 2:
+      case 10:
+        return 1;  // Boolean, Byte, SByte
+      case 7:
+      case 14:
+        return 2;  // Int16, UInt16
+      case 8:
+      case 11:
+      case 15:
+        return 4;  // Int32, Single, UInt32
+      case 6:
+      case 9:
+      case 12:
+      case 13:
+      case 16:
+        return 8;  // Double, Int64, TimeSpan, DateTime, UInt64
+      default:
+        return std::nullopt;
     }
   }
 

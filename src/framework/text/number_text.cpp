@@ -72,8 +72,8 @@ std::optional<Pattern> ParsePattern(std::string_view format) {
     const std::string_view decimals = places.substr(point + 1);
     if (decimals.find('.') != std::string_view::npos) return std::nullopt;
     pattern.max_decimals = static_cast<int>(decimals.size());
-    pattern.min_decimals = static_cast<int>(decimals.find('#') == std::string_view::npos ? decimals.size()
-                                                                                          : decimals.find('#'));
+    pattern.min_decimals =
+        static_cast<int>(decimals.find('#') == std::string_view::npos ? decimals.size() : decimals.find('#'));
   }
   return pattern;
 }

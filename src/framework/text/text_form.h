@@ -21,18 +21,14 @@ inline std::string ToText(const char* value) { return value ? std::string(value)
 inline std::string ToText(const std::string& value) { return value; }
 
 template <typename T>
-  requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
-std::string ToText(T value) {
+requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>) std::string ToText(T value) {
   return std::to_string(value);
 }
 
 inline std::string ToText(char value) { return std::string(1, value); }
 
 template <typename T>
-  requires std::is_enum_v<T>
-std::string ToText(T value) {
-  return ToText(static_cast<std::underlying_type_t<T>>(value));
-}
+requires std::is_enum_v<T> std::string ToText(T value) { return ToText(static_cast<std::underlying_type_t<T>>(value)); }
 
 template <typename T>
 std::string ToText(const std::optional<T>& value) {
@@ -41,11 +37,9 @@ std::string ToText(const std::optional<T>& value) {
 
 /// Anything else that says how it is written, through a `ToString()` member.
 template <typename T>
-  requires requires(const T& value) {
-    { value.ToString() } -> std::convertible_to<std::string>;
-  }
-std::string ToText(const T& value) {
-  return value.ToString();
+requires requires(const T& value) {
+  { value.ToString() } -> std::convertible_to<std::string>;
 }
+std::string ToText(const T& value) { return value.ToString(); }
 
 }  // namespace Game

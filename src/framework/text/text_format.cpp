@@ -73,9 +73,7 @@ std::string TextArg::Write(std::string_view format) const {
   struct Writer {
     std::string_view format;
     std::string operator()(const std::string& text) const { return text; }
-    std::string operator()(int64_t value) const {
-      return FormatInteger(value, format).value_or(std::to_string(value));
-    }
+    std::string operator()(int64_t value) const { return FormatInteger(value, format).value_or(std::to_string(value)); }
     std::string operator()(uint64_t value) const {
       if (value <= static_cast<uint64_t>(INT64_MAX)) return (*this)(static_cast<int64_t>(value));
       return std::to_string(value);

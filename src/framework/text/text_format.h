@@ -19,8 +19,7 @@ class TextArg {
   TextArg(float value) : value_(value) {}
   TextArg(double value) : value_(value) {}
   template <typename T>
-    requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
-  TextArg(T value) {
+  requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>) TextArg(T value) {
     if constexpr (std::is_signed_v<T>) {
       value_ = static_cast<int64_t>(value);
     } else {
@@ -28,11 +27,11 @@ class TextArg {
     }
   }
   template <typename T>
-    requires std::is_enum_v<T>
-  TextArg(T value) : TextArg(static_cast<std::underlying_type_t<T>>(value)) {}
+  requires std::is_enum_v<T> TextArg(T value) : TextArg(static_cast<std::underlying_type_t<T>>(value)) {}
   template <typename T>
-    requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> && requires(const T& v) { ToText(v); })
-  TextArg(const T& value) : value_(ToText(value)) {}
+  requires(!std::is_arithmetic_v<T> && !std::is_enum_v<T> && requires(const T& v) { ToText(v); })
+      TextArg(const T& value)
+      : value_(ToText(value)) {}
 
   /// The argument written with a format such as "d2", "f2" or "0.0"; a format that does not apply to it is ignored.
   std::string Write(std::string_view format) const;

@@ -12,9 +12,9 @@
 namespace YTime {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                         "May",     "June",     "July",      "August",
-                                                         "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
 constexpr int kMostFractionDigits = 7;
@@ -238,7 +238,7 @@ engine::Result<std::string> DateTime::TryFormat(std::string_view pattern) const 
         text += run == 2 ? Padded(civil.year % 100, 2) : Padded(civil.year, run);
         break;
       case 'M':
-        text += run >= 4 ? std::string(kMonthNames[civil.month - 1])
+        text += run >= 4   ? std::string(kMonthNames[civil.month - 1])
                 : run == 3 ? std::string(kMonthNames[civil.month - 1].substr(0, 3))
                            : Padded(civil.month, run);
         break;

@@ -26,8 +26,8 @@ class DateTime {
   constexpr explicit DateTime(int64_t ticks) : ticks_(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks) {}
 
   /// None when the parts name no real moment (month 13, 30 February, hour 24).
-  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,
-                                           int second = 0, int millisecond = 0);
+  static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                           int millisecond = 0);
   static constexpr DateTime MinValue() { return DateTime(); }
   static constexpr DateTime MaxValue() { return DateTime(kMaxTicks); }
   static constexpr DateTime UnixEpoch() { return DateTime(kUnixEpochTicks); }

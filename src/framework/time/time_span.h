@@ -51,9 +51,7 @@ class TimeSpan {
   std::string ToString() const;
 
  private:
-  static constexpr int64_t Round(double ticks) {
-    return static_cast<int64_t>(ticks < 0 ? ticks - 0.5 : ticks + 0.5);
-  }
+  static constexpr int64_t Round(double ticks) { return static_cast<int64_t>(ticks < 0 ? ticks - 0.5 : ticks + 0.5); }
 
   int64_t ticks_ = 0;
 };

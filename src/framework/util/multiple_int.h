@@ -37,7 +37,8 @@ class MultipleInt {
   bool operator==(const MultipleInt& other) const { return Equals(other); }
 
   static constexpr auto Fields() {
-    return std::make_tuple(Property("MultipleIntValue", &MultipleInt::MultipleIntValue, &MultipleInt::MultipleIntValue));
+    return std::make_tuple(
+        Property("MultipleIntValue", &MultipleInt::MultipleIntValue, &MultipleInt::MultipleIntValue));
   }
 
  private:

@@ -93,9 +93,10 @@ void StaticTool::GetSortedPanel(engine::Ref<engine::Node> node, bool include_ina
   list.clear();
   if (!node) return;
   list = node->GetComponentsInChildren<engine::Canvas>(include_inactive);
-  std::stable_sort(list.begin(), list.end(), [](const engine::Ref<engine::Canvas>& a, const engine::Ref<engine::Canvas>& b) {
-    return a->SortingOrder() < b->SortingOrder();
-  });
+  std::stable_sort(list.begin(), list.end(),
+                   [](const engine::Ref<engine::Canvas>& a, const engine::Ref<engine::Canvas>& b) {
+                     return a->SortingOrder() < b->SortingOrder();
+                   });
 }
 
 void StaticTool::FillInCanvas(engine::Ref<engine::Node> node) {

@@ -58,7 +58,8 @@ void YTools::parseGooglePayPrice(std::string_view price, std::string& value, std
   symbol = std::string(price.substr(0, digit));
   // The value runs to the end of the line, as a pattern's "." would.
   const size_t line_end = price.find('\n', digit);
-  value = std::string(price.substr(digit, line_end == std::string_view::npos ? std::string_view::npos : line_end - digit));
+  value =
+      std::string(price.substr(digit, line_end == std::string_view::npos ? std::string_view::npos : line_end - digit));
 }
 
 bool YTools::IsValidJsonString(std::optional<std::string_view> text) {
