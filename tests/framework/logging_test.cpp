@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "framework/logging/debuger.h"
 #include "framework/logging/exception_hunter.h"
@@ -204,7 +205,10 @@ TEST(ExceptionHunter, CapturesFromAnyThreadAndReportsEachBatch) {
   EXPECT_NE(sent[0].text.find("\"e_action\":\"EngineError\""), std::string::npos);
   for (int i = 0; i < 40; ++i) frame();
   EXPECT_EQ(sent.size(), 1u);
+  engine::Scenes::Clear();
+  engine::Frame::Clear();
   engine::Routines::Clear();
+  engine::DestroyAllKept();
   ExceptionHunter::SetReporter(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "framework/util/base_extensions.h"
 
@@ -22,7 +23,12 @@ using engine::Node;
 
 class SceneTest : public testing::Test {
  protected:
-  void TearDown() override { engine::DestroyAllKept(); }
+  void TearDown() override {
+    engine::Scenes::Clear();
+    engine::Frame::Clear();
+    engine::Routines::Clear();
+    engine::DestroyAllKept();
+  }
 };
 
 struct Part : engine::Component, IRenderOrder {
