@@ -150,10 +150,10 @@ TEST(SerializeCenter, ReadsAListStoredAsAGenericListObject) {
   byte(0), int32(1), int32(-1), int32(1), int32(0);
   byte(12), int32(2), text("Game");
   byte(5), int32(1), text("Tessary.GuideSaveData"), int32(2), text("guideSteps"), text("version");
-  byte(3), byte(0), text("System.Collections.Generic.List`1[[System.String]]"), byte(8), int32(2);
+  byte(3), byte(0), text("Game.TextList"), byte(8), int32(2);
   byte(9), int32(3);  // guideSteps refers to object 3
   int32(1);           // version
-  byte(4), int32(3), text("System.Collections.Generic.List`1[[System.String]]"), int32(3), text("_items"),
+  byte(4), int32(3), text("Game.TextList"), int32(3), text("_items"),
       text("_size"), text("_version");
   byte(6), byte(0), byte(0), byte(8), byte(8);
   byte(9), int32(4), int32(2), int32(2);
