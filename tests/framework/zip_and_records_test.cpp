@@ -153,8 +153,7 @@ TEST(SerializeCenter, ReadsAListStoredAsAGenericListObject) {
   byte(3), byte(0), text("Game.TextList"), byte(8), int32(2);
   byte(9), int32(3);  // guideSteps refers to object 3
   int32(1);           // version
-  byte(4), int32(3), text("Game.TextList"), int32(3), text("_items"),
-      text("_size"), text("_version");
+  byte(4), int32(3), text("Game.TextList"), int32(3), text("_items"), text("_size"), text("_version");
   byte(6), byte(0), byte(0), byte(8), byte(8);
   byte(9), int32(4), int32(2), int32(2);
   byte(17), int32(4), int32(4);
