@@ -49,8 +49,6 @@ class EngineSingleton : public engine::Component {
     OnInit();
   }
 
-  bool IsInitialized() const { return IsSingletonInit; }
-
  protected:
   EngineSingleton() = default;
 

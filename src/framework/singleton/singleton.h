@@ -45,8 +45,6 @@ class Singleton : public engine::Object {
     OnInit();
   }
 
-  bool IsInitialized() const { return IsSingletonInit; }
-
  protected:
   Singleton() = default;
   virtual void OnInit() {}
