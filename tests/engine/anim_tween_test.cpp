@@ -275,6 +275,14 @@ TEST_F(TweenTest, ATweenEndsQuietlyWhenItsTargetGoesAndRunsWhileItIsInactive) {
   EXPECT_EQ(other, 1);
   EXPECT_EQ(events, (std::vector<std::string>{"survivor"}));
   EXPECT_EQ(Tweens::Count(), 0u);
+
+  // A pop-up without a mask: the missing graphic's fade is no tween at all.
+  Tween no_mask = Tween::Fade(Ref<Graphic>(), 0.6f, 0.2f);
+  EXPECT_FALSE(no_mask);
+  Sequence popup = Sequence::Create().Insert(0, no_mask).Insert(0, Tween::Scale(node, 1, 0.25f));
+  EXPECT_FLOAT_EQ(popup.Duration(), 0) << "nor is the scale of a gone node";
+  Frames(1);
+  EXPECT_FALSE(popup);
 }
 
 /// A pop-up that closes itself from its own tween callbacks, as windows do.

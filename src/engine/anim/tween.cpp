@@ -226,6 +226,7 @@ template Tween Tween::To<glm::vec3>(Ref<Object>, std::function<glm::vec3()>, std
                                     float);
 
 Tween Tween::Scale(Ref<Node> node, glm::vec3 scale, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<glm::vec3>(
       node, [node] { return node->LocalScale(); }, [node](glm::vec3 v) { node->SetLocalScale(v); }, scale, duration));
 }
@@ -233,34 +234,40 @@ Tween Tween::Scale(Ref<Node> node, glm::vec3 scale, float duration) {
 Tween Tween::Scale(Ref<Node> node, float scale, float duration) { return Scale(node, glm::vec3(scale), duration); }
 
 Tween Tween::Rotate(Ref<Node> node, glm::vec3 degrees, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<glm::vec3>(
       node, [node] { return node->LocalEulerAngles(); }, [node](glm::vec3 v) { node->SetLocalEulerAngles(v); }, degrees,
       duration, &MixAngles));
 }
 
 Tween Tween::Move(Ref<Node> node, glm::vec3 world_position, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<glm::vec3>(
       node, [node] { return node->WorldPosition(); }, [node](glm::vec3 v) { node->SetWorldPosition(v); },
       world_position, duration));
 }
 
 Tween Tween::MoveX(Ref<Node> node, float world_x, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<float>(
       node, [node] { return node->WorldPosition().x; }, [node](float x) { node->SetWorldX(x); }, world_x, duration));
 }
 
 Tween Tween::MoveY(Ref<Node> node, float world_y, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<float>(
       node, [node] { return node->WorldPosition().y; }, [node](float y) { node->SetWorldY(y); }, world_y, duration));
 }
 
 Tween Tween::LocalMove(Ref<Node> node, glm::vec3 position, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<glm::vec3>(
       node, [node] { return node->LocalPosition(); }, [node](glm::vec3 v) { node->SetLocalPosition(v); }, position,
       duration));
 }
 
 Tween Tween::LocalMoveX(Ref<Node> node, float x, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<float>(
       node, [node] { return node->LocalPosition().x; },
       [node](float v) {
@@ -272,6 +279,7 @@ Tween Tween::LocalMoveX(Ref<Node> node, float x, float duration) {
 }
 
 Tween Tween::LocalMoveY(Ref<Node> node, float y, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<float>(
       node, [node] { return node->LocalPosition().y; },
       [node](float v) {
@@ -283,12 +291,14 @@ Tween Tween::LocalMoveY(Ref<Node> node, float y, float duration) {
 }
 
 Tween Tween::AnchorMove(Ref<Node> node, glm::vec2 anchored_position, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<glm::vec2>(
       node, [node] { return node->AnchoredPosition(); }, [node](glm::vec2 v) { node->SetAnchoredPosition(v); },
       anchored_position, duration));
 }
 
 Tween Tween::AnchorMoveX(Ref<Node> node, float x, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<float>(
       node, [node] { return node->AnchoredPosition().x; },
       [node](float v) {
@@ -298,6 +308,7 @@ Tween Tween::AnchorMoveX(Ref<Node> node, float x, float duration) {
 }
 
 Tween Tween::AnchorMoveY(Ref<Node> node, float y, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<float>(
       node, [node] { return node->AnchoredPosition().y; },
       [node](float v) {
@@ -307,17 +318,20 @@ Tween Tween::AnchorMoveY(Ref<Node> node, float y, float duration) {
 }
 
 Tween Tween::SizeDelta(Ref<Node> node, glm::vec2 size_delta, float duration) {
+  if (!node) return {};
   return Tween(MakeValue<glm::vec2>(
       node, [node] { return node->SizeDelta(); }, [node](glm::vec2 v) { node->SetSizeDelta(v); }, size_delta,
       duration));
 }
 
 Tween Tween::Fade(Ref<Graphic> graphic, float alpha, float duration) {
+  if (!graphic) return {};
   return Tween(MakeValue<float>(
       graphic, [graphic] { return graphic->Alpha(); }, [graphic](float a) { graphic->SetAlpha(a); }, alpha, duration));
 }
 
 Tween Tween::ColorTo(Ref<Graphic> graphic, Color color, float duration) {
+  if (!graphic) return {};
   return Tween(MakeValue<Color>(
       graphic, [graphic] { return graphic->GetColor(); }, [graphic](Color c) { graphic->SetColor(c); }, color,
       duration));
@@ -325,6 +339,7 @@ Tween Tween::ColorTo(Ref<Graphic> graphic, Color color, float duration) {
 
 Tween Tween::Path(Ref<Node> node, std::vector<glm::vec3> waypoints, float duration, PathType type, PathSpace space,
                   int resolution) {
+  if (!node) return {};
   auto tween = std::make_unique<detail::PathTween>(node, std::move(waypoints), type, space, resolution);
   tween->duration = duration;
   tween->has_target = true;

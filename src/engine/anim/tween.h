@@ -137,7 +137,8 @@ class TweenControls {
   friend class Sequence;
 };
 
-/// One tween of one value. The property forms read and write a node or graphic, which is also the target:
+/// One tween of one value. The property forms read and write a node or graphic, which is also the target; given
+/// none, or a destroyed one, they make no tween and answer a dead handle, which a sequence ignores.
 ///
 ///   engine::Tween::Scale(icon, 1.2f, 0.3f).SetEase(engine::Ease::OutBack).SetLoops(2, engine::LoopType::Yoyo);
 ///   pulse_ = engine::Tween::Fade(glow, 0, 0.5f).OnComplete(this, &HintTip::OnFaded);
