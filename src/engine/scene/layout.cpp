@@ -34,6 +34,12 @@ const Layout::Document& DocumentOf(const Layout& layout) { return layout.Content
 }  // namespace detail
 
 Result<Ref<Layout>> Layout::Parse(std::string_view text, std::string file) {
+  Result<std::unique_ptr<Layout>> layout = Read(text, std::move(file));
+  if (!layout) return layout.error();
+  return Ref<Layout>(static_cast<Layout*>(detail::Keep(std::move(*layout))));
+}
+
+Result<std::unique_ptr<Layout>> Layout::Read(std::string_view text, std::string file) {
   auto document = std::make_unique<Document>();
   document->file = std::move(file);
   document->line_starts.push_back(0);
@@ -47,7 +53,7 @@ Result<Ref<Layout>> Layout::Parse(std::string_view text, std::string file) {
     return Error{document->Where(line) + ": " + parsed.description()};
   }
   if (!document->xml.document_element()) return Error{document->Where(1) + ": no root element"};
-  Ref<Layout> layout = New<Layout>(std::move(document));
+  auto layout = std::make_unique<Layout>(std::move(document));
   layout->SetName(layout->File());
   return layout;
 }

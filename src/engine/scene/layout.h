@@ -24,8 +24,10 @@ class Layout final : public Object {
  public:
   struct Document;
 
-  /// `file` names the layout in messages, such as "ui/home.xml".
+  /// `file` names the layout in messages, such as "ui/home.xml". The layout lives until destroyed.
   static Result<Ref<Layout>> Parse(std::string_view text, std::string file);
+  /// The same, owned by the caller, as the asset store keeps its assets.
+  static Result<std::unique_ptr<Layout>> Read(std::string_view text, std::string file);
   explicit Layout(std::unique_ptr<Document> document);
   ~Layout() override;
 
