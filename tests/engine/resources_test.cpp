@@ -31,6 +31,13 @@ class Note : public Component {
 };
 ENGINE_COMPONENT(Note);
 
+class Tinted : public Component {
+ public:
+  Color tint;
+  void Bind(Fields& fields) override { fields("tint", tint); }
+};
+ENGINE_COMPONENT(Tinted);
+
 void Write(const fs::path& file, std::string_view text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << text;
@@ -201,6 +208,26 @@ TEST_F(ResourcesTest, FileRequestsReadLiteralLocations) {
     EXPECT_TRUE(refused->IsDone());
     EXPECT_EQ(refused->Error(), std::string("unsupported location '") + location + "'");
   }
+}
+
+TEST(ShippedAssetsTest, TheThemeNamesThePalette) {
+  Resources::Install();
+  ASSERT_TRUE(Resources::Exists("ui/theme")) << "the build puts the assets beside the programs";
+  struct Named {
+    const char* name;
+    uint32_t rgb;
+  };
+  for (const Named& colour : {Named{"paper", 0xFBF8F4}, Named{"card", 0xFFFFFF}, Named{"ink", 0x33303A},
+                              Named{"muted", 0x8E8896}, Named{"line", 0xECE7E1}, Named{"accent", 0xFF74A8},
+                              Named{"second", 0x6C8CFF}, Named{"gold", 0xFFC247}, Named{"success", 0x4CC38A}}) {
+    Result<Ref<Layout>> layout = Layout::Parse(std::string("<Tinted tint=\"") + colour.name + "\"/>", "t.xml");
+    ASSERT_TRUE(layout);
+    Result<Ref<Node>> node = (*layout)->Instantiate();
+    ASSERT_TRUE(node) << node.message();
+    EXPECT_EQ((*node)->GetComponent<Tinted>()->tint, Color::Hex(colour.rgb)) << colour.name;
+  }
+  Scenes::Clear();
+  DestroyAllKept();
 }
 
 }  // namespace
