@@ -60,7 +60,7 @@ class LongPresser : public Component, public ILongPressHandler {
   void OnLongPress(PointerEventData&) override { ++fired; }
 };
 
-class EventsTest : public UiTest {
+class UiEventsTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
@@ -68,7 +68,7 @@ class EventsTest : public UiTest {
   }
 };
 
-TEST_F(EventsTest, APressGoesToTheNearestHandlerAndAReleaseOverItClicks) {
+TEST_F(UiEventsTest, APressGoesToTheNearestHandlerAndAReleaseOverItClicks) {
   Ref<Node> panel = Box("panel", {540, 960}, {600, 600});
   panel->AddComponent<Recorder>();
   Box("icon", {540, 960}, {100, 100}, panel);  // Handles nothing itself.
@@ -84,7 +84,7 @@ TEST_F(EventsTest, APressGoesToTheNearestHandlerAndAReleaseOverItClicks) {
   EXPECT_FALSE(EventSystem::IsPointerOverUI());
 }
 
-TEST_F(EventsTest, ADragTakenByAListCancelsTheClickOfTheButtonInIt) {
+TEST_F(UiEventsTest, ADragTakenByAListCancelsTheClickOfTheButtonInIt) {
   Ref<Node> list = Box("list", {540, 960}, {800, 1200});
   Ref<ScrollRect> scroll = list->AddComponent<ScrollRect>();
   Ref<Node> content = Node::Create("content", list);
@@ -110,7 +110,7 @@ TEST_F(EventsTest, ADragTakenByAListCancelsTheClickOfTheButtonInIt) {
   EXPECT_NE(button->CurrentSelectionState(), Selectable::SelectionState::Pressed);
 }
 
-TEST_F(EventsTest, ThePressedObjectKeepsItsDragWhenMovedElsewhereAndNoLongerTakingTouches) {
+TEST_F(UiEventsTest, ThePressedObjectKeepsItsDragWhenMovedElsewhereAndNoLongerTakingTouches) {
   Ref<Node> shelf = Box("shelf", {200, 200}, {300, 300});
   Ref<Node> sticker = Box("sticker", {540, 960}, {100, 100});
   Ref<DragRecorder> recorder = sticker->AddComponent<DragRecorder>();
@@ -128,14 +128,14 @@ TEST_F(EventsTest, ThePressedObjectKeepsItsDragWhenMovedElsewhereAndNoLongerTaki
   EXPECT_EQ(recorder->last_delta, glm::vec2(140, 120));
 }
 
-TEST_F(EventsTest, ADragOnTheSameObjectStillClicksWhenReleasedOverIt) {
+TEST_F(UiEventsTest, ADragOnTheSameObjectStillClicksWhenReleasedOverIt) {
   Box("card", {540, 960}, {400, 400})->AddComponent<DragRecorder>();
   Drag({500, 960}, {580, 960}, 2);
   EXPECT_EQ(log_lines, (std::vector<std::string>{"card.enter", "card.down", "card.begin-drag", "card.drag", "card.drag",
                                                  "card.up", "card.click", "card.end-drag"}));
 }
 
-TEST_F(EventsTest, AnEventCanBeSentOnToAnotherObject) {
+TEST_F(UiEventsTest, AnEventCanBeSentOnToAnotherObject) {
   Ref<Node> outer = Box("outer", {540, 960}, {400, 400});
   outer->AddComponent<DragRecorder>();
   Ref<Node> inner = Box("inner", {540, 960}, {100, 100}, outer);
@@ -148,7 +148,7 @@ TEST_F(EventsTest, AnEventCanBeSentOnToAnotherObject) {
   EXPECT_EQ(log_lines, (std::vector<std::string>{"outer.begin-drag", "outer.click"}));
 }
 
-TEST_F(EventsTest, ALongPressFiresOnceAfterItsTimeUnlessTheFingerMoves) {
+TEST_F(UiEventsTest, ALongPressFiresOnceAfterItsTimeUnlessTheFingerMoves) {
   Ref<LongPresser> presser = Box("cell", {540, 960}, {300, 300})->AddComponent<LongPresser>();
   Press({540, 960});
   const int frames_before = static_cast<int>(EventSystem::kLongPressSeconds * 60) - 2;
@@ -167,7 +167,7 @@ TEST_F(EventsTest, ALongPressFiresOnceAfterItsTimeUnlessTheFingerMoves) {
   EXPECT_EQ(presser->fired, 1) << "a finger that moved away does not long-press";
 }
 
-TEST_F(EventsTest, EveryPressIsHeardWithWhatLiesUnderItAndOverUiIsPerFinger) {
+TEST_F(UiEventsTest, EveryPressIsHeardWithWhatLiesUnderItAndOverUiIsPerFinger) {
   Box("back", {540, 960}, {1080, 400});
   Box("front", {540, 960}, {100, 100});
   std::vector<std::string> heard;
@@ -190,7 +190,7 @@ TEST_F(EventsTest, EveryPressIsHeardWithWhatLiesUnderItAndOverUiIsPerFinger) {
   EXPECT_FALSE(EventSystem::IsPointerOverUI(1));
 }
 
-TEST_F(EventsTest, TheWheelScrollsAListUnderItAndPinchesElsewhere) {
+TEST_F(UiEventsTest, TheWheelScrollsAListUnderItAndPinchesElsewhere) {
   Ref<Node> list = Box("list", {540, 1500}, {800, 400});
   Ref<ScrollRect> scroll = list->AddComponent<ScrollRect>();
   Ref<Node> content = Node::Create("content", list);
@@ -215,7 +215,7 @@ TEST_F(EventsTest, TheWheelScrollsAListUnderItAndPinchesElsewhere) {
   EXPECT_NEAR(span, Input::kPinchStartSpan * EventSystem::kWheelPinchPerStep, 1e-3);
 }
 
-TEST_F(EventsTest, AHandlerThatDestroysItsOwnObjectLeavesTheRestOfThePressSafe) {
+TEST_F(UiEventsTest, AHandlerThatDestroysItsOwnObjectLeavesTheRestOfThePressSafe) {
   Ref<Node> popup = Box("popup", {540, 960}, {400, 400});
   Ref<Button> close = popup->AddComponent<Button>();
   close->on_click.Add(close.Get(), [popup] { Destroy(popup); });

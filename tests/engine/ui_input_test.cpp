@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-class InputTest : public testing::Test {
+class UiInputTest : public testing::Test {
  protected:
   void SetUp() override {
     Screen::SetSize({1080, 1920});
@@ -29,7 +29,7 @@ std::vector<TouchPhase> PhasesOfTouch0(int frames) {
   return phases;
 }
 
-TEST_F(InputTest, TheMouseIsTouchZeroWithPhasesAndTheEndStaysForItsFrame) {
+TEST_F(UiInputTest, TheMouseIsTouchZeroWithPhasesAndTheEndStaysForItsFrame) {
   Input::FeedMouseButton(MouseButton::Left, true, {100, 200});
   Input::NewFrame();
   ASSERT_EQ(Input::TouchCount(), 1);
@@ -63,7 +63,7 @@ TEST_F(InputTest, TheMouseIsTouchZeroWithPhasesAndTheEndStaysForItsFrame) {
   EXPECT_FALSE(Input::PrimaryUp());
 }
 
-TEST_F(InputTest, APressAndReleaseFedTogetherComeOneFrameApart) {
+TEST_F(UiInputTest, APressAndReleaseFedTogetherComeOneFrameApart) {
   // Two quick taps in a row, all fed before one frame: nothing is lost and every phase shows once.
   for (int i = 0; i < 2; ++i) {
     Input::FeedMouseButton(MouseButton::Left, true, {10, 10});
@@ -73,7 +73,7 @@ TEST_F(InputTest, APressAndReleaseFedTogetherComeOneFrameApart) {
             (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}));
 }
 
-TEST_F(InputTest, MousePositionsAreClampedToTheScreen) {
+TEST_F(UiInputTest, MousePositionsAreClampedToTheScreen) {
   Input::FeedMouseMove({-50, 5000});
   Input::NewFrame();
   EXPECT_EQ(Input::MousePosition(), glm::vec2(0, 1920));
@@ -82,7 +82,7 @@ TEST_F(InputTest, MousePositionsAreClampedToTheScreen) {
   EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(1080, 0));
 }
 
-TEST_F(InputTest, LosingTheFocusReleasesEverythingAsCanceled) {
+TEST_F(UiInputTest, LosingTheFocusReleasesEverythingAsCanceled) {
   Input::FeedMouseButton(MouseButton::Left, true, {10, 10});
   Input::FeedTouchDown(77, {500, 500});
   Input::FeedKey(Key::Left, true);
@@ -101,7 +101,7 @@ TEST_F(InputTest, LosingTheFocusReleasesEverythingAsCanceled) {
   EXPECT_FALSE(Input::MouseButtonHeld(MouseButton::Left));
 }
 
-TEST_F(InputTest, RealFingersTakeIdsFromOneAndTheFirstIsThePrimary) {
+TEST_F(UiInputTest, RealFingersTakeIdsFromOneAndTheFirstIsThePrimary) {
   Input::FeedTouchDown(9001, {100, 100});
   Input::NewFrame();
   Input::FeedTouchDown(9002, {200, 200});
@@ -124,7 +124,7 @@ TEST_F(InputTest, RealFingersTakeIdsFromOneAndTheFirstIsThePrimary) {
   EXPECT_TRUE(Input::AnyFingerDown());
 }
 
-TEST_F(InputTest, EscapeIsTheBackKeyOnlyInTheFrameItGoesDown) {
+TEST_F(UiInputTest, EscapeIsTheBackKeyOnlyInTheFrameItGoesDown) {
   Input::FeedKey(Key::Escape, true);
   Input::FeedKey(Key::Escape, true);  // A repeat.
   Input::NewFrame();
@@ -143,7 +143,7 @@ TEST_F(InputTest, EscapeIsTheBackKeyOnlyInTheFrameItGoesDown) {
   EXPECT_EQ(Input::InputString(), "");
 }
 
-TEST_F(InputTest, APinchIsTwoFingersThatSpreadByTheFactorAroundTheCentre) {
+TEST_F(UiInputTest, APinchIsTwoFingersThatSpreadByTheFactorAroundTheCentre) {
   Input::FeedPinch({540, 960}, 2, 4);
   Input::NewFrame();
   ASSERT_EQ(Input::TouchCount(), 2);
@@ -167,7 +167,22 @@ TEST_F(InputTest, APinchIsTwoFingersThatSpreadByTheFactorAroundTheCentre) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
-TEST_F(InputTest, WindowPointsMapThroughTheLetterbox) {
+TEST_F(UiInputTest, APinchAskedForWhileOneRunsCarriesOnWithTheSameFingers) {
+  Input::FeedPinch({540, 960}, 2, 4);
+  Input::NewFrame();
+  Input::NewFrame();
+  Input::FeedPinch({540, 960}, 0.5f, 2);  // Another wheel step the other way, half-way through.
+  for (int i = 0; i < 2; ++i) {
+    Input::NewFrame();
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  }
+  EXPECT_NEAR(Input::GetTouch(1).position.x - Input::GetTouch(0).position.x, Input::kPinchStartSpan, 1e-3);
+  Input::NewFrame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(UiInputTest, WindowPointsMapThroughTheLetterbox) {
   // A 1080 x 1920 screen in a 1000 x 1000 window is 562.5 wide, with bars of 218.75 at each side.
   const auto near = [](glm::vec2 a, glm::vec2 b) { return glm::distance(a, b) < 1e-3f; };
   EXPECT_TRUE(near(Input::WindowToScreen({218.75f, 0}, {1000, 1000}), {0, 1920}));

@@ -25,7 +25,7 @@ class FakeLabel : public Graphic, public ILayoutElement {
   static constexpr float kLine = 40;
 };
 
-class LayoutTest : public UiTest {
+class LayoutGroupTest : public UiTest {
  protected:
   /// A group node of `size` at the centre of the screen, with `count` children of `child_size`.
   template <typename Group>
@@ -52,7 +52,7 @@ class LayoutTest : public UiTest {
   Ref<Node> group_node;
 };
 
-TEST_F(LayoutTest, VerticalGroupStacksActiveChildrenWithPaddingAndSpacing) {
+TEST_F(LayoutGroupTest, VerticalGroupStacksActiveChildrenWithPaddingAndSpacing) {
   Ref<VerticalLayoutGroup> group = MakeGroup<VerticalLayoutGroup>({400, 1000}, 3, {100, 50});
   group->SetPadding({10, 0, 20, 0});
   group->SetSpacing(15);
@@ -69,7 +69,7 @@ TEST_F(LayoutTest, VerticalGroupStacksActiveChildrenWithPaddingAndSpacing) {
   EXPECT_EQ(TopLeft(2), glm::vec2(300, 950));
 }
 
-TEST_F(LayoutTest, AGroupThatControlsSizesGivesPreferredSizesThenSharesTheRest) {
+TEST_F(LayoutGroupTest, AGroupThatControlsSizesGivesPreferredSizesThenSharesTheRest) {
   Ref<HorizontalLayoutGroup> group = MakeGroup<HorizontalLayoutGroup>({600, 100}, 0, {});
   group->SetSpacing(10);
   group->SetChildControlWidth(true);
@@ -95,7 +95,7 @@ TEST_F(LayoutTest, AGroupThatControlsSizesGivesPreferredSizesThenSharesTheRest) 
   EXPECT_EQ(group_node->ChildAt(0).Size().x, 100 + 145) << "what is spare is shared by both";
 }
 
-TEST_F(LayoutTest, GridPlacesCellsAndFollowsChangesMadeAtRunTime) {
+TEST_F(LayoutGroupTest, GridPlacesCellsAndFollowsChangesMadeAtRunTime) {
   Ref<GridLayoutGroup> grid = MakeGroup<GridLayoutGroup>({1000, 1000}, 7, {10, 10});
   grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(3);
@@ -116,7 +116,7 @@ TEST_F(LayoutTest, GridPlacesCellsAndFollowsChangesMadeAtRunTime) {
   EXPECT_EQ(TopLeft(4), glm::vec2(20 + 210, 30 + 2 * 55));
 }
 
-TEST_F(LayoutTest, AFitterSizesAListToItsRowsMeasuredAtTheirFinalWidth) {
+TEST_F(LayoutGroupTest, AFitterSizesAListToItsRowsMeasuredAtTheirFinalWidth) {
   Ref<VerticalLayoutGroup> group = MakeGroup<VerticalLayoutGroup>({300, 10}, 0, {});
   group->SetChildControlWidth(true);
   group->SetChildControlHeight(true);
@@ -130,7 +130,7 @@ TEST_F(LayoutTest, AFitterSizesAListToItsRowsMeasuredAtTheirFinalWidth) {
   EXPECT_FLOAT_EQ(group_node->Size().y, 10 + 3 * FakeLabel::kLine);
 }
 
-TEST_F(LayoutTest, ChangesAreLaidOutBeforeTheNextDrawWithoutBeingAskedFor) {
+TEST_F(LayoutGroupTest, ChangesAreLaidOutBeforeTheNextDrawWithoutBeingAskedFor) {
   Ref<VerticalLayoutGroup> group = MakeGroup<VerticalLayoutGroup>({400, 1000}, 2, {100, 50});
   group->SetChildControlHeight(true);
   Step();

@@ -25,7 +25,7 @@ class RingArea : public Graphic {
   void BuildMesh(UIMesh&) override {}
 };
 
-class RaycastTest : public UiTest {
+class UiRaycastTest : public UiTest {
  protected:
   static std::vector<std::string> NamesAt(glm::vec2 point) {
     std::vector<std::string> names;
@@ -34,7 +34,7 @@ class RaycastTest : public UiTest {
   }
 };
 
-TEST_F(RaycastTest, FrontFirstBySortingOrderThenDrawOrder) {
+TEST_F(UiRaycastTest, FrontFirstBySortingOrderThenDrawOrder) {
   const glm::vec2 point(540, 960);
   Box("back", point, {400, 400});
   Ref<Node> panel = Box("panel", point, {300, 300});
@@ -53,7 +53,7 @@ TEST_F(RaycastTest, FrontFirstBySortingOrderThenDrawOrder) {
   EXPECT_EQ(NamesAt({540 + 160, 960}), (std::vector<std::string>{"back"}));
 }
 
-TEST_F(RaycastTest, InactiveNonTargetsBlockedGroupsAndClippedGraphicsAreLeftOut) {
+TEST_F(UiRaycastTest, InactiveNonTargetsBlockedGroupsAndClippedGraphicsAreLeftOut) {
   const glm::vec2 point(540, 960);
   Ref<Node> hidden = Box("hidden", point, {100, 100});
   hidden->SetActive(false);
@@ -79,7 +79,7 @@ TEST_F(RaycastTest, InactiveNonTargetsBlockedGroupsAndClippedGraphicsAreLeftOut)
   EXPECT_EQ(NamesAt(point), (std::vector<std::string>{"inner_group", "in_panel", "panel", "transparent"}));
 }
 
-TEST_F(RaycastTest, AGraphicThatDrawsNothingTakesTouchesWhereItsShapeSays) {
+TEST_F(UiRaycastTest, AGraphicThatDrawsNothingTakesTouchesWhereItsShapeSays) {
   Ref<Node> ring = Box<RingArea>("ring", {540, 960}, {200, 200});
   EXPECT_TRUE(ring->GetComponent<RingArea>()->Mesh().vertices.empty());
   EXPECT_EQ(NamesAt({540 + 70, 960}), (std::vector<std::string>{"ring"}));
@@ -87,7 +87,7 @@ TEST_F(RaycastTest, AGraphicThatDrawsNothingTakesTouchesWhereItsShapeSays) {
   EXPECT_TRUE(NamesAt({540 + 95, 960 + 95}).empty()) << "the square's corner is outside the round shape";
 }
 
-TEST_F(RaycastTest, RotatedAndScaledGraphicsAreHitOnTheirPlane) {
+TEST_F(UiRaycastTest, RotatedAndScaledGraphicsAreHitOnTheirPlane) {
   Ref<Node> card = Box("card", {540, 960}, {200, 100});
   card->SetLocalEulerAngles({0, 60, 0});  // Turned about y: half as wide on the screen.
   EXPECT_EQ(NamesAt({540 + 45, 960}).size(), 1u);

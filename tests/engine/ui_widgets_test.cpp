@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-class WidgetsTest : public UiTest {};
+class UiWidgetsTest : public UiTest {};
 
 /// A slider of 0 to 10 in whole steps across a 1000-wide track at the screen's centre.
 class SliderTest : public UiTest {
@@ -66,7 +66,7 @@ TEST_F(SliderTest, PressingAndDraggingAlongTheTrackSetsTheValue) {
   EXPECT_EQ(slider->Value(), 10);
 }
 
-TEST_F(WidgetsTest, AButtonTintsByStateAndIgnoresClicksWhenNotInteractable) {
+TEST_F(UiWidgetsTest, AButtonTintsByStateAndIgnoresClicksWhenNotInteractable) {
   Ref<Node> node = Box("ok", {540, 960}, {300, 120});
   Ref<Button> button = node->AddComponent<Button>();
   Selectable::ColorBlock colors;
@@ -101,7 +101,7 @@ TEST_F(WidgetsTest, AButtonTintsByStateAndIgnoresClicksWhenNotInteractable) {
   EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(WidgetsTest, TintsFadeOverTheirDuration) {
+TEST_F(UiWidgetsTest, TintsFadeOverTheirDuration) {
   Ref<Node> node = Box("ok", {540, 960}, {300, 120});
   Ref<Button> button = node->AddComponent<Button>();
   const Ref<Graphic> graphic = node->GetComponent<Graphic>();
@@ -112,7 +112,7 @@ TEST_F(WidgetsTest, TintsFadeOverTheirDuration) {
   EXPECT_EQ(graphic->Tint(), button->Colors().pressed);
 }
 
-TEST_F(WidgetsTest, TogglesInAGroupKeepOneOn) {
+TEST_F(UiWidgetsTest, TogglesInAGroupKeepOneOn) {
   Ref<ToggleGroup> group = canvas->AddComponent<ToggleGroup>();
   std::vector<Ref<Toggle>> toggles;
   std::vector<std::string> heard;
@@ -140,7 +140,7 @@ TEST_F(WidgetsTest, TogglesInAGroupKeepOneOn) {
   EXPECT_EQ(heard, (std::vector<std::string>{"0+", "0-", "1+", "1-"}));
 }
 
-TEST_F(WidgetsTest, ATextFieldTakesTypingWhileSelectedWithinItsLimit) {
+TEST_F(UiWidgetsTest, ATextFieldTakesTypingWhileSelectedWithinItsLimit) {
   Ref<Node> node = Box("name", {540, 960}, {600, 100});
   Ref<Node> placeholder = Node::Create("placeholder", node);
   Ref<InputField> field = node->AddComponent<InputField>();

@@ -148,8 +148,7 @@ class FrameBuilder {
       case RawEvent::Kind::Focus:
         return event.down || LoseFocus();
       case RawEvent::Kind::Pinch:
-        StartPinch(event.point, event.factor, event.frames);
-        return true;
+        return StartPinch(event.point, event.factor, event.frames);
     }
     return true;
   }
@@ -288,7 +287,7 @@ class FrameBuilder {
     return true;
   }
 
-  void StartPinch(glm::vec2 center, float factor, int frames) {
+  bool StartPinch(glm::vec2 center, float factor, int frames) {
     State& s = S();
     factor = factor > 0 ? factor : 1;
     frames = std::max(frames, 1);
@@ -299,14 +298,15 @@ class FrameBuilder {
       pinch.span_to *= factor;
       pinch.frames = frames;
       pinch.step = 1;
-      return;
+      return true;
     }
-    if (s.pinch) return;  // Its fingers are going up in this frame; a new one would reuse their ids.
+    if (s.pinch) return false;  // Its fingers go up in this frame: the next pinch starts afresh after them.
     Pinch pinch;
     pinch.center = center;
     pinch.span_to = Input::kPinchStartSpan * factor;
     pinch.frames = frames;
     s.pinch = pinch;
+    return true;
   }
 
   std::unordered_map<int, glm::vec2> starts_;

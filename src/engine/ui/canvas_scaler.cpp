@@ -67,7 +67,7 @@ void CanvasScaler::Apply() {
 }
 
 void CanvasScaler::OnEnable() { Apply(); }
-void CanvasScaler::OnUpdate() { Apply(); }
+void CanvasScaler::Update() { Apply(); }
 
 void CanvasScaler::Bind(Fields& fields) { fields("reference_resolution", reference_resolution_)("match", match_); }
 

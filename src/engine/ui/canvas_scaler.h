@@ -40,7 +40,7 @@ class CanvasScaler : public Component {
 
   void Bind(Fields& fields) override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void Update() override;
 
   static constexpr float kTabletAspect = 0.65f;
   static constexpr float kTabletDesignWidth = 1536;

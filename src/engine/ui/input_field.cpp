@@ -106,8 +106,8 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
-void InputField::OnUpdate() {
-  Selectable::OnUpdate();
+void InputField::Update() {
+  Selectable::Update();
   if (!focused_) return;
   if (!IsInteractable()) {
     DeactivateInputField();

@@ -47,7 +47,7 @@ class InputField : public Selectable {
   void Bind(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnUpdate() override;
+  void Update() override;
 
  private:
   void Set(std::string text, bool send_callback);

@@ -162,7 +162,7 @@ void ScrollRect::OnScroll(PointerEventData& event) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnLateUpdate() {
+void ScrollRect::LateUpdate() {
   Node* content = content_.Get();
   if (!content) return;
   UpdateBounds();

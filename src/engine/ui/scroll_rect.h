@@ -74,7 +74,7 @@ class ScrollRect : public Component,
   void OnEndDrag(PointerEventData& event) override;
   void OnScroll(PointerEventData& event) override;
   /// Flings, pulls back elastic edges and raises `on_value_changed`.
-  void OnLateUpdate() override;
+  void LateUpdate() override;
   /// Every move of the content goes through here; an axis that does not scroll stays.
   virtual void SetContentAnchoredPosition(glm::vec2 position);
 

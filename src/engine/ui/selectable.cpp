@@ -87,7 +87,7 @@ void Selectable::OnDisable() {
   DoStateTransition(SelectionState::Normal, true);
 }
 
-void Selectable::OnUpdate() {
+void Selectable::Update() {
   // Canvas groups say nothing when they change, so look once a frame.
   if (const bool allow = CanvasGroup::AllowsInteraction(GetNode()); allow != groups_allow_) {
     groups_allow_ = allow;

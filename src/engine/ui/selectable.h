@@ -73,7 +73,7 @@ class Selectable : public Component,
   void Bind(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnUpdate() override;
+  void Update() override;
 
  protected:
   /// Shows a state: the visual-state hook. The default tints the target graphic, swaps its sprite or fires the

@@ -44,7 +44,7 @@ void ToggleGroup::SetAllTogglesOff(bool send_callback) {
   allow_switch_off_ = allow;
 }
 
-void ToggleGroup::OnStart() { EnsureValidState(); }
+void ToggleGroup::Start() { EnsureValidState(); }
 
 void ToggleGroup::EnsureValidState() {
   std::erase_if(toggles_, [](const Ref<Toggle>& t) { return !t; });

@@ -25,7 +25,7 @@ class ToggleGroup : public Component {
   void SetAllTogglesOff(bool send_callback = true);
 
   void Bind(Fields& fields) override;
-  void OnStart() override;
+  void Start() override;
 
  private:
   void EnsureValidState();
