@@ -27,7 +27,7 @@ class SliderTest : public UiTest {
     slider->SetHandleRect(handle);
     slider->SetMaxValue(10);
     slider->SetWholeNumbers(true);
-    slider->on_value_changed.Add(slider.Get(), [this](float value) { heard.push_back(value); });
+    slider->on_value_changed.Add(slider.Get(), [&heard = heard](float value) { heard.push_back(value); });
   }
   Ref<Slider> slider;
   Ref<Node> handle;
