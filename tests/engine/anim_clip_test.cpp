@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,7 +13,9 @@
 #include "engine/anim/clip_player.h"
 #include "engine/anim/curve.h"
 #include "engine/anim/gradient.h"
+#include "engine/anim/skeleton_data.h"
 #include "engine/core/time.h"
+#include "engine/io/resources.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -166,6 +172,27 @@ TEST_F(ClipTest, ClipsReadFromJsonAndReportTheirFaultsByName) {
     ASSERT_FALSE(clip) << c.json;
     EXPECT_EQ(clip.message(), c.message);
   }
+}
+
+TEST_F(ClipTest, ClipsAndSkeletonsLoadFromTheAssetStoreByTheTypeAskedFor) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("veyrin-clips-" + std::to_string(getpid()));
+  fs::create_directories(folder / "anim");
+  std::ofstream(folder / "anim/blink.json") << R"({"curves": [{"property": "active", "keys": [[0, 1], [1, 0]]}]})";
+  std::ofstream(folder / "anim/bad.json") << R"({"curves": 3})";
+  std::ofstream(folder / "anim/bones.json") << R"({"bones": [{"name": "root"}], "clips": [{"name": "idle"}]})";
+  Resources::SetRoot(folder);
+  Ref<AnimationClip> blink = Resources::Load<AnimationClip>("anim/blink");
+  ASSERT_TRUE(blink);
+  EXPECT_EQ(blink->Name(), "blink") << "a clip without a name takes its file's";
+  Ref<SkeletonData> bones = Resources::Load<SkeletonData>("anim/bones");
+  ASSERT_TRUE(bones);
+  EXPECT_EQ(bones->ClipNames(), (std::vector<std::string>{"idle"}));
+  Result<Ref<Object>> bad = Resources::TryLoad("anim/bad", typeid(AnimationClip));
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.message(), "clip 'anim/bad.json': \"curves\" is not a list");
+  Resources::UnloadAll();
+  fs::remove_all(folder);
 }
 
 TEST_F(ClipTest, TheAnimatorDrivesNodeAndComponentFieldsAndTellsTheComponent) {

@@ -127,7 +127,7 @@ TEST_F(SkeletonTest, TimelinesPoseTheSkeletonAndATimeScaleOfZeroFreezesIt) {
   Skeleton skeleton(data);
   SkeletonState state(data);
   auto pose = [&](float seconds) {
-    state.Update(seconds);
+    state.Advance(seconds);
     state.Apply(skeleton);
     skeleton.UpdateWorldTransform();
   };
@@ -181,26 +181,26 @@ TEST_F(SkeletonTest, TrackZeroTellsItsStartAndEveryLoopsCompletionAlsoForAMissin
 
   std::shared_ptr<TrackEntry> wave = state.SetClip(0, "wave", true);
   EXPECT_FLOAT_EQ(wave->AnimationEnd() - wave->AnimationStart(), 1);
-  for (int i = 0; i < 10; ++i) state.Update(0.25f);
+  for (int i = 0; i < 10; ++i) state.Advance(0.25f);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"start wave", "complete wave", "complete wave"}));
   EXPECT_FLOAT_EQ(wave->TrackTime(), 2.5f);
   EXPECT_FLOAT_EQ(wave->AnimationTime(), 0.5f);
-  state.Update(2);
+  state.Advance(2);
   EXPECT_EQ(listener->heard.size(), 5u) << "one big step through two loops tells both";
 
   listener->heard.clear();
   std::shared_ptr<TrackEntry> missing = state.SetClip(0, "vanish", false);
   EXPECT_FALSE(missing->HasClip());
-  EXPECT_TRUE(listener->heard.empty()) << "the notices wait for the update";
-  state.Update(0);
-  state.Update(0.25f);
+  EXPECT_TRUE(listener->heard.empty()) << "the notices wait for the next advance";
+  state.Advance(0);
+  state.Advance(0.25f);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"start vanish", "complete vanish"}));
 
   listener->heard.clear();
   state.SetClip(0, "grow", false);
   state.onComplete.Add(listener.Get(), &Listener::ThenBlink);
-  state.Update(0.5f);
-  state.Update(0.5f);
+  state.Advance(0.5f);
+  state.Advance(0.5f);
   EXPECT_EQ(listener->heard,
             (std::vector<std::string>{"start grow", "complete grow", "then grow", "start blink", "complete blink"}));
   EXPECT_EQ(state.Current(0)->Name(), "blink");
@@ -239,13 +239,13 @@ TEST_F(SkeletonTest, TheUiGraphicPlaysEachFrameFadesAndTheWorldOneBuildsTheSameM
   graphic->SetAlpha(1);
   graphic->State().ClearTracks();
   graphic->GetSkeleton().SetToSetupPose();
-  graphic->Update(0);
+  graphic->Advance(0);
   ASSERT_EQ(animation->Mesh().vertices.size(), graphic->Mesh().vertices.size());
   for (size_t i = 0; i < animation->Mesh().vertices.size(); ++i) {
     EXPECT_EQ(animation->Mesh().vertices[i].position, graphic->Mesh().vertices[i].position);
   }
   DestroyImmediate(data);
-  graphic->Update(0.1f);
+  graphic->Advance(0.1f);
   EXPECT_TRUE(graphic->Mesh().vertices.empty()) << "gone data draws nothing";
 }
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/asset_loaders.h"
+
 namespace engine {
 namespace {
 
@@ -42,49 +44,38 @@ Result<Curve> ReadKeys(const Json& keys) {
   return Curve::Mixed(std::move(read), given);
 }
 
-Result<Ref<AnimationClip>> Build(const Json& root, const std::string& what) {
+Result<std::unique_ptr<AnimationClip>> Build(const Json& root, const std::string& what) {
   const auto fail = [&what](const std::string& message) { return Error{"clip '" + what + "': " + message}; };
   if (!root.is_object()) return fail("not a JSON object");
-  Ref<AnimationClip> clip = New<AnimationClip>();
-  const auto drop = [&clip] { DestroyImmediate(clip); };
+  auto clip = std::make_unique<AnimationClip>();
   clip->SetName(root.value("name", std::string()));
   clip->SetLoop(root.value("loop", false));
   if (root.contains("length")) {
     if (!root["length"].is_number() || root["length"].get<float>() < 0) {
-      drop();
       return fail("\"length\" is not a number of seconds");
     }
     clip->SetLength(root["length"].get<float>());
   }
   const Json& curves = root.contains("curves") ? root["curves"] : Json::array();
-  if (!curves.is_array()) {
-    drop();
-    return fail("\"curves\" is not a list");
-  }
+  if (!curves.is_array()) return fail("\"curves\" is not a list");
   for (size_t i = 0; i < curves.size(); ++i) {
     const Json& entry = curves[i];
     if (!entry.is_object() || !entry.contains("property") || !entry["property"].is_string()) {
-      drop();
       return fail("curve " + std::to_string(i) + " has no \"property\"");
     }
     Result<Curve> keys = ReadKeys(entry.contains("keys") ? entry["keys"] : Json());
     if (!keys) {
-      drop();
       return fail("curve " + std::to_string(i) + ": " + keys.message());
     }
     clip->AddCurve({entry.value("path", std::string()), entry.value("component", std::string()),
                     entry["property"].get<std::string>(), std::move(*keys)});
   }
   const Json& events = root.contains("events") ? root["events"] : Json::array();
-  if (!events.is_array()) {
-    drop();
-    return fail("\"events\" is not a list");
-  }
+  if (!events.is_array()) return fail("\"events\" is not a list");
   for (size_t i = 0; i < events.size(); ++i) {
     const Json& entry = events[i];
     if (!entry.is_object() || !entry.contains("time") || !entry["time"].is_number() || !entry.contains("name") ||
         !entry["name"].is_string()) {
-      drop();
       return fail("event " + std::to_string(i) + " needs a \"time\" and a \"name\"");
     }
     clip->AddEvent({entry["time"].get<float>(), entry["name"].get<std::string>(), entry.value("text", std::string()),
@@ -93,9 +84,25 @@ Result<Ref<AnimationClip>> Build(const Json& root, const std::string& what) {
   return clip;
 }
 
+Result<std::unique_ptr<Object>> LoadClip(AssetFile& file) {
+  const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+  Result<std::unique_ptr<AnimationClip>> clip = AnimationClip::Read(text, file.file);
+  if (!clip) return clip.error();
+  if ((*clip)->Name().empty()) (*clip)->SetName(file.path.substr(file.path.find_last_of('/') + 1));
+  return std::unique_ptr<Object>(std::move(*clip));
+}
+
+[[maybe_unused]] const bool kClips = AssetLoaders::Register<AnimationClip>({"json"}, LoadClip);
+
 }  // namespace
 
 Result<Ref<AnimationClip>> AnimationClip::FromJson(std::string_view json, const std::string& what) {
+  Result<std::unique_ptr<AnimationClip>> clip = Read(json, what);
+  if (!clip) return clip.error();
+  return Ref<AnimationClip>(static_cast<AnimationClip*>(detail::Keep(std::move(*clip))));
+}
+
+Result<std::unique_ptr<AnimationClip>> AnimationClip::Read(std::string_view json, const std::string& what) {
   const Json root = Json::parse(json, nullptr, false);
   if (root.is_discarded()) return Error{"clip '" + what + "': not valid JSON"};
   try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,10 @@ struct ClipCurve {
 /// holds the value. Without a length the clip lasts until its last key or event.
 class AnimationClip : public Object {
  public:
-  /// A clip made from JSON, kept until destroyed. `what` names the source in errors.
+  /// A clip made from JSON. `what` names the source in errors.
+  static Result<std::unique_ptr<AnimationClip>> Read(std::string_view json, const std::string& what);
+  /// The same, kept until destroyed. The asset store loads clips from ".json" files too; one without a name takes
+  /// its file's.
   static Result<Ref<AnimationClip>> FromJson(std::string_view json, const std::string& what);
 
   float Length() const;

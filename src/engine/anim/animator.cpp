@@ -43,6 +43,6 @@ void Animator::OnEnable() {
   playhead_.Clear();
 }
 
-void Animator::OnUpdate() { playhead_.Advance(Time::DeltaTime() * speed_); }
+void Animator::Update() { playhead_.Advance(Time::DeltaTime() * speed_); }
 
 }  // namespace engine

@@ -33,7 +33,7 @@ class Animator : public Component {
 
   void Bind(Fields& fields) override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void Update() override;
 
  private:
   Ref<AnimationClip> Find(std::string_view state) const;

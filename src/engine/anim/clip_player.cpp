@@ -31,7 +31,7 @@ void ClipPlayer::OnEnable() {
   if (play_automatically_) Play();
 }
 
-void ClipPlayer::OnUpdate() {
+void ClipPlayer::Update() {
   if (!playing_) return;
   playhead_.Advance(Time::DeltaTime() * speed_);
   if (playhead_.AtEnd()) playing_ = false;

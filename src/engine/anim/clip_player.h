@@ -30,7 +30,7 @@ class ClipPlayer : public Component {
 
   void Bind(Fields& fields) override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void Update() override;
 
  private:
   std::vector<Ref<AnimationClip>> clips_;

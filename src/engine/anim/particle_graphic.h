@@ -11,7 +11,7 @@ class ParticleGraphic : public Graphic {
   ParticleGraphic() { SetRaycastTarget(false); }
 
   // TODO: Sprite — the particle picture, drawn on every quad, once sprites load by resource path.
-  void OnLateUpdate() override { SetVerticesDirty(); }
+  void LateUpdate() override { SetVerticesDirty(); }
 
  protected:
   void BuildMesh(UIMesh& mesh) override;

@@ -92,7 +92,7 @@ void ParticleSystem::OnDisable() {
   Clear(false);
 }
 
-void ParticleSystem::OnUpdate() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 
 void ParticleSystem::Simulate(float seconds) {
   if (state_ == State::Paused || seconds <= 0) return;

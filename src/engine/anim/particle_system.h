@@ -111,7 +111,7 @@ class ParticleSystem : public Component {
   void Bind(Fields& fields) override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnUpdate() override;
+  void Update() override;
 
  private:
   enum class State { Stopped, Playing, Paused };

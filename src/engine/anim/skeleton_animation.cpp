@@ -22,8 +22,8 @@ void SkeletonAnimation::Bind(Fields& fields) {
   BindRig(fields);
 }
 
-void SkeletonAnimation::OnCreate() { EnsureBuilt(); }
+void SkeletonAnimation::Awake() { EnsureBuilt(); }
 
-void SkeletonAnimation::OnUpdate() { Update(Time::DeltaTime()); }
+void SkeletonAnimation::Update() { Advance(Time::DeltaTime()); }
 
 }  // namespace engine

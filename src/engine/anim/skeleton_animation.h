@@ -19,8 +19,8 @@ class SkeletonAnimation : public Component, public SkeletonRig {
   }
 
   void Bind(Fields& fields) override;
-  void OnCreate() override;
-  void OnUpdate() override;
+  void Awake() override;
+  void Update() override;
 
  protected:
   void OnPosed() override { dirty_ = true; }

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/asset_loaders.h"
+
 namespace engine {
 
 using Json = nlohmann::json;
@@ -278,10 +280,10 @@ const RegionAttachment* SkeletonSkin::Find(int slot, std::string_view name) cons
   return found == in_slot->second.end() ? nullptr : &found->second;
 }
 
-Result<Ref<SkeletonData>> SkeletonData::FromJson(std::string_view json, const std::string& what) {
+Result<std::unique_ptr<SkeletonData>> SkeletonData::Read(std::string_view json, const std::string& what) {
   const Json root = Json::parse(json, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return Error{fmt::format("skeleton '{}': not a JSON object", what)};
-  Ref<SkeletonData> data = New<SkeletonData>();
+  auto data = std::make_unique<SkeletonData>();
   try {
     SkeletonReader reader{what, *data};
     reader.ReadAtlas(root);
@@ -290,14 +292,32 @@ Result<Ref<SkeletonData>> SkeletonData::FromJson(std::string_view json, const st
     reader.ReadSkins(root);
     reader.ReadClips(root);
   } catch (Error& error) {
-    DestroyImmediate(data);
     return error;
   } catch (const Json::exception& failure) {
-    DestroyImmediate(data);
     return Error{fmt::format("skeleton '{}': {}", what, failure.what())};
   }
   return data;
 }
+
+Result<Ref<SkeletonData>> SkeletonData::FromJson(std::string_view json, const std::string& what) {
+  Result<std::unique_ptr<SkeletonData>> data = Read(json, what);
+  if (!data) return data.error();
+  return Ref<SkeletonData>(static_cast<SkeletonData*>(detail::Keep(std::move(*data))));
+}
+
+namespace {
+
+Result<std::unique_ptr<Object>> LoadSkeleton(AssetFile& file) {
+  const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+  Result<std::unique_ptr<SkeletonData>> data = SkeletonData::Read(text, file.file);
+  if (!data) return data.error();
+  // TODO: Texture — resolve the atlas picture through `file.resolve`, so that the skeleton keeps it.
+  return std::unique_ptr<Object>(std::move(*data));
+}
+
+[[maybe_unused]] const bool kSkeletons = AssetLoaders::Register<SkeletonData>({"json"}, LoadSkeleton);
+
+}  // namespace
 
 std::vector<std::string> SkeletonData::SkinNames() const {
   std::vector<std::string> names;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,8 @@ struct SkeletonClip {
 class SkeletonData : public Object {
  public:
   /// `what` names the source in errors.
+  static Result<std::unique_ptr<SkeletonData>> Read(std::string_view json, const std::string& what);
+  /// The same, kept until destroyed. The asset store loads skeletons from ".json" files too.
   static Result<Ref<SkeletonData>> FromJson(std::string_view json, const std::string& what);
 
   const std::vector<BoneData>& Bones() const { return bones_; }

@@ -11,9 +11,9 @@ void SkeletonGraphic::Bind(Fields& fields) {
   BindRig(fields);
 }
 
-void SkeletonGraphic::OnCreate() { EnsureBuilt(); }
+void SkeletonGraphic::Awake() { EnsureBuilt(); }
 
-void SkeletonGraphic::OnUpdate() { Update(Time::DeltaTime()); }
+void SkeletonGraphic::Update() { Advance(Time::DeltaTime()); }
 
 void SkeletonGraphic::BuildMesh(UIMesh& mesh) { GetSkeleton().AddToMesh(mesh, GetColor()); }
 

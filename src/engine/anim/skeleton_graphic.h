@@ -13,8 +13,8 @@ class SkeletonGraphic : public Graphic, public SkeletonRig {
   Ref<Texture> MainTexture() const override { return {}; }
 
   void Bind(Fields& fields) override;
-  void OnCreate() override;
-  void OnUpdate() override;
+  void Awake() override;
+  void Update() override;
 
  protected:
   void BuildMesh(UIMesh& mesh) override;

@@ -42,16 +42,16 @@ void SkeletonRig::EnsureBuilt() {
     LogWarning("skeleton: no skin '{}'", starting_skin_);
   }
   if (!starting_clip_.empty()) state_.SetClip(0, starting_clip_, starting_loop_);
-  Update(0);
+  Advance(0);
 }
 
-void SkeletonRig::Update(float seconds) {
+void SkeletonRig::Advance(float seconds) {
   EnsureBuilt();
   if (!data_) {
     OnPosed();  // Gone data draws nothing.
     return;
   }
-  state_.Update(seconds);
+  state_.Advance(seconds);
   state_.Apply(skeleton_);
   skeleton_.UpdateWorldTransform();
   OnPosed();

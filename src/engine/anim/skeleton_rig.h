@@ -15,7 +15,7 @@ class Fields;
 /// the data and, optionally, a skin and a clip to start with.
 ///
 ///   graphic->State().SetClip(0, "appear", false);
-///   graphic->Update(0);  // Shows the first pose now rather than next frame.
+///   graphic->Advance(0);  // Shows the first pose now rather than next frame.
 class SkeletonRig {
  public:
   virtual ~SkeletonRig() = default;
@@ -33,7 +33,7 @@ class SkeletonRig {
 
   /// Moves the clips on by `seconds` times the time scale, poses the skeleton and redraws it. 0 shows the pose of
   /// where the clips are now, as after a change of clip or track time.
-  void Update(float seconds);
+  void Advance(float seconds);
 
   void SetStartingClip(std::string clip, bool loop) {
     starting_clip_ = std::move(clip);

@@ -104,7 +104,7 @@ void SkeletonState::ClearTrack(int track) {
 
 void SkeletonState::ClearTracks() { tracks_.clear(); }
 
-void SkeletonState::Update(float seconds) {
+void SkeletonState::Advance(float seconds) {
   // The notices wait until every track has moved; the list keeps their entries alive through the handlers.
   std::vector<std::pair<bool, std::shared_ptr<TrackEntry>>> notices;  // true: start, false: complete.
   for (const std::shared_ptr<TrackEntry>& entry : tracks_) {

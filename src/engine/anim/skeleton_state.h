@@ -50,7 +50,7 @@ class TrackEntry {
 };
 
 /// Plays clips on numbered tracks over a `Skeleton`, later tracks over earlier ones, and tells when each clip starts
-/// and completes: a looping clip completes at the end of EVERY loop. Notices are raised from `Update`, after the
+/// and completes: a looping clip completes at the end of EVERY loop. Notices are raised from `Advance`, after the
 /// tracks have moved, so a handler may set the next clip or clear the tracks.
 class SkeletonState {
  public:
@@ -58,7 +58,7 @@ class SkeletonState {
   explicit SkeletonState(Ref<SkeletonData> data) : data_(data) {}
 
   /// Plays the clip on the track from its start, replacing what played there. A name the skeleton does not have is
-  /// logged and still gets an entry, which starts and completes with the next update, so those waiting hear of it.
+  /// logged and still gets an entry, which starts and completes with the next advance, so those waiting hear of it.
   std::shared_ptr<TrackEntry> SetClip(int track, std::string_view name, bool loop);
   /// What plays on the track, or null.
   std::shared_ptr<TrackEntry> Current(int track) const;
@@ -70,7 +70,7 @@ class SkeletonState {
   void SetTimeScale(float scale) { time_scale_ = scale; }
 
   /// Moves the tracks on by `seconds` of game time, then raises the notices that this gave.
-  void Update(float seconds);
+  void Advance(float seconds);
   /// Poses the skeleton for where the tracks are. Values that no clip drives stay as they were.
   void Apply(Skeleton& skeleton) const;
 

@@ -12,7 +12,7 @@ namespace engine {
 
 ENGINE_COMPONENT(TrailRenderer);
 
-void TrailRenderer::OnLateUpdate() {
+void TrailRenderer::LateUpdate() {
   const float seconds = engine::Time::DeltaTime();
   for (Point& point : points_) point.age += seconds;
   std::erase_if(points_, [this](const Point& point) { return point.age >= time_; });

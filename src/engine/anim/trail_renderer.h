@@ -42,7 +42,7 @@ class TrailRenderer : public Component {
   const UIMesh& Mesh();
 
   void Bind(Fields& fields) override;
-  void OnLateUpdate() override;
+  void LateUpdate() override;
 
  private:
   std::vector<Point> points_;
