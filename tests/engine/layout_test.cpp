@@ -35,7 +35,7 @@ class Swatch : public Component {
     fields("lit", lit)("count", count)("speed", speed)("text", text)("offset", offset)("box", box)("tint", tint);
     fields("shape", shape);
   }
-  void OnCreate() override { calls.push_back("create " + GetNode().Name() + " " + text); }
+  void Awake() override { calls.push_back("create " + GetNode().Name() + " " + text); }
 };
 ENGINE_COMPONENT(Swatch);
 
@@ -57,7 +57,7 @@ class Panel : public Component {
   void Bind(Fields& fields) override {
     fields("lb_title", lb_title).Optional("swatch", swatch).Optional("img_icon", img_icon)("items", items);
   }
-  void OnCreate() override {
+  void Awake() override {
     calls.push_back("panel title=" + (lb_title ? lb_title->text : std::string("none")) +
                     " items=" + std::to_string(items.size()) + " swatch=" + (swatch ? "yes" : "no"));
   }
