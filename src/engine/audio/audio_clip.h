@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/result.h"
+
+namespace engine {
+
+struct Pcm;
+
+/// A sound, decoded whole into the output's format: WAV, OGG or MP3, told apart by their bytes. A clip destroyed
+/// while a source still plays it goes on sounding to the end, since the voice shares its samples.
+class AudioClip final : public Object {
+ public:
+  /// `name` names the clip (callers look clips up by it) and the error.
+  static Result<Ref<AudioClip>> Load(std::span<const uint8_t> bytes, std::string name);
+  /// Named after the file without its extension.
+  static Result<Ref<AudioClip>> LoadFile(const std::filesystem::path& path);
+
+  explicit AudioClip(std::shared_ptr<const Pcm> samples);
+  ~AudioClip() override;
+
+  /// Seconds.
+  float Length() const;
+  size_t Frames() const;
+  /// Frames a second.
+  int Frequency() const;
+  const std::shared_ptr<const Pcm>& Samples() const { return samples_; }
+
+ private:
+  std::shared_ptr<const Pcm> samples_;
+};
+
+}  // namespace engine
