@@ -14,6 +14,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/io/resources.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 
@@ -115,6 +116,15 @@ TEST_F(AudioTest, ClipsDecodeFromBytesAndFilesAndNameWhatFails) {
   EXPECT_EQ((*loaded)->Name(), "s_hint");
   EXPECT_NEAR((*loaded)->Length(), 0.25, 0.001);
   EXPECT_FALSE(AudioClip::LoadFile(path.parent_path() / "missing.wav").ok());
+
+  std::filesystem::create_directories(path.parent_path() / "assets" / "Sound");
+  std::filesystem::copy_file(path, path.parent_path() / "assets" / "Sound" / "s_menu.wav",
+                             std::filesystem::copy_options::overwrite_existing);
+  Resources::SetRoot(path.parent_path() / "assets");
+  Ref<AudioClip> stored = Resources::Load<AudioClip>("Sound/s_menu");
+  ASSERT_TRUE(stored) << "the asset store loads clips";
+  EXPECT_EQ(stored->Name(), "s_menu");
+  EXPECT_EQ(Resources::LoadAll<AudioClip>("Sound").size(), 1u);
 }
 
 TEST_F(AudioTest, PlaysFromThePositionSetBeforePlayAndEndsByItself) {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/io/http.h"
 #include "engine/scene/frame.h"
@@ -124,7 +125,7 @@ class HttpTest : public testing::Test {
  protected:
   void SetUp() override { Time::SetFixedStep(1.0 / 60); }
   void TearDown() override {
-    Network::SetReachability(Reachability::ViaLocalNetwork);
+    Device::Reset();
     Scenes::Clear();
     Frame::Clear();
     DestroyAllKept();
@@ -251,15 +252,14 @@ TEST_F(HttpTest, WithoutReachabilityRequestsFailAsNoInternetConnection) {
   LocalServer server;
   auto cut = Sent(WebRequest::Get(server.Url("/silent")));
   Frame::Run(0);
-  Network::SetReachability(Reachability::NotReachable);
-  EXPECT_EQ(Network::GetReachability(), Reachability::NotReachable);
+  Device::SetReachability(NetworkReachability::NotReachable);
   auto refused = Sent(WebRequest::Get(server.Url("/hello")));
   EXPECT_TRUE(refused->IsDone());
   EXPECT_EQ(refused->Error(), "No Internet Connection");
   ASSERT_TRUE(Finish(*cut, 1s));
   EXPECT_EQ(cut->Error(), "No Internet Connection") << "in flight too";
 
-  Network::SetReachability(Reachability::ViaCarrier);
+  Device::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
   auto back = Sent(WebRequest::Get(server.Url("/hello")));
   ASSERT_TRUE(Finish(*back));
   EXPECT_EQ(back->Error(), "");

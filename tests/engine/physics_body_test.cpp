@@ -142,6 +142,12 @@ TEST_F(PhysicsBodyTest, CollidersBelongToTheNearestBodyAboveWhenEverItComes) {
   EXPECT_FLOAT_EQ(sensor->WorldPosition().y, stays);
   EXPECT_EQ(Physics2D::OverlapPoint(glm::vec2(sensor->WorldPosition()), Layers::kEverything, hits), 1u)
       << "still there, without a body";
+
+  body->SetEnabled(true);
+  Ref<BoxCollider2D> loose = Node::Create("loose")->AddComponent<BoxCollider2D>();
+  EXPECT_FALSE(loose->AttachedRigidbody());
+  loose->GetNode().SetParent(piece);
+  EXPECT_EQ(loose->AttachedRigidbody(), body) << "moved under the body";
 }
 
 }  // namespace

@@ -8,22 +8,47 @@
 #include <vector>
 
 #include "engine/audio/audio_output.h"
+#include "engine/io/asset_loaders.h"
 
 namespace engine {
+namespace {
 
-Result<Ref<AudioClip>> AudioClip::Load(std::span<const uint8_t> bytes, std::string name) {
-  if (bytes.empty()) return Error{fmt::format("audio clip '{}': no bytes", name)};
-  if (!AudioOutput::Open()) return Error{fmt::format("audio clip '{}': no sound output to decode for", name)};
+/// Clips in the assets folder and in bundles, named after their file as callers look them up ("s_button").
+Result<std::unique_ptr<Object>> MakeClip(AssetFile& file) {
+  const size_t slash = file.path.rfind('/');
+  std::string name = slash == std::string::npos ? file.path : file.path.substr(slash + 1);
+  auto samples = AudioClip::Decode(file.bytes, file.file);
+  if (!samples) return samples.error();
+  auto clip = std::make_unique<AudioClip>(std::move(*samples));
+  clip->SetName(std::move(name));
+  return std::unique_ptr<Object>(std::move(clip));
+}
+
+[[maybe_unused]] const bool kClips = AssetLoaders::Register<AudioClip>({"wav", "ogg", "mp3"}, MakeClip);
+
+}  // namespace
+
+Result<std::shared_ptr<const Pcm>> AudioClip::Decode(std::span<const uint8_t> bytes, std::string_view what) {
+  if (bytes.empty()) return Error{fmt::format("audio clip '{}': no bytes", what)};
+  if (!AudioOutput::Open()) return Error{fmt::format("audio clip '{}': no sound output to decode for", what)};
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-  if (!chunk) return Error{fmt::format("audio clip '{}': {}", name, Mix_GetError())};
+  // The stream is closed here: the mixer leaks it on some of its failure paths when asked to close it.
+  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream) SDL_RWclose(stream);
+  if (!chunk) return Error{fmt::format("audio clip '{}': {}", what, Mix_GetError())};
   auto samples = std::make_shared<Pcm>();
   samples->bytes.assign(chunk->abuf, chunk->abuf + chunk->alen);
   samples->frame_bytes = AudioOutput::FrameBytes();
   samples->frequency = AudioOutput::Frequency();
   samples->bytes.resize(samples->Frames() * static_cast<size_t>(samples->frame_bytes));
   Mix_FreeChunk(chunk);
-  Ref<AudioClip> clip = New<AudioClip>(std::move(samples));
+  return std::shared_ptr<const Pcm>(std::move(samples));
+}
+
+Result<Ref<AudioClip>> AudioClip::Load(std::span<const uint8_t> bytes, std::string name) {
+  auto samples = Decode(bytes, name);
+  if (!samples) return samples.error();
+  Ref<AudioClip> clip = New<AudioClip>(std::move(*samples));
   clip->SetName(std::move(name));
   return clip;
 }

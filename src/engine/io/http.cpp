@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/scene/frame.h"
@@ -23,7 +24,6 @@ class HttpPump final : public Object {};
 struct Transfers {
   CURLM* multi = nullptr;
   std::unordered_map<CURL*, WebRequest*> running;
-  Reachability reachability = Reachability::ViaLocalNetwork;
   Ref<HttpPump> pump;
 
   Transfers() {
@@ -153,9 +153,6 @@ struct WebRequest::Transfer {
   }
 };
 
-Reachability Network::GetReachability() { return TheTransfers().reachability; }
-void Network::SetReachability(Reachability reachability) { TheTransfers().reachability = reachability; }
-
 WebRequest::WebRequest(std::string url, Method method) : url_(std::move(url)), method_(method) {}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
@@ -201,7 +198,7 @@ void WebRequest::SetTimeouts(std::chrono::seconds connect, std::chrono::seconds 
 void WebRequest::Send() {
   if (sent_ || done_) return;
   sent_ = true;
-  if (Network::GetReachability() == Reachability::NotReachable) return Finish("No Internet Connection");
+  if (Device::Reachability() == NetworkReachability::NotReachable) return Finish("No Internet Connection");
   const std::string scheme = SchemeOf(url_);
   if (scheme.empty()) return Finish("Malformed URL");
   if (scheme != "http" && scheme != "https") return Finish("Unsupported protocol");
@@ -275,7 +272,7 @@ size_t WebRequest::InFlight() { return TheTransfers().running.size(); }
 void WebRequest::Poll() {
   Transfers& transfers = TheTransfers();
   if (transfers.running.empty()) return;
-  if (transfers.reachability == Reachability::NotReachable) {
+  if (Device::Reachability() == NetworkReachability::NotReachable) {
     std::vector<WebRequest*> cut;
     for (const auto& [handle, request] : transfers.running) cut.push_back(request);
     for (WebRequest* request : cut) request->Finish("No Internet Connection");

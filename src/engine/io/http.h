@@ -15,23 +15,14 @@
 
 namespace engine {
 
-/// How the device reaches the internet. The desktop has no way to tell, so a setting or a test decides.
-enum class Reachability { NotReachable = 0, ViaCarrier = 1, ViaLocalNetwork = 2 };
-
-class Network {
- public:
-  static Reachability GetReachability();
-  /// With `NotReachable` every request fails with "No Internet Connection", those in flight too.
-  static void SetReachability(Reachability reachability);
-};
-
 /// Ordered name and value pairs of a form.
 using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 /// One HTTP or HTTPS request, driven from the main thread once a frame: make it, set headers, `Send`, then poll
 /// `IsDone`. Any number run at once. Certificates are always verified and redirects may lead only to http and https.
 /// A connection that does not open within the connect time-out, or that goes silent for the stall time-out, ends by
-/// itself with "Request timeout".
+/// itself with "Request timeout". While `Device::Reachability()` is `NotReachable`, every request fails with "No
+/// Internet Connection", those in flight too.
 ///
 /// Failures are texts in `Error`, empty on success: a failed HTTP status gives its status line ("HTTP/1.1 404 Not
 /// Found") with the body and the code kept; otherwise "Request timeout", "Request aborted", "No Internet Connection",

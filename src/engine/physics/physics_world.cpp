@@ -70,7 +70,6 @@ struct WorldState {
   PairFilter filter;
   std::vector<Rigidbody2D*> bodies;
   std::vector<Collider2D*> colliders;
-  bool bodies_changed = false;          // Colliders must look for their body again.
   std::map<PairKey, Overlap> overlaps;  // Trigger pairs that overlap now.
   std::vector<TriggerEvent> pending;
   double accumulated = 0;
@@ -236,8 +235,8 @@ void PhysicsWorld::Build(Collider2D& collider, b2Body& body, const glm::mat4& in
 
 void PhysicsWorld::Sync() {
   WorldState& state = State();
-  if (state.bodies_changed) {
-    state.bodies_changed = false;
+  {
+    // Bodies come and go and nodes change parents, so each collider looks for its body every time.
     for (Collider2D* collider : state.colliders) {
       Rigidbody2D* wanted = BodyFor(*collider);
       if (wanted == collider->attached_) continue;
@@ -413,7 +412,6 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
   body.body_ = state.world.CreateBody(&def);
   body.pose_ = glm::vec3(pose.position, pose.angle);
   state.bodies.push_back(&body);
-  state.bodies_changed = true;
   EnsurePump();
 }
 
@@ -432,7 +430,6 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
   state.world.DestroyBody(body.body_);
   body.body_ = nullptr;
   std::erase(state.bodies, &body);
-  state.bodies_changed = true;
 }
 
 void PhysicsWorld::ApplySettings(Rigidbody2D& body) {
@@ -449,7 +446,6 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.registered_ = true;
   collider.shape_dirty_ = true;
   state.colliders.push_back(&collider);
-  state.bodies_changed = true;
   EnsurePump();
 }
 
