@@ -102,6 +102,17 @@ class LocalServer {
         return true;
       });
     });
+    s.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(100ms);
+        if (offset >= 50 * 1024 || stopping_) {
+          sink.done();
+        } else {
+          sink.write(std::string(1024, 't').data(), 1024);
+        }
+        return true;
+      });
+    });
     s.Get("/together", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex_);
       ++arrived_;
@@ -234,6 +245,12 @@ TEST_F(HttpTest, ASilentConnectionEndsByItselfAndAbortEndsAtOnce) {
   silent->Send();
   ASSERT_TRUE(Finish(*silent, 3500ms)) << "the stall time-out ends it, not the server";
   EXPECT_EQ(silent->Error(), "Request timeout");
+
+  auto limited = WebRequest::Get(server.Url("/trickle"));  // Data keeps coming, but not all of it in time.
+  limited->SetTotalTimeout(1s);
+  limited->Send();
+  ASSERT_TRUE(Finish(*limited, 3500ms));
+  EXPECT_EQ(limited->Error(), "Request timeout");
 
   auto aborted = Sent(WebRequest::Get(server.Url("/silent")));
   Frame::Run(0);

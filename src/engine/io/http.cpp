@@ -195,6 +195,10 @@ void WebRequest::SetTimeouts(std::chrono::seconds connect, std::chrono::seconds 
   stall_timeout_ = std::max(stall, std::chrono::seconds(1));
 }
 
+void WebRequest::SetTotalTimeout(std::chrono::seconds total) {
+  total_timeout_ = std::max(total, std::chrono::seconds(1));
+}
+
 void WebRequest::Send() {
   if (sent_ || done_) return;
   sent_ = true;
@@ -224,6 +228,7 @@ void WebRequest::Send() {
   // Under one byte a second for the stall time counts as silence, also while waiting for the first byte.
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(stall_timeout_.count()));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(total_timeout_.count()));
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, Transfer::Write);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, Transfer::Header);

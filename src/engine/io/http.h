@@ -48,6 +48,8 @@ class WebRequest {
   Status SetRequestHeader(std::string name, std::string value);
   /// Whole seconds, at least 1; before `Send`.
   void SetTimeouts(std::chrono::seconds connect, std::chrono::seconds stall);
+  /// A limit on the whole request, however fast data comes; none by default. Before `Send`.
+  void SetTotalTimeout(std::chrono::seconds total);
   /// Starts the transfer; a request is sent once.
   void Send();
   /// Ends the transfer at once with "Request aborted".
@@ -90,6 +92,7 @@ class WebRequest {
   std::vector<std::pair<std::string, std::string>> request_headers_;
   std::chrono::seconds connect_timeout_ = kConnectTimeout;
   std::chrono::seconds stall_timeout_ = kStallTimeout;
+  std::chrono::seconds total_timeout_{0};
   std::filesystem::path path_;  // Set for a download.
   std::filesystem::path part_path_;
   std::FILE* file_ = nullptr;
