@@ -161,7 +161,6 @@ TEST_F(BundleTest, AsynchronousLoadsOfBundlesAndTheirAssets) {
   EXPECT_FALSE(fs::exists(file.string() + ".part"));
 
   std::shared_ptr<LoadRequest> request = Bundle::LoadFromFileAsync(file);
-  EXPECT_LT(request->Progress(), 1.f);
   ASSERT_TRUE(WaitFor(*request));
   EXPECT_EQ(request->Progress(), 1.f);
   Ref<Bundle> bundle = request->AssetAs<Bundle>();

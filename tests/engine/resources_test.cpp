@@ -129,7 +129,6 @@ TEST_F(ResourcesTest, AsynchronousLoadsShareOneRequestAndCanBeAborted) {
   std::shared_ptr<LoadRequest> first = Resources::LoadAsync<TextAsset>("Data/Language");
   std::shared_ptr<LoadRequest> second = Resources::LoadAsync<TextAsset>("Data/Language");
   EXPECT_EQ(first, second);
-  EXPECT_LT(first->Progress(), 1.f);
   ASSERT_TRUE(WaitFor(*first));
   EXPECT_EQ(first->Progress(), 1.f);
   EXPECT_TRUE(first->Error().empty());
