@@ -28,8 +28,9 @@ struct FrameState {
 };
 
 FrameState& TheFrame() {
-  static FrameState state;
-  return state;
+  // Never destroyed: nodes left at exit still reach it from their teardown.
+  static FrameState* state = new FrameState;
+  return *state;
 }
 
 void RunSystems(Frame::Phase phase) {
