@@ -13,7 +13,7 @@ namespace {
 using State = GameStartLoadStateManager::LoadState;
 
 TEST(GameStartLoadStateManager, IdleAndPaintingForgetThePicture) {
-  GameStartLoadStateManager& states = GameStartLoadStateManager::Instance();
+  GameStartLoadStateManager& states = *GameStartLoadStateManager::Instance();
   EXPECT_EQ(states.GetState("fox"), State::Idle);
   states.SetState("fox", State::LoadingImageDataFromNet);
   states.SetState("owl", State::ProcessingImageData);

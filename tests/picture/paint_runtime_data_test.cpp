@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
@@ -61,6 +63,31 @@ TEST(PaintRuntimeData, BuildsSortedListsAndMovesPaintedRegions) {
   EXPECT_FALSE(runtime.IsFinishAll());
 }
 
+TEST(PaintRuntimeData, ThePaintEventComesBeforeTheGroupEventAndOnlyWhenAskedFor) {
+  const PaintTextureData model = Model(1, 2);
+  auto runtime = std::make_shared<PaintRuntimeData>();
+  runtime->Initialize(model);
+  engine::Object listener;
+  std::vector<std::string> heard;
+  GameResponse::Paint::onPaintRoom.Add(&listener, [&](const std::shared_ptr<PaintRoomArgs>& args) {
+    heard.push_back("paint " + std::to_string(args->roomID) + " " + std::to_string(static_cast<int>(args->result)));
+    EXPECT_EQ(args->runtimeData, runtime);
+    EXPECT_TRUE(runtime->IsPainted(*model.rooms[0]) || args->result != PaintResultType::Success)
+        << "handlers see the new state";
+  });
+  GameResponse::Paint::onFinishRoomGroup.Add(&listener, [&](const std::shared_ptr<FinishRoomGroupArgs>& args) {
+    heard.push_back("group " + std::to_string(args->groupID));
+  });
+  (void)runtime->OnPaintRoom(*model.rooms[0], PaintResultType::WrongColor, {}, false);
+  (void)runtime->OnPaintRoom(*model.rooms[0], PaintResultType::WrongColor, {}, true);
+  (void)runtime->OnPaintRoom(*model.rooms[0], PaintResultType::Success, {}, true);
+  (void)runtime->OnPaintRoom(*model.rooms[0], PaintResultType::Success, {}, true);
+  (void)runtime->OnPaintRoom(*model.rooms[1], PaintResultType::Success, {}, true);
+  EXPECT_EQ(heard, (std::vector<std::string>{"paint 2 1", "paint 2 0", "paint 1 0", "group 1"}));
+  GameResponse::Paint::onPaintRoom.RemoveAll(&listener);
+  GameResponse::Paint::onFinishRoomGroup.RemoveAll(&listener);
+}
+
 TEST(PaintRuntimeData, ProgressStopsShortOfOneUntilTheLastRegion) {
   PaintRuntimeData runtime;
   EXPECT_EQ(runtime.CalculateTotalPaintProgress(), 0.f);
@@ -108,6 +135,21 @@ TEST(PaintRecorder, TheResultIsTheRecordersOwnList) {
   EXPECT_EQ(recorder.GetResult().steps.size(), 3u);
   recorder.Reset();
   EXPECT_TRUE(recorder.GetResult().steps.empty());
+}
+
+TEST(PictureSaveData, TheStoredKeysAndATextTimestamp) {
+  const PictureSaveData record{.appVersion = "7.5.0", .picNameID = "fox", .timestamp = "1700000000",
+                               .record = {.steps = {{3, 10, 20}}}};
+  const std::string text = Game::ToJsonText(record);
+  EXPECT_EQ(text,
+            R"({"appVersion":"7.5.0","dataVersion":0,"picNameID":"fox","timestamp":"1700000000",)"
+            R"("record":{"steps":[{"roomID":3,"x":10,"y":20}]}})");
+  const engine::Result<PictureSaveData> back = Game::FromJsonText<PictureSaveData>(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->record.steps, record.record.steps);
+  const engine::Result<PictureSaveData> noSteps = Game::FromJsonText<PictureSaveData>(R"({"picNameID":"owl","record":{}})");
+  ASSERT_TRUE(noSteps);
+  EXPECT_TRUE(noSteps->record.steps.empty());
 }
 
 }  // namespace

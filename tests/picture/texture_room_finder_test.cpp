@@ -229,7 +229,7 @@ struct RandomPicture {
 /// One job of the finder, driven as the processing task drives it.
 std::vector<std::shared_ptr<Room>> RunJob(const std::vector<RoomData>& table, const RoomAreaData* area, GridFlag& flags,
                                           int32_t width, int32_t height, bool outline) {
-  TextureRoomFinder& finder = TextureRoomFinder::Instance();
+  TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.WaitForAllFinish();
   finder.ClearAll();
   finder.StartRun(table, area, &flags, width, height, outline);
@@ -340,7 +340,7 @@ TEST(TextureRoomFinder, HostileSeedsAndRunsAreSkippedOrClipped) {
 }
 
 TEST(TextureRoomFinder, WorkersAreNamedAndAStopLeftFromAnEarlierJobDoesNotCutTheNext) {
-  TextureRoomFinder& finder = TextureRoomFinder::Instance();
+  TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.ForceStopAll();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   const RandomPicture picture(7);

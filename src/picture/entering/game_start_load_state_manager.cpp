@@ -4,11 +4,6 @@
 
 namespace Tessary {
 
-GameStartLoadStateManager& GameStartLoadStateManager::Instance() {
-  static GameStartLoadStateManager manager;
-  return manager;
-}
-
 GameStartLoadStateManager::LoadState GameStartLoadStateManager::GetState(std::string_view picNameID) const {
   const auto found = states_.find(picNameID);
   return found == states_.end() ? LoadState::Idle : found->second;

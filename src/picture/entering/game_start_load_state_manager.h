@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "framework/singleton/singleton.h"
+
 namespace Tessary {
 
 /// How far entering each picture has come. The loading screen's back button and a new start of the same picture
 /// read it. Main thread only.
-class GameStartLoadStateManager {
+class GameStartLoadStateManager final : public Game::Singleton<GameStartLoadStateManager> {
  public:
   enum class LoadState {
     Idle = 0,
@@ -23,9 +25,6 @@ class GameStartLoadStateManager {
     Painting = 9,
   };
 
-  // TODO: Singleton<T>::Instance, once the framework's singletons are on main.
-  static GameStartLoadStateManager& Instance();
-
   /// Idle for a picture without an entry, and for an empty id.
   LoadState GetState(std::string_view picNameID) const;
   /// Idle and Painting remove the picture's entry, so both read back as Idle; an empty id is ignored.
@@ -34,6 +33,9 @@ class GameStartLoadStateManager {
   static std::string_view NameOf(LoadState state);
 
  private:
+  friend class Game::Singleton<GameStartLoadStateManager>;
+  GameStartLoadStateManager() = default;
+
   std::map<std::string, LoadState, std::less<>> states_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
@@ -94,12 +97,8 @@ void PaintRuntimeData::OnHighlightRoomGroup(int32_t groupID, bool& hasAlreadyHig
 
 bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, const PaintParamsInfo& info,
                                    bool callEvent) {
-  (void)info;
   if (result != PaintResultType::Success) {
-    if (callEvent) {
-      // TODO: GameResponse::Paint::onPaintRoom with PaintRoomArgs {result, picNameID_, room.roomID, room.groupID,
-      // info.triggerdWorldPos, info.triggeredScreenPos, info.isPaintAllGroup, this}, once the event buses are on main.
-    }
+    if (callEvent) RaisePaintRoom(room, result, info);
     return false;
   }
   const auto entry = std::find_if(_remainRooms.begin(), _remainRooms.end(),
@@ -125,18 +124,34 @@ bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, con
       groupFinished = true;
     }
   }
-  if (callEvent) {
-    // TODO: GameResponse::Paint::onPaintRoom with PaintRoomArgs {Success, picNameID_, room.roomID, room.groupID,
-    // info.triggerdWorldPos, info.triggeredScreenPos, info.isPaintAllGroup, this}.
-  }
-  if (groupFinished) {
-    // TODO: PaintController::ClearSelectedGroup when the selected group is room.groupID; the paint controller
-    // lives a level above, so it may rather do this on the answer of this call.
-    if (callEvent) {
-      // TODO: GameResponse::Paint::onFinishRoomGroup with FinishRoomGroupArgs {picNameID_, room.groupID, this}.
-    }
-  }
+  if (callEvent) RaisePaintRoom(room, PaintResultType::Success, info);
+  // TODO: PaintController::ClearSelectedGroup when its selected group is this one, between the two events; the paint
+  // controller lives a level above, so until it hooks in here it does so on the answer of this call.
+  if (groupFinished && callEvent) RaiseFinishRoomGroup(room.groupID);
   return groupFinished;
+}
+
+void PaintRuntimeData::RaisePaintRoom(const Room& room, PaintResultType result, const PaintParamsInfo& info) {
+  if (!GameResponse::Paint::onPaintRoom.HasHandlers()) return;
+  auto args = std::make_shared<PaintRoomArgs>();
+  args->result = result;
+  args->picNameID = picNameID_;
+  args->roomID = room.roomID;
+  args->groupID = room.groupID;
+  args->triggerdWorldPos = info.triggerdWorldPos;
+  args->triggeredScreenPos = info.triggeredScreenPos;
+  args->isPaintAllGroup = info.isPaintAllGroup;
+  args->runtimeData = weak_from_this().lock();
+  GameResponse::Paint::onPaintRoom(args);
+}
+
+void PaintRuntimeData::RaiseFinishRoomGroup(int32_t groupID) {
+  if (!GameResponse::Paint::onFinishRoomGroup.HasHandlers()) return;
+  auto args = std::make_shared<FinishRoomGroupArgs>();
+  args->picNameID = picNameID_;
+  args->groupID = groupID;
+  args->runtimeData = weak_from_this().lock();
+  GameResponse::Paint::onFinishRoomGroup(args);
 }
 
 }  // namespace Tessary

@@ -68,8 +68,9 @@ class IPaintRuntimeData {
   virtual bool IsWallpaper() const = 0;
 };
 
-/// The progress of the open picture: which regions and groups remain and which are finished, in order.
-class PaintRuntimeData final : public IPaintRuntimeData {
+/// The progress of the open picture: which regions and groups remain and which are finished, in order. Its owner
+/// holds it in a `shared_ptr`, so that the paint events can carry it.
+class PaintRuntimeData final : public IPaintRuntimeData, public std::enable_shared_from_this<PaintRuntimeData> {
  public:
   static constexpr float kMostUnfinishedProgress = 0.998f;
 
@@ -91,11 +92,15 @@ class PaintRuntimeData final : public IPaintRuntimeData {
   bool IsFinishAll() const { return _remainRooms.empty() && _remainGroups.empty(); }
   /// Whether the group was highlighted before in this painting; records it when not.
   void OnHighlightRoomGroup(int32_t groupID, bool& hasAlreadyHighlightBefore);
-  /// Applies one paint result, then raises the paint events when `callEvent`. Answers whether the region's group
-  /// was finished by it.
+  /// Applies one paint result, then raises `onPaintRoom` and, when it finished the region's group,
+  /// `onFinishRoomGroup`, when `callEvent`. Answers whether the group was finished by it, so that the paint
+  /// controller can clear its selection of that group.
   bool OnPaintRoom(const Room& room, PaintResultType result, const PaintParamsInfo& info, bool callEvent);
 
  private:
+  void RaisePaintRoom(const Room& room, PaintResultType result, const PaintParamsInfo& info);
+  void RaiseFinishRoomGroup(int32_t groupID);
+
   template <typename T>
   static std::vector<std::shared_ptr<T>> Copy(const std::vector<std::shared_ptr<T>>& list, bool clone) {
     if (!clone) return list;

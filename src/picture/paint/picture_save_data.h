@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/json/json_record.h"
 #include "picture/model/room.h"
 
 namespace Tessary {
@@ -16,16 +17,16 @@ struct StepInfo {
   int32_t y = 0;
 
   bool operator==(const StepInfo&) const = default;
+  VEYRIN_JSON_FIELDS(StepInfo, roomID, x, y)
 };
 
 /// The steps of a picture in painting order, oldest first.
 struct RecordInfo {
   std::vector<StepInfo> steps;
+  VEYRIN_JSON_FIELDS(RecordInfo, steps)
 };
 
 /// A picture's progress on disk. The keys of its JSON are the field names; `timestamp` is decimal text.
-// TODO: VEYRIN_JSON_FIELDS(PictureSaveData, appVersion, dataVersion, picNameID, timestamp, record), and the same for
-// RecordInfo (steps) and StepInfo (roomID, x, y), once the framework's record mapper is on main.
 struct PictureSaveData {
   std::string appVersion;
   int32_t dataVersion = 0;
@@ -33,6 +34,7 @@ struct PictureSaveData {
   /// Whole seconds since 1970-01-01 00:00, both ends read on the local clock.
   std::string timestamp;
   RecordInfo record;
+  VEYRIN_JSON_FIELDS(PictureSaveData, appVersion, dataVersion, picNameID, timestamp, record)
 };
 
 /// The steps of the open picture.

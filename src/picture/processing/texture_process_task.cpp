@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "framework/routines/coroutine_controller.h"
+#include "framework/util/black_picture_center.h"
 #include "picture/container/image_data.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/grid_core_data.h"
@@ -55,7 +57,7 @@ TextureProcessTask::TextureProcessTask(std::shared_ptr<const ImageData> imageDat
       backupTexture_line_(std::move(backupTexture_line)),
       backupTexture_color_(std::move(backupTexture_color)) {
   allowPremultiplyLineTex_ = allowPremultiplyLineTex;
-  // TODO: BlackPictureCenter::IsSetMipmap, for useMipmapIfNeed_, once the framework's tools are on main.
+  useMipmapIfNeed_ = Game::BlackPictureCenter::IsSetMipmap();
   if (!srcImageData_) return;
   const ImageMetaData& meta = srcImageData_->metaData;
   colorDiff_ = meta.colorDiff;
@@ -84,15 +86,8 @@ TextureProcessTask::~TextureProcessTask() = default;
 void TextureProcessTask::Start() {
   gridCoreData_ = std::make_shared<GridCoreData>();
   if (GridCoreData::current) {
-    const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
-    if (!manager) {
-      Fail("there is no painting task manager");
-      OnFinish(-1);
-      return;
-    }
-    // TODO: CoroutineController::DoCoroutine, the shared routine host, once the framework is on main.
-    engine::Routines::Start(WaitForPreviousGrid(std::static_pointer_cast<TextureProcessTask>(shared_from_this())),
-                            manager);
+    Game::CoroutineController::DoCoroutine(
+        WaitForPreviousGrid(std::static_pointer_cast<TextureProcessTask>(shared_from_this())));
     return;
   }
   ContinueStart();
@@ -265,7 +260,7 @@ void TextureProcessTask::RunConfigMode() {
   std::optional<RoomAreaData> area;
   if (srcImageData_->roomAreaDataBytes)
     area = ImageDataParser::RoomAreaDataFromBytes(*srcImageData_->roomAreaDataBytes);
-  TextureRoomFinder& finder = TextureRoomFinder::Instance();
+  TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.WaitForAllFinish();
   finder.ClearAll();
   {
@@ -582,7 +577,7 @@ void TextureProcessTask::Dispose() {
 void TextureProcessTask::ForceStop() {
   std::lock_guard lock(searchLock_);
   Task::ForceStop();
-  if (searching_) TextureRoomFinder::Instance().ForceStopAll();
+  if (searching_) TextureRoomFinder::Instance()->ForceStopAll();
 }
 
 }  // namespace Tessary

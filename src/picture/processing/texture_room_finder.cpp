@@ -20,12 +20,7 @@ using RoomPtr = std::shared_ptr<Room>;
 
 }  // namespace
 
-TextureRoomFinder& TextureRoomFinder::Instance() {
-  static TextureRoomFinder finder;
-  return finder;
-}
-
-TextureRoomFinder::TextureRoomFinder() {
+void TextureRoomFinder::OnInit() {
   for (int i = 0; i < kThreadCount; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this));
 }
 

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/singleton/singleton.h"
 #include "picture/container/room_area_data.h"
 #include "picture/container/room_data.h"
 #include "picture/model/room.h"
@@ -24,7 +25,7 @@ class GridFlag;
 /// a fill from its seed reaches without crossing a line, or exactly its runs from the region-area block. Regions
 /// are built as runs. Sub-colour entries (`parent` >= 0) are built only after every other entry is done, so that
 /// their parents' pixels do not depend on timing. Created on first use; its threads live until the game quits.
-class TextureRoomFinder {
+class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
  public:
   static constexpr int kThreadCount = 2;
   static constexpr bool kCompressRoomGridList = true;
@@ -32,13 +33,7 @@ class TextureRoomFinder {
   static constexpr std::chrono::milliseconds kIdleSleep{80};
   static constexpr std::chrono::milliseconds kWaitSleep{30};
 
-  // TODO: Singleton<T>::Instance, once the framework's singletons are on main.
-  static TextureRoomFinder& Instance();
-
-  TextureRoomFinder();
-  ~TextureRoomFinder();
-  TextureRoomFinder(const TextureRoomFinder&) = delete;
-  TextureRoomFinder& operator=(const TextureRoomFinder&) = delete;
+  ~TextureRoomFinder() override;
 
   /// Starts every worker on the table. `roomAreaData` and `gridFlag` must live until `ClearAll`.
   void StartRun(const std::vector<RoomData>& roomDatas, const RoomAreaData* roomAreaData, GridFlag* gridFlag,
@@ -66,6 +61,11 @@ class TextureRoomFinder {
   class FinderThread;
 
  private:
+  friend class Game::Singleton<TextureRoomFinder>;
+  TextureRoomFinder() = default;
+  /// Starts the two workers.
+  void OnInit() override;
+
   void NotifyFinished();
 
   std::vector<std::unique_ptr<FinderThread>> m_FinderThreadList;
