@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "picture/tasks/task_extension.h"
 #include "picture_test_support.h"
 
 namespace Tessary {
@@ -100,6 +101,19 @@ TEST_F(TaskManagerTest, AGenericTaskDisposesItselfBeforeItsFinishAction) {
   seen = task;
   Manager().AddTask(task);
   ASSERT_TRUE(RunFramesUntil([&] { return finished; }));
+}
+
+TEST_F(TaskManagerTest, DisposeOnCompleteWaitsForTheCompletion) {
+  auto probe = std::make_shared<ProbeTask>();
+  probe->hold = true;
+  bool disposed = false;
+  TaskExtension::DisposeOnComplete(probe, [&] { disposed = true; });
+  Manager().AddTask(probe);
+  for (int frame = 0; frame < 5; ++frame) engine::Frame::Run(0);
+  EXPECT_FALSE(probe->IsDisposed());
+  probe->hold = false;
+  ASSERT_TRUE(RunFramesUntil([&] { return disposed; }));
+  EXPECT_TRUE(probe->IsDisposed());
 }
 
 TEST_F(TaskManagerTest, DestroyingTheManagerStopsTheRunningTaskAndRunsNoMore) {

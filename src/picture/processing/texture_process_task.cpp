@@ -10,6 +10,7 @@
 #include "framework/util/black_picture_center.h"
 #include "picture/container/image_data.h"
 #include "picture/container/image_data_parser.h"
+#include "picture/diagnostics/paint_texture_issue_checker.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/grid_flag.h"
 #include "picture/model/line_layer.h"
@@ -160,7 +161,9 @@ bool TextureProcessTask::PrepareFromContainer() {
   gridCoreData_->width = width_;
   gridCoreData_->height = height_;
   gridCoreData_->length = width_ * height_;
-  // TODO: PaintTextureIssueChecker::CheckEnterTexture_LineTex, which checks nothing in this game.
+  PaintTextureIssueChecker::Instance()->CheckEnterTexture_LineTex(*srcLineTex_, useOriginalLineTexColors_,
+                                                                  useOriginalPicColors_, useCustomLineColor_,
+                                                                  srcImageData_->imageBytes);
 
   if (useOriginalLineTexColors_) {
     lineColors_ = CopyColors(*srcLineTex_);
