@@ -138,16 +138,16 @@ TEST(PaintRecorder, TheResultIsTheRecordersOwnList) {
 }
 
 TEST(PictureSaveData, TheStoredKeysAndATextTimestamp) {
-  const PictureSaveData record{.appVersion = "7.5.0", .picNameID = "fox", .timestamp = "1700000000",
-                               .record = {.steps = {{3, 10, 20}}}};
+  const PictureSaveData record{
+      .appVersion = "7.5.0", .picNameID = "fox", .timestamp = "1700000000", .record = {.steps = {{3, 10, 20}}}};
   const std::string text = Game::ToJsonText(record);
-  EXPECT_EQ(text,
-            R"({"appVersion":"7.5.0","dataVersion":0,"picNameID":"fox","timestamp":"1700000000",)"
-            R"("record":{"steps":[{"roomID":3,"x":10,"y":20}]}})");
+  EXPECT_EQ(text, R"({"appVersion":"7.5.0","dataVersion":0,"picNameID":"fox","timestamp":"1700000000",)"
+                  R"("record":{"steps":[{"roomID":3,"x":10,"y":20}]}})");
   const engine::Result<PictureSaveData> back = Game::FromJsonText<PictureSaveData>(text);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->record.steps, record.record.steps);
-  const engine::Result<PictureSaveData> noSteps = Game::FromJsonText<PictureSaveData>(R"({"picNameID":"owl","record":{}})");
+  const engine::Result<PictureSaveData> noSteps =
+      Game::FromJsonText<PictureSaveData>(R"({"picNameID":"owl","record":{}})");
   ASSERT_TRUE(noSteps);
   EXPECT_TRUE(noSteps->record.steps.empty());
 }

@@ -161,9 +161,8 @@ bool TextureProcessTask::PrepareFromContainer() {
   gridCoreData_->width = width_;
   gridCoreData_->height = height_;
   gridCoreData_->length = width_ * height_;
-  PaintTextureIssueChecker::Instance()->CheckEnterTexture_LineTex(*srcLineTex_, useOriginalLineTexColors_,
-                                                                  useOriginalPicColors_, useCustomLineColor_,
-                                                                  srcImageData_->imageBytes);
+  PaintTextureIssueChecker::Instance()->CheckEnterTexture_LineTex(
+      *srcLineTex_, useOriginalLineTexColors_, useOriginalPicColors_, useCustomLineColor_, srcImageData_->imageBytes);
 
   if (useOriginalLineTexColors_) {
     lineColors_ = CopyColors(*srcLineTex_);
