@@ -112,6 +112,26 @@ TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
   EXPECT_EQ(model.GetRoom(2)->groupID, -1);
 }
 
+TEST_F(TextureProcessTaskTest, SubColourPartsOfSubColourPartsHangUnderParentsOfSmallerIds) {
+  ImageData data = Strips(9, 3, {1, 3, 5, 7});  // regions 1 to 5
+  auto& rooms = data.metaData.roomDatas;
+  rooms[2].parent = 1;  // 3 under 1
+  rooms[1].parent = 3;  // 2 under 3, which has left the list by the time 2 looks for it
+  rooms[3].parent = 1;  // 4 under 1
+  rooms[4].parent = 4;  // 5 under 4, found while 4 is still in the list
+  LogCapture log;
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.model);
+  ASSERT_EQ(outcome.model->rooms.size(), 1u);
+  const Room& top = *outcome.model->rooms[0];
+  ASSERT_EQ(top.subRooms.size(), 2u);
+  EXPECT_EQ(top.subRooms[0]->roomID, 4);
+  EXPECT_EQ(top.subRooms[1]->roomID, 3);
+  ASSERT_EQ(top.subRooms[0]->subRooms.size(), 1u);
+  EXPECT_EQ(top.subRooms[0]->subRooms[0]->roomID, 5);
+  EXPECT_TRUE(log.Has("subRoom(2) can't find parent room(3)"));
+}
+
 TEST_F(TextureProcessTaskTest, GroupsByColourAreSortedAndAWallpaperIsTwiceAsTallAsWide) {
   ImageData data = Strips(9, 17, {1, 3, 5, 7});  // five regions, 9 x 17 is not 1:2
   auto& rooms = data.metaData.roomDatas;
@@ -131,6 +151,43 @@ TEST_F(TextureProcessTaskTest, GroupsByColourAreSortedAndAWallpaperIsTwiceAsTall
   const Outcome tall = Process(Share(Strips(4, 8, {})));
   ASSERT_TRUE(tall.model);
   EXPECT_TRUE(tall.model->isWallpaper);
+}
+
+TEST_F(TextureProcessTaskTest, ImageModeFindsRegionsColoursAndCentresFromThePixels) {
+  // 5 x 3: a line at x 2; red on the left, white (not to be painted) on the right.
+  engine::Image line = engine::Image::Blank(5, 3, engine::PixelFormat::RGBA32);
+  engine::Image colour = engine::Image::Blank(5, 3, engine::PixelFormat::RGBA32);
+  for (int y = 0; y < 3; ++y) {
+    line.pixels[4 * (2 + 5 * y) + 3] = 255;
+    for (int x = 0; x < 5; ++x) {
+      uint8_t* pixel = colour.pixels.data() + 4 * (x + 5 * y);
+      pixel[0] = 255;
+      pixel[1] = pixel[2] = x < 2 ? 0 : 255;
+      pixel[3] = 255;
+    }
+  }
+  auto task = std::make_shared<TextureProcessTask>(std::move(colour), std::move(line), 2, 0);
+  std::shared_ptr<PaintTextureData> model;
+  bool done = false;
+  task->onComplete = [&](Task& finished) {
+    model = static_cast<TextureProcessTask&>(finished).GetResult();
+    done = true;
+  };
+  task->Start();
+  ASSERT_TRUE(RunFramesUntil([&] { return done; }));
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->rooms.size(), 2u);
+  const Room& red = *model->rooms[0];
+  EXPECT_EQ(red.roomID, 0);
+  EXPECT_EQ(red.GridCount(), 6);
+  EXPECT_EQ(red.color, (Color32{255, 0, 0, 255}));
+  EXPECT_TRUE(red.CanPaint());
+  EXPECT_TRUE(model->rooms[1]->isNotPaintColor);
+  EXPECT_GE(red.centerGrid, 0);
+  ASSERT_EQ(model->roomGroups.size(), 1u);
+  EXPECT_EQ(model->roomGroups[0]->rooms[0]->roomID, 0);
+  EXPECT_EQ(model->gridData->roomIDs[5 + 4], 1);
+  task->Dispose();
 }
 
 Bytes HugePng() {

@@ -325,23 +325,34 @@ void TextureProcessTask::CopyRoomData() {
 }
 
 void TextureProcessTask::AttachSubColorRooms() {
-  // From the last region to the first, so that a sub-colour region may itself carry parts of larger ids.
+  std::unordered_map<int32_t, std::vector<size_t>> positions;
+  for (size_t i = 0; i < rooms_.size(); ++i) positions[rooms_[i]->roomID].push_back(i);
+  std::vector<bool> left(rooms_.size(), false);
+  // From the last region to the first, so that a sub-colour region may itself carry parts of larger ids. A parent
+  // is the first region with its id that has not left the list.
   for (size_t i = rooms_.size(); i-- > 0;) {
-    const std::shared_ptr<Room> room = rooms_[i];
+    const std::shared_ptr<Room>& room = rooms_[i];
     if (room->parentRoomID < 0) continue;
-    const auto parent = std::find_if(rooms_.begin(), rooms_.end(), [&](const std::shared_ptr<Room>& candidate) {
-      return candidate->roomID == room->parentRoomID;
-    });
+    const size_t* parent = nullptr;
+    if (const auto found = positions.find(room->parentRoomID); found != positions.end()) {
+      const auto first = std::find_if(found->second.begin(), found->second.end(), [&](size_t p) { return !left[p]; });
+      if (first != found->second.end()) parent = &*first;
+    }
     // A region that names itself as its parent would own itself; it is dropped like an orphan.
-    if (parent != rooms_.end() && *parent != room) {
+    if (parent && *parent != i) {
       const int32_t parentID = room->parentRoomID;
-      (*parent)->AddSubColorRoom(room);
+      rooms_[*parent]->AddSubColorRoom(room);
       engine::LogInfo("subRoom({0}) add to parent room({1})", room->roomID, parentID);
     } else {
       engine::LogError("subRoom({0}) can't find parent room({1})", room->roomID, room->parentRoomID);
     }
-    rooms_.erase(rooms_.begin() + static_cast<std::ptrdiff_t>(i));
+    left[i] = true;
   }
+  size_t kept = 0;
+  for (size_t i = 0; i < rooms_.size(); ++i) {
+    if (!left[i]) rooms_[kept++] = std::move(rooms_[i]);
+  }
+  rooms_.resize(kept);
 }
 
 void TextureProcessTask::GroupsFromTable() {
