@@ -340,9 +340,9 @@ TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithou
   for (int frame = 0; frame < 5; ++frame) engine::Frame::Run(0);
   EXPECT_FALSE(waiting->IsCompleted());
   waiting->ForceStop();
-  GridCoreData::ClearCurrent();
   ASSERT_TRUE(RunFramesUntil([&] { return waiting->IsCompleted(); }));
-  EXPECT_FALSE(GridCoreData::current);
+  EXPECT_EQ(GridCoreData::current, previous) << "the stopped task took no grid";
+  GridCoreData::ClearCurrent();
   waiting->Dispose();
 
   // The next picture does not wait for a grid that nobody will clear.

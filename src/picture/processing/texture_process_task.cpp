@@ -95,8 +95,9 @@ void TextureProcessTask::Start() {
 }
 
 engine::Routine TextureProcessTask::WaitForPreviousGrid(std::shared_ptr<TextureProcessTask> task) {
-  co_await engine::WaitUntil([] { return !GridCoreData::current; });
-  co_await engine::NextFrame();
+  // A task stopped meanwhile goes on at once, to complete without taking any grid.
+  co_await engine::WaitUntil([task] { return !GridCoreData::current || task->IsForceStopped(); });
+  if (!task->IsForceStopped()) co_await engine::NextFrame();
   task->ContinueStart();
 }
 
