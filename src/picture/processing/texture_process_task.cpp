@@ -95,8 +95,9 @@ void TextureProcessTask::Start() {
 }
 
 engine::Routine TextureProcessTask::WaitForPreviousGrid(std::shared_ptr<TextureProcessTask> task) {
-  // A task stopped meanwhile goes on at once, to complete without taking any grid.
-  co_await engine::WaitUntil([task] { return !GridCoreData::current || task->IsForceStopped(); });
+  // A task stopped meanwhile goes on at once, to complete without taking any grid. A plain loop, since the compiler
+  // may destroy a capturing temporary of a co_await twice.
+  while (GridCoreData::current && !task->IsForceStopped()) co_await engine::NextFrame();
   if (!task->IsForceStopped()) co_await engine::NextFrame();
   task->ContinueStart();
 }
