@@ -48,49 +48,49 @@ void PaintRuntimeData::Initialize(const PaintTextureData& data) {
     runtime->subColor = group->subColor.ToColor();
     for (const auto& room : group->rooms) {
       auto entry = std::make_shared<RuntimeRoom>(RuntimeRoom{room->roomID, room->color.ToColor()});
-      _remainRooms.push_back(entry);
+      remainRooms.push_back(entry);
       runtime->remainRooms.push_back(entry);
       runtime->allRooms.push_back(entry);
     }
     SortById(runtime->remainRooms, &RuntimeRoom::roomID);
     SortById(runtime->allRooms, &RuntimeRoom::roomID);
-    _remainGroups.push_back(std::move(runtime));
+    remainGroups.push_back(std::move(runtime));
   }
-  SortById(_remainGroups, &RuntimeRoomGroup::groupID);
-  SortById(_remainRooms, &RuntimeRoom::roomID);
+  SortById(remainGroups, &RuntimeRoomGroup::groupID);
+  SortById(remainRooms, &RuntimeRoom::roomID);
 }
 
 void PaintRuntimeData::Clear() {
-  _remainRooms.clear();
-  _remainGroups.clear();
-  _finishedRooms.clear();
-  _finishedGroups.clear();
-  _hasAlreadyHighlightRoomGroupIDs.clear();
+  remainRooms.clear();
+  remainGroups.clear();
+  finishedRooms.clear();
+  finishedGroups.clear();
+  hasAlreadyHighlightRoomGroupIDs.clear();
 }
 
 std::shared_ptr<RuntimeRoom> PaintRuntimeData::GetRoom(int32_t roomID) const {
-  if (auto found = FindIn(_finishedRooms, &RuntimeRoom::roomID, roomID)) return found;
-  return FindIn(_remainRooms, &RuntimeRoom::roomID, roomID);
+  if (auto found = FindIn(finishedRooms, &RuntimeRoom::roomID, roomID)) return found;
+  return FindIn(remainRooms, &RuntimeRoom::roomID, roomID);
 }
 
 std::shared_ptr<RuntimeRoomGroup> PaintRuntimeData::GetRoomGroup(int32_t groupID) const {
-  if (auto found = FindIn(_finishedGroups, &RuntimeRoomGroup::groupID, groupID)) return found;
-  return FindIn(_remainGroups, &RuntimeRoomGroup::groupID, groupID);
+  if (auto found = FindIn(finishedGroups, &RuntimeRoomGroup::groupID, groupID)) return found;
+  return FindIn(remainGroups, &RuntimeRoomGroup::groupID, groupID);
 }
 
 float PaintRuntimeData::CalculateTotalPaintProgress() const {
-  const size_t finished = _finishedRooms.size(), remaining = _remainRooms.size();
+  const size_t finished = finishedRooms.size(), remaining = remainRooms.size();
   if (finished + remaining == 0) return 0;
   if (remaining == 0) return 1;
   return std::min(static_cast<float>(finished) / static_cast<float>(finished + remaining), kMostUnfinishedProgress);
 }
 
 bool PaintRuntimeData::IsPainted(const Room& room) const {
-  return FindIn(_finishedRooms, &RuntimeRoom::roomID, room.roomID) != nullptr;
+  return FindIn(finishedRooms, &RuntimeRoom::roomID, room.roomID) != nullptr;
 }
 
 void PaintRuntimeData::OnHighlightRoomGroup(int32_t groupID, bool& hasAlreadyHighlightBefore) {
-  auto& seen = _hasAlreadyHighlightRoomGroupIDs;
+  auto& seen = hasAlreadyHighlightRoomGroupIDs;
   hasAlreadyHighlightBefore = std::find(seen.begin(), seen.end(), groupID) != seen.end();
   if (!hasAlreadyHighlightBefore) seen.push_back(groupID);
 }
@@ -101,17 +101,17 @@ bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, con
     if (callEvent) RaisePaintRoom(room, result, info);
     return false;
   }
-  const auto entry = std::find_if(_remainRooms.begin(), _remainRooms.end(),
+  const auto entry = std::find_if(remainRooms.begin(), remainRooms.end(),
                                   [&](const auto& remain) { return remain->roomID == room.roomID; });
-  if (entry == _remainRooms.end()) return false;
+  if (entry == remainRooms.end()) return false;
   const std::shared_ptr<RuntimeRoom> painted = *entry;
-  _remainRooms.erase(entry);
-  _finishedRooms.push_back(painted);
+  remainRooms.erase(entry);
+  finishedRooms.push_back(painted);
 
   bool groupFinished = false;
-  const auto group = std::find_if(_remainGroups.begin(), _remainGroups.end(),
+  const auto group = std::find_if(remainGroups.begin(), remainGroups.end(),
                                   [&](const auto& remain) { return remain->groupID == room.groupID; });
-  if (group != _remainGroups.end()) {
+  if (group != remainGroups.end()) {
     auto& remain = (*group)->remainRooms;
     const auto inGroup = std::find(remain.begin(), remain.end(), painted);
     if (inGroup != remain.end()) {
@@ -119,8 +119,8 @@ bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, con
       (*group)->paintedRooms.push_back(painted);
     }
     if (remain.empty()) {
-      _finishedGroups.push_back(*group);
-      _remainGroups.erase(group);
+      finishedGroups.push_back(*group);
+      remainGroups.erase(group);
       groupFinished = true;
     }
   }

@@ -78,18 +78,18 @@ class PaintRuntimeData final : public IPaintRuntimeData, public std::enable_shar
   void Initialize(const PaintTextureData& data);
   void Clear();
 
-  Rooms GetRemainRooms(bool cloneData) const override { return Copy(_remainRooms, cloneData); }
-  Groups GetRemainGroups(bool cloneData) const override { return Copy(_remainGroups, cloneData); }
-  Rooms GetFinishedRooms(bool cloneData) const override { return Copy(_finishedRooms, cloneData); }
-  Groups GetFinishedGroups(bool cloneData) const override { return Copy(_finishedGroups, cloneData); }
+  Rooms GetRemainRooms(bool cloneData) const override { return Copy(remainRooms, cloneData); }
+  Groups GetRemainGroups(bool cloneData) const override { return Copy(remainGroups, cloneData); }
+  Rooms GetFinishedRooms(bool cloneData) const override { return Copy(finishedRooms, cloneData); }
+  Groups GetFinishedGroups(bool cloneData) const override { return Copy(finishedGroups, cloneData); }
   std::shared_ptr<RuntimeRoom> GetRoom(int32_t roomID) const override;
   std::shared_ptr<RuntimeRoomGroup> GetRoomGroup(int32_t groupID) const override;
   float CalculateTotalPaintProgress() const override;
   bool IsWallpaper() const override { return isWallpaper_; }
 
   bool IsPainted(const Room& room) const;
-  bool HasPaintedRoom() const { return !_finishedRooms.empty(); }
-  bool IsFinishAll() const { return _remainRooms.empty() && _remainGroups.empty(); }
+  bool HasPaintedRoom() const { return !finishedRooms.empty(); }
+  bool IsFinishAll() const { return remainRooms.empty() && remainGroups.empty(); }
   /// Whether the group was highlighted before in this painting; records it when not.
   void OnHighlightRoomGroup(int32_t groupID, bool& hasAlreadyHighlightBefore);
   /// Applies one paint result, then raises `onPaintRoom` and, when it finished the region's group,
@@ -110,11 +110,11 @@ class PaintRuntimeData final : public IPaintRuntimeData, public std::enable_shar
     return copies;
   }
 
-  Rooms _remainRooms;
-  Groups _remainGroups;
-  Rooms _finishedRooms;
-  Groups _finishedGroups;
-  std::vector<int32_t> _hasAlreadyHighlightRoomGroupIDs;
+  Rooms remainRooms;
+  Groups remainGroups;
+  Rooms finishedRooms;
+  Groups finishedGroups;
+  std::vector<int32_t> hasAlreadyHighlightRoomGroupIDs;
   std::string picNameID_;
   bool isWallpaper_ = false;
 };
