@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <string>
 
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/data_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/node.h"
 #include "framework/util/y_tools.h"
@@ -16,6 +20,9 @@ namespace {
 class PaintTextureIssueCheckerTest : public testing::Test {
  protected:
   void SetUp() override {
+    root = PathDefine::persistentDataPath();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
     file = std::filesystem::path(testing::TempDir()) / "paint_texture_issue_checker.sqlite";
     std::filesystem::remove(file);
     ASSERT_TRUE(engine::Preferences::Open(file));
@@ -26,8 +33,10 @@ class PaintTextureIssueCheckerTest : public testing::Test {
     engine::Scenes::Clear();
     engine::DestroyAllKept();
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    std::filesystem::remove_all(root);
   }
   std::filesystem::path file;
+  std::string root;
 };
 
 TEST_F(PaintTextureIssueCheckerTest, CountsPaintingStartsFindsNoBlackTextureAndStoresTheSwitch) {
@@ -48,6 +57,24 @@ TEST_F(PaintTextureIssueCheckerTest, CountsPaintingStartsFindsNoBlackTextureAndS
   EXPECT_FALSE(checker.OpenBalckPictureTest());
   EXPECT_TRUE(Game::GamePrefs::HasKey(PaintTextureIssueChecker::kTestSwitchPrefKey));
   EXPECT_FALSE(Game::GamePrefs::GetBool(PaintTextureIssueChecker::kTestSwitchPrefKey, true));
+}
+
+TEST_F(PaintTextureIssueCheckerTest, TheReportListIsReadOnceAndRewrittenAtEveryCheckpoint) {
+  const std::string list = PathDefine::GetDebugSaveFilePath(PaintTextureIssueChecker::kReportListFileName);
+  std::filesystem::create_directories(PathDefine::DebugSaveFileFolderPath());
+  ASSERT_TRUE(FileUtil::WriteAllText(list, R"([{"picNameID":"fox","paintID":3}])"));
+  std::filesystem::create_directories(PathDefine::DebugUploadFileFolderPath());
+  const std::string upload = PathDefine::GetDebugUploadFilePath("old.png");
+  ASSERT_TRUE(FileUtil::WriteAllText(upload, "x"));
+
+  PaintTextureIssueChecker& checker = *PaintTextureIssueChecker::Instance();
+  ASSERT_EQ(checker.AlreadyUploadDebugFileList().size(), 1u);
+  EXPECT_EQ(checker.AlreadyUploadDebugFileList()[0].paintID, 3);
+  EXPECT_FALSE(FileUtil::Exists(upload)) << "the upload folder is emptied";
+
+  std::filesystem::remove(list);
+  GameResponse::Data::onSaveGameDataCheckPoint(std::make_shared<SaveGameDataCheckPointArgs>());
+  EXPECT_EQ(FileUtil::ReadAllText(list), R"([{"picNameID":"fox","paintID":3}])");
 }
 
 }  // namespace

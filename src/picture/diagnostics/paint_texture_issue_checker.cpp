@@ -1,15 +1,32 @@
 #include "picture/diagnostics/paint_texture_issue_checker.h"
 
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/data_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
 
 namespace Tessary {
 
 void PaintTextureIssueChecker::OnInit() {
   mOpenBalckPictureTest = Game::GamePrefs::GetBool(kTestSwitchPrefKey, false);
-  // TODO: the list of reported pictures in "audfl.ut" (PathDefine::GetDebugSaveFilePath), written on
-  // GameResponse::Data::onSaveGameDataCheckPoint; emptying PathDefine::DebugUploadFileFolderPath; and the notes of
-  // SDKManager::onApplicationReceiveMemoryWarning and onApplicationReceiveTrimMemory, once the data layer and the
-  // platform bridge exist.
+  GameResponse::Data::onSaveGameDataCheckPoint.Add(this, &PaintTextureIssueChecker::OnSaveGameDataCheckPoint);
+  const std::string path = PathDefine::GetDebugSaveFilePath(kReportListFileName);
+  if (const std::optional<std::string> text = FileUtil::ReadAllText(path)) {
+    engine::Result<std::vector<AlreadyUploadDebugFileInfo>> list =
+        Game::FromJsonText<std::vector<AlreadyUploadDebugFileInfo>>(*text);
+    if (list) m_AlreadyUploadDebugFileList = std::move(*list);
+  }
+  FileUtil::DeleteFolderContentRecursive(PathDefine::DebugUploadFileFolderPath());
+  // TODO: the notes of SDKManager::onApplicationReceiveMemoryWarning and onApplicationReceiveTrimMemory, stamped with
+  // the time manager's time, once the platform bridge exists.
+}
+
+void PaintTextureIssueChecker::OnSaveGameDataCheckPoint(const std::shared_ptr<SaveGameDataCheckPointArgs>&) {
+  const std::string text = Game::ToJsonText(m_AlreadyUploadDebugFileList);
+  FileUtil::CreateDirectoryIfNeed(PathDefine::DebugSaveFileFolderPath(), true);
+  FileUtil::WriteAllBytes(PathDefine::GetDebugSaveFilePath(kReportListFileName),
+                          std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 void PaintTextureIssueChecker::OnStartPaint(bool updatePaintID, bool isUseBackupTex,
