@@ -1,8 +1,10 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mesh_modifier.h"
 
 namespace engine {
 
@@ -32,6 +34,10 @@ const UIMesh& Graphic::Mesh() {
   if (mesh_dirty_ || size != built_size_) {
     mesh_.Clear();
     BuildMesh(mesh_);
+    for (MeshModifier* modifier : GetNode().GetComponents<MeshModifier>()) {
+      const auto* component = dynamic_cast<const Component*>(modifier);
+      if (!component || component->Enabled()) modifier->ModifyMesh(mesh_);
+    }
     mesh_dirty_ = false;
     built_size_ = size;
   }
@@ -48,6 +54,7 @@ void Graphic::BuildMesh(UIMesh& mesh) {
 void Graphic::Bind(Fields& fields) {
   fields.Property("color", this, &Graphic::GetColor, &Graphic::SetColor);
   fields("raycast_target", raycast_target_);
+  fields.Optional("material", material_);
 }
 
 }  // namespace engine
