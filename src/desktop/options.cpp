@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/core/device.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
@@ -60,6 +61,14 @@ engine::Status Apply(Options& options, const std::filesystem::path& assets_dir) 
       return stored;
     }
   }
+  const auto language = engine::Device::ParseLanguage(engine::Settings::Text("device.language"));
+  if (!language) {
+    return engine::Error{"setting 'device.language': '" + engine::Settings::Text("device.language") +
+                         "' is no language name, such as English or ChineseSimplified"};
+  }
+  engine::Device::SetLanguage(*language);
+  engine::Device::SetPlatform(engine::Settings::Text("device.platform") == "ios" ? engine::RuntimePlatform::IPhonePlayer
+                                                                                 : engine::RuntimePlatform::Android);
   engine::Screen::SetSize({static_cast<float>(engine::Settings::Int("device.screen_width")),
                            static_cast<float>(engine::Settings::Int("device.screen_height"))});
   if (!options.date.empty()) {

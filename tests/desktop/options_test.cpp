@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "desktop/options.h"
+#include "engine/core/device.h"
 #include "engine/core/settings.h"
 
 namespace desktop {
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* kDeclarations = R"({
   "device.platform": {"value": "android", "choices": ["android", "ios"]},
   "device.tablet": {"value": false},
+  "device.language": {"value": "English"},
   "device.screen_width": {"value": 1080},
   "device.screen_height": {"value": 1920},
   "cdn.urls": {"value": ["a", "b"]},
@@ -41,6 +43,7 @@ TEST_F(OptionsTest, SetsAreReadByTheKeysKindAndBadOnesSayWhy) {
   EXPECT_TRUE(engine::Settings::Bool("device.tablet"));
   EXPECT_EQ(engine::Settings::List("cdn.urls"), (std::vector<std::string>{"x", "y"}));
   EXPECT_DOUBLE_EQ(engine::Settings::Number("zoom"), 2);
+  EXPECT_EQ(engine::Device::Platform(), engine::RuntimePlatform::IPhonePlayer);
 
   const struct {
     const char* set;
@@ -51,6 +54,7 @@ TEST_F(OptionsTest, SetsAreReadByTheKeysKindAndBadOnesSayWhy) {
       {"device.tablet=yes", "true or false"},
       {"device.screen_width=wide", "a number"},
       {"novalue", "KEY=VALUE"},
+      {"device.language=Elvish", "no language name"},
   };
   for (const auto& bad : kBad) {
     engine::Settings::Clear();

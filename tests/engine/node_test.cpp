@@ -20,10 +20,10 @@ class Probe : public Component {
   std::string tag = "p";
   Ref<Node> target;
   void Bind(Fields& fields) override { fields("tag", tag).Optional("target", target); }
-  void OnCreate() override { calls.push_back(tag + ".create"); }
+  void Awake() override { calls.push_back(tag + ".create"); }
   void OnEnable() override { calls.push_back(tag + ".enable"); }
-  void OnStart() override { calls.push_back(tag + ".start"); }
-  void OnUpdate() override { calls.push_back(tag + ".update"); }
+  void Start() override { calls.push_back(tag + ".start"); }
+  void Update() override { calls.push_back(tag + ".update"); }
   void OnDisable() override { calls.push_back(tag + ".disable"); }
   void OnDestroy() override { calls.push_back(tag + ".destroy"); }
 };
@@ -32,7 +32,7 @@ ENGINE_COMPONENT(Probe);
 /// Destroys its own node from inside its update, as windows do from their own callbacks.
 class SelfDestroyer : public Component {
  public:
-  void OnUpdate() override { Destroy(NodeRef()); }
+  void Update() override { Destroy(NodeRef()); }
 };
 
 class NodeTest : public testing::Test {

@@ -1,5 +1,8 @@
 #include "engine/core/object.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -13,13 +16,25 @@ struct Slot {
   uint32_t generation = 1;
 };
 
+// Slots live in fixed blocks that never move, so that the main thread may resolve handles without a lock while
+// another thread makes an object (a manager made on first use, say). Making and ending objects takes the lock.
+constexpr uint32_t kSlotsPerBlock = 4096;
+constexpr uint32_t kMostBlocks = 1 << 16;
+
 struct Registry {
-  // Slot 0 is never handed out, so a zeroed handle is always empty.
-  std::vector<Slot> slots{Slot{}};
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Slot[]>> blocks;
+  std::atomic<uint32_t> slot_count{1};  // Slot 0 is never handed out, so a zeroed handle is always empty.
   std::vector<uint32_t> free;
   uint64_t next_instance_id = 1;
   std::unordered_map<Object*, std::unique_ptr<Object>> kept;
   std::vector<Ref<Object>> pending;
+
+  Registry() {
+    blocks.reserve(kMostBlocks);
+    blocks.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
+  }
+  Slot& At(uint32_t index) { return blocks[index / kSlotsPerBlock][index % kSlotsPerBlock]; }
 };
 
 Registry& TheRegistry() {
@@ -32,15 +47,17 @@ Registry& TheRegistry() {
 namespace detail {
 
 Object* ResolveSlot(uint32_t index, uint32_t generation) {
-  const Registry& registry = TheRegistry();
-  if (index == 0 || index >= registry.slots.size()) return nullptr;
-  const Slot& slot = registry.slots[index];
+  Registry& registry = TheRegistry();
+  if (index == 0 || index >= registry.slot_count.load(std::memory_order_acquire)) return nullptr;
+  const Slot& slot = registry.At(index);
   return slot.generation == generation ? slot.object : nullptr;
 }
 
 Object* Keep(std::unique_ptr<Object> object) {
   Object* raw = object.get();
-  TheRegistry().kept.emplace(raw, std::move(object));
+  Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
+  registry.kept.emplace(raw, std::move(object));
   return raw;
 }
 
@@ -48,14 +65,19 @@ Object* Keep(std::unique_ptr<Object> object) {
 
 Object::Object() {
   Registry& registry = TheRegistry();
+  std::lock_guard lock(registry.mutex);
   if (registry.free.empty()) {
-    index_ = static_cast<uint32_t>(registry.slots.size());
-    registry.slots.emplace_back();
+    index_ = registry.slot_count.load(std::memory_order_relaxed);
+    if (index_ % kSlotsPerBlock == 0) {
+      if (registry.blocks.size() == kMostBlocks) std::abort();  // Hundreds of millions of live objects: a leak.
+      registry.blocks.push_back(std::make_unique<Slot[]>(kSlotsPerBlock));
+    }
+    registry.slot_count.store(index_ + 1, std::memory_order_release);
   } else {
     index_ = registry.free.back();
     registry.free.pop_back();
   }
-  Slot& slot = registry.slots[index_];
+  Slot& slot = registry.At(index_);
   slot.object = this;
   generation_ = slot.generation;
   instance_id_ = registry.next_instance_id++;
@@ -63,7 +85,8 @@ Object::Object() {
 
 Object::~Object() {
   Registry& registry = TheRegistry();
-  Slot& slot = registry.slots[index_];
+  std::lock_guard lock(registry.mutex);
+  Slot& slot = registry.At(index_);
   slot.object = nullptr;
   ++slot.generation;
   if (slot.generation == 0) slot.generation = 1;
@@ -72,13 +95,17 @@ Object::~Object() {
 
 void Object::DestroyNow() {
   Registry& registry = TheRegistry();
-  auto kept = registry.kept.find(this);
-  if (kept == registry.kept.end()) {
-    LogError("Destroy: '{}' has no owner that can destroy it", Name());
-    return;
+  std::unique_ptr<Object> owned;
+  {
+    std::lock_guard lock(registry.mutex);
+    auto kept = registry.kept.find(this);
+    if (kept != registry.kept.end()) {
+      owned = std::move(kept->second);
+      registry.kept.erase(kept);
+    }
   }
-  auto owned = std::move(kept->second);
-  registry.kept.erase(kept);
+  if (!owned) LogError("Destroy: '{}' has no owner that can destroy it", Name());
+  // `owned` goes here, outside the lock, since its destructor ends objects of its own.
 }
 
 void Destroy(Object* object) {
@@ -108,9 +135,14 @@ void FlushDestroyed() {
 void DestroyAllKept() {
   Registry& registry = TheRegistry();
   FlushDestroyed();
-  while (!registry.kept.empty()) {
-    auto owned = std::move(registry.kept.begin()->second);
-    registry.kept.erase(registry.kept.begin());
+  for (;;) {
+    std::unique_ptr<Object> owned;
+    {
+      std::lock_guard lock(registry.mutex);
+      if (registry.kept.empty()) return;
+      owned = std::move(registry.kept.begin()->second);
+      registry.kept.erase(registry.kept.begin());
+    }
   }
 }
 

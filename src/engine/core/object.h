@@ -23,7 +23,7 @@ class NullRefError final : public std::exception {
 };
 
 /// A generation-checked handle to an `Object`. It reads as empty once the object is gone, so it may be kept anywhere,
-/// for any time. Only the main thread may hold or test one.
+/// for any time. Objects may be made on any thread, but handles are tested and objects ended on the main thread.
 template <typename T>
 class Ref {
  public:

@@ -37,8 +37,9 @@ struct Runner {
 };
 
 Runner& TheRunner() {
-  static Runner runner;
-  return runner;
+  // Never destroyed: nodes left at exit still stop their routines from their teardown.
+  static Runner* runner = new Runner;
+  return *runner;
 }
 
 State* Find(uint64_t id) {

@@ -35,7 +35,7 @@ Ref<Node> Component::NodeRef() const { return Ref<Node>(node_); }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
 
-RoutineHandle Component::Start(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine) {
   if (!node_ || !node_->ActiveInHierarchy()) {
     LogError("{}: cannot start a routine on the inactive '{}'", ClassName(), node_ ? node_->Path() : "?");
     return {};

@@ -15,9 +15,10 @@ class Fields;
 class Node;
 
 /// The base of everything that lives on a node and is called by the frame. The hooks run in this order:
-/// `OnCreate` (once, when first both added and active), `OnEnable`, `OnStart` (before the first update), then
-/// `OnUpdate` and `OnLateUpdate` every frame while active and enabled, `OnDisable`, and `OnDestroy` (once, if created).
-/// `OnPause` and `OnQuit` reach every created component. A hook that throws is logged and the frame goes on.
+/// `Awake` (once, when first both added and active), `OnEnable`, `Start` (before the first update), then
+/// `Update` and `LateUpdate` every frame while active and enabled, `OnDisable`, and `OnDestroy` (once, if awake).
+/// `OnApplicationPause` and `OnApplicationQuit` reach every awake component. A hook that throws is logged and the
+/// frame goes on.
 class Component : public Object {
  public:
   Component() = default;
@@ -32,7 +33,7 @@ class Component : public Object {
   bool IsActiveAndEnabled() const;
 
   /// Starts a routine owned by this component: it stops when the node is deactivated or the component destroyed.
-  RoutineHandle Start(Routine routine);
+  RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines();
 
   /// The class name under which layouts know this component, or the C++ type name for an unregistered class.
@@ -41,16 +42,16 @@ class Component : public Object {
   /// Lists the fields that layouts set and clones copy.
   virtual void Bind(Fields&) {}
 
-  virtual void OnCreate() {}
+  virtual void Awake() {}
   virtual void OnEnable() {}
-  virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// The app goes to the background (true) or comes back (false). Also sent, with true, before the app quits.
-  virtual void OnPause(bool) {}
-  virtual void OnQuit() {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
 
  protected:
   void DestroyNow() override;

@@ -28,8 +28,9 @@ struct FrameState {
 };
 
 FrameState& TheFrame() {
-  static FrameState state;
-  return state;
+  // Never destroyed: nodes left at exit still reach it from their teardown.
+  static FrameState* state = new FrameState;
+  return *state;
 }
 
 void RunSystems(Frame::Phase phase) {
@@ -97,18 +98,18 @@ void Frame::SetLive(Component& component, bool live) {
 void Frame::Run(double real_seconds) {
   Time::Advance(real_seconds);
   RunSystems(Phase::Input);
-  ForEachLive("OnStart", [](Component& component) {
+  ForEachLive("Start", [](Component& component) {
     if (component.started_) return;
     component.started_ = true;
-    component.OnStart();
+    component.Start();
   });
-  ForEachLive("OnUpdate", [](Component& component) {
-    if (component.started_ && component.live_) component.OnUpdate();
+  ForEachLive("Update", [](Component& component) {
+    if (component.started_ && component.live_) component.Update();
   });
   Routines::Step();
   RunSystems(Phase::AfterUpdate);
-  ForEachLive("OnLateUpdate", [](Component& component) {
-    if (component.started_ && component.live_) component.OnLateUpdate();
+  ForEachLive("LateUpdate", [](Component& component) {
+    if (component.started_ && component.live_) component.LateUpdate();
   });
   RunSystems(Phase::Draw);
   Routines::Step(true);
@@ -136,9 +137,9 @@ void Frame::Pause(bool paused) {
     Component* component = ref.Get();
     if (!component || !component->created_) continue;
     try {
-      component->OnPause(paused);
+      component->OnApplicationPause(paused);
     } catch (const std::exception& failure) {
-      LogException("{}.OnPause failed: {}", component->ClassName(), failure.what());
+      LogException("{}.OnApplicationPause failed: {}", component->ClassName(), failure.what());
     }
   }
 }
@@ -149,9 +150,9 @@ void Frame::Quit() {
     Component* component = ref.Get();
     if (!component || !component->created_) continue;
     try {
-      component->OnQuit();
+      component->OnApplicationQuit();
     } catch (const std::exception& failure) {
-      LogException("{}.OnQuit failed: {}", component->ClassName(), failure.what());
+      LogException("{}.OnApplicationQuit failed: {}", component->ClassName(), failure.what());
     }
   }
 }

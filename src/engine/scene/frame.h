@@ -8,8 +8,8 @@ namespace engine {
 
 class Component;
 
-/// The frame loop's order, and the systems that hook into it. One frame runs: input systems; `OnStart` of newly
-/// enabled components; `OnUpdate`; routines; after-update systems (tweens); `OnLateUpdate`; draw systems; routines
+/// The frame loop's order, and the systems that hook into it. One frame runs: input systems; `Start` of newly
+/// enabled components; `Update`; routines; after-update systems (tweens); `LateUpdate`; draw systems; routines
 /// that wait for the end of the frame and end-of-frame systems; log lines for the main thread; then the destructions
 /// asked for during the frame.
 class Frame {

@@ -33,7 +33,7 @@ struct ComponentAccess {
   static void Activate(Component& component) {
     if (!component.created_) {
       component.created_ = true;
-      Guarded(component, "OnCreate", [&] { component.OnCreate(); });
+      Guarded(component, "Awake", [&] { component.Awake(); });
     }
     if (component.enabled_ && !component.live_ && !component.IsDestroying() &&
         component.GetNode().ActiveInHierarchy()) {

@@ -15,7 +15,8 @@ struct SceneList {
 };
 
 SceneList& TheList() {
-  static SceneList list;
+  // Never destroyed: the program ends its scenes itself, with `Clear`, while everything they use still lives.
+  static SceneList& list = *new SceneList;
   if (list.scenes.empty()) {
     list.scenes.push_back(std::make_unique<Scene>("Persistent"));
     list.scenes.push_back(std::make_unique<Scene>("Main"));

@@ -79,7 +79,7 @@ void Canvas::Bind(Fields& fields) {
   fields("mode", mode_)("override_sorting", override_sorting_)("sorting_order", sorting_order_);
 }
 
-void Canvas::OnUpdate() {
+void Canvas::Update() {
   if (!IsRoot() || mode_ == RenderMode::WorldSpace) return;
   // The root canvas spans the screen, whatever its layout said.
   Node& node = GetNode();

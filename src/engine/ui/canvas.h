@@ -43,7 +43,7 @@ class Canvas : public Component {
   glm::vec2 WorldToScreen(glm::vec3 world_point) const;
 
   void Bind(Fields& fields) override;
-  void OnUpdate() override;
+  void Update() override;
 
  private:
   RenderMode mode_ = RenderMode::ScreenSpaceOverlay;

@@ -1,0 +1,157 @@
+#include "desktop/drive/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace desktop::drive {
+namespace {
+
+/// Splits off the first word; the rest keeps its inner spaces, for texts.
+std::pair<std::string, std::string> FirstWord(const std::string& line) {
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos) return {};
+  const size_t end = line.find_first_of(" \t", start);
+  if (end == std::string::npos) return {line.substr(start), ""};
+  const size_t rest = line.find_first_not_of(" \t", end);
+  std::string tail = rest == std::string::npos ? "" : line.substr(rest);
+  while (!tail.empty() && (tail.back() == ' ' || tail.back() == '\t' || tail.back() == '\r')) tail.pop_back();
+  return {line.substr(start, end - start), tail};
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+bool Number(const std::string& word, double& value) {
+  const char* end = word.data() + word.size();
+  auto [at, error] = std::from_chars(word.data(), end, value);
+  return error == std::errc() && at == end && std::isfinite(value);
+}
+
+/// Reads exactly `count` numbers.
+engine::Result<std::vector<double>> Numbers(const std::string& verb, const std::string& rest, size_t count) {
+  const std::vector<std::string> words = Words(rest);
+  if (words.size() != count) {
+    return engine::Error{verb + " takes " + std::to_string(count) + " number" + (count == 1 ? "" : "s")};
+  }
+  std::vector<double> values(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (!Number(words[i], values[i])) return engine::Error{verb + ": '" + words[i] + "' is not a number"};
+  }
+  return values;
+}
+
+engine::Result<Command> NoArguments(const std::string& verb, const std::string& rest, Command command) {
+  if (!rest.empty()) return engine::Error{verb + " takes nothing"};
+  return command;
+}
+
+using Parser = std::function<engine::Result<Command>(const std::string& verb, const std::string& rest)>;
+
+const std::map<std::string, Parser>& Parsers() {
+  static const std::map<std::string, Parser> parsers = {
+      {"wait",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         auto n = Numbers(verb, rest, 1);
+         if (!n) return n.error();
+         if ((*n)[0] < 0) return engine::Error{"wait: seconds must not be negative"};
+         return Wait{(*n)[0]};
+       }},
+      {"wait-window",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         const auto words = Words(rest);
+         double seconds = kDefaultWindowWaitSeconds;
+         if (words.empty() || words.size() > 2) return engine::Error{verb + " takes CLASS [SECONDS]"};
+         if (words.size() == 2 && (!Number(words[1], seconds) || seconds < 0)) {
+           return engine::Error{verb + ": '" + words[1] + "' is not a number of seconds"};
+         }
+         return WaitWindow{words[0], seconds};
+       }},
+      {"tap",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         if (rest.empty()) return engine::Error{verb + " takes a node name or path"};
+         return Tap{rest};
+       }},
+      {"tap-text",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         if (rest.empty()) return engine::Error{verb + " takes a text"};
+         return TapText{rest};
+       }},
+      {"tap-at",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         auto n = Numbers(verb, rest, 2);
+         if (!n) return n.error();
+         return TapAt{{(*n)[0], (*n)[1]}};
+       }},
+      {"hold",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         const auto words = Words(rest);
+         double seconds = 0;
+         if (words.size() != 2 || !Number(words[1], seconds) || seconds < 0) {
+           return engine::Error{verb + " takes NODE SECONDS"};
+         }
+         return Hold{words[0], seconds};
+       }},
+      {"drag",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         auto n = Numbers(verb, rest, 4);
+         if (!n) return n.error();
+         return Drag{{(*n)[0], (*n)[1]}, {(*n)[2], (*n)[3]}};
+       }},
+      {"pinch",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         auto n = Numbers(verb, rest, 3);
+         if (!n) return n.error();
+         if ((*n)[2] <= 0) return engine::Error{"pinch: the factor must be above 0"};
+         return Pinch{{(*n)[0], (*n)[1]}, static_cast<float>((*n)[2])};
+       }},
+      {"type",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         if (rest.empty()) return engine::Error{verb + " takes a text"};
+         return Type{rest};
+       }},
+      {"back", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Back{}); }},
+      {"pause", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Pause{}); }},
+      {"resume", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Resume{}); }},
+      {"windows", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Windows{}); }},
+      {"tree", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Tree{}); }},
+      {"shot",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return engine::Error{verb + " takes FILE.png"};
+         return Shot{rest};
+       }},
+  };
+  return parsers;
+}
+
+}  // namespace
+
+engine::Result<Command> ParseCommand(const std::string& line) {
+  const auto [verb, rest] = FirstWord(line);
+  const auto& parsers = Parsers();
+  auto parser = parsers.find(verb);
+  if (parser == parsers.end()) return engine::Error{"unknown command '" + verb + "'"};
+  return parser->second(verb, rest);
+}
+
+engine::Result<std::vector<Line>> ParseScript(std::istream& in, const std::string& name) {
+  std::vector<Line> lines;
+  int number = 0;
+  for (std::string text; std::getline(in, text);) {
+    ++number;
+    const auto [verb, rest] = FirstWord(text);
+    if (verb.empty() || verb[0] == '#') continue;
+    auto command = ParseCommand(text);
+    if (!command) return engine::Error{name + ":" + std::to_string(number) + ": " + command.message()};
+    lines.push_back({number, text, std::move(*command)});
+  }
+  return lines;
+}
+
+}  // namespace desktop::drive

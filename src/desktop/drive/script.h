@@ -1,0 +1,76 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/result.h"
+
+namespace desktop {
+
+/// One line of a driver script. Coordinates are screenshot pixels from the top-left corner.
+namespace drive {
+
+struct Wait {
+  double seconds;
+};
+struct WaitWindow {
+  std::string window_class;
+  double seconds;
+};
+struct Tap {
+  std::string node;  ///< A name, or the end of a path such as "top/btn_close".
+};
+struct TapText {
+  std::string text;
+};
+struct TapAt {
+  glm::vec2 point;
+};
+struct Hold {
+  std::string node;
+  double seconds;
+};
+struct Drag {
+  glm::vec2 from, to;
+};
+struct Pinch {
+  glm::vec2 center;
+  float factor;
+};
+struct Type {
+  std::string text;
+};
+struct Back {};
+struct Pause {};
+struct Resume {};
+struct Windows {};
+struct Tree {};
+struct Shot {
+  std::string file;
+};
+
+using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
+                             Windows, Tree, Shot>;
+
+struct Line {
+  int number;
+  std::string text;
+  Command command;
+};
+
+/// How long `wait-window` waits when the script gives no time.
+inline constexpr double kDefaultWindowWaitSeconds = 10;
+
+/// Reads a whole script. Blank lines and lines starting with '#' are skipped. The first bad line is an error that
+/// gives its number and why.
+engine::Result<std::vector<Line>> ParseScript(std::istream& in, const std::string& name);
+
+/// Reads one command line.
+engine::Result<Command> ParseCommand(const std::string& line);
+
+}  // namespace drive
+}  // namespace desktop

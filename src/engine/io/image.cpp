@@ -1,0 +1,195 @@
+#include "engine/io/image.h"
+
+#include <spng.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
+// No chunk of a picture comes near this; a larger one is a hostile file asking for memory.
+constexpr size_t kMostPngChunkBytes = 64u << 20;
+
+bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> prefix) {
+  return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+bool TooLarge(int64_t width, int64_t height) { return width * height > kMostImagePixels; }
+
+/// Turns the rows upside down in place: files store the top row first, images the bottom row first.
+void FlipRows(Image& image) {
+  const size_t stride = static_cast<size_t>(image.stride());
+  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(image.Row(top), image.Row(top) + stride, image.Row(bottom));
+  }
+}
+
+struct SpngFree {
+  void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+using SpngContext = std::unique_ptr<spng_ctx, SpngFree>;
+
+struct TurboFree {
+  void operator()(void* handle) const { tjDestroy(handle); }
+};
+using TurboHandle = std::unique_ptr<void, TurboFree>;
+
+Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
+  SpngContext context(spng_ctx_new(0));
+  if (!context) return Error{fmt::format("{}: out of memory", what)};
+  spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+  spng_set_chunk_limits(context.get(), kMostPngChunkBytes, kMostPngChunkBytes);
+  spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
+  spng_ihdr header{};
+  if (int error = spng_get_ihdr(context.get(), &header)) {
+    return Error{fmt::format("{}: bad PNG header ({})", what, spng_strerror(error))};
+  }
+  if (TooLarge(header.width, header.height)) {
+    return Error{fmt::format("{}: {} x {} pixels is too large", what, header.width, header.height)};
+  }
+  Image image = Image::Blank(static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32);
+  if (int error = spng_decode_image(context.get(), image.pixels.data(), image.pixels.size(), SPNG_FMT_RGBA8,
+                                    SPNG_DECODE_TRNS)) {
+    return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
+  }
+  FlipRows(image);
+  return image;
+}
+
+Result<Image> DecodeJpeg(std::span<const uint8_t> bytes, const std::string& what) {
+  TurboHandle handle(tjInitDecompress());
+  if (!handle) return Error{fmt::format("{}: cannot start the JPEG decoder", what)};
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
+                          &subsampling, &colorspace) != 0) {
+    return Error{fmt::format("{}: bad JPEG header ({})", what, tjGetErrorStr2(handle.get()))};
+  }
+  if (width <= 0 || height <= 0 || TooLarge(width, height)) {
+    return Error{fmt::format("{}: {} x {} pixels is too large", what, width, height)};
+  }
+  Image image = Image::Blank(width, height, PixelFormat::RGBA32);
+  // Progressive files with thousands of scans are a known way to burn time; real pictures have a handful.
+  if (tjDecompress2(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), image.pixels.data(), width,
+                    image.stride(), height, TJPF_RGBA, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
+    return Error{fmt::format("{}: damaged JPEG ({})", what, tjGetErrorStr2(handle.get()))};
+  }
+  return image;
+}
+
+bool Consistent(const Image& image) {
+  return !image.empty() && image.pixels.size() == static_cast<size_t>(image.stride()) * image.height;
+}
+
+}  // namespace
+
+int BytesPerPixel(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::RGBA32:
+      return 4;
+    case PixelFormat::RGB24:
+      return 3;
+    case PixelFormat::RGBA4444:
+      return 2;
+    case PixelFormat::Alpha8:
+      return 1;
+  }
+  return 4;
+}
+
+Image Image::Blank(int width, int height, PixelFormat format) {
+  Image image{.width = width, .height = height, .format = format};
+  image.pixels.assign(static_cast<size_t>(image.stride()) * height, 0);
+  return image;
+}
+
+Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& what) {
+  if (StartsWith(bytes, kPngSignature)) return DecodePng(bytes, what);
+  if (StartsWith(bytes, kJpegSignature)) return DecodeJpeg(bytes, what);
+  return Error{fmt::format("{}: neither PNG nor JPEG ({} bytes)", what, bytes.size())};
+}
+
+Result<std::vector<uint8_t>> EncodePng(const Image& image) {
+  uint8_t color_type = 0;
+  switch (image.format) {
+    case PixelFormat::RGBA32:
+      color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+      break;
+    case PixelFormat::RGB24:
+      color_type = SPNG_COLOR_TYPE_TRUECOLOR;
+      break;
+    case PixelFormat::Alpha8:
+      color_type = SPNG_COLOR_TYPE_GRAYSCALE;
+      break;
+    case PixelFormat::RGBA4444:
+      return Error{"PNG: cannot encode RGBA4444 pixels"};
+  }
+  if (!Consistent(image)) return Error{fmt::format("PNG: {} x {} image without its pixels", image.width, image.height)};
+
+  SpngContext context(spng_ctx_new(SPNG_CTX_ENCODER));
+  if (!context) return Error{"PNG: out of memory"};
+  spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
+  spng_ihdr header{.width = static_cast<uint32_t>(image.width),
+                   .height = static_cast<uint32_t>(image.height),
+                   .bit_depth = 8,
+                   .color_type = color_type};
+  spng_set_ihdr(context.get(), &header);
+  int error =
+      spng_encode_image(context.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+  // The file starts with the top row, which is our last.
+  for (int y = image.height - 1; y >= 0 && error == 0; --y) {
+    error = spng_encode_row(context.get(), image.Row(y), static_cast<size_t>(image.stride()));
+  }
+  if (error != SPNG_EOI && error != 0) return Error{fmt::format("PNG: {}", spng_strerror(error))};
+  size_t length = 0;
+  void* buffer = spng_get_png_buffer(context.get(), &length, &error);
+  if (!buffer) return Error{fmt::format("PNG: {}", spng_strerror(error))};
+  std::vector<uint8_t> bytes(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + length);
+  std::free(buffer);
+  return bytes;
+}
+
+Result<std::vector<uint8_t>> EncodeJpeg(const Image& image, int quality) {
+  int pixel_format = TJPF_RGBA;
+  int subsampling = TJSAMP_420;
+  switch (image.format) {
+    case PixelFormat::RGBA32:
+      break;
+    case PixelFormat::RGB24:
+      pixel_format = TJPF_RGB;
+      break;
+    case PixelFormat::Alpha8:
+      pixel_format = TJPF_GRAY;
+      subsampling = TJSAMP_GRAY;
+      break;
+    case PixelFormat::RGBA4444:
+      return Error{"JPEG: cannot encode RGBA4444 pixels"};
+  }
+  if (!Consistent(image))
+    return Error{fmt::format("JPEG: {} x {} image without its pixels", image.width, image.height)};
+
+  TurboHandle handle(tjInitCompress());
+  if (!handle) return Error{"JPEG: cannot start the encoder"};
+  unsigned char* buffer = nullptr;
+  unsigned long length = 0;
+  const int result =
+      tjCompress2(handle.get(), image.pixels.data(), image.width, image.stride(), image.height, pixel_format, &buffer,
+                  &length, subsampling, std::clamp(quality, 1, 100), TJFLAG_BOTTOMUP | TJFLAG_ACCURATEDCT);
+  if (result != 0) {
+    std::string reason = tjGetErrorStr2(handle.get());
+    tjFree(buffer);
+    return Error{fmt::format("JPEG: {}", reason)};
+  }
+  std::vector<uint8_t> bytes(buffer, buffer + length);
+  tjFree(buffer);
+  return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/io/image.h"
+
+#include <gtest/gtest.h>
+#include <spng.h>
+#include <turbojpeg.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// A picture whose bottom rows are red and whose other rows are blue.
+Image RedBottom(int width, int height, PixelFormat format = PixelFormat::RGBA32, int red_rows = 1) {
+  Image image = Image::Blank(width, height, format);
+  const int size = BytesPerPixel(format);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* pixel = image.Row(y) + x * size;
+      pixel[0] = y < red_rows ? 255 : 0;
+      if (size > 2) pixel[2] = y < red_rows ? 0 : 255;
+      if (size == 4) pixel[3] = 255;
+    }
+  }
+  return image;
+}
+
+/// The first pixel of the file's first row, read without our codecs.
+std::vector<uint8_t> FirstFilePixelOfPng(const std::vector<uint8_t>& png) {
+  spng_ctx* context = spng_ctx_new(0);
+  spng_set_png_buffer(context, png.data(), png.size());
+  size_t size = 0;
+  spng_decoded_image_size(context, SPNG_FMT_RGBA8, &size);
+  std::vector<uint8_t> pixels(size);
+  spng_decode_image(context, pixels.data(), size, SPNG_FMT_RGBA8, 0);
+  spng_ctx_free(context);
+  return {pixels.begin(), pixels.begin() + 4};
+}
+
+TEST(Image, PngRoundTripKeepsRowZeroAtTheBottomOfTheFile) {
+  const Image image = RedBottom(3, 2);
+  Result<std::vector<uint8_t>> png = EncodePng(image);
+  ASSERT_TRUE(png.ok()) << png.message();
+  EXPECT_EQ(FirstFilePixelOfPng(*png), (std::vector<uint8_t>{0, 0, 255, 255})) << "the file's top row is blue";
+
+  Result<Image> back = DecodeImage(*png, "test.png");
+  ASSERT_TRUE(back.ok()) << back.message();
+  EXPECT_EQ(back->width, 3);
+  EXPECT_EQ(back->height, 2);
+  EXPECT_EQ(back->pixels, image.pixels);
+}
+
+TEST(Image, GreyAndRgbPngsDecodeToOpaqueRgba) {
+  Image grey = Image::Blank(2, 2, PixelFormat::Alpha8);
+  grey.pixels = {10, 20, 30, 40};
+  Result<Image> back = DecodeImage(*EncodePng(grey));
+  ASSERT_TRUE(back.ok()) << back.message();
+  EXPECT_EQ(back->format, PixelFormat::RGBA32);
+  EXPECT_EQ(std::vector<uint8_t>(back->Row(1), back->Row(1) + 4), (std::vector<uint8_t>{30, 30, 30, 255}));
+
+  Result<Image> rgb = DecodeImage(*EncodePng(RedBottom(2, 2, PixelFormat::RGB24)));
+  ASSERT_TRUE(rgb.ok()) << rgb.message();
+  EXPECT_EQ(std::vector<uint8_t>(rgb->Row(0), rgb->Row(0) + 4), (std::vector<uint8_t>{255, 0, 0, 255}));
+}
+
+TEST(Image, JpegIsToldApartByItsBytesAndKeepsTheRowOrder) {
+  const Image image = RedBottom(16, 16, PixelFormat::RGBA32, 8);
+  Result<std::vector<uint8_t>> jpeg = EncodeJpeg(image, 95);
+  ASSERT_TRUE(jpeg.ok()) << jpeg.message();
+  Result<Image> back = DecodeImage(*jpeg, "named.png");
+  ASSERT_TRUE(back.ok()) << back.message();
+  ASSERT_EQ(back->width, 16);
+  const uint8_t* bottom = back->Row(1) + 8 * 4;
+  const uint8_t* top = back->Row(14) + 8 * 4;
+  EXPECT_GT(bottom[0], 150);
+  EXPECT_LT(bottom[2], 100);
+  EXPECT_LT(top[0], 100);
+  EXPECT_GT(top[2], 150);
+  EXPECT_EQ(top[3], 255);
+}
+
+/// A valid PNG whose header claims another size, with its checksum mended.
+std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+  auto put = [&](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+  };
+  put(16, width);
+  put(20, height);
+  put(29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+  return png;
+}
+
+TEST(Image, RefusesForeignDamagedAndOversizedInputNamingTheSource) {
+  const std::vector<uint8_t> png = *EncodePng(RedBottom(4, 4));
+  std::vector<uint8_t> truncated(png.begin(), png.begin() + png.size() - 20);
+  std::vector<uint8_t> damaged = png;
+  damaged[40] ^= 0xFF;
+  const std::vector<uint8_t> huge = ClaimingSize(png, 9000, 9000);
+  const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
+  for (const std::vector<uint8_t>& bytes : {truncated, damaged, huge, text, std::vector<uint8_t>{}}) {
+    Result<Image> image = DecodeImage(bytes, "pic_17.npic line image");
+    ASSERT_FALSE(image.ok());
+    EXPECT_EQ(image.message().rfind("pic_17.npic line image", 0), 0u) << image.message();
+  }
+  EXPECT_NE(DecodeImage(huge).message().find("9000 x 9000"), std::string::npos);
+}
+
+TEST(Image, EncodersRefuseWhatTheyCannotWrite) {
+  EXPECT_FALSE(EncodePng(Image::Blank(2, 2, PixelFormat::RGBA4444)).ok());
+  EXPECT_FALSE(EncodePng(Image{}).ok());
+  Image short_pixels = Image::Blank(4, 4, PixelFormat::RGBA32);
+  short_pixels.pixels.resize(10);
+  EXPECT_FALSE(EncodeJpeg(short_pixels, 80).ok());
+}
+
+}  // namespace
+}  // namespace engine

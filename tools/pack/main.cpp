@@ -1,0 +1,67 @@
+// veyrin-pack: turns the drawings in content/ into what the content server serves.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/log.h"
+#include "tools/pack/picture_packer.h"
+
+namespace {
+
+int RunPicture(const pack::PictureOptions& options, bool verbose) {
+  engine::Result<pack::PictureReport> report = pack::PackPicture(options);
+  if (!report) {
+    std::fprintf(stderr, "veyrin-pack: %s\n", report.message().c_str());
+    return 1;
+  }
+  if (verbose) {
+    const pack::PictureReport& r = *report;
+    std::printf(
+        "%s: %d x %d, %d regions, %d groups, %d sub-colour parts, %d slivers merged, %d specks into the line\n"
+        "  render %.0f ms, lines %.0f ms, regions %.0f ms, encode %.0f ms\n",
+        options.out.c_str(), r.width, r.height, r.regions, r.groups, r.sub_regions, r.merged_slivers,
+        r.absorbed_slivers, r.render_ms, r.lines_ms, r.regions_ms, r.encode_ms);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Packs drawings into pictures for the content server."};
+  app.require_subcommand(1);
+  bool verbose = false;
+  app.add_flag("-v,--verbose", verbose, "Print what each picture holds and how long it took");
+
+  pack::PictureOptions picture;
+  std::string line_colour;
+  CLI::App* picture_command = app.add_subcommand("picture", "Turn a flat-colour SVG into a picture container");
+  picture_command->add_option("svg", picture.svg, "The drawing")->required()->check(CLI::ExistingFile);
+  picture_command->add_option("out", picture.out, "The container to write (.npic)")->required();
+  picture_command->add_option("--thumbnail", picture.thumbnail, "Also write the line drawing, small, as PNG");
+  picture_command->add_option("--colored-thumbnail", picture.colored_thumbnail,
+                              "Also write the finished picture, small, as PNG");
+  picture_command->add_flag("--colour-image", picture.colour_image, "Ship the full-colour render as the colours");
+  picture_command->add_flag("--own-line-colours", picture.own_line_colours, "Shade each line after its colour");
+  picture_command->add_option("--line-colour", line_colour, "Have the game draw the lines in this colour (RRGGBB)");
+  picture_command->add_flag("--no-group-table", picture.no_group_table, "Let the game group the colours itself");
+  picture_command->add_option("--line-width", picture.line_width, "Width of the boundary lines in pixels")
+      ->check(CLI::Range(1.0, 24.0));
+  picture_command
+      ->add_option("--colour-tolerance", picture.colour_tolerance, "Colours this close on every channel share a group")
+      ->check(CLI::Range(0, 64));
+
+  CLI11_PARSE(app, argc, argv);
+  engine::log::SetQuiet(true);
+
+  if (!line_colour.empty()) {
+    if (line_colour.size() != 6 || line_colour.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+      std::fprintf(stderr, "veyrin-pack: --line-colour takes six hex digits, not '%s'\n", line_colour.c_str());
+      return 2;
+    }
+    picture.custom_line_colour = static_cast<uint32_t>(std::stoul(line_colour, nullptr, 16));
+  }
+  if (picture_command->parsed()) return RunPicture(picture, verbose);
+  return 2;
+}

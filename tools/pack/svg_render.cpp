@@ -1,0 +1,112 @@
+#include "tools/pack/svg_render.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <fmt/format.h>
+
+namespace pack {
+namespace {
+
+struct HandleFree {
+  void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleFree>;
+
+std::string TakeMessage(GError* error) {
+  std::string message = error ? error->message : "unknown error";
+  if (error) g_error_free(error);
+  return message;
+}
+
+engine::Result<Handle> Open(const std::string& path, const std::vector<uint8_t>& bytes) {
+  GError* error = nullptr;
+  Handle handle(rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error));
+  if (!handle) return engine::Error{fmt::format("{}: not a readable SVG ({})", path, TakeMessage(error))};
+  return handle;
+}
+
+constexpr const char* kCrispCss = "* { shape-rendering: crispEdges !important; }\n";
+
+}  // namespace
+
+engine::Result<SvgDocument> SvgDocument::Load(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return engine::Error{fmt::format("{}: cannot open the file", path)};
+  SvgDocument document;
+  document.path_ = path;
+  document.bytes_.assign(std::istreambuf_iterator<char>(file), {});
+  engine::Result<Handle> handle = Open(path, document.bytes_);
+  if (!handle) return handle.error();
+
+  gdouble width = 0, height = 0;
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(handle->get(), &width, &height)) {
+    gboolean has_width = false, has_height = false, has_viewbox = false;
+    RsvgLength unused_width, unused_height;
+    RsvgRectangle viewbox{};
+    rsvg_handle_get_intrinsic_dimensions(handle->get(), &has_width, &unused_width, &has_height, &unused_height,
+                                         &has_viewbox, &viewbox);
+    if (!has_viewbox) return engine::Error{fmt::format("{}: the SVG has neither a size nor a view box", path)};
+    width = viewbox.width;
+    height = viewbox.height;
+  }
+  if (!(width > 0 && height > 0)) return engine::Error{fmt::format("{}: the SVG has no area", path)};
+  document.width_ = width;
+  document.height_ = height;
+  return document;
+}
+
+bool SvgDocument::HasSubColourParts() const {
+  const std::string_view text(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+  return text.find("class=\"sub\"") != std::string_view::npos;
+}
+
+engine::Result<engine::Image> SvgDocument::Render(int width, int height, const std::string& css, bool crisp) const {
+  engine::Result<Handle> handle = Open(path_, bytes_);
+  if (!handle) return handle.error();
+  const std::string sheet = (crisp ? std::string(kCrispCss) : std::string()) + css;
+  GError* error = nullptr;
+  if (!sheet.empty() &&
+      !rsvg_handle_set_stylesheet(handle->get(), reinterpret_cast<const guint8*>(sheet.data()), sheet.size(), &error)) {
+    return engine::Error{fmt::format("{}: bad stylesheet ({})", path_, TakeMessage(error))};
+  }
+
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cairo = cairo_create(surface);
+  if (crisp) cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  const bool drawn = rsvg_handle_render_document(handle->get(), cairo, &viewport, &error);
+  cairo_destroy(cairo);
+  cairo_surface_flush(surface);
+  if (!drawn) {
+    cairo_surface_destroy(surface);
+    return engine::Error{fmt::format("{}: cannot draw the SVG ({})", path_, TakeMessage(error))};
+  }
+
+  // Cairo keeps premultiplied 32-bit words with the top row first; images keep straight RGBA with the bottom first.
+  engine::Image image = engine::Image::Blank(width, height, engine::PixelFormat::RGBA32);
+  const uint8_t* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const auto* source = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    uint8_t* target = image.Row(height - 1 - y);
+    for (int x = 0; x < width; ++x, target += 4) {
+      const uint32_t word = source[x];
+      const uint32_t alpha = word >> 24;
+      target[3] = static_cast<uint8_t>(alpha);
+      if (alpha == 0) continue;
+      for (int channel = 0; channel < 3; ++channel) {
+        const uint32_t value = (word >> (16 - 8 * channel)) & 0xFF;
+        target[channel] = static_cast<uint8_t>(std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
+      }
+    }
+  }
+  cairo_surface_destroy(surface);
+  return image;
+}
+
+}  // namespace pack

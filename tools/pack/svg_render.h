@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/io/image.h"
+
+namespace pack {
+
+/// An SVG file held in memory, rendered as often as needed with different user stylesheets.
+class SvgDocument {
+ public:
+  static engine::Result<SvgDocument> Load(const std::string& path);
+
+  /// The drawing's own size, from its width and height or its view box.
+  double width() const { return width_; }
+  double height() const { return height_; }
+  /// True when some element has the class "sub": parts painted in a group's second colour.
+  bool HasSubColourParts() const;
+
+  /// Renders the whole drawing into `width` x `height` pixels, RGBA with straight alpha, row 0 at the bottom. `css`
+  /// is applied as a user stylesheet; `crisp` turns anti-aliasing off, so that every pixel has one shape's colour.
+  engine::Result<engine::Image> Render(int width, int height, const std::string& css, bool crisp) const;
+
+ private:
+  std::string path_;
+  std::vector<uint8_t> bytes_;
+  double width_ = 0;
+  double height_ = 0;
+};
+
+}  // namespace pack
