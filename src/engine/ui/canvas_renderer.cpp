@@ -12,7 +12,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/glyph_textures.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_shape.h"
 
@@ -137,23 +139,35 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
       vertices.push_back(
           Vertex{glm::vec3(to_world * glm::vec4(corner.position, 1)), corner.uv, color, corner.uv1, corner.uv2});
     }
-    const int first = static_cast<int>(indices.size());
+    // A label's glyphs may lie on several atlas pages: each vertex names its page.
+    const bool paged = dynamic_cast<const Label*>(&graphic) != nullptr;
+    int page = -1;
+    Texture* page_texture = nullptr;
     const auto count = static_cast<uint32_t>(mesh.vertices.size());
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
       // A custom mesh's bad index would read past the vertices: its triangle goes.
-      if (mesh.indices[i] >= count || mesh.indices[i + 1] >= count || mesh.indices[i + 2] >= count) continue;
-      indices.insert(indices.end(), {base + mesh.indices[i], base + mesh.indices[i + 1], base + mesh.indices[i + 2]});
-    }
-    const int added = static_cast<int>(indices.size()) - first;
-    if (added == 0) continue;
-    if (!batches.empty()) {
-      Batch& last = batches.back();
-      if (last.texture == texture.Get() && last.material == material && last.clip == item.clip) {
-        last.count += added;
-        continue;
+      if (a >= count || b >= count || c >= count) continue;
+      Texture* triangle_texture = texture.Get();
+      if (paged) {
+        const int on = static_cast<int>(mesh.vertices[a].uv2.x);
+        if (on != page) {
+          page = on;
+          page_texture = GlyphPageTexture(on).Get();
+        }
+        triangle_texture = page_texture;
+        if (!triangle_texture) continue;
       }
+      indices.insert(indices.end(), {base + a, base + b, base + c});
+      if (!batches.empty()) {
+        Batch& last = batches.back();
+        if (last.texture == triangle_texture && last.material == material && last.clip == item.clip) {
+          last.count += 3;
+          continue;
+        }
+      }
+      batches.push_back({triangle_texture, material, item.clip, static_cast<int>(indices.size()) - 3, 3});
     }
-    batches.push_back({texture.Get(), material, item.clip, first, added});
   }
   if (batches.empty()) return;
 
