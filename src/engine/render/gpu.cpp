@@ -34,6 +34,10 @@ const std::string& Gpu::DeviceName() { return State().device_name; }
 const RenderStats& Gpu::Stats() { return State().stats; }
 void Gpu::ResetStats() { State().stats = {}; }
 
+void Gpu::Finish() {
+  if (State().ready) glFinish();
+}
+
 void Gpu::ContextStarted() {
   GpuState& state = State();
   ++state.generation;

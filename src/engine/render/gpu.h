@@ -23,6 +23,9 @@ class Gpu {
   /// The driver's name for the device, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
   static const std::string& DeviceName();
 
+  /// Waits until the GPU has done all that was asked of it, for measuring.
+  static void Finish();
+
   /// Counts since the last `ResetStats`.
   static const RenderStats& Stats();
   static void ResetStats();

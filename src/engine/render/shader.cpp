@@ -1,10 +1,10 @@
 #include "engine/render/shader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <sstream>
 #include <unordered_map>
 
@@ -73,6 +73,35 @@ std::optional<BlendMode> ParseBlend(std::string_view word) {
     if (name == word) return mode;
   }
   return std::nullopt;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+/// The names that `uniform [precision] type name` declarations give, in order.
+std::vector<std::string> UniformNames(std::string_view code) {
+  std::vector<std::string> names;
+  std::vector<std::string_view> words;
+  for (size_t i = 0; i < code.size();) {
+    if (!IsWordChar(code[i])) {
+      if (code[i] == ';' || code[i] == '[' || code[i] == '{' || code[i] == '}' || code[i] == '(') words.clear();
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    while (i < code.size() && IsWordChar(code[i])) ++i;
+    words.push_back(code.substr(start, i - start));
+    // uniform, an optional precision, a type, then the name.
+    if (words.front() != "uniform") {
+      words.clear();
+      continue;
+    }
+    const bool precision = words.size() > 1 && (words[1] == "lowp" || words[1] == "mediump" || words[1] == "highp");
+    if (words.size() == (precision ? 4u : 3u)) {
+      names.emplace_back(words.back());
+      words.clear();
+    }
+  }
+  return names;
 }
 
 GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
@@ -228,12 +257,9 @@ Status Shader::Parse(std::string_view source) {
   keywords_.erase(std::unique(keywords_.begin(), keywords_.end()), keywords_.end());
   if (keywords_.size() > kMostKeywords) return Error{"more than 64 keywords"};
 
-  static const std::regex kUniform(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?\w+\s+(\w+))");
   std::string all = common_;
   for (const Pass& pass : passes_) all += pass.vertex + pass.fragment;
-  for (std::sregex_iterator it(all.begin(), all.end(), kUniform), end; it != end; ++it) {
-    properties_.push_back(ShaderProperty((*it)[1].str()).Id());
-  }
+  for (const std::string& name : UniformNames(all)) properties_.push_back(ShaderProperty(name).Id());
   std::sort(properties_.begin(), properties_.end());
   properties_.erase(std::unique(properties_.begin(), properties_.end()), properties_.end());
   return {};

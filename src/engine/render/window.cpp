@@ -17,6 +17,14 @@ namespace {
 
 Window* current_window = nullptr;
 
+}  // namespace
+
+namespace detail {
+void KeepDriverLoaded();  // driver_leaks.cpp
+}  // namespace detail
+
+namespace {
+
 Status Failure(std::string what) {
   std::string reason = SDL_GetError();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -68,6 +76,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
   // Vsync where the display has it; `Present` paces the frames where it has not.
   if (!options.headless && options.frame_rate > 0) SDL_GL_SetSwapInterval(1);
 
+  detail::KeepDriverLoaded();
   auto opened = std::unique_ptr<Window>(new Window(options, window, context));
   Gpu::ContextStarted();
   opened->UpdateScreenSize();
@@ -85,7 +94,7 @@ Window::~Window() {
   Gpu::ContextEnded();
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL's video stays up, and with it the GL driver: unloading a driver on every window is slow and helps nobody.
   if (current_window == this) current_window = nullptr;
 }
 
