@@ -231,6 +231,36 @@ TEST_F(UITest, ConsecutiveGraphicsWithOneTextureAndMaterialShareADraw) {
   EXPECT_EQ(Gpu::Stats().draw_calls, 3) << "a clipped graphic draws apart, and splits the run";
 }
 
+TEST_F(UITest, ACanvasDrawnIntoALargerTargetSpansIt) {
+  camera_->SetTargetTexture(RenderTarget::Create(540, 1200));
+  canvas_->SetScaleFactor(2);
+  Frame::Run(1.0 / 60);
+  EXPECT_EQ(root_->Size(), glm::vec2(270, 600)) << "the target's pixels in canvas units";
+  Ref<Node> top = Place(root_, "top", 0, 580, 270, 20);
+  top->AddComponent<UIImage>()->SetColor(Color::Hex(0xFF0000));
+  const Image pixels = Draw();
+  EXPECT_EQ(pixels.width, 540);
+  EXPECT_EQ(PixelAt(pixels, 0, 1199), kRed) << "the top row of the target";
+  EXPECT_EQ(PixelAt(pixels, 539, 1160), kRed);
+  EXPECT_EQ(PixelAt(pixels, 270, 1150), kPaperRgba);
+}
+
+TEST_F(UITest, ACameraThatIsOffDrawsItsCanvasOnlyWhenAsked) {
+  Box(root_, "box", 0, 0, 135, 240, Color::Hex(0xFF0000));
+  camera_->SetEnabled(false);
+  int renders = 0;
+  Camera::PreRender().Add(camera_.Get(), [&renders](Camera&) { ++renders; });
+  Frame::Run(1.0 / 60);
+  EXPECT_EQ(PixelAt(*RenderSystem::Capture(), 10, 10), (Rgba{0, 0, 0, 255})) << "not drawn over the screen instead";
+  EXPECT_EQ(PixelAt(*camera_->TargetTexture()->ReadPixels(), 10, 10), (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(renders, 0);
+  camera_->Render();
+  EXPECT_EQ(renders, 1);
+  auto corner = camera_->TargetTexture()->ReadPixels({0, 0, 135, 240}, PixelFormat::RGB24);
+  ASSERT_TRUE(corner) << corner.message();
+  EXPECT_EQ(PixelAt(*corner, 134, 239), kRed);
+}
+
 TEST_F(UITest, TheOverlayScreenShowsWhatTheCameraTargetShows) {
   Box(root_, "box", 100, 200, 70, 80, Color::Hex(0x6C8CFF))->SetCornerRadius(24);
   const Image in_target = Draw();

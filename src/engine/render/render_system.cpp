@@ -30,11 +30,10 @@ std::vector<Canvas*> RootCanvases() {
   return canvases;
 }
 
-/// Whether a camera-mode canvas is drawn by its camera this frame; otherwise it is drawn over the screen.
+/// Whether a canvas is left to a camera, which draws it when it draws (every frame, on demand, or not while off).
+/// A screen-space canvas without a camera goes over the screen.
 bool DrawnByCamera(const Canvas& canvas) {
-  if (canvas.Mode() == Canvas::RenderMode::ScreenSpaceOverlay) return false;
-  const Camera* camera = canvas.WorldCamera().Get();
-  return camera && camera->GetNode().ActiveInHierarchy();
+  return canvas.Mode() != Canvas::RenderMode::ScreenSpaceOverlay && canvas.WorldCamera();
 }
 
 /// The camera's viewport in framebuffer pixels of where it draws.

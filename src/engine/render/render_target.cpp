@@ -170,7 +170,10 @@ Result<Image> RenderTarget::ReadPixels(const IntRect& rect, PixelFormat format) 
   if (!Gpu::Ready()) return Error{what + ": no GPU to read from"};
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  if (!CreateGpu()) return Error{what + ": the GPU cannot draw into it"};
+  if (!CreateGpu()) {
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return Error{what + ": the GPU cannot draw into it"};
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   Result<Image> image = detail::ReadBound(rect, format, what);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

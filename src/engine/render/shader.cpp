@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -31,6 +32,9 @@ PropertyNames& Names() {
 struct ShaderStore {
   std::filesystem::path folder;
   std::map<std::string, Ref<Shader>, std::less<>> found;
+  // Names that failed, with why: asked again, they fail at once without reading the folder, and are logged once.
+  std::map<std::string, std::string, std::less<>> failed;
+  std::set<std::string, std::less<>> reported;
 };
 
 ShaderStore& Store() {
@@ -145,7 +149,11 @@ Shader::~Shader() {
   }
 }
 
-void Shader::SetSourceFolder(std::filesystem::path folder) { Store().folder = std::move(folder); }
+void Shader::SetSourceFolder(std::filesystem::path folder) {
+  Store().folder = std::move(folder);
+  Store().failed.clear();
+  Store().reported.clear();
+}
 
 std::filesystem::path Shader::SourceFolder() {
   ShaderStore& store = Store();
@@ -156,7 +164,7 @@ std::filesystem::path Shader::SourceFolder() {
 Ref<Shader> Shader::Find(std::string_view name) {
   Result<Ref<Shader>> shader = Load(name);
   if (!shader) {
-    LogError("{}", shader.message());
+    if (Store().reported.emplace(name).second) LogError("{}", shader.message());
     return {};
   }
   return *shader;
@@ -165,7 +173,15 @@ Ref<Shader> Shader::Find(std::string_view name) {
 Result<Ref<Shader>> Shader::Load(std::string_view name) {
   ShaderStore& store = Store();
   if (auto it = store.found.find(name); it != store.found.end() && it->second) return it->second;
+  if (auto it = store.failed.find(name); it != store.failed.end()) return Error{it->second};
   const std::string key(name);
+  Result<Ref<Shader>> shader = LoadFile(key);
+  if (!shader) store.failed[key] = shader.message();
+  return shader;
+}
+
+Result<Ref<Shader>> Shader::LoadFile(const std::string& key) {
+  ShaderStore& store = Store();
   // Names are looked up under the shader folder only.
   if (key.empty() || key.find("..") != std::string::npos || key.front() == '/') {
     return Error{"shader '" + key + "': not a shader name"};

@@ -107,6 +107,7 @@ class Shader final : public Object {
     std::vector<Uniform> uniforms;
   };
 
+  static Result<Ref<Shader>> LoadFile(const std::string& name);
   Status Parse(std::string_view source);
   uint32_t Compile(int pass, uint64_t mask);
 
