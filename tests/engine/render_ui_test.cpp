@@ -86,7 +86,8 @@ TEST_F(UITest, EveryGraphicKindDrawsWhereAndAsItShould) {
     return x < 2 ? (y < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255})
                  : (y < 2 ? Rgba{0, 0, 255, 255} : Rgba{255, 194, 71, 255});
   });
-  Box(root_, "sprite", 80, 400, 60, 60, Color::kWhite)->SetSprite(Sprite::Create(atlas, {2, 2, 2, 2}));
+  Ref<UIImage> sprite = Box(root_, "sprite", 80, 400, 60, 60, Color::kWhite);
+  sprite->SetSprite(Sprite::Create(atlas, {2, 2, 2, 2}));
   Ref<Texture> frame = Painted(8, 8, [](int x, int y) {
     return x < 2 || y < 2 || x > 5 || y > 5 ? Rgba{108, 140, 255, 255} : Rgba{76, 195, 138, 255};
   });
@@ -205,6 +206,12 @@ TEST_F(UITest, EveryGraphicKindDrawsWhereAndAsItShould) {
   pixels = Draw();
   EXPECT_EQ(PixelAt(pixels, 180, 250), (Rgba{0, 255, 255, 255}));
   EXPECT_EQ(PixelAt(pixels, 110, 250), kPaperRgba);
+
+  // An override sprite shows while it is set, as a pressed button's does.
+  sprite->SetOverrideSprite(Sprite::Create(atlas, {0, 0, 2, 2}));
+  EXPECT_EQ(PixelAt(Draw(), 110, 430), kRed);
+  sprite->SetOverrideSprite({});
+  EXPECT_EQ(PixelAt(Draw(), 110, 430), (Rgba{255, 194, 71, 255}));
 }
 
 TEST_F(UITest, ConsecutiveGraphicsWithOneTextureAndMaterialShareADraw) {

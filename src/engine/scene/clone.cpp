@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/scene/detached_tree.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -109,20 +110,12 @@ Ref<Node> Node::Clone(Ref<Node> parent, bool keep_world_position) const {
   std::unique_ptr<Node> copy = copier.Copy(*this);
   copy->SetName(Name() + "(Clone)");
   copier.CopyFields();
-  Node* raw = copy.get();
   const glm::mat4 world = LocalToWorld();
-  if (Node* target = parent.Get()) {
-    target->Adopt(std::move(copy), -1);
-  } else {
-    Scene& scene = Scenes::Active();
-    scene.roots_.push_back(std::move(copy));
-    raw->SetScene(&scene);
-    raw->UpdateActivity(true);
-  }
+  Ref<Node> attached = detail::DetachedTree::Attach(std::move(copy), parent);
   if (keep_world_position) {
-    raw->SetWorldPosition(glm::vec3(world[3]));
+    attached->SetWorldPosition(glm::vec3(world[3]));
   }
-  return Ref<Node>(raw);
+  return attached;
 }
 
 }  // namespace engine

@@ -98,6 +98,8 @@ class Fields {
     /// Answers false when the value has the wrong kind or names nothing suitable.
     std::function<bool(const FieldValue&)> set;
     bool is_reference = false;
+    /// The enumeration that an `int` field holds, so that layouts can name its values; null for plain numbers.
+    const std::type_info* enum_type = nullptr;
   };
 
   virtual ~Fields() = default;
@@ -122,7 +124,8 @@ class Fields {
                    const int* typed = std::get_if<int>(&value);
                    if (typed) member = static_cast<E>(*typed);
                    return typed != nullptr;
-                 }});
+                 },
+                 false, &typeid(E)});
     return *this;
   }
 
@@ -169,7 +172,8 @@ class Fields {
                      if (typed) (owner->*set)(*typed);
                      return typed != nullptr;
                    }
-                 }});
+                 },
+                 false, EnumType<V>()});
     return *this;
   }
 
@@ -177,6 +181,14 @@ class Fields {
   virtual void Visit(std::string_view name, Need need, const Access& access) = 0;
 
  private:
+  template <typename V>
+  static const std::type_info* EnumType() {
+    if constexpr (std::is_enum_v<V>) {
+      return &typeid(V);
+    } else {
+      return nullptr;
+    }
+  }
   template <typename V>
   static FieldValue ToValue(const V& value) {
     if constexpr (std::is_enum_v<V>) {

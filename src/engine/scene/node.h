@@ -20,6 +20,9 @@
 namespace engine {
 
 class Scene;
+namespace detail {
+class DetachedTree;
+}  // namespace detail
 
 /// A rectangle in some node's space, y up: `min` is the bottom-left corner.
 struct Rect {
@@ -216,6 +219,7 @@ class Node final : public Object {
   friend class Component;
   friend struct NodeAccess;
   friend class NodeCopier;
+  friend class detail::DetachedTree;
 
   template <typename T>
   static auto Wrap(T* pointer) {
@@ -274,6 +278,7 @@ class Scene {
  private:
   friend class Node;
   friend class Scenes;
+  friend class detail::DetachedTree;
   std::string name_;
   std::vector<std::unique_ptr<Node>> roots_;
 };

@@ -6,43 +6,46 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-
-ENGINE_COMPONENT(CanvasGroup);
-
 namespace {
 
-/// Calls `visit` with each enabled group from `node` up, stopping after one that ignores its parents.
+// Visits the enabled groups from `node` upwards, stopping after one that ignores its parents or when `visit`
+// answers false.
 template <typename F>
 void ForEachGroup(const Node& node, F&& visit) {
   for (const Node* at = &node; at; at = at->ParentPtr()) {
-    for (const Ref<CanvasGroup>& group : at->GetComponents<CanvasGroup>()) {
-      if (!group->Enabled()) continue;
-      visit(*group);
-      if (group->IgnoreParentGroups()) return;
+    for (size_t i = 0; i < at->ComponentCount(); ++i) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(&at->ComponentAt(i));
+      if (!group || !group->Enabled() || group->IsDestroying()) continue;
+      if (!visit(*group) || group->IgnoreParentGroups()) return;
     }
   }
 }
 
 }  // namespace
 
+ENGINE_COMPONENT(CanvasGroup);
+
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.f, 1.f); }
 
-float CanvasGroup::AlphaAt(const Node& node) {
+float CanvasGroup::EffectiveAlpha(const Node& node) {
   float alpha = 1;
-  ForEachGroup(node, [&](const CanvasGroup& group) { alpha *= group.alpha_; });
+  ForEachGroup(node, [&alpha](const CanvasGroup& group) {
+    alpha *= group.Alpha();
+    return alpha > 0;
+  });
   return alpha;
 }
 
-bool CanvasGroup::InteractableAt(const Node& node) {
-  bool interactable = true;
-  ForEachGroup(node, [&](const CanvasGroup& group) { interactable = interactable && group.interactable_; });
-  return interactable;
+bool CanvasGroup::AllowsInteraction(const Node& node) {
+  bool allows = true;
+  ForEachGroup(node, [&allows](const CanvasGroup& group) { return allows = group.Interactable(); });
+  return allows;
 }
 
-bool CanvasGroup::BlocksRaycastsAt(const Node& node) {
-  bool blocks = true;
-  ForEachGroup(node, [&](const CanvasGroup& group) { blocks = blocks && group.blocks_raycasts_; });
-  return blocks;
+bool CanvasGroup::AllowsRaycasts(const Node& node) {
+  bool allows = true;
+  ForEachGroup(node, [&allows](const CanvasGroup& group) { return allows = group.BlocksRaycasts(); });
+  return allows;
 }
 
 void CanvasGroup::Bind(Fields& fields) {

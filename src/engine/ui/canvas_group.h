@@ -6,23 +6,28 @@ namespace engine {
 
 class Node;
 
-/// Settings for a whole subtree of the UI: an alpha that multiplies down the tree with those of the groups above,
-/// and whether what lies below takes touches and answers them. A group that ignores parent groups starts afresh.
-class CanvasGroup final : public Component {
+/// Fades a whole subtree and switches its touches on and off. Groups multiply down the tree: a graphic's alpha is
+/// its own times that of every group above it, up to the first group that ignores its parents.
+class CanvasGroup : public Component {
  public:
   float Alpha() const { return alpha_; }
+  /// Kept within 0 to 1.
   void SetAlpha(float alpha);
+  /// Off makes the widgets below show and behave as disabled.
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
+  /// Off lets touches through the subtree to whatever lies below.
   bool BlocksRaycasts() const { return blocks_raycasts_; }
   void SetBlocksRaycasts(bool blocks) { blocks_raycasts_ = blocks; }
   bool IgnoreParentGroups() const { return ignore_parent_groups_; }
   void SetIgnoreParentGroups(bool ignore) { ignore_parent_groups_ = ignore; }
 
-  /// What the enabled groups at and above `node` make of its alpha, interactivity and touchability.
-  static float AlphaAt(const Node& node);
-  static bool InteractableAt(const Node& node);
-  static bool BlocksRaycastsAt(const Node& node);
+  /// The alpha that the groups at and above `node` give its graphics: what the renderer multiplies in.
+  static float EffectiveAlpha(const Node& node);
+  /// Whether the groups at and above `node` let its widgets take input.
+  static bool AllowsInteraction(const Node& node);
+  /// Whether the groups at and above `node` let its graphics catch touches.
+  static bool AllowsRaycasts(const Node& node);
 
   void Bind(Fields& fields) override;
 

@@ -23,7 +23,7 @@ namespace {
 
 struct WalkState {
   float alpha = 1;
-  std::optional<glm::vec4> clip;
+  std::optional<Rect> clip;
   size_t layer = 0;
 };
 
@@ -41,7 +41,7 @@ void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLa
     if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
       state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
     } else if (const auto* mask = dynamic_cast<const RectMask*>(&component)) {
-      state.clip = state.clip ? IntersectBoxes(*state.clip, mask->WorldBox()) : mask->WorldBox();
+      state.clip = state.clip ? Intersect(*state.clip, mask->WorldRect()) : mask->WorldRect();
     }
   }
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
@@ -55,10 +55,10 @@ void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLa
 }
 
 /// The scissor box of a world-space clip in framebuffer pixels.
-IntRect ScissorOf(const glm::vec4& box, const glm::mat4& view_projection, const IntRect& viewport) {
+IntRect ScissorOf(const Rect& box, const glm::mat4& view_projection, const IntRect& viewport) {
   glm::vec2 lo(INFINITY), hi(-INFINITY);
-  for (const glm::vec2 corner :
-       {glm::vec2(box.x, box.y), glm::vec2(box.z, box.y), glm::vec2(box.z, box.w), glm::vec2(box.x, box.w)}) {
+  const glm::vec2 min = box.min, max = box.max();
+  for (const glm::vec2 corner : {min, glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)}) {
     const glm::vec4 clip = view_projection * glm::vec4(corner, 0, 1);
     const glm::vec2 ndc = glm::vec2(clip) / (clip.w != 0 ? clip.w : 1.f);
     const glm::vec2 pixel =
@@ -70,13 +70,13 @@ IntRect ScissorOf(const glm::vec4& box, const glm::mat4& view_projection, const 
   // Pixels whose centres lie inside, as the rasteriser counts them.
   const int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
   const int x1 = static_cast<int>(std::lround(hi.x)), y1 = static_cast<int>(std::lround(hi.y));
-  return Intersect({x0, y0, x1 - x0, y1 - y0}, viewport);
+  return Intersect(IntRect{x0, y0, x1 - x0, y1 - y0}, viewport);
 }
 
 struct Batch {
   Texture* texture;
   Material* material;
-  std::optional<glm::vec4> clip;
+  std::optional<Rect> clip;
   int first;
   int count;
 };
@@ -92,8 +92,8 @@ void CanvasRenderer::Collect(Canvas& root, std::vector<CanvasLayer>& layers) {
   state.layer = first;
   // Groups and masks above the canvas still count.
   if (const Node* parent = node.ParentPtr()) {
-    state.alpha = CanvasGroup::AlphaAt(*parent);
-    state.clip = RectMask::ClipAt(*parent);
+    state.alpha = CanvasGroup::EffectiveAlpha(*parent);
+    state.clip = RectMask::ClipRect(*parent);
   }
   Visit(node, state, true, layers);
 }
@@ -126,10 +126,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
     if (!material) continue;
     const UIMesh& mesh = graphic.Mesh();
     if (mesh.indices.empty()) continue;
-    if (item.clip) {
-      const glm::vec4& box = *item.clip;
-      if (box.z <= box.x || box.w <= box.y) continue;  // Clipped away entirely.
-    }
+    if (item.clip && (item.clip->size.x <= 0 || item.clip->size.y <= 0)) continue;  // Clipped away entirely.
 
     const auto base = static_cast<uint32_t>(vertices.size());
     const glm::mat4& to_world = graphic.GetNode().LocalToWorld();

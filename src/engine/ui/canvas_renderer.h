@@ -4,9 +4,9 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/render/rect_int.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ struct CanvasLayer {
   struct Item {
     Graphic* graphic;
     float alpha;
-    std::optional<glm::vec4> clip;  ///< World box (min x, min y, max x, max y).
+    std::optional<Rect> clip;  ///< In world x and y.
   };
 
   Canvas* canvas = nullptr;

@@ -22,6 +22,12 @@ void Graphic::SetColor(Color color) {
 
 void Graphic::SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
+void Graphic::SetTint(Color tint) {
+  if (tint_ == tint) return;
+  tint_ = tint;
+  SetVerticesDirty();
+}
+
 bool Graphic::IsRaycastLocationValid(glm::vec3 world_point) const {
   const glm::vec3 local = GetNode().InverseTransformPoint(world_point);
   return GetNode().LocalRect().Contains(glm::vec2(local));
@@ -34,6 +40,9 @@ const UIMesh& Graphic::Mesh() {
   if (mesh_dirty_ || size != built_size_) {
     mesh_.Clear();
     BuildMesh(mesh_);
+    if (tint_ != Color::kWhite) {
+      for (UIVertex& vertex : mesh_.vertices) vertex.color = vertex.color * tint_;
+    }
     for (MeshModifier* modifier : GetNode().GetComponents<MeshModifier>()) {
       const auto* component = dynamic_cast<const Component*>(modifier);
       if (!component || component->Enabled()) modifier->ModifyMesh(mesh_);

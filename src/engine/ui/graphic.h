@@ -50,6 +50,10 @@ class Graphic : public Component {
   void SetColor(Color color);
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha);
+  /// A colour multiplied over the graphic's own in its mesh: widgets show their states with it, so that the colour
+  /// a layout or the game gave stays as it was.
+  Color Tint() const { return tint_; }
+  void SetTint(Color tint);
 
   bool RaycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool target) { raycast_target_ = target; }
@@ -78,6 +82,7 @@ class Graphic : public Component {
 
  private:
   Color color_ = Color::kWhite;
+  Color tint_ = Color::kWhite;
   Ref<Material> material_;
   bool raycast_target_ = true;
   bool mesh_dirty_ = true;

@@ -2,40 +2,43 @@
 
 #include <algorithm>
 
-#include "engine/scene/node.h"
+#include <glm/common.hpp>
 
 namespace engine {
 
 ENGINE_COMPONENT(RectMask);
 
-glm::vec4 IntersectBoxes(const glm::vec4& a, const glm::vec4& b) {
-  return {std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+Rect Intersect(const Rect& a, const Rect& b) {
+  const glm::vec2 min = glm::max(a.min, b.min);
+  const glm::vec2 max = glm::min(a.max(), b.max());
+  if (max.x < min.x || max.y < min.y) return Rect{a.min, {0, 0}};
+  return Rect{min, max - min};
 }
 
-glm::vec4 RectMask::WorldBox() const {
+bool ClipAllows(const std::optional<Rect>& clip, glm::vec2 world_point) {
+  return !clip || (clip->size.x > 0 && clip->size.y > 0 && clip->Contains(world_point));
+}
+
+Rect RectMask::WorldRect() const {
   const auto corners = GetNode().WorldCorners();
-  glm::vec4 box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  glm::vec2 min(corners[0]), max(corners[0]);
   for (const glm::vec3& corner : corners) {
-    box = {std::min(box.x, corner.x), std::min(box.y, corner.y), std::max(box.z, corner.x), std::max(box.w, corner.y)};
+    min = glm::min(min, glm::vec2(corner));
+    max = glm::max(max, glm::vec2(corner));
   }
-  return box;
+  return Rect{min, max - min};
 }
 
-std::optional<glm::vec4> RectMask::ClipAt(const Node& node) {
-  std::optional<glm::vec4> clip;
+std::optional<Rect> RectMask::ClipRect(const Node& node) {
+  std::optional<Rect> clip;
   for (const Node* at = &node; at; at = at->ParentPtr()) {
-    for (const Ref<RectMask>& mask : at->GetComponents<RectMask>()) {
-      if (!mask->Enabled()) continue;
-      clip = clip ? IntersectBoxes(*clip, mask->WorldBox()) : mask->WorldBox();
+    for (size_t i = 0; i < at->ComponentCount(); ++i) {
+      const auto* mask = dynamic_cast<const RectMask*>(&at->ComponentAt(i));
+      if (!mask || !mask->Enabled() || mask->IsDestroying()) continue;
+      clip = clip ? Intersect(*clip, mask->WorldRect()) : mask->WorldRect();
     }
   }
   return clip;
-}
-
-bool RectMask::IsVisibleAt(const Node& node, glm::vec3 world_point) {
-  const std::optional<glm::vec4> clip = ClipAt(node);
-  return !clip ||
-         (world_point.x >= clip->x && world_point.y >= clip->y && world_point.x <= clip->z && world_point.y <= clip->w);
 }
 
 }  // namespace engine

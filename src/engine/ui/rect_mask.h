@@ -2,29 +2,28 @@
 
 #include <optional>
 
-#include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
-
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
-class Node;
-
-/// Clips everything drawn below its node to the node's rectangle, as a scroll view's viewport does. Masks nest: what
-/// shows is inside all of them.
-class RectMask final : public Component {
+/// Clips everything at and below its node to its rectangle, for drawing and for touches alike: the viewport of a
+/// scroll list. Masks nest; the clip is the overlap of them all. Only the axis-aligned extent of a rotated mask
+/// counts.
+class RectMask : public Component {
  public:
-  /// The node's rectangle as a world-space box (min x, min y, max x, max y).
-  glm::vec4 WorldBox() const;
+  /// The mask's rectangle in world space.
+  Rect WorldRect() const;
 
-  /// The box that the enabled masks at and above `node` leave, or none when no mask is there.
-  static std::optional<glm::vec4> ClipAt(const Node& node);
-  /// Whether a world point on `node` is inside every mask above it, so that a touch there may land.
-  static bool IsVisibleAt(const Node& node, glm::vec3 world_point);
+  /// The part of the world, in x and y, where `node` may show and catch touches; none when no enabled mask at or
+  /// above it clips it. An empty rectangle means nothing of it shows.
+  static std::optional<Rect> ClipRect(const Node& node);
 };
 
-/// The part that lies in both boxes (min x, min y, max x, max y); empty boxes have max below min.
-glm::vec4 IntersectBoxes(const glm::vec4& a, const glm::vec4& b);
+/// The overlap of two rectangles; one of no size when they do not meet.
+Rect Intersect(const Rect& a, const Rect& b);
+
+/// Whether a clip from `RectMask::ClipRect` lets a world point through. Nothing passes a clip of no size.
+bool ClipAllows(const std::optional<Rect>& clip, glm::vec2 world_point);
 
 }  // namespace engine

@@ -20,6 +20,12 @@ void UIImage::SetSprite(Ref<Sprite> sprite) {
   SetVerticesDirty();
 }
 
+void UIImage::SetOverrideSprite(Ref<Sprite> sprite) {
+  if (override_sprite_ == sprite) return;
+  override_sprite_ = sprite;
+  SetVerticesDirty();
+}
+
 void UIImage::SetType(Type type) {
   type_ = type;
   SetVerticesDirty();
@@ -70,15 +76,15 @@ void UIImage::SetSampleVector(glm::vec4 sample) {
 }
 
 void UIImage::SetNativeSize() {
-  if (const Sprite* sprite = sprite_.Get()) GetNode().SetSizeDelta(sprite->Size());
+  if (const Sprite* sprite = Shown().Get()) GetNode().SetSizeDelta(sprite->Size());
 }
 
 Ref<Texture> UIImage::MainTexture() const {
   // Kept past the sprite's end: once the texture goes too, the canvas renderer sees a texture that is gone and
   // draws nothing, rather than a white box in its place.
-  if (const Sprite* sprite = sprite_.Get()) {
+  if (const Sprite* sprite = Shown().Get()) {
     last_texture_ = sprite->GetTexture();
-  } else if (sprite_ == Ref<Sprite>{}) {
+  } else if (Shown() == Ref<Sprite>{}) {
     last_texture_.Reset();  // No sprite at all: a plain colour.
   }
   return last_texture_;
@@ -91,7 +97,7 @@ Ref<Material> UIImage::GetMaterial() const {
 
 Rect UIImage::DrawnRect() const {
   Rect rect = GetNode().LocalRect();
-  const Sprite* sprite = sprite_.Get();
+  const Sprite* sprite = Shown().Get();
   if (!preserve_aspect_ || !sprite || type_ == Type::Sliced || rect.size.x <= 0 || rect.size.y <= 0) return rect;
   const glm::vec2 native = sprite->Size();
   if (native.x <= 0 || native.y <= 0) return rect;
@@ -102,7 +108,7 @@ Rect UIImage::DrawnRect() const {
 
 glm::vec2 UIImage::UvAt(glm::vec2 fraction) const {
   const glm::vec2 sampled = fraction * glm::vec2(sample_vector_) + glm::vec2(sample_vector_.z, sample_vector_.w);
-  const Sprite* sprite = sprite_.Get();
+  const Sprite* sprite = Shown().Get();
   if (!sprite) return sampled;
   const glm::vec4 uv = sprite->UvRect();
   return glm::vec2(uv.x, uv.y) + sampled * glm::vec2(uv.z - uv.x, uv.w - uv.y);
@@ -134,7 +140,7 @@ void UIImage::BuildSimple(UIMesh& mesh, const Rect& rect) const {
 }
 
 void UIImage::BuildSliced(UIMesh& mesh, const Rect& rect) const {
-  const Sprite* sprite = sprite_.Get();
+  const Sprite* sprite = Shown().Get();
   if (!sprite || !sprite->HasBorder()) {
     BuildSimple(mesh, rect);
     return;

@@ -24,6 +24,9 @@ class UIImage : public Graphic {
 
   Ref<Sprite> GetSprite() const { return sprite_; }
   void SetSprite(Ref<Sprite> sprite);
+  /// Shown instead of the sprite while set, as a button's pressed state does; empty shows the sprite again.
+  Ref<Sprite> OverrideSprite() const { return override_sprite_; }
+  void SetOverrideSprite(Ref<Sprite> sprite);
   Type GetType() const { return type_; }
   void SetType(Type type);
   FillMethod GetFillMethod() const { return fill_method_; }
@@ -65,6 +68,8 @@ class UIImage : public Graphic {
   void BuildMesh(UIMesh& mesh) override;
 
  private:
+  /// The sprite drawn: the override while there is one.
+  const Ref<Sprite>& Shown() const { return override_sprite_ ? override_sprite_ : sprite_; }
   Rect DrawnRect() const;
   glm::vec2 UvAt(glm::vec2 fraction) const;
   UIVertex Corner(const Rect& rect, glm::vec2 fraction) const;
@@ -74,6 +79,7 @@ class UIImage : public Graphic {
   void BuildRadial(UIMesh& mesh, const Rect& rect) const;
 
   Ref<Sprite> sprite_;
+  Ref<Sprite> override_sprite_;
   Type type_ = Type::Simple;
   FillMethod fill_method_ = FillMethod::Radial360;
   float fill_amount_ = 1;

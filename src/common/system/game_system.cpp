@@ -1,0 +1,76 @@
+#include "common/system/game_system.h"
+
+#include "common/global/global_data.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace Game {
+
+ENGINE_COMPONENT(GameSystem);
+
+void GameSystem::OnInit() {
+  // The base has made the object persistent; the engine has no hidden objects to hide it among.
+  if (engine::Device::Platform() == engine::RuntimePlatform::IPhonePlayer) {
+    // TODO: SDKManager::OnEngineViewDidAppearCallback / OnEngineViewDidDisappearCallback of the iOS binding, which
+    // call OnEngineViewDidAppear and OnEngineViewDidDisappear.
+  }
+  InitSystem();
+}
+
+void GameSystem::InitSystem() {
+  InitGameEngineParams();
+  // Touches reach the UI through the engine's pointer input, which needs no switching on.
+  engine::log::SetFilter(engine::LogType::Error);  // From now on only errors and exceptions reach the log.
+}
+
+void GameSystem::InitGameEngineParams() {
+  // The game believes it runs on a phone (the desktop reports Android or iOS), where vertical sync is off, the app
+  // does not run in the background and the window keeps its size.
+  // TODO: Window::SetVSync(false) and Window::SetRunInBackground(false), once the window takes them at run time.
+  SetFrameRate(kTargetFrameRate);
+}
+
+void GameSystem::SetFrameRate(int framesPerSecond) {
+  // TODO: Window::SetFrameRate, once the window takes its frame rate at run time.
+  static_cast<void>(framesPerSecond);
+}
+
+void GameSystem::PauseGame() {
+  if (m_IsPause) return;
+  engine::Time::SetTimeScale(0);
+  m_IsPause = true;
+  onPauseGame.Raise();
+}
+
+void GameSystem::ResumeGame() {
+  if (!m_IsPause) return;
+  engine::Time::SetTimeScale(1);
+  m_IsPause = false;
+  onResumeGame.Raise();
+}
+
+void GameSystem::QuitGame() {
+  if (engine::Device::Platform() == engine::RuntimePlatform::Android) onApplicationWillQuitCallback.Raise();
+}
+
+void GameSystem::OnApplicationPause(bool paused) {
+  if (engine::Device::Platform() != engine::RuntimePlatform::IPhonePlayer) HandlePause(paused);
+  onApplicationPauseCallbackEngine.Raise(paused);
+}
+
+void GameSystem::OnEngineViewDidAppear() { HandlePause(false); }
+
+void GameSystem::OnEngineViewDidDisappear() { HandlePause(true); }
+
+void GameSystem::HandlePause(bool paused) {
+  Tessary::GlobalData::isInApp = !paused;
+  onApplicationPauseCallback.Raise(paused);
+  if (paused) {
+    PauseGame();
+  } else {
+    ResumeGame();
+  }
+}
+
+}  // namespace Game

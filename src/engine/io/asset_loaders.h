@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/result.h"
+#include "engine/io/image.h"
+
+namespace engine {
+
+/// One file on its way to becoming an asset, from the assets folder or from a bundle.
+struct AssetFile {
+  std::string path;       ///< The path without extension: "ui/home", or a bundle entry's name.
+  std::string file;       ///< Names the file in messages: "ui/home.xml", "bundle 'p1' entry 'a.png'".
+  std::string extension;  ///< Lower case, without the dot.
+  std::vector<uint8_t> bytes;
+  std::optional<Image> image;  ///< Decoded off the main thread for loaders that want images.
+  /// Finds an asset beside this one: in the same bundle first, then in the store. Null when there is none.
+  std::function<Object*(std::string_view path, const std::type_info& type)> resolve;
+};
+
+/// What turns files into assets, by the type asked for and the file's extension. The store and bundles share it.
+/// Register in a .cpp file at start-up:
+///
+///   [[maybe_unused]] static const bool kTextures =
+///       engine::AssetLoaders::Register<Texture>({"png", "jpg", "jpeg"}, MakeTexture, {.wants_image = true});
+class AssetLoaders {
+ public:
+  using Make = std::function<Result<std::unique_ptr<Object>>(AssetFile& file)>;
+  struct Options {
+    bool wants_image = false;  ///< Decode the bytes as PNG or JPEG first; an undecodable image is an error.
+    int rank = 0;              ///< Among loaders of one extension, the lowest serves a request for any type.
+  };
+  struct Loader {
+    const std::type_info* type = nullptr;
+    std::vector<std::string> extensions;  ///< "*" takes any file.
+    Make make;
+    Options options;
+  };
+
+  static bool Register(const std::type_info& type, std::vector<std::string> extensions, Make make, Options options);
+  template <typename T>
+  static bool Register(std::vector<std::string> extensions, Make make, Options options = {}) {
+    return Register(typeid(T), std::move(extensions), std::move(make), options);
+  }
+
+  /// The loader that makes `type` from a file of `extension`. For `Object`, the lowest-ranked loader of the
+  /// extension. Null when none fits.
+  static const Loader* Find(const std::type_info& type, std::string_view extension);
+
+  /// Decodes the image when the loader wants one. Safe on any thread.
+  static Status Decode(const Loader& loader, AssetFile& file);
+  /// Decodes when that is still to do, then makes the asset, which lives until destroyed. Main thread only.
+  static Result<Ref<Object>> Create(const Loader& loader, AssetFile& file);
+};
+
+/// The lower-case extension of a file name, without the dot; empty when there is none.
+std::string ExtensionOf(std::string_view file_name);
+
+}  // namespace engine

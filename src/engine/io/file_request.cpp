@@ -1,0 +1,62 @@
+#include "engine/io/file_request.h"
+
+#include "engine/io/file_read.h"
+#include "engine/io/image.h"
+#include "engine/io/load_request.h"
+#include "engine/io/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kFileScheme = "file://";
+
+std::shared_ptr<LoadRequest> Read(std::string_view location, bool decode) {
+  std::optional<std::filesystem::path> file = FileRequest::FileOf(location);
+  if (!file) return LoadRequest::Finished({}, "unsupported location '" + std::string(location) + "'");
+  auto bytes = std::make_shared<std::vector<uint8_t>>();
+  auto image = std::make_shared<engine::Image>();
+  auto work = [file = *file, bytes, image, decode](detail::LoadState& state) {
+    Result<std::vector<uint8_t>> read = detail::ReadWholeFile(file, &state, decode ? 0.8f : 1.f);
+    std::string error = read ? std::string() : read.message();
+    if (read && decode) {
+      Result<engine::Image> decoded = DecodeImage(*read, file.string());
+      if (decoded) {
+        *image = std::move(*decoded);
+      } else {
+        error = decoded.message();
+      }
+    } else if (read) {
+      *bytes = std::move(*read);
+    }
+    std::lock_guard lock(state.mutex);
+    state.error = std::move(error);
+  };
+  auto finish = [bytes, image](LoadRequest& request, detail::LoadState&) {
+    request.KeepBytes(std::move(*bytes));
+    request.KeepImage(std::move(*image));
+  };
+  return LoadRequest::Start(std::string(location), work, finish);
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FileRequest::FileOf(std::string_view location) {
+  if (location.starts_with(kFileScheme))
+    location.remove_prefix(kFileScheme.size());
+  else if (location.find("://") != std::string_view::npos || location.starts_with("jar:"))
+    return std::nullopt;
+  if (location.empty() || location.front() != '/') return std::nullopt;
+  return std::filesystem::path(std::string(location));
+}
+
+std::shared_ptr<LoadRequest> FileRequest::Bytes(std::string_view location) { return Read(location, false); }
+
+std::shared_ptr<LoadRequest> FileRequest::Image(std::string_view location) { return Read(location, true); }
+
+std::filesystem::path FileRequest::PackedFolder() { return Resources::Root() / "packed"; }
+
+std::string FileRequest::PackedLocation() {
+  return std::string(kFileScheme) + std::filesystem::absolute(PackedFolder()).string() + "/";
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/io/load_request.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/io/io_threads.h"
+
+namespace engine {
+
+std::shared_ptr<LoadRequest> LoadRequest::Start(std::string what, std::function<void(detail::LoadState&)> work,
+                                                Finish finish) {
+  auto request = std::make_shared<LoadRequest>(std::move(what));
+  request->state_ = std::make_shared<detail::LoadState>();
+  request->finish_ = std::move(finish);
+  detail::IoThreads::Post([state = request->state_, work = std::move(work)] {
+    if (!state->aborted) work(*state);
+    state->finished = true;
+  });
+  return request;
+}
+
+std::shared_ptr<LoadRequest> LoadRequest::Finished(Ref<Object> asset, std::string error) {
+  auto request = std::make_shared<LoadRequest>(asset ? asset->Name() : std::string());
+  request->done_ = true;
+  request->asset_ = asset;
+  request->error_ = std::move(error);
+  return request;
+}
+
+void LoadRequest::Settle() {
+  if (done_ || !state_ || !state_->finished) return;
+  done_ = true;
+  std::shared_ptr<detail::LoadState> state = std::move(state_);
+  Finish finish = std::move(finish_);
+  {
+    std::lock_guard lock(state->mutex);
+    error_ = state->error;
+  }
+  if (!error_.empty() || !finish) return;
+  try {
+    finish(*this, *state);
+  } catch (const std::exception& failure) {
+    LogException("load of '{}' failed: {}", what_, failure.what());
+    error_ = failure.what();
+  }
+}
+
+float LoadRequest::Progress() {
+  Settle();
+  if (done_) return 1;
+  return state_ ? std::clamp(state_->progress.load(), 0.f, 0.99f) : 0.f;
+}
+
+bool LoadRequest::IsDone() {
+  Settle();
+  return done_;
+}
+
+const std::string& LoadRequest::Error() {
+  Settle();
+  return error_;
+}
+
+Ref<Object> LoadRequest::Asset() {
+  Settle();
+  return asset_;
+}
+
+const std::vector<uint8_t>& LoadRequest::Bytes() {
+  Settle();
+  return bytes_;
+}
+
+const Image& LoadRequest::DecodedImage() {
+  Settle();
+  return image_;
+}
+
+void LoadRequest::Abort() {
+  if (done_) return;
+  if (state_) state_->aborted = true;
+  state_.reset();
+  finish_ = nullptr;
+  done_ = true;
+  aborted_ = true;
+  error_ = kAbortedText;
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/io/image.h"
+
+namespace engine {
+
+class LoadRequest;
+
+namespace detail {
+/// What the worker of one request hands to the main thread. The worker writes `progress` as it goes and the rest
+/// under the lock, then sets `finished`; it reads `aborted` to give up early.
+struct LoadState {
+  std::atomic<float> progress{0};
+  std::atomic<bool> finished{false};
+  std::atomic<bool> aborted{false};
+  std::mutex mutex;
+  std::string error;
+  std::vector<uint8_t> bytes;
+  std::optional<Image> image;
+};
+}  // namespace detail
+
+/// A load that runs across frames: reading and decoding happen off the main thread, and the result is made on the
+/// main thread when the request is next asked. Shared by whoever waits on it; poll it, or in a routine:
+///
+///   co_await engine::WaitUntil([request] { return request->IsDone(); });
+class LoadRequest {
+ public:
+  /// Runs on the main thread once the work has ended, unless aborted: makes the asset, or calls `Fail`.
+  using Finish = std::function<void(LoadRequest& request, detail::LoadState& state)>;
+
+  /// Starts `work` on an I/O thread; `what` names the request in messages.
+  static std::shared_ptr<LoadRequest> Start(std::string what, std::function<void(detail::LoadState&)> work,
+                                            Finish finish);
+  /// A request that is over before it begins, as for a cached asset or a refused argument.
+  static std::shared_ptr<LoadRequest> Finished(Ref<Object> asset, std::string error = {});
+
+  explicit LoadRequest(std::string what) : what_(std::move(what)) {}
+
+  /// From 0 to 1; 1 once done.
+  float Progress();
+  bool IsDone();
+  /// The error text of a failed or aborted load; empty on success and while loading.
+  const std::string& Error();
+  bool Failed() { return IsDone() && !error_.empty(); }
+  /// The loaded asset once done, or empty.
+  Ref<Object> Asset();
+  template <typename T>
+  Ref<T> AssetAs() {
+    return Cast<T>(Asset());
+  }
+  /// The bytes of a file request, once done.
+  const std::vector<uint8_t>& Bytes();
+  /// The pixels of an image request, once done; empty otherwise.
+  const Image& DecodedImage();
+  const std::string& What() const { return what_; }
+
+  /// Gives up: the request ends at once with "Request aborted" and its result, if any comes, is dropped.
+  void Abort();
+  bool Aborted() const { return aborted_; }
+
+  // For the loaders' `Finish`.
+  void Complete(Ref<Object> asset) { asset_ = asset; }
+  void Fail(std::string error) { error_ = std::move(error); }
+  void KeepBytes(std::vector<uint8_t> bytes) { bytes_ = std::move(bytes); }
+  void KeepImage(Image image) { image_ = std::move(image); }
+
+  static constexpr const char* kAbortedText = "Request aborted";
+
+ private:
+  void Settle();
+
+  std::string what_;
+  std::shared_ptr<detail::LoadState> state_;
+  Finish finish_;
+  bool done_ = false;
+  bool aborted_ = false;
+  std::string error_;
+  Ref<Object> asset_;
+  std::vector<uint8_t> bytes_;
+  Image image_;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Game {
+
+/// The class's name without its namespaces or template arguments: "TimeManager" for Game::TimeManager.
+std::string ShortTypeName(const std::type_info& type);
+
+}  // namespace Game

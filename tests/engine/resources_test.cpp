@@ -1,0 +1,233 @@
+#include "engine/io/resources.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "engine/io/file_request.h"
+#include "engine/io/image.h"
+#include "engine/io/load_request.h"
+#include "engine/io/text_asset.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Shows a text asset that a layout names by path.
+class Note : public Component {
+ public:
+  Ref<TextAsset> source;
+  std::vector<Ref<Object>> extras;
+  void Bind(Fields& fields) override { fields("source", source)("extras", extras); }
+};
+ENGINE_COMPONENT(Note);
+
+class Tinted : public Component {
+ public:
+  Color tint;
+  void Bind(Fields& fields) override { fields("tint", tint); }
+};
+ENGINE_COMPONENT(Tinted);
+
+void Write(const fs::path& file, std::string_view text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+bool WaitFor(LoadRequest& request) {
+  for (int i = 0; i < 5000 && !request.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return request.IsDone();
+}
+
+class ResourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("veyrin-resources-" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    Write(root_ / "Data/Language.txt", "hello=Hello");
+    Write(root_ / "ui/my panel.xml",
+          R"(<Note name="Panel" source="Data/Language" extras="'ui/parts/a b' Data/Language"/>)");
+    Write(root_ / "ui/parts/a b.xml", R"(<Node name="Part"/>)");
+    Write(root_ / "ui/parts/holder.xml", R"(<Node><include path="ui/parts/a b" id="inner"/></Node>)");
+    Write(root_ / "ui/broken.xml", "<Node>\n  <Node>\n</Node");
+    Resources::SetRoot(root_);
+    Resources::Install();
+    Layouts::SetStyleFiles({});
+  }
+  void TearDown() override {
+    Resources::UnloadAll();
+    Scenes::Clear();
+    Frame::Clear();
+    Routines::Clear();
+    DestroyAllKept();
+    fs::remove_all(root_);
+  }
+
+  fs::path root_;
+};
+
+TEST_F(ResourcesTest, LoadsByPathWithoutExtensionOncePerType) {
+  Ref<TextAsset> language = Resources::Load<TextAsset>("Data/Language");
+  ASSERT_TRUE(language);
+  EXPECT_EQ(language->Text(), "hello=Hello");
+  EXPECT_TRUE(Resources::Load<TextAsset>("Data/Language") == language) << "the store keeps what it loaded";
+
+  Ref<Layout> panel = Resources::Load<Layout>("ui/my panel");
+  ASSERT_TRUE(panel) << "paths may hold spaces";
+  EXPECT_EQ(panel->File(), "ui/my panel.xml");
+  EXPECT_TRUE(Cast<Layout>(Resources::Load("ui/my panel", typeid(Object))) == panel)
+      << "a request for any type takes the loader made for the extension";
+  Ref<TextAsset> as_text = Resources::Load<TextAsset>("ui/my panel");
+  ASSERT_TRUE(as_text);
+  EXPECT_EQ(as_text->Text().substr(0, 5), "<Note");
+
+  for (const char* path : {"Data/Nothing", "", "../etc/passwd", "Data/../Data/Language", "/Data/Language",
+                           "Data\\Language", "Data/Language.txt"}) {
+    EXPECT_FALSE(Resources::Load<TextAsset>(path)) << path;
+  }
+  EXPECT_FALSE(Resources::Load<Layout>("Data/Language")) << "a text file is no layout";
+  EXPECT_TRUE(Resources::Exists("ui/parts/a b"));
+  EXPECT_FALSE(Resources::Exists("ui/parts/a"));
+}
+
+TEST_F(ResourcesTest, ABrokenFileIsAnErrorThatNamesIt) {
+  Result<Ref<Object>> broken = Resources::TryLoad("ui/broken", typeid(Layout));
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.message(), "layout 'ui/broken.xml' line 3: Error parsing end element tag");
+  EXPECT_FALSE(Resources::Load<Layout>("ui/broken"));
+  Result<Ref<Node>> copy = Resources::Instantiate("ui/broken");
+  ASSERT_FALSE(copy);
+  EXPECT_EQ(copy.message(), broken.message());
+}
+
+TEST_F(ResourcesTest, TemplatesResolveIncludesAndAssetPathsInTheStore) {
+  Result<Ref<Node>> panel = Resources::Instantiate("ui/my panel");
+  ASSERT_TRUE(panel) << panel.message();
+  EXPECT_EQ((*panel)->Name(), "Panel(Clone)");
+  Ref<Note> note = (*panel)->GetComponent<Note>();
+  EXPECT_TRUE(note->source == Resources::Load<TextAsset>("Data/Language"));
+  ASSERT_EQ(note->extras.size(), 2u);
+  EXPECT_TRUE(Cast<Layout>(note->extras[0])) << "list items load whatever the file is";
+
+  Ref<Node> parent = Node::Create("parent");
+  Result<Ref<Node>> holder = Resources::Instantiate("ui/parts/holder", parent);
+  ASSERT_TRUE(holder) << holder.message();
+  EXPECT_TRUE((*holder)->Parent() == parent);
+  EXPECT_TRUE((*holder)->FindChild("inner"));
+}
+
+TEST_F(ResourcesTest, AsynchronousLoadsShareOneRequestAndCanBeAborted) {
+  std::shared_ptr<LoadRequest> first = Resources::LoadAsync<TextAsset>("Data/Language");
+  std::shared_ptr<LoadRequest> second = Resources::LoadAsync<TextAsset>("Data/Language");
+  EXPECT_EQ(first, second);
+  ASSERT_TRUE(WaitFor(*first));
+  EXPECT_EQ(first->Progress(), 1.f);
+  EXPECT_TRUE(first->Error().empty());
+  Ref<TextAsset> text = first->AssetAs<TextAsset>();
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(Resources::Load<TextAsset>("Data/Language") == text);
+
+  std::shared_ptr<LoadRequest> cached = Resources::LoadAsync<TextAsset>("Data/Language");
+  EXPECT_TRUE(cached->IsDone()) << "a cached asset is there at once";
+  EXPECT_TRUE(cached->AssetAs<TextAsset>() == text);
+
+  std::shared_ptr<LoadRequest> missing = Resources::LoadAsync<TextAsset>("Data/Nothing");
+  EXPECT_TRUE(missing->IsDone());
+  EXPECT_FALSE(missing->Asset());
+
+  std::shared_ptr<LoadRequest> aborted = Resources::LoadAsync<Layout>("ui/parts/a b");
+  aborted->Abort();
+  EXPECT_TRUE(aborted->IsDone());
+  EXPECT_EQ(aborted->Error(), "Request aborted");
+  EXPECT_FALSE(aborted->Asset());
+  std::shared_ptr<LoadRequest> again = Resources::LoadAsync<Layout>("ui/parts/a b");
+  EXPECT_NE(again, aborted) << "an aborted load is not joined";
+  ASSERT_TRUE(WaitFor(*again));
+  EXPECT_TRUE(again->AssetAs<Layout>());
+
+  std::shared_ptr<LoadRequest> broken = Resources::LoadAsync<Layout>("ui/broken");
+  ASSERT_TRUE(WaitFor(*broken));
+  EXPECT_EQ(broken->Error(), "layout 'ui/broken.xml' line 3: Error parsing end element tag");
+}
+
+TEST_F(ResourcesTest, AFolderLoadsWholeAndUnloadedAssetsReadAsGone) {
+  std::vector<Ref<Layout>> parts = Resources::LoadAll<Layout>("ui/parts");
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0]->File(), "ui/parts/a b.xml");
+  EXPECT_EQ(parts[1]->File(), "ui/parts/holder.xml");
+  EXPECT_EQ(Resources::LoadAll<TextAsset>("").size(), 5u);
+
+  Resources::Unload("ui/parts/a b");
+  EXPECT_TRUE(parts[0]) << "destruction waits for the end of the frame";
+  FlushDestroyed();
+  EXPECT_FALSE(parts[0]);
+  Ref<Layout> reloaded = Resources::Load<Layout>("ui/parts/a b");
+  ASSERT_TRUE(reloaded);
+  EXPECT_FALSE(reloaded == parts[0]);
+}
+
+TEST_F(ResourcesTest, FileRequestsReadLiteralLocations) {
+  Write(root_ / "packed/ImageDatas/p%201.npic", "container");
+  std::shared_ptr<LoadRequest> packed = FileRequest::Bytes(FileRequest::PackedLocation() + "ImageDatas/p%201.npic");
+  ASSERT_TRUE(WaitFor(*packed));
+  EXPECT_TRUE(packed->Error().empty()) << packed->Error();
+  EXPECT_EQ(std::string(packed->Bytes().begin(), packed->Bytes().end()), "container");
+
+  std::shared_ptr<LoadRequest> decoded =
+      FileRequest::Bytes("file://" + (root_ / "packed/ImageDatas/p 1.npic").string());
+  ASSERT_TRUE(WaitFor(*decoded));
+  EXPECT_FALSE(decoded->Error().empty()) << "no percent-decoding";
+
+  Image image = Image::Blank(3, 2, PixelFormat::RGBA32);
+  image.Row(1)[0] = 200;
+  Result<std::vector<uint8_t>> png = EncodePng(image);
+  ASSERT_TRUE(png);
+  Write(root_ / "pic.png", std::string(png->begin(), png->end()));
+  Write(root_ / "fake.png", "not an image at all");
+  std::shared_ptr<LoadRequest> good = FileRequest::Image("file://" + (root_ / "pic.png").string());
+  std::shared_ptr<LoadRequest> bad = FileRequest::Image((root_ / "fake.png").string());
+  ASSERT_TRUE(WaitFor(*good) && WaitFor(*bad));
+  EXPECT_TRUE(good->Error().empty()) << good->Error();
+  EXPECT_EQ(good->DecodedImage().width, 3);
+  EXPECT_EQ(good->DecodedImage().Row(1)[0], 200);
+  EXPECT_FALSE(bad->Error().empty()) << "an undecodable image is an error";
+  EXPECT_TRUE(bad->DecodedImage().empty());
+
+  for (const char* location : {"http://example.invalid/a", "jar:file:///a", "relative/path"}) {
+    std::shared_ptr<LoadRequest> refused = FileRequest::Bytes(location);
+    EXPECT_TRUE(refused->IsDone());
+    EXPECT_EQ(refused->Error(), std::string("unsupported location '") + location + "'");
+  }
+}
+
+TEST(ShippedAssetsTest, TheThemeNamesThePalette) {
+  Resources::Install();
+  ASSERT_TRUE(Resources::Exists("ui/theme")) << "the build puts the assets beside the programs";
+  struct Named {
+    const char* name;
+    uint32_t rgb;
+  };
+  for (const Named& colour : {Named{"paper", 0xFBF8F4}, Named{"card", 0xFFFFFF}, Named{"ink", 0x33303A},
+                              Named{"muted", 0x8E8896}, Named{"line", 0xECE7E1}, Named{"accent", 0xFF74A8},
+                              Named{"second", 0x6C8CFF}, Named{"gold", 0xFFC247}, Named{"success", 0x4CC38A}}) {
+    Result<Ref<Layout>> layout = Layout::Parse(std::string("<Tinted tint=\"") + colour.name + "\"/>", "t.xml");
+    ASSERT_TRUE(layout);
+    Result<Ref<Node>> node = (*layout)->Instantiate();
+    ASSERT_TRUE(node) << node.message();
+    EXPECT_EQ((*node)->GetComponent<Tinted>()->tint, Color::Hex(colour.rgb)) << colour.name;
+  }
+  Scenes::Clear();
+  DestroyAllKept();
+}
+
+}  // namespace
+}  // namespace engine
