@@ -166,9 +166,13 @@ void NetLoaderProcessor::EndAttempt(NetLoaderProcessor& processor, const std::sh
 NetLoadResultType NetLoaderProcessor::CheckFinishResult(NetLoadRequest& request, const std::string& error) {
   if (error == "Request timeout") request.m_IsTimeout = true;
   if (error == kAborted || error == "User Aborted") request.m_IsAbort = true;
+  return ClassifyError(error, request.m_IsAbort, request.m_IsTimeout);
+}
+
+NetLoadResultType NetLoaderProcessor::ClassifyError(const std::string& error, bool isAbort, bool isTimeout) {
   if (error.empty()) return NetLoadResultType::NoError;
-  if (request.m_IsAbort) return request.m_IsTimeout ? NetLoadResultType::Timeout : NetLoadResultType::Abort;
-  if (request.m_IsTimeout) return NetLoadResultType::Timeout;
+  if (isAbort) return isTimeout ? NetLoadResultType::Timeout : NetLoadResultType::Abort;
+  if (isTimeout) return NetLoadResultType::Timeout;
   if (error == "No Internet Connection") return NetLoadResultType::Error_NoNet;
   return NetLoadResultType::Error;
 }

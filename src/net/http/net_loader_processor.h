@@ -59,6 +59,8 @@ class NetLoaderProcessor {
 
   /// How an attempt that ended with `error` counts; sets the request's time-out and abort flags as the text says.
   static NetLoadResultType CheckFinishResult(NetLoadRequest& request, const std::string& error);
+  /// How an attempt with these flags and error counts, changing nothing.
+  static NetLoadResultType ClassifyError(const std::string& error, bool isAbort, bool isTimeout);
 
  private:
   static engine::Routine Work(std::shared_ptr<NetLoaderProcessor> processor);
