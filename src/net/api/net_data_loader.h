@@ -9,7 +9,7 @@
 #include "framework/singleton/engine_singleton.h"
 #include "net/api/net_load_response.h"
 #include "net/api/net_request_params.h"
-#include "net/http/load_priority.h"
+#include "data/loading/load_types.h"
 #include "net/http/net_load_types.h"
 #include "net/net_callback.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/io/http.h"
-#include "net/http/load_priority.h"
+#include "data/loading/load_types.h"
 #include "net/http/net_load_types.h"
 #include "net/http/net_url.h"
 #include "net/net_callback.h"

@@ -11,7 +11,7 @@
 #include "engine/core/routine.h"
 #include "engine/io/http.h"
 #include "framework/singleton/engine_singleton.h"
-#include "net/http/load_priority.h"
+#include "data/loading/load_types.h"
 #include "net/http/net_load_request.h"
 #include "net/http/net_load_types.h"
 #include "net/http/net_loader_processor.h"

@@ -58,19 +58,19 @@ std::optional<std::string> NetConfigDataJsonParser::ParseFileNameFromUrlString(s
 }
 
 AssetInfo NetConfigDataJsonParser::GetPictureDataProperty(const Json* assets, std::string_view key) {
-  if (!assets || !assets->IsObject()) return AssetInfo::Empty();
+  if (!assets || !assets->IsObject()) return AssetInfo::Empty;
   const Json* entry = assets->Find(key);
-  if (!entry || !entry->IsObject()) return AssetInfo::Empty();
+  if (!entry || !entry->IsObject()) return AssetInfo::Empty;
   return {GetKeyStrValue(entry, "md5").value_or(""), GetKeyStrValue(entry, "url").value_or("")};
 }
 
 AssetInfo NetConfigDataJsonParser::GetPictureDataProperty_New(std::string_view picPath, const Json* assets,
                                                               std::string_view key) {
-  if (!assets || !assets->IsObject()) return AssetInfo::Empty();
+  if (!assets || !assets->IsObject()) return AssetInfo::Empty;
   const Json* entry = assets->Find(key);
-  if (!entry || !entry->IsObject()) return AssetInfo::Empty();
+  if (!entry || !entry->IsObject()) return AssetInfo::Empty;
   const std::optional<std::string> url = GetKeyStrValue(entry, "url");
-  if (!url) return AssetInfo::Empty();
+  if (!url) return AssetInfo::Empty;
   constexpr std::string_view kVersionMark = "?ver=";
   constexpr size_t kPrefixLength = 4;  // A token-less url gives itself from its fifth character on.
   AssetInfo info;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/time/date_time.h"
-#include "net/records/asset_info.h"
+#include "data/records/content_records.h"
 
 namespace Tessary {
 
