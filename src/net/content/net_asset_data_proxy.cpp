@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/config/ad_app_data.h"
+#include "net/http/net_url_define.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 
@@ -19,6 +20,7 @@ using NetLoad = GameResponse::NetLoad;
 }  // namespace
 
 void NetAssetDataProxy::Init() {
+  Net::NetUrlDefine::SetAssetSource(engine::Ref<NetAssetDataProxy>(this));
   NetLoad::onFinishLoadBannerConfig.Add(this, &NetAssetDataProxy::OnFinishLoadBannerConfig);
   NetLoad::onFinishLoadEventConfig.Add(this, &NetAssetDataProxy::OnFinishLoadEventConfig);
   NetLoad::onFinishLoadFacebookPicConfig.Add(this, &NetAssetDataProxy::OnFinishLoadFacebookPicConfig);
