@@ -5,7 +5,7 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/global/global_data.h"
-#include "common/time/time_manager.h"
+#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
@@ -130,9 +130,7 @@ void NetConfigDataLoader::AddDefaultParam(NetRequestParams& params) {
   YTime::DateTime registered;
   GlobalData::TryGetRegisterDateTime(registered);  // The current local time when none is known.
   params.Set("register_date", DayText(registered));
-  YTime::DateTime today = YTime::DateTime::Today();
-  if (auto clock = Game::TimeManager::Instance()) today = clock->GetDate();
-  params.Set("game_date", DayText(today));
+  params.Set("game_date", DayText(DataHelper::GetDate()));
   params.Set("game_actDay", GlobalData::activeDayCount.Get());
   params.Set("group_id", GlobalData::UserGroupId.Get());
   // TODO: SDKManager::GetSDKUserID — fetched and kept here once the SDK has an id.
@@ -222,8 +220,7 @@ void NetConfigDataLoader::RequestDailyPictureList(YTime::DateTime startDate, YTi
 
 void NetConfigDataLoader::RequestPlayerGroupConfig(ResultCallback onFinish) {
   NetRequestParams params = DefaultParams();
-  // TODO: DataHelper::GetCurrentLanguage — the chosen language of the localisation store; English until it exists.
-  params.Set("language_key", std::string(engine::Device::LanguageName(engine::SystemLanguage::English)));
+  params.Set("language_key", std::string(engine::Device::LanguageName(DataHelper::GetCurrentLanguage())));
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType);
     auto record = Parser::ParseToGroupConfig(response.jsonData.get());

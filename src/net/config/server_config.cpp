@@ -9,6 +9,7 @@
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
+#include "data/paths/path_define.h"
 #include "engine/core/log.h"
 #include "framework/util/parse_helper.h"
 #include "net/config/ad_app_data.h"
@@ -82,7 +83,18 @@ void ServerConfig::OnFinishLoadGroupConfig(const std::shared_ptr<FinishLoadGroup
 }
 
 void ServerConfig::CheckAppIconTexture() const {
-  // TODO: PathDefine::ADAppIconFoldPath — in that folder, delete every file but the last path part of icon_url.
+  const std::filesystem::path folder = PathDefine::ADAppIconFoldPath();
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) return;
+  std::string keep;
+  if (adAppData) {
+    const std::string& url = adAppData->icon_url;
+    keep = url.substr(url.find_last_of('/') == std::string::npos ? 0 : url.find_last_of('/') + 1);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    if (keep.empty() || entry.path().filename().string() != keep) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 std::optional<std::vector<int>> ServerConfig::GetFirebase_Ints(const std::string& key) {

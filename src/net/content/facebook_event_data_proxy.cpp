@@ -47,7 +47,11 @@ void FacebookEventDataProxy::Load() {
 
 bool FacebookEventDataProxy::DoPatch(int, int newVersion, std::string&) {
   WriteToFile();
-  if (newVersion == 2) Game::GamePrefs::SetString(kOldPrefKey, "");
+  if (newVersion == 2) {
+    // The old copy may sit in either store of texts.
+    Game::GamePrefs::SetString(kOldPrefKey, "");
+    Game::GamePrefs::DeleteKey(kOldPrefKey);
+  }
   return true;
 }
 

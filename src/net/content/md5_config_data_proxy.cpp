@@ -80,7 +80,11 @@ void MD5ConfigDataProxy::Load() {
 
 bool MD5ConfigDataProxy::DoPatch(int, int newVersion, std::string&) {
   WriteToFile();
-  if (newVersion == 3) Game::GamePrefs::SetString(kOldPrefKey, "");
+  if (newVersion == 3) {
+    // The old copy may sit in either store of texts.
+    Game::GamePrefs::SetString(kOldPrefKey, "");
+    Game::GamePrefs::DeleteKey(kOldPrefKey);
+  }
   return true;
 }
 
