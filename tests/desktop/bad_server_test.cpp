@@ -39,9 +39,9 @@ std::vector<Call> Calls() {
        }},
       {"getTargetPicList",
        [=](auto done) {
-         loader()->RequestMultiPictureConfig(
-             {"fox"}, NetConfigDataLoader::PayloadCallback<FinishLoadPictureConfigArgs>::Unowned(
-                          [done](Result r, const auto&) { done(r); }));
+         loader()->RequestMultiPictureConfig({"fox"},
+                                             NetConfigDataLoader::PayloadCallback<FinishLoadPictureConfigArgs>::Unowned(
+                                                 [done](Result r, const auto&) { done(r); }));
        }},
       {"avatar", [=](auto done) { loader()->RequestAvatarConfig(NetConfigDataLoader::ResultCallback::Unowned(done)); }},
       {"getDeeplinkPicConfig",
@@ -140,7 +140,8 @@ TEST_F(BadServerTest, ABodyCutShortIsAnUnknownFailureAfterTheRetries) {
 }
 
 TEST_F(BadServerTest, BrokenJsonIsAJsonError) {
-  Expect({.body = R"({"errorCode":-1,"data":{"bannerList":[)"}, [](const std::string&) { return Result::JsonDataError; });
+  Expect({.body = R"({"errorCode":-1,"data":{"bannerList":[)"},
+         [](const std::string&) { return Result::JsonDataError; });
   EXPECT_EQ(server->RequestsTo("/daily").size(), 2u) << "a call that repeats once on a payload that is no JSON";
 }
 
@@ -149,10 +150,10 @@ TEST_F(BadServerTest, TextThatDoesNotDecryptIsAJsonError) {
 }
 
 TEST_F(BadServerTest, PayloadsOfTheWrongShapeAreGameDataErrors) {
-  Expect({.dataJson = R"("a text where an object belongs")"},
-         [](const std::string&) { return Result::GameDataError; });
+  Expect({.dataJson = R"("a text where an object belongs")"}, [](const std::string&) { return Result::GameDataError; });
   server->ClearFaults();
-  for (const Call& call : Calls()) server->SetFault(call.method, {.dataJson = R"({"picList": 5, "groupId": "x", "list": {}})"});
+  for (const Call& call : Calls())
+    server->SetFault(call.method, {.dataJson = R"({"picList": 5, "groupId": "x", "list": {}})"});
   std::map<std::string, Result> heard;
   for (const Call& call : Calls()) {
     const std::string method = call.method;
@@ -190,7 +191,8 @@ TEST_F(BadServerTest, AStalledServerHoldsNoFrameAndEveryCallerHearsOnce) {
   // Frames run on while the calls wait: the one with a time limit ends by it after its six tries of 2 s, the others
   // when the network goes.
   Expect(
-      {.stall = true}, [](const std::string& method) { return method == "groupId" ? Result::Timeout : Result::NoNetwork; },
+      {.stall = true},
+      [](const std::string& method) { return method == "groupId" ? Result::Timeout : Result::NoNetwork; },
       [] { engine::Device::SetReachability(engine::NetworkReachability::NotReachable); }, 14 * 60);
   std::vector<Result> offline;
   NetConfigDataLoader::Instance()->RequestBannerConfig(

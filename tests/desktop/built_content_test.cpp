@@ -44,7 +44,10 @@ TEST(BuiltContentTest, EveryFileThatTheServerListsIsOnItsCdn) {
   };
   const std::string day = today.Format("yyyyMMdd");
   ask({"galleries", "v1", {{"start_date", day}}, {}});
-  ask({"daily", "v1", {{"start_date", today.AddDays(1).Format("yyyyMMdd")}, {"end_date", today.AddDays(-92).Format("yyyyMMdd")}}, {}});
+  ask({"daily",
+       "v1",
+       {{"start_date", today.AddDays(1).Format("yyyyMMdd")}, {"end_date", today.AddDays(-92).Format("yyyyMMdd")}},
+       {}});
   for (int offset = 0; offset < 10; ++offset) ask({"getFeatureConfig", "v3", {{"offset", std::to_string(offset)}}, {}});
   for (const char* method : {"getBannerConfig", "getNewsConfig", "avatar", "getDiscount", "flip", "recommend"}) {
     ask({method, "v1", {}, {}});

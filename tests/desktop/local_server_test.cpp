@@ -4,9 +4,9 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/global/global_data.h"
 #include "common/time/time_center.h"
-#include "framework/time/time_zone.h"
 #include "data/facade/data_helper.h"
 #include "framework/crypto/aes_center.h"
+#include "framework/time/time_zone.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/config/server_config.h"
 #include "net/config/server_config_helper.h"
@@ -56,12 +56,14 @@ class LocalServerTest : public ServerTest {
     Answer<Tessary::FinishLoadNetPictureDataListArgs> answer;
     NetConfigDataLoader::Instance()->RequestGalleryPictureList(
         start, classId, LoadType::Add, false,
-        Tessary::NetCallback<NetLoadResponseType, int, const std::shared_ptr<Tessary::FinishLoadNetPictureDataListArgs>&>::
-            Unowned([&](NetLoadResponseType r, int, const auto& p) {
-              ++answer.calls;
-              answer.result = r;
-              answer.payload = p;
-            }));
+        Tessary::NetCallback<
+            NetLoadResponseType, int,
+            const std::shared_ptr<Tessary::FinishLoadNetPictureDataListArgs>&>::Unowned([&](NetLoadResponseType r, int,
+                                                                                            const auto& p) {
+          ++answer.calls;
+          answer.result = r;
+          answer.payload = p;
+        }));
     EXPECT_TRUE(Pump([&] { return answer.calls > 0; }));
     EXPECT_EQ(answer.calls, 1);
     EXPECT_EQ(answer.result, NetLoadResponseType::Success);
@@ -106,8 +108,8 @@ TEST_F(LocalServerTest, GalleryPagesRunNewestFirstOnWholeDaysUntilTheEnd) {
 
 TEST_F(LocalServerTest, TheDailyCalendarHasOnePicturePerDayWithoutGapsFromTomorrowBack) {
   Answer<Tessary::FinishLoadDailyPictureListArgs> answer;
-  NetConfigDataLoader::Instance()->RequestDailyPictureList(Today().AddDays(5), Today().AddDays(-40), LoadType::RefreshAll,
-                                                           answer.Callback());
+  NetConfigDataLoader::Instance()->RequestDailyPictureList(Today().AddDays(5), Today().AddDays(-40),
+                                                           LoadType::RefreshAll, answer.Callback());
   ASSERT_TRUE(Pump([&] { return answer.calls > 0; }));
   ASSERT_EQ(answer.result, NetLoadResponseType::Success);
   const auto& days = answer.payload->picList;
@@ -161,9 +163,9 @@ TEST_F(LocalServerTest, RequestsCarryTheDefaultsThenTheirOwnParametersWhereTheir
   EXPECT_EQ(daily_calls[0].query, daily_calls[0].form) << "the same fields in query and form";
   std::vector<std::string> keys;
   for (const auto& [key, value] : daily_calls[0].query) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"os_type", "game_ver", "register_ver", "register_date", "game_date",
-                                             "game_actDay", "group_id", "user_id", "start_date", "end_date",
-                                             "resolu_width"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"os_type", "game_ver", "register_ver", "register_date", "game_date",
+                                      "game_actDay", "group_id", "user_id", "start_date", "end_date", "resolu_width"}));
   bool gzip = false;
   for (const auto& [name, value] : daily_calls[0].headers) gzip = gzip || (name == "User-Agent" && value == "gzip");
   EXPECT_TRUE(gzip);
@@ -249,7 +251,8 @@ TEST_F(LocalServerTest, TheCdnServesItsTreeAndNothingOutsideIt) {
   load("/release/1.0/ImageDatas/../../../../etc/hostname");
   load("/release/1.0/ImageDatas/missing.npic");
   ASSERT_TRUE(Pump([&] { return results.size() == 3; }));
-  EXPECT_EQ(results["/release/1.0/ImageDatas/fox.npic?ver=anything"], std::make_pair(std::string(), std::string("npic-fox")));
+  EXPECT_EQ(results["/release/1.0/ImageDatas/fox.npic?ver=anything"],
+            std::make_pair(std::string(), std::string("npic-fox")));
   EXPECT_FALSE(results["/release/1.0/ImageDatas/../../../../etc/hostname"].first.empty());
   EXPECT_EQ(results["/release/1.0/ImageDatas/missing.npic"].first.find("404"), std::string("HTTP/1.1 ").size());
 }
@@ -281,8 +284,10 @@ TEST_F(LocalServerTest, ThemesEventsBannersFramesOffersDeepLinksAndActivitiesFol
   loader->SendRedeemingRewardConfirmMsg("gift", nullptr, f.Callback());
   loader->RequestDiscountIapConfig(false, offers.Callback());
   loader->RequestFlipCardConfig(flips.Callback());
-  ASSERT_TRUE(Pump([&] { return a.calls && b.calls && c.calls && d.calls && e.calls && f.calls && offers.calls && flips.calls; }));
-  for (NetLoadResponseType result : {a.result, b.result, c.result, d.result, e.result, f.result, offers.result, flips.result}) {
+  ASSERT_TRUE(Pump(
+      [&] { return a.calls && b.calls && c.calls && d.calls && e.calls && f.calls && offers.calls && flips.calls; }));
+  for (NetLoadResponseType result :
+       {a.result, b.result, c.result, d.result, e.result, f.result, offers.result, flips.result}) {
     EXPECT_EQ(result, NetLoadResponseType::Success);
   }
   ASSERT_TRUE(themes && banners && news && frames && link && confirmed);
@@ -337,7 +342,8 @@ TEST_F(LocalServerTest, TheNeighbouringServicesAnswerInTheirForms) {
 
   std::string body;
   Tessary::FD::Net::NetLoader::Instance()->Load(
-      std::make_shared<Tessary::FD::Net::NetUrl>(server->BaseUrl() + "/v1/predit/projects/veyrin/users/u1/retention?regist_date=20261201", false),
+      std::make_shared<Tessary::FD::Net::NetUrl>(
+          server->BaseUrl() + "/v1/predit/projects/veyrin/users/u1/retention?regist_date=20261201", false),
       Tessary::LoadPriority::High,
       Tessary::FD::Net::NetLoadRequest::FinishCallbackDelegate::Unowned(
           [&](Tessary::FD::Net::NetLoadRequest& r, int, int) { body.assign(r.bytes().begin(), r.bytes().end()); }),

@@ -2,9 +2,9 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include "common/events/payloads/net_load_args.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/http/net_loader.h"
-#include "common/events/payloads/net_load_args.h"
 #include "server_fixture.h"
 
 namespace desktop::server::testing {
@@ -52,8 +52,11 @@ class NetLoaderTest : public ServerTest {
       NetLoader::Instance()->Load(Cdn(Path(i)), priority, limits, nullptr,
                                   NetLoadRequest::ProgressCallback::Unowned([](float) {}), -1);
     }
-    ASSERT_TRUE(Pump([&] { return static_cast<int>(server->RequestsTo("stall0.png").size() + server->RequestsTo("stall1.png").size() +
-                                                   server->RequestsTo("stall2.png").size() + server->RequestsTo("stall3.png").size()) >= std::min(count, 4); }));
+    ASSERT_TRUE(Pump([&] {
+      return static_cast<int>(server->RequestsTo("stall0.png").size() + server->RequestsTo("stall1.png").size() +
+                              server->RequestsTo("stall2.png").size() + server->RequestsTo("stall3.png").size()) >=
+             std::min(count, 4);
+    }));
   }
 };
 
@@ -77,10 +80,11 @@ TEST_F(NetLoaderTest, DifferentFormsForOneAddressAreDifferentRequests) {
   std::map<std::string, std::vector<std::string>> answers;
   auto ask = [&](std::string name) {
     Tessary::NetConfigDataLoader::Instance()->RequestMultiPictureConfig(
-        {name}, Tessary::NetConfigDataLoader::PayloadCallback<FinishLoadPictureConfigArgs>::Unowned(
-                    [&answers, name](Tessary::NetLoadResponseType, const std::shared_ptr<FinishLoadPictureConfigArgs>& p) {
-                      for (const auto& picture : p->picList) answers[name].push_back(picture.picName);
-                    }));
+        {name},
+        Tessary::NetConfigDataLoader::PayloadCallback<FinishLoadPictureConfigArgs>::Unowned(
+            [&answers, name](Tessary::NetLoadResponseType, const std::shared_ptr<FinishLoadPictureConfigArgs>& p) {
+              for (const auto& picture : p->picList) answers[name].push_back(picture.picName);
+            }));
   };
   ask("fox");
   ask("tall");
@@ -172,8 +176,8 @@ TEST_F(NetLoaderTest, AFailingRequestIsTriedSixTimesAndMovesToTheOtherHostForThe
       if (name == "Host") hosts.push_back(value.substr(0, value.find(':')));
     }
   }
-  EXPECT_EQ(hosts, (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1", "localhost",
-                                             "localhost"}));
+  EXPECT_EQ(hosts,
+            (std::vector<std::string>{"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1", "localhost", "localhost"}));
 }
 
 TEST_F(NetLoaderTest, TimeLimitsCountGameTimeWhichStandsStillOnPause) {
@@ -200,9 +204,11 @@ TEST_F(NetLoaderTest, ARequestTakenBackFromTheRetryQueueComesBackToLife) {
     NetLoader::Instance()->Load(Cdn(path), LoadPriority::Normal, nullptr,
                                 NetLoadRequest::ProgressCallback::Unowned([](float) {}), -1);
   }
-  ASSERT_TRUE(Pump([&] { return server->RequestsTo("oldest.png").size() == 1 && server->RequestsTo("newest.png").size() == 1; }));
+  ASSERT_TRUE(Pump(
+      [&] { return server->RequestsTo("oldest.png").size() == 1 && server->RequestsTo("newest.png").size() == 1; }));
   for (const std::string& path : {one, two}) server->SetFault(path, {.stall = true});
-  ASSERT_TRUE(Pump([&] { return server->RequestsTo("oldest.png").size() == 2 && server->RequestsTo("newest.png").size() == 2; }));
+  ASSERT_TRUE(Pump(
+      [&] { return server->RequestsTo("oldest.png").size() == 2 && server->RequestsTo("newest.png").size() == 2; }));
 
   server->SetFault(kFox, {.status = 500});
   Heard before, after;

@@ -100,7 +100,8 @@ class ServerTest : public ::testing::Test {
       "api.payload_key": {"value": "0123456789abcdef", "secret": true},
       "api.client_key": {"value": "QWERT", "secret": true}})",
                                               "test"));
-    for (const char* key : {"api.url", "cdn.urls", "promo.url"}) ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
+    for (const char* key : {"api.url", "cdn.urls", "promo.url"})
+      ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
   }
 
   void TearDown() override {

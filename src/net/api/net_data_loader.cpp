@@ -145,15 +145,14 @@ void NetDataLoader::StartCall(std::string method, std::string methodVersion, con
     }
     onResponse(result, response);
   };
-  Net::NetLoader::Instance()->LoadNetConfigData(std::make_shared<Net::NetUrl>(std::move(address), false),
-                                                std::move(formParam), priority, netLoadTimeout, retry,
-                                                Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)),
-                                                nullptr, -1);
+  Net::NetLoader::Instance()->LoadNetConfigData(
+      std::make_shared<Net::NetUrl>(std::move(address), false), std::move(formParam), priority, netLoadTimeout, retry,
+      Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)), nullptr, -1);
 }
 
 void NetDataLoader::LoadExternalNetConfigData(std::string url, std::optional<engine::FormFields> formParam,
-                                              LoadPriority priority, Net::NetLoadTimeoutInfo netLoadTimeout,
-                                              bool retry, OnFinish onFinish) {
+                                              LoadPriority priority, Net::NetLoadTimeoutInfo netLoadTimeout, bool retry,
+                                              OnFinish onFinish) {
   if (Offline()) return onFinish(Convert(url, NetLoadResponseType::NoNetwork, NetLoadResponse{}));
   const double start = DeviceMilliseconds();
   engine::LogInfo("request time:{}, type:{}, Url:{}", LongTime(), formParam ? "POST" : "Get", url);
@@ -165,10 +164,9 @@ void NetDataLoader::LoadExternalNetConfigData(std::string url, std::optional<eng
     }
     onFinish(Convert(url, result, response));
   };
-  Net::NetLoader::Instance()->LoadNetConfigData(std::make_shared<Net::NetUrl>(url, false), std::move(formParam),
-                                                priority, netLoadTimeout, retry,
-                                                Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)),
-                                                nullptr, -1);
+  Net::NetLoader::Instance()->LoadNetConfigData(
+      std::make_shared<Net::NetUrl>(url, false), std::move(formParam), priority, netLoadTimeout, retry,
+      Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)), nullptr, -1);
 }
 
 std::pair<NetLoadResponseType, NetLoadResponse> NetDataLoader::ReadAnswer(const Net::NetLoadRequest& request,

@@ -157,8 +157,8 @@ void NetLoaderProcessor::EndAttempt(NetLoaderProcessor& processor, const std::sh
   if (loader) loader->OnFinishRequest(processor, request, result);
   const engine::Ref<engine::Bundle> bundle = error.empty() ? r.m_Assetbundle : engine::Ref<engine::Bundle>();
   r.m_Assetbundle.Reset();
-  const bool may_retry = (result == NetLoadResultType::Error || result == NetLoadResultType::Timeout) &&
-                         r.m_CanRetry && loader;
+  const bool may_retry =
+      (result == NetLoadResultType::Error || result == NetLoadResultType::Timeout) && r.m_CanRetry && loader;
   if (may_retry && loader->RetryRequest(processor, request)) return;
   r.OnFinish(std::move(bytes), r.m_Texture, bundle, std::move(error));
 }
@@ -189,8 +189,8 @@ void NetLoaderProcessor::CheckTimeout(NetLoadRequest& request, float progress) c
   request.m_LastProgress = progress;
   const NetLoadTimeoutInfo limits = TimeoutFor(request);
   const bool too_long = limits.timeout_FromStartTime >= 1 && now - request.m_StartTime > limits.timeout_FromStartTime;
-  const bool too_quiet = limits.timeout_FromLastReceiveTime >= 1 &&
-                         now - request.m_LastReceiveTime > limits.timeout_FromLastReceiveTime;
+  const bool too_quiet =
+      limits.timeout_FromLastReceiveTime >= 1 && now - request.m_LastReceiveTime > limits.timeout_FromLastReceiveTime;
   if (too_long || too_quiet) {
     request.m_ReferenceCount = 0;
     request.m_IsAbort = true;
