@@ -9,7 +9,7 @@
 namespace Game::UI {
 namespace {
 
-engine::Routine TweenLocal(engine::Ref<engine::Node> target, BaseUITween::Action onComplete,
+engine::Routine TweenLocal(engine::Ref<engine::Node> target, Action onComplete,
                            std::optional<engine::Curve> curve, glm::vec3 from, glm::vec3 to, float duration,
                            bool scale) {
   auto apply = [&target, scale](glm::vec3 value) {
@@ -42,15 +42,15 @@ engine::Routine TweenLocal(engine::Ref<engine::Node> target, BaseUITween::Action
 }
 
 engine::Routine DelayThenRun(engine::Ref<engine::Node> window, float delay, bool waitForEndOfFrame,
-                             BaseUITween::Action action) {
+                             Action action) {
   co_await engine::Seconds(std::max(delay, 0.0f));
   if (waitForEndOfFrame) co_await engine::EndOfFrame{};
-  if (window) action();
+  if (window && !window->IsDestroying()) action();
 }
 
-engine::Routine NextFrameThenRun(engine::Ref<engine::Node> window, BaseUITween::Action action) {
+engine::Routine NextFrameThenRun(engine::Ref<engine::Node> window, Action action) {
   co_await engine::NextFrame{};
-  if (window) action();
+  if (window && !window->IsDestroying()) action();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/anim/curve.h"
 #include "engine/core/routine.h"
 #include "framework/windows/base_window_component.h"
+#include "framework/windows/ui_action.h"
 
 namespace engine {
 class Node;
@@ -18,7 +19,6 @@ namespace Game::UI {
 /// Small moves, scales and delays that every window may run on itself.
 class BaseUITween : public BaseWindowComponent {
  public:
-  using Action = std::function<void()>;
 
   /// Moves `target`'s local position from `from` to `to` over `duration` seconds of game time, shaped by `curve`
   /// when it has more than one key (and then not clamped), else in a straight line. Runs on this window: it stops

@@ -8,6 +8,7 @@
 #include "framework/windows/base_ui_tween.h"
 #include "framework/windows/ui_window_context_data.h"
 #include "framework/windows/ui_window_property.h"
+#include "framework/windows/ui_action.h"
 
 namespace engine {
 class Graphic;
@@ -41,7 +42,6 @@ class BaseUIManager;
 /// animation implements `IWindowAnimation`. Each hook is called on the window first, then on its listeners.
 class BaseWindow : public BaseUITween {
  public:
-  using Action = std::function<void()>;
 
   /// Asks the window manager for an animated hide; nothing when there is no manager.
   void Hide() { Hide(true); }

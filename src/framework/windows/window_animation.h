@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/windows/ui_window_context_data.h"
+#include "framework/windows/ui_action.h"
 
 namespace Game::UI {
 
@@ -14,7 +15,6 @@ namespace Game::UI {
 ///   }
 class IWindowAnimation {
  public:
-  using Action = std::function<void()>;
   virtual ~IWindowAnimation() = default;
   virtual void EnterAnimation(const UIWindowContextData& showData, Action onComplete) = 0;
   virtual void ExitAnimation(const UIWindowContextData& hideData, Action onComplete) = 0;
