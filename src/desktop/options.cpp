@@ -22,6 +22,11 @@ void AddOptions(CLI::App& app, Options& options) {
   app.add_option("--date", options.date, "start the device's clock at \"YYYY-MM-DD HH:MM\"");
   app.add_option("--settings", options.settings_files, "a JSON file of settings to apply")->check(CLI::ExistingFile);
   app.add_option("--set", options.sets, "set one setting, as KEY=VALUE");
+  app.footer([] {
+    std::string text = "Settings (for --set and --settings):\n";
+    for (const std::string& key : engine::Settings::Keys()) text += "  " + engine::Settings::About(key) + "\n";
+    return text;
+  });
 }
 
 std::filesystem::path DefaultDataDir() {
