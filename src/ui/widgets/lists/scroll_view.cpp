@@ -321,35 +321,26 @@ void ScrollView::LateUpdate() {
 
 void ScrollView::OnLateUpdate() {
   const glm::vec2 previous = m_contentPreAnchoredPosition;
-  bool moved = false;
-  bool jumped = false;
   if (Vertical()) {
     const float d = ContentPosition().y - previous.y;
-    jumped = std::abs(d) >= ViewSize().y;
+    const bool jumped = std::abs(d) >= ViewSize().y;
     if (jumped) Refresh(true);
     if (d > kScrollEpsilon) {
       OnScrollUpStep(!jumped);
     } else if (d < -kScrollEpsilon) {
       OnScrollDownStep(!jumped);
     }
-    moved = std::abs(d) > kScrollEpsilon;
   }
   if (Horizontal()) {
     const float d = ContentPosition().x - previous.x;
-    const bool jumped_x = std::abs(d) >= ViewSize().x;
-    if (jumped_x) Refresh(true);
+    const bool jumped = std::abs(d) >= ViewSize().x;
+    if (jumped) Refresh(true);
     if (d > kScrollEpsilon) {
-      OnScrollRightStep(!jumped_x);
+      OnScrollRightStep(!jumped);
     } else if (d < -kScrollEpsilon) {
-      OnScrollLeftStep(!jumped_x);
+      OnScrollLeftStep(!jumped);
     }
-    moved = moved || std::abs(d) > kScrollEpsilon;
-    jumped = jumped || jumped_x;
   }
-  // Overscrolling a short list can carry every item out of view, after which the head and tail loops have nothing
-  // to start from; the list would stay blank once it springs back. Rebuild from the positions instead.
-  if (moved && !jumped && !m_dataList.empty() && !m_firstItem) OnRefresh();
-
   const glm::vec2 current = ContentPosition();
   if (engine::Node* sub = m_subContent.Get(); sub && sub->ActiveSelf()) sub->SetAnchoredPosition(current);
   OnValueChanged.Raise(previous, current);
@@ -361,6 +352,7 @@ void ScrollView::OnScrollUpStep(bool isCheck) {
   if (isCheck) {
     CheckFirstItemIsNeedRecycle();
     if (CheckLastItemIsNeedUpdate()) OnReuseItem.Raise(MoveDirection::Up);
+    RefreshIfNothingShown();
   }
   OnScrollUp.Raise(m_contentPreAnchoredPosition, ContentPosition());
 }
@@ -369,6 +361,7 @@ void ScrollView::OnScrollDownStep(bool isCheck) {
   if (isCheck) {
     CheckLastItemIsNeedRecycle();
     if (CheckFirstItemIsNeedUpdate()) OnReuseItem.Raise(MoveDirection::Down);
+    RefreshIfNothingShown();
   }
   OnScrollDown.Raise(m_contentPreAnchoredPosition, ContentPosition());
 }
@@ -377,6 +370,7 @@ void ScrollView::OnScrollLeftStep(bool isCheck) {
   if (isCheck) {
     CheckFirstItemIsNeedRecycle();
     if (CheckLastItemIsNeedUpdate()) OnReuseItem.Raise(MoveDirection::Left);
+    RefreshIfNothingShown();
   }
   OnScrollLeft.Raise(m_contentPreAnchoredPosition, ContentPosition());
 }
@@ -385,11 +379,16 @@ void ScrollView::OnScrollRightStep(bool isCheck) {
   if (isCheck) {
     CheckLastItemIsNeedRecycle();
     if (CheckFirstItemIsNeedUpdate()) OnReuseItem.Raise(MoveDirection::Right);
+    RefreshIfNothingShown();
   }
   OnScrollRight.Raise(m_contentPreAnchoredPosition, ContentPosition());
 }
 
-void ScrollView::CheckFirstItemIsNeedRecycle() {
+void ScrollView::CheckFirstItemIsNeedRecycle() { RecycleHeadWhileOutside(kMaxUpkeepPasses, false); }
+
+void ScrollView::CheckLastItemIsNeedRecycle() { RecycleTailWhileOutside(kMaxUpkeepPasses, false); }
+
+void ScrollView::RecycleHeadWhileOutside(int maxPasses, bool logAsError) {
   for (int pass = 1;; ++pass) {
     Item* head = m_firstItem.Get();
     if (!head || !head->isUsing()) return;
@@ -399,11 +398,40 @@ void ScrollView::CheckFirstItemIsNeedRecycle() {
     m_firstItem = head->nextItem();
     if (!m_firstItem) m_lastItem.Reset();
     ReadyRecycleItem(*head);
-    if (pass == kMaxUpkeepPasses) {
-      if (m_debugLog) engine::LogInfo("__CheckFirstItemIsNeedRecycle, 循环超过了10次，请检查代码");
+    if (pass == maxPasses) {
+      if (logAsError) {
+        engine::LogError("__CheckFirstItemIsNeedRecycle, 循环超过了{}次，请检查代码", maxPasses);
+      } else if (m_debugLog) {
+        engine::LogInfo("__CheckFirstItemIsNeedRecycle, 循环超过了{}次，请检查代码", maxPasses);
+      }
       return;
     }
   }
+}
+
+void ScrollView::RecycleTailWhileOutside(int maxPasses, bool logAsError) {
+  for (int pass = 1;; ++pass) {
+    Item* tail = m_lastItem.Get();
+    if (!tail || !tail->isUsing()) return;
+    const ItemBounds box = tail->GetViewportBounds();
+    const bool after = Horizontal() ? box.min().x > ViewRight() : box.max().y < ViewBottom();
+    if (!after) return;
+    m_lastItem = tail->preItem();
+    if (!m_lastItem) m_firstItem.Reset();
+    ReadyRecycleItem(*tail);
+    if (pass == maxPasses) {
+      if (logAsError) {
+        engine::LogError("__CheckLastItemIsNeedRecycle, 循环超过了{}次，请检查代码", maxPasses);
+      } else if (m_debugLog) {
+        engine::LogInfo("__CheckLastItemIsNeedRecycle, 循环超过了{}次，请检查代码", maxPasses);
+      }
+      return;
+    }
+  }
+}
+
+void ScrollView::RefreshIfNothingShown() {
+  if (!m_dataList.empty() && !m_firstItem) OnRefresh();
 }
 
 bool ScrollView::CheckFirstItemIsNeedUpdate() {
@@ -423,7 +451,7 @@ bool ScrollView::CheckFirstItemIsNeedUpdate() {
     RefreshItem(*item, *entry);
     PrependToChain(*item);
     if (entry->IsPresetPosValid()) {
-      item->SetAnchoredPositionByLeftTopPos(entry->presetPos());
+      PlaceAtPreset(*item, *entry);
     } else if (Horizontal()) {
       item->SetAnchoredPositionByRightTopPos({old_head.min().x - spaceX(), old_head.max().y});
     } else {
@@ -433,23 +461,6 @@ bool ScrollView::CheckFirstItemIsNeedUpdate() {
     if (pass == kMaxUpkeepPasses) {
       if (m_debugLog) engine::LogInfo("__CheckFirstItemIsNeedUpdate, 循环超过了10次，请检查代码");
       return added;
-    }
-  }
-}
-
-void ScrollView::CheckLastItemIsNeedRecycle() {
-  for (int pass = 1;; ++pass) {
-    Item* tail = m_lastItem.Get();
-    if (!tail || !tail->isUsing()) return;
-    const ItemBounds box = tail->GetViewportBounds();
-    const bool after = Horizontal() ? box.min().x > ViewRight() : box.max().y < ViewBottom();
-    if (!after) return;
-    m_lastItem = tail->preItem();
-    if (!m_lastItem) m_firstItem.Reset();
-    ReadyRecycleItem(*tail);
-    if (pass == kMaxUpkeepPasses) {
-      if (m_debugLog) engine::LogInfo("__CheckLastItemIsNeedRecycle, 循环超过了10次，请检查代码");
-      return;
     }
   }
 }
@@ -471,7 +482,7 @@ bool ScrollView::CheckLastItemIsNeedUpdate() {
     RefreshItem(*item, *entry);
     AppendToChain(*item);
     if (entry->IsPresetPosValid()) {
-      item->SetAnchoredPositionByLeftTopPos(entry->presetPos());
+      PlaceAtPreset(*item, *entry);
     } else if (Horizontal()) {
       item->SetAnchoredPositionByLeftTopPos({old_tail.max().x + spaceX(), old_tail.max().y});
     } else {
@@ -678,6 +689,7 @@ void ScrollView::DoContentScroll(glm::vec2 target, float time, std::function<voi
 void ScrollView::OnSequenceComplete() {
   m_isTweening = false;
   m_seq = {};
+  OnContentScrollEnd();
   std::function<void()> finish = std::move(m_seqFinish);
   m_seqFinish = nullptr;
   if (finish) finish();

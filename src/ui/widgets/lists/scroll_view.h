@@ -103,7 +103,7 @@ class ScrollView : public engine::ScrollRect {
   glm::vec2 GetClampContentPosition(glm::vec2 pos) const;
   virtual void ScrollToItem(int index, std::function<void()> onFinish = nullptr);
   virtual void ScrollToItem(int index, float time, std::function<void()> onFinish);
-  virtual void ScrollToPos(glm::vec2 pos, float time, std::function<void()> onFinish);
+  void ScrollToPos(glm::vec2 pos, float time, std::function<void()> onFinish);
   virtual void MoveToItem(int index);
   virtual void StopScroll(bool isInvokeComplete);
   glm::vec2 CalculateContentTargetPosByItem(const IScrollViewItemDataHandler& entry);
@@ -210,6 +210,18 @@ class ScrollView : public engine::ScrollRect {
   void PrependToChain(Item& item);
   bool InView(glm::vec2 cursor, glm::vec2 size) const;
   void DoContentScroll(glm::vec2 target, float time, std::function<void()> onFinish);
+  /// Called when an animated scroll ends, before its `onFinish`.
+  virtual void OnContentScrollEnd() {}
+  /// Takes the head (tail) off screen while it lies wholly before (after) the viewport, at most `maxPasses` items.
+  void RecycleHeadWhileOutside(int maxPasses, bool logAsError);
+  void RecycleTailWhileOutside(int maxPasses, bool logAsError);
+  /// Overscrolling a short list can carry every item out of view, after which the head and tail loops have nothing
+  /// to start from and the list would stay blank once it springs back; this rebuilds it from the positions.
+  void RefreshIfNothingShown();
+  /// The content-space placing of a bound item at its entry's preset top-left corner.
+  static void PlaceAtPreset(Item& item, const IScrollViewItemDataHandler& entry) {
+    item.SetAnchoredPositionByLeftTopPos(entry.presetPos());
+  }
   void RefreshDataIndex();
   /// Debug lines and warnings only when the layout asks for them.
   bool DebugLog() const { return m_debugLog; }
