@@ -1,0 +1,179 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/events/foreign_types.h"
+#include "data/records/picture_types.h"
+#include "data/records/prop_types.h"
+#include "engine/core/device.h"
+#include "framework/time/date_time.h"
+
+namespace Tessary {
+
+class BasePictureGroup;
+class IPicData;
+struct ExchangeInfo;
+struct MultiExchangeInfo;
+struct MyPictureInfo;
+struct NewUserReward;
+
+/// Which content list a picture is looked up in.
+enum class PicTypeInUI : int { baseType = 0, gallery = 1, daily = 2, feature = 3, bonus = 4, recommend = 5 };
+
+/// What a subscription or a purchase takes away.
+enum class RemoveAdType : int {
+  All = 0,
+  PopHint = 1,
+  Bucket = 2,
+  Banner = 3,
+  InterstitialAD = 4,
+  UnlockPic = 5,
+  Hint = 6,
+  WaterMark = 7,
+  Trial = 8,
+};
+
+/// The player-data facade. Screens and game logic read and change the player's records here, never through the
+/// owners: each call checks that the owner exists, without creating it, and forwards; without the owner a query
+/// answers its type's default (false, 0, null, the empty text) and a command does nothing. Main thread only.
+class DataHelper {
+ public:
+  using PicTypeInUI = Tessary::PicTypeInUI;
+
+  static constexpr float kGlobalClickCooldown = 0.5f;
+  static constexpr int kCoinsPerExchangeItem = 50;
+  static constexpr std::string_view kUnlimitedhintsProductId = "com.veyrin.paint_unlimitedhints";
+
+  // Time and global values.
+  static YTime::DateTime GetDate();
+  static YTime::DateTime GetTime();
+  static YTime::DateTime GetNowTime() { return GetDate(); }
+  static YTime::DateTime GetNowTimeExactly() { return GetTime(); }
+  static bool IsNewUser();
+  static bool IsNewUser_4_0_0();
+  static std::optional<std::string> GetLastPaintingPicNameID_OnQuit();
+  static int GetTotalLoginDayCount();
+  static bool IsHideCoinUI();
+
+  // Props.
+  static int GetUnicornCount();
+  static int GetCoinCount();
+  static int GetHintCount();
+  static int GetBucketCount();
+  static int GetVideoTokenCount();
+  static int GetPropCount(PropType type);
+  static bool AddCoinCount(int count, PropChangedReason reason);
+  static bool AddUnicornCount(int count, PropChangedReason reason);
+  static bool AddHintCount(int count, PropChangedReason reason);
+  static bool AddBucketCount(int count, PropChangedReason reason);
+  static bool AddVideoTokenCount(int count, PropChangedReason reason);
+  static bool AddPropCount(int count, PropType type, PropChangedReason reason, bool saveImmediately, bool isSendMsg);
+  static bool IsCanGatherDailyHintReward();
+  static bool GatherDailyHintReward();
+  static const std::vector<ExchangeInfo>* GetExchangeInfoList(PropType type);
+  static const MultiExchangeInfo* GetNewUserExchangePackage();
+  static bool ExchangeNewUserPackage();
+  static bool IsCanExchangePropByCoin(const ExchangeInfo& info);
+  static bool IsCanExchangePropByCoin(const MultiExchangeInfo& info);
+  static bool ExchangePropByCoin(const ExchangeInfo& info);
+  static bool ExchangePropByCoin(const MultiExchangeInfo& info);
+  static const NewUserReward* GetNewUserReward();
+  static void GatherNewUserReward();
+  /// Coins in fifties (rounded up) plus unicorns; at least 1.
+  static int GetCanExchangeHintsOrBucketsCount();
+  /// Turns every coin and unicorn into `hintsCount` hints and the rest as buckets.
+  static bool CallExchangeHintAndBuckets(int hintsCount);
+
+  // Purchases and subscription state.
+  static bool HasUnlimitedhints();
+  static bool IsVip();
+  static bool IsRealVip();
+  static bool IsVirtualVip();
+  static bool IsForeverVip();
+  static int GetVipLevel();
+  static void RecordIapInfo(std::string_view productId);
+  static bool IsExistIapInfo(std::string_view productId);
+  static void RecordDiscountIapInfo(std::string_view discountName, std::string_view productId);
+  static bool IsExistDiscountIapInfo(std::string_view discountName, std::string_view productId);
+  static bool HasRemoveAds(RemoveAdType type);
+  /// 1 with unlimited hints, 2 for a subscriber, else 0.
+  static int GetPlayerType();
+  static bool IsSuperVip() { return HasUnlimitedhints(); }
+  static bool IsVipOrSuperVip();
+
+  // Player pictures.
+  static MyPictureInfo* GetMyPic(std::string_view picNameID);
+  static bool IsPictureHasPainted(std::string_view picNameID);
+  static bool IsPictureHasFinished(std::string_view picNameID);
+  static bool IsPicMyLike(std::string_view picNameID);
+  static bool IsPicHasWatchedUnlockVideo(std::string_view picNameID);
+  static bool IsPicHasCoinUnlock(std::string_view picNameID);
+  static int player_GetPicTrialCount(std::string_view picNameID);
+  static bool IsPicRemoveWatermark(std::string_view picName);
+  /// Whether the picture can be opened now.
+  static bool GetPicUnlokData(std::string_view picNameID, PicTypeInUI type);
+  static bool GetPicUnlokData(const IPicData* picture);
+  static void DeletePicSaveData(std::string_view picNameID, bool deletePicProgressData, bool deleteTexCache);
+  /// Whether a finished picture's painted images must be restored.
+  static bool IsPicShouldRecover(std::string_view picNameID);
+  static bool IsPicShouldRecove_Paint_Low(std::string_view picNameID);
+  static void AddGroupLike(const BasePictureGroup* group);
+  static void UnAddGroupLike(const BasePictureGroup* group);
+  static bool IsGroupMyLike(const BasePictureGroup* group);
+  static bool IsPictureGroupAllFinish(const BasePictureGroup* group);
+
+  // Content.
+  static std::shared_ptr<IPicData> GetGenericPicData(std::string_view picNameID);
+  static std::shared_ptr<IPicData> GetPicDataWithType(std::string_view picName, PicTypeInUI type);
+  static std::string GetUiImageUrl(std::string_view nameId);
+  static bool IsWallpaperPic(std::string_view picNameID);
+  static bool IsAPPic(std::string_view picNameID);
+  static bool IsTrialPic(std::string_view picNameID);
+  static int GetPicTrialStepCount(std::string_view picNameID);
+  static bool IsJigsawPic(std::string_view picNameID);
+
+  // Localisation.
+  static std::string GetLocalizationText(std::string_view key);
+  static engine::SystemLanguage GetCurrentLanguage();
+
+  // Guide steps.
+  static void AddGuideStep(std::string_view step);
+  static bool CheckGuideStep(std::string_view step);
+
+  // Small rules.
+  /// False when less than half a second of engine time passed since the last accepted click.
+  static bool CheckAndSetClickGolalCD();
+  static bool IsRewardCollectEvenType(std::string_view str);
+  static bool IsDeepLinkBonusPic(std::string_view str);
+  static bool IsDeepLinkSinglePic(std::string_view str);
+  static bool IsDeepLinkFeature(std::string_view str);
+  static bool IsEventDefaultUseFacebook();
+  static bool IsLoadingInBackground() { return false; }
+  static bool IsNeedUpdateConfig() { return false; }
+  static bool PicClassIsLocked(int claseId) { return claseId == 0; }
+
+  static inline float lastGlobalClickTime = -1000.f;
+
+  DataHelper() = delete;
+};
+
+/// Placeholders for event and like data that this version does not load.
+class DynamicDataHelper {
+ public:
+  /// Never calls back: nothing may wait on it.
+  template <typename Callback>
+  static void LoadEventData(Callback&&) {}
+  template <typename Callback>
+  static void LoadLikeData(Callback&&) {}
+  static std::nullptr_t GetAllEventConfig() { return nullptr; }
+  static std::nullptr_t GetEventConfig(std::string_view, bool) { return nullptr; }
+  static std::nullptr_t GetPicLikeData(std::string_view) { return nullptr; }
+
+  DynamicDataHelper() = delete;
+};
+
+}  // namespace Tessary

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/picture_types.h"
+#include "engine/core/result.h"
+
+namespace engine {
+struct Image;
+}
+
+namespace Tessary {
+
+struct PictureSaveData;
+
+/// The app's small data files by kind: step records, painted textures, region analyses, downloaded picture
+/// containers, dynamic configuration blobs and the video cache. A missing or refused picture name gives the empty
+/// result.
+class FileHelper {
+ public:
+  static constexpr size_t kVideoCacheMostFiles = 6;
+  static constexpr size_t kVideoCacheFilesDropped = 3;
+
+  /// Stamps the app version and data version 0, writes the record and answers its path; none when the write failed.
+  static std::optional<std::string> SavePicData(PictureSaveData& picSaveData);
+  static std::optional<PictureSaveData> LoadPicSaveData(std::string_view picNameID);
+  /// The step record and the four painted textures of the picture, each only when it exists.
+  static void DeletePicSaveDataAndTex(std::string_view picNameID);
+  /// Painted textures only (Paint_High, Paint_Low): the pixels as PNG at the texture path; none when anything
+  /// fails.
+  static std::optional<std::string> SavePaintedTexture(std::string_view picNameID, PicTextureType tType,
+                                                       PicAspectType aType, const engine::Image& paintedTex);
+  /// Writes the bytes as they are, without digest check; a failure is the caller's.
+  static engine::Result<std::string> SaveRoomAnalysisData(std::string_view picNameID, std::span<const uint8_t> bytes);
+  static std::optional<std::vector<uint8_t>> LoadRoomAnalysisData(std::string_view picNameID);
+  static bool IsImageDataFileExist(std::string_view picNameID);
+  /// Deletes the pictures' containers on a pool thread, then runs `onFinish` on the main thread; an empty list
+  /// runs it at once.
+  static void DeleteNpicFileAsync(const std::vector<std::string>& list, std::function<void()> onFinish);
+  /// With 6 or more exported videos, deletes the first 3 that the folder lists.
+  static void CheckVideoCacheFileAndDeleteSomeIfNeed();
+  static void SaveDynamicConfigData(std::string_view dataName, std::span<const uint8_t> configDataBytes);
+  static std::optional<std::vector<uint8_t>> LoadDynamicConfigData(std::string_view dataName);
+  // TODO: CheckVersionInfo, ConfigMD5Info — SaveCheckVersionInfo/LoadCheckVersionInfo and SaveMD5Info/LoadMD5Info
+  // keep the Base64 of those records' JSON once the content catalogue defines them.
+  static void SaveConfigDataStr(std::string_view text);
+  static std::optional<std::string> LoadConfigDataStr();
+  static void SaveConfigDataRaw_BackgroundLoad(std::span<const uint8_t> bytes);
+  static std::optional<std::vector<uint8_t>> LoadConfigDataRaw_BackgroundLoad();
+  static void DeleteConfigDataRaw_BackgroundLoad();
+
+  FileHelper() = delete;
+};
+
+}  // namespace Tessary

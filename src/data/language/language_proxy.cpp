@@ -1,0 +1,170 @@
+#include "data/language/language_proxy.h"
+
+#include "common/events/game_response_net_load.h"
+#include "common/events/payloads/net_load_args.h"
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
+#include "engine/core/log.h"
+#include "engine/io/resources.h"
+#include "engine/io/text_asset.h"
+#include "framework/json/json_helper.h"
+#include "framework/json/json_value.h"
+
+namespace Tessary::FD {
+namespace {
+
+constexpr std::string_view kEnglish = "English";
+
+std::string LanguageName(engine::SystemLanguage language) {
+  return std::string(engine::Device::LanguageName(language));
+}
+
+/// Backslash + "n" in a stored text is a line break.
+std::string WithLineBreaks(std::string text) {
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
+    text.replace(at, 2, "\n");
+  }
+  return text;
+}
+
+}  // namespace
+
+LanguageProxy::~LanguageProxy() { GameResponse::NetLoad::onFinishLoadLanguageConfig.RemoveAll(this); }
+
+void LanguageProxy::Init() {
+  m_CurrentLanguate = engine::Device::Language();
+  LoadBuiltinLanguageDic();
+  GameResponse::NetLoad::onFinishLoadLanguageConfig.Add(this, &LanguageProxy::OnFinishLoadLanguageConfig);
+}
+
+void LanguageProxy::LoadBuiltinLanguageDic() {
+  auto asset = engine::Resources::Load<engine::TextAsset>(kResourcePath);
+  if (!asset) return;
+  const std::string text(asset->Text());
+  engine::Resources::Unload(kResourcePath);
+  LoadBuiltinTables(text);
+}
+
+void LanguageProxy::LoadBuiltinTables(std::string_view json) {
+  auto document = Game::JsonValue::Parse(json);
+  if (!document || !document->IsObject()) {
+    engine::LogError("LanguageProxy: the built-in language tables do not read: {}",
+                     document ? std::string("not an object") : document.message());
+    m_BuiltinLanguageDic.clear();
+    return;
+  }
+  for (const Game::JsonMember& member : document->members()) {
+    const auto language = engine::Device::ParseLanguage(member.key);
+    const std::string name = LanguageName(language.value_or(engine::SystemLanguage::English));
+    if (!member.value.IsObject()) continue;
+    NetLanguageData table;
+    for (const Game::JsonMember& entry : member.value.members()) {
+      if (entry.key.empty()) {
+        engine::LogWarning("本地多语言包存在null的语言key值 , language = {}", member.key);
+        continue;
+      }
+      if (table.dic.contains(entry.key)) {
+        engine::LogWarning("本地多语言包存在相同的语言key值 , language = {}, key = {}", member.key, entry.key);
+        continue;
+      }
+      const std::string* translated = entry.value.GetString();
+      table.dic.emplace(entry.key, translated ? *translated : entry.value.ToText());
+    }
+    if (m_BuiltinLanguageDic.contains(name)) {
+      engine::LogWarning("本地多语言包存在相同的语言种类 , language = {}", member.key);
+      continue;
+    }
+    m_BuiltinLanguageDic.emplace(name, std::move(table));
+  }
+}
+
+void LanguageProxy::Load() {
+  const std::string path = PathDefine::GetNetConfigPath(kFileName);
+  std::optional<LanguageSaveData> stored;
+  if (FileUtil::Exists(path)) {
+    if (auto text = FileUtil::ReadAllText(path)) {
+      auto parsed = Game::JsonHelper::ToObject<LanguageSaveData>(*text);
+      if (parsed) {
+        stored = std::move(*parsed);
+      } else {
+        engine::LogError("LanguageProxy.LoadFromFile error:{}", parsed.message());
+      }
+    }
+  }
+  if (stored) {
+    m_SaveData = std::move(*stored);
+    m_SaveData.CheckVersion();
+  } else {
+    m_SaveData = LanguageSaveData();
+  }
+  engine::LogInfo("当前语言: {}, m_BuiltinLanguageDic.count = {}", LanguageName(m_CurrentLanguate),
+                  m_BuiltinLanguageDic.size());
+  RequestLanguageConfig();
+  m_IsDone = true;
+}
+
+void LanguageProxy::RequestLanguageConfig() {
+  const engine::SystemLanguage language = engine::Device::Language();
+  std::string version = "-1";
+  auto stored = m_SaveData.languageDic.find(LanguageName(language));
+  if (stored != m_SaveData.languageDic.end() && !stored->second.dic.empty()) version = stored->second.languageVersion;
+  const bool force = version == "-1";
+  static_cast<void>(force);
+  // TODO: NetConfigDataLoader::RequestLanguageConfig — a routine on the data manager asks with (language, version,
+  // force) until the answer is Success, waiting kRetryNoNetworkSeconds after NoNetwork ("Language请求失败，没有网络，
+  // 5秒后重试") and kRetryFailedSeconds after any other answer ("Language请求失败，30秒后重试, reason = ..."), once
+  // the remote configuration exists.
+}
+
+void LanguageProxy::OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args) {
+  if (!args || !args->config) return;
+  // TODO: TempData_LanguageConfig — MergeServerTable(args->languageKey, config version, config map) once the
+  // remote configuration defines the record.
+}
+
+void LanguageProxy::MergeServerTable(engine::SystemLanguage language, const std::string& version,
+                                     const std::map<std::string, std::string>& texts) {
+  if (texts.empty()) return;
+  const std::string name = LanguageName(language);
+  NetLanguageData& table = m_SaveData.languageDic[name];
+  if (!version.empty()) table.languageVersion = version;
+  int added = 0, updated = 0;
+  for (const auto& [key, text] : texts) {
+    auto [it, inserted] = table.dic.insert_or_assign(key, text);
+    ++(inserted ? added : updated);
+  }
+  engine::LogInfo("更新多语言{}, 本次新增{}条, 更新{}条, 语言包总共{}条数据", name, added, updated, table.dic.size());
+  WriteToFile();
+}
+
+void LanguageProxy::WriteToFile() {
+  const std::string json = Game::JsonHelper::ToJson(m_SaveData);
+  if (json.empty()) {
+    engine::LogWarning("LanguageProxy.WriteToFile error:{}", "empty text");
+    return;
+  }
+  FileUtil::WriteAllText(PathDefine::GetNetConfigPath(kFileName), json);
+}
+
+std::optional<std::string> LanguageProxy::Lookup(const std::map<std::string, NetLanguageData>& tables,
+                                                 const std::string& language, std::string_view key) {
+  auto table = tables.find(language);
+  if (table == tables.end()) return std::nullopt;
+  auto text = table->second.dic.find(std::string(key));
+  if (text == table->second.dic.end()) return std::nullopt;
+  return text->second;
+}
+
+std::string LanguageProxy::GetText(std::string_view key, engine::SystemLanguage language) const {
+  if (key.empty()) return std::string(key);
+  const std::string name = LanguageName(language);
+  std::optional<std::string> found = Lookup(m_SaveData.languageDic, name, key);
+  if (!found) found = Lookup(m_BuiltinLanguageDic, name, key);
+  if (!found && language != engine::SystemLanguage::English) {
+    found = Lookup(m_SaveData.languageDic, std::string(kEnglish), key);
+    if (!found) found = Lookup(m_BuiltinLanguageDic, std::string(kEnglish), key);
+  }
+  return WithLineBreaks(found ? *found : std::string(key));
+}
+
+}  // namespace Tessary::FD

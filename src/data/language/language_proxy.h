@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/proxies/data_proxy.h"
+#include "data/records/language_save_data.h"
+#include "engine/core/device.h"
+
+namespace Tessary {
+struct FinishLoadLanguageConfigArgs;
+}
+
+namespace Tessary::FD {
+
+/// Every text shown to the player, looked up by its English source text: the server table of the language, the
+/// built-in table of the language, then the same two in English, then the key itself. The built-in tables come
+/// from the resource "Data/Language"; the server tables are kept in "NetConfig/__LanguageDataProxy.cfg".
+class LanguageProxy final : public DataProxy {
+ public:
+  static constexpr std::string_view kResourcePath = "Data/Language";
+  static constexpr std::string_view kFileName = "__LanguageDataProxy";
+  static constexpr float kRetryNoNetworkSeconds = 5.f;
+  static constexpr float kRetryFailedSeconds = 30.f;
+
+  ~LanguageProxy() override;
+
+  void Init();
+  void Load() override;
+  void WriteToFile();
+
+  engine::SystemLanguage currentLanguage() const { return m_CurrentLanguate; }
+  std::string GetText(std::string_view key) const { return GetText(key, m_CurrentLanguate); }
+  std::string GetText(std::string_view key, engine::SystemLanguage language) const;
+
+  /// Reads a built-in table document: language name -> {source text: translation}.
+  void LoadBuiltinTables(std::string_view json);
+  /// Merges one server table into the stored ones and writes the file.
+  void MergeServerTable(engine::SystemLanguage language, const std::string& version,
+                        const std::map<std::string, std::string>& texts);
+  const LanguageSaveData& saveData() const { return m_SaveData; }
+
+ private:
+  void LoadBuiltinLanguageDic();
+  void RequestLanguageConfig();
+  void OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args);
+  static std::optional<std::string> Lookup(const std::map<std::string, NetLanguageData>& tables,
+                                           const std::string& language, std::string_view key);
+
+  std::map<std::string, NetLanguageData> m_BuiltinLanguageDic;
+  LanguageSaveData m_SaveData;
+  engine::SystemLanguage m_CurrentLanguate = engine::SystemLanguage::English;
+};
+
+}  // namespace Tessary::FD

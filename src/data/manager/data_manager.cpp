@@ -1,0 +1,220 @@
+#include "data/manager/data_manager.h"
+
+#include "data/bundles/assetbundle_proxy.h"
+#include "data/caches/data_cache_manager.h"
+#include "data/facade/data_helper.h"
+#include "data/files/file_util.h"
+#include "data/guide/guide_data_proxy.h"
+#include "data/language/language_proxy.h"
+#include "data/loading/file_loader.h"
+#include "data/paths/path_define.h"
+#include "data/props/user_prop_data_proxy.h"
+#include "data/purchases/gzo_data_proxy.h"
+#include "data/records/pic_data.h"
+#include "engine/core/log.h"
+#include "picture/container/image_data_parser.h"
+
+namespace Tessary::FD {
+
+DataManager::DataManager()
+    : m_LanguageProxy(std::make_unique<LanguageProxy>()),
+      m_AssetbundleProxy(std::make_unique<AssetbundleProxy>()),
+      m_gzoDataProxy(std::make_unique<GzoDataProxy>()),
+      m_userPropDataProxy(std::make_unique<UserPropDataProxy>()),
+      m_guideDataProxy(std::make_unique<GuideDataProxy>()) {
+  // TODO: PlayerDataProxy, PurchaseDataProxy, StatisticsProxy, StatisticsSpecialDataProxy, LiquidityStatisticsProxy,
+  // PushInfoProxy, PlayerLoginProxy, LevelDataProxy, DailyTaskDataProxy, FacebookLinkDataProxy, AchievementDataProxy
+  // and AchievementRewardDataProxy join here, in the fields' order, once their owners' code exists.
+}
+
+DataManager::~DataManager() = default;
+
+void DataManager::OnInit() {
+  m_LanguageProxy->Init();
+  // TODO: PlayerDataProxy::Init, StatisticsProxy::Init, StatisticsSpecialDataProxy::Init,
+  // LiquidityStatisticsProxy::Init
+  m_gzoDataProxy->Init();
+  // TODO: LevelDataProxy::Init
+  m_userPropDataProxy->Init();
+  // TODO: DailyTaskDataProxy::Init, FacebookLinkDataProxy::Init, PlayerLoginProxy::Init, AchievementDataProxy::Init,
+  // AchievementRewardDataProxy::Init
+  m_guideDataProxy->Init();
+  CreateFolders();
+}
+
+void DataManager::CreateFolders() {
+  const std::string folders[] = {
+      PathDefine::NetConfigDataFolderPath(),
+      PathDefine::PicNetConfigDataFolderPath(),
+      PathDefine::NetImageIconFolderPath(),
+      PathDefine::PicRawDataFolderPath(),
+      PathDefine::AssetbundleFolderPath(),
+      PathDefine::APFrameAnimAssetbundleFolderPath(),
+      PathDefine::PicTexFolderPath(),
+      PathDefine::PicTexBackupFolderPath(),
+      PathDefine::PicSaveFolderPath(),
+      PathDefine::PlayerSaveFolderPath(),
+      PathDefine::RoomAnalysisFolderPath(),
+      PathDefine::TempDataFolderPath(),
+      PathDefine::TexCreateTempFileFolderPath(),
+      PathDefine::VideoRecordFrameCacheFolderPath(),
+      PathDefine::VideoCacheFolderPath(),
+      PathDefine::VideoFrameEndingFolderPath(),
+      PathDefine::StoryAssetArchiveFolderPath(),
+      PathDefine::StoryAssetFolderPath(),
+      PathDefine::StoryCoverImageFolderPath(),
+      PathDefine::GzoFolderPath(),
+      PathDefine::LoginInfoFolderPath(),
+      PathDefine::FackbookFolderPath(),
+      PathDefine::DebugSaveFileFolderPath(),
+      PathDefine::DebugUploadFileFolderPath(),
+      PathDefine::NetImageIcon_Thirdpart_FolderPath(),
+      PathDefine::ADAppIconFoldPath(),
+      PathDefine::ActivityAssetbundleFolderPath(),
+      PathDefine::EasterEggTexFolderPath(),
+  };
+  for (const std::string& folder : folders) FileUtil::CreateDirectoryIfNeed(folder, true);
+}
+
+void DataManager::Update() {
+  // TODO: StatisticsProxy::Tick, then LiquidityStatisticsProxy::Tick, with engine::Time::DeltaTime().
+}
+
+void DataManager::LoadData(ProgressCallback onProgress) { StartRoutine(LoadDataRoutine(std::move(onProgress))); }
+
+engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
+  auto report = [onProgress](float progress) {
+    if (onProgress) onProgress(progress);
+  };
+  engine::LogInfo("------------------- 开始加载数据--------------------");
+  // TODO: PlayerDataProxy::Load, then its wait and one frame.
+  co_await engine::NextFrame{};
+  report(kProgressAfterPlayer);
+  m_LanguageProxy->Load();
+  co_await DataProxy::Wait(m_LanguageProxy.get());
+  co_await engine::NextFrame{};
+  report(kProgressAfterLanguage);
+  // TODO: PurchaseDataProxy::Load, then its wait and one frame.
+  co_await engine::NextFrame{};
+  report(kProgressAfterPurchase);
+  m_AssetbundleProxy->Load();
+  co_await DataProxy::Wait(m_AssetbundleProxy.get());
+  co_await engine::NextFrame{};
+  // TODO: StatisticsProxy, StatisticsSpecialDataProxy, LiquidityStatisticsProxy and PushInfoProxy load here, each
+  // followed by its wait and one frame.
+  m_gzoDataProxy->Load();
+  co_await DataProxy::Wait(m_gzoDataProxy.get());
+  co_await engine::NextFrame{};
+  // TODO: PlayerLoginProxy::Load and LevelDataProxy::Load, each with its wait.
+  m_userPropDataProxy->Load();
+  co_await DataProxy::Wait(m_userPropDataProxy.get());
+  // TODO: DailyTaskDataProxy, FacebookLinkDataProxy and AchievementDataProxy load here, each with its wait.
+  m_guideDataProxy->Load();
+  co_await DataProxy::Wait(m_guideDataProxy.get());
+  // TODO: AchievementRewardDataProxy::Load and its wait.
+  report(kProgressBeforeCleaning);
+  // TODO: PurifierManager::CleanWhenDataLoading — wait for the storage cleaner, passing its progress p on as
+  // kProgressBeforeCleaning + kProgressCleaningShare * p and its finish as kProgressAfterCleaning.
+  report(1.0f);
+  engine::LogInfo("------------------- 数据加载完毕 --------------------");
+  m_IsDone = true;
+}
+
+std::pair<bool, bool> DataManager::CheckIfPicNeedUpdateFromNet(std::string_view picNameID, PicMD5Type md5Type) const {
+  auto record = DataHelper::GetGenericPicData(picNameID);
+  if (!record) return {false, false};
+  if (record->GetIsLocal() && md5Type == PicMD5Type::ImageData) return {false, true};
+  // TODO: MD5ConfigDataProxy::CheckPicUpdate(picNameID, md5Type) once the content catalogue exists.
+  return {false, false};
+}
+
+void DataManager::LoadImageData(std::string_view picNameID, LoadPriority priority, bool localOnly,
+                                ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID) {
+  DoLoadImageData(std::string(picNameID), priority,
+                  localOnly ? ImageDataLoadType::LocalOnly : ImageDataLoadType::CheckUpdate, std::move(onProgress),
+                  std::move(onFinish), callbackID);
+}
+
+void DataManager::LoadImageDataWithLoadType(std::string_view picNameID, LoadPriority priority,
+                                            ImageDataLoadType loadType, ImageDataCallback onFinish, int callbackID) {
+  DoLoadImageData(std::string(picNameID), priority, loadType, {}, std::move(onFinish), callbackID);
+}
+
+void DataManager::DoLoadImageData(const std::string& picNameID, LoadPriority priority, ImageDataLoadType loadType,
+                                  ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID) {
+  auto finish = [&](std::shared_ptr<ImageDataCache> cache, LoadResultType result) {
+    if (onFinish) onFinish(std::move(cache), result, callbackID);
+  };
+  auto progress = [&](bool isNet, bool isOnStart, float value) {
+    if (onProgress) onProgress({isNet, isOnStart, value});
+  };
+  auto record = DataHelper::GetGenericPicData(picNameID);
+  if (!record) return finish(nullptr, LoadResultType::Failed);
+  const bool builtIn = record->GetIsLocal();
+  bool mayUseCache = true;
+  if (loadType == ImageDataLoadType::NeedUpdate) mayUseCache = builtIn;
+  if (loadType == ImageDataLoadType::CheckUpdate && !builtIn) {
+    mayUseCache = !CheckIfPicNeedUpdateFromNet(picNameID, PicMD5Type::ImageData).first;
+  }
+  auto caches = DataCacheManager::Instance();
+  if (mayUseCache) {
+    if (auto cached = caches->GetImageDataCache(picNameID)) {
+      cached->Retain();
+      progress(false, true, 0);
+      progress(false, false, 1.0f);
+      return finish(cached, LoadResultType::Success);
+    }
+  }
+  if (builtIn) {
+    // TODO: the built-in "ImageDatas/{0}.npic" load through FileLoader::LoadFile (www_StreamingAssets_sub) runs here;
+    // no picture of this version is built in.
+    return finish(nullptr, LoadResultType::Failed);
+  }
+  if (mayUseCache) {
+    const std::string path = PathDefine::GetDownloadedImageDataPath(picNameID);
+    if (FileUtil::Exists(path)) {
+      progress(false, true, 0);
+      progress(false, false, 1.0f);
+      std::shared_ptr<ImageDataCache> cache = caches->GetImageDataCache(picNameID);
+      if (!cache) {
+        auto bytes = FileUtil::ReadAllBytes(path);
+        auto parsed = bytes ? ImageDataParser::ToImageData(*bytes) : std::nullopt;
+        if (parsed) cache = caches->CacheImageData(picNameID, std::make_shared<ImageData>(std::move(*parsed)), false);
+      }
+      if (cache) {
+        cache->Retain();
+        return finish(cache, LoadResultType::Success);
+      }
+      if (loadType == ImageDataLoadType::LocalOnly) return finish(nullptr, LoadResultType::Failed);
+    } else if (loadType == ImageDataLoadType::LocalOnly) {
+      return finish(nullptr, LoadResultType::Failed);
+    }
+  }
+  // TODO: NetLoader::Load of NetUrlDefine::GetPicImageDataUrl — report (net, start, 0), parse and cache the
+  // download (replacing), record it with MD5ConfigDataProxy::OnPicUpdateSuccess, queue it to the downloaded path
+  // through FileWriter::WriteFile with a temporary file, and delete that file when the write fails.
+  static_cast<void>(priority);
+  finish(nullptr, LoadResultType::Failed);
+}
+
+std::optional<std::vector<uint8_t>> DataManager::LoadPictureBytesImmediate(std::string_view picNameID,
+                                                                           PicTextureType tType,
+                                                                           PicAspectType aType) const {
+  if (tType == PicTextureType::NoPaint_Middle || tType == PicTextureType::NoPaint_High) return std::nullopt;
+  const std::string path = PathDefine::GetPicTexturePath(picNameID, tType, aType);
+  if (!FileUtil::Exists(path)) return std::nullopt;
+  return FileUtil::ReadAllBytes(path);
+}
+
+void DataManager::AbortImageDataLoading(std::string_view picNameID, bool isNet) {
+  if (picNameID.empty()) return;
+  auto record = DataHelper::GetGenericPicData(picNameID);
+  if (!record) return;
+  if (isNet) return;  // TODO: NetLoader::AbortNetLoadRequest of the image-data URL.
+  auto loader = FileLoader::InstanceNotAutoCreate();
+  if (!loader) return;
+  loader->AbortLoadRequest(record->GetIsLocal() ? PathDefine::GetLocalImageDataSubPath(picNameID)
+                                                : PathDefine::GetDownloadedImageDataPath(picNameID));
+}
+
+}  // namespace Tessary::FD

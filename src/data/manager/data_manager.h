@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/loading/load_types.h"
+#include "data/records/picture_types.h"
+#include "engine/core/routine.h"
+#include "framework/singleton/engine_singleton.h"
+
+namespace Tessary::FD {
+
+class AssetbundleProxy;
+class GuideDataProxy;
+class GzoDataProxy;
+class ImageDataCache;
+class LanguageProxy;
+class UserPropDataProxy;
+
+/// The owner of the player's local records: creates the local data proxies once, makes the folders of the data
+/// path, and at start-up loads the proxies one after another with progress for the preloading screen. Its second
+/// half turns a picture's name id into its image data and textures, from the caches, the files or the CDN.
+class DataManager final : public Game::EngineSingleton<DataManager> {
+ public:
+  using ProgressCallback = std::function<void(float)>;
+  using ImageDataCallback = std::function<void(std::shared_ptr<ImageDataCache>, LoadResultType, int)>;
+  using ImageDataProgress = std::function<void(const LoadProgressInfo&)>;
+
+  static constexpr float kProgressAfterPlayer = 0.82f;
+  static constexpr float kProgressAfterLanguage = 0.86f;
+  static constexpr float kProgressAfterPurchase = 0.87f;
+  static constexpr float kProgressBeforeCleaning = 0.89f;
+  static constexpr float kProgressCleaningShare = 0.1f;
+  static constexpr float kProgressAfterCleaning = 0.99f;
+
+  DataManager();
+  ~DataManager() override;
+
+  /// Starts the load routine on the manager; returns at once.
+  void LoadData(ProgressCallback onProgress = {});
+  bool isDone() const { return m_IsDone; }
+
+  LanguageProxy* languageProxy() const { return m_LanguageProxy.get(); }
+  GzoDataProxy* gzoDataProxy() const { return m_gzoDataProxy.get(); }
+  UserPropDataProxy* userPropData() const { return m_userPropDataProxy.get(); }
+  GuideDataProxy* guideProxy() const { return m_guideDataProxy.get(); }
+  AssetbundleProxy* assetbundleProxy() const { return m_AssetbundleProxy.get(); }
+
+  // Picture files.
+  /// Image data of a picture: from the cache, the downloaded file or (unless `localOnly`) the CDN. The answer
+  /// carries one reference retained for the caller.
+  void LoadImageData(std::string_view picNameID, LoadPriority priority, bool localOnly, ImageDataProgress onProgress,
+                     ImageDataCallback onFinish, int callbackID);
+  void LoadImageDataWithLoadType(std::string_view picNameID, LoadPriority priority, ImageDataLoadType loadType,
+                                 ImageDataCallback onFinish, int callbackID);
+  /// (needUpdate, builtInImageData).
+  std::pair<bool, bool> CheckIfPicNeedUpdateFromNet(std::string_view picNameID, PicMD5Type md5Type) const;
+  /// The bytes of a texture file, read at once; none for the line kinds or a missing file.
+  std::optional<std::vector<uint8_t>> LoadPictureBytesImmediate(std::string_view picNameID, PicTextureType tType,
+                                                                PicAspectType aType) const;
+  void AbortImageDataLoading(std::string_view picNameID, bool isNet);
+
+ protected:
+  void Update() override;
+
+ private:
+  void OnInit() override;
+  engine::Routine LoadDataRoutine(ProgressCallback onProgress);
+  void DoLoadImageData(const std::string& picNameID, LoadPriority priority, ImageDataLoadType loadType,
+                       ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID);
+  static void CreateFolders();
+
+  std::unique_ptr<LanguageProxy> m_LanguageProxy;
+  std::unique_ptr<AssetbundleProxy> m_AssetbundleProxy;
+  std::unique_ptr<GzoDataProxy> m_gzoDataProxy;
+  std::unique_ptr<UserPropDataProxy> m_userPropDataProxy;
+  std::unique_ptr<GuideDataProxy> m_guideDataProxy;
+  bool m_IsDone = false;
+};
+
+/// Stands beside the data manager; this version loads nothing through it.
+class DynamicDataManager final : public Game::EngineSingleton<DynamicDataManager> {
+ public:
+  void LoadData() {}
+
+ private:
+  void OnInit() override {}
+};
+
+}  // namespace Tessary::FD

@@ -1,0 +1,122 @@
+#include "data/manager/data_saver.h"
+
+#include "common/events/game_response_data.h"
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/data_args.h"
+#include "common/events/payloads/paint_args.h"
+#include "common/prefs/game_prefs.h"
+#include "common/system/game_system.h"
+#include "data/files/file_writer.h"
+#include "data/guide/guide_data_proxy.h"
+#include "data/manager/data_manager.h"
+#include "data/props/user_prop_data_proxy.h"
+#include "data/purchases/gzo_data_proxy.h"
+#include "engine/core/device.h"
+
+namespace Tessary::FD {
+
+void DataSaver::OnInit() {
+  if (auto system = Game::GameSystem::Instance()) {
+    system->onApplicationWillQuitCallback.Add(this, &DataSaver::OnApplicationWillQuitCallback);
+  }
+  GameResponse::Paint::onAfterSavePaintedData.Add(this, &DataSaver::OnAfterSavePaintedData);
+  GameResponse::Paint::onExitPaint.Add(this, &DataSaver::OnExitPaint);
+}
+
+void DataSaver::OnDestroy() {
+  EngineSingleton::OnDestroy();
+  if (auto system = Game::GameSystem::InstanceNotAutoCreate()) system->onApplicationWillQuitCallback.RemoveAll(this);
+  GameResponse::Paint::onAfterSavePaintedData.RemoveAll(this);
+  GameResponse::Paint::onExitPaint.RemoveAll(this);
+}
+
+void DataSaver::OnApplicationPause(bool paused) {
+  if (paused) SaveData();
+}
+
+bool DataSaver::CanSaveData() const {
+  auto manager = DataManager::InstanceNotAutoCreate();
+  return manager && manager->isDone() && !m_IsSaving;
+}
+
+void DataSaver::RaiseCheckPoint() {
+  if (GameResponse::Data::onSaveGameDataCheckPoint.HasHandlers()) {
+    GameResponse::Data::onSaveGameDataCheckPoint(std::make_shared<SaveGameDataCheckPointArgs>());
+  }
+}
+
+void DataSaver::SaveData() {
+  if (!CanSaveData()) return;
+  m_IsSaving = true;
+  // TODO: PaintController::CheckSave — the picture being painted is saved first.
+  FileWriter::Instance()->FlushWriteProcess(false);
+  auto manager = DataManager::InstanceNotAutoCreate();
+  // TODO: PlayerDataProxy::WriteToFile(false), PlayerLoginProxy::WriteToFile, StatisticsProxy::WriteToFile,
+  // StatisticsSpecialDataProxy::WriteToFile, LiquidityStatisticsProxy::WriteToFile
+  manager->gzoDataProxy()->WriteToFile();
+  // TODO: LevelDataProxy::WriteToFile
+  manager->userPropData()->WriteToFile();
+  // TODO: DailyTaskDataProxy::SaveData
+  manager->guideProxy()->SaveData();
+  // TODO: FacebookLinkDataProxy::WriteToFile, AchievementDataProxy::WriteToFile,
+  // AchievementRewardDataProxy::WriteToFile, then NetDataManager::Save
+  RaiseCheckPoint();
+  Game::GamePrefs::RealSave();
+  m_IsSaving = false;
+}
+
+void DataSaver::OnApplicationWillQuitCallback() {
+  if (engine::Device::Platform() != engine::RuntimePlatform::Android) {
+    SaveData();
+    return;
+  }
+  if (m_IsSaving) return;
+  StartRoutine(SaveDataWhenForceExit());
+}
+
+engine::Routine DataSaver::SaveDataWhenForceExit() {
+  if (!CanSaveData()) co_return;
+  m_IsSaving = true;
+  // TODO: PaintController::CheckSave
+  co_await engine::NextFrame{};
+  FileWriter::Instance()->FlushWriteProcess(false);
+  co_await engine::NextFrame{};
+  auto manager = DataManager::InstanceNotAutoCreate();
+  // One record a frame. TODO: PlayerDataProxy::WriteToFile(false), StatisticsProxy::WriteToFile,
+  // StatisticsSpecialDataProxy::WriteToFile and LiquidityStatisticsProxy::WriteToFile take the four frames here.
+  for (int frame = 0; frame < 4; ++frame) co_await engine::NextFrame{};
+  if (manager) manager->gzoDataProxy()->WriteToFile();
+  co_await engine::NextFrame{};
+  // TODO: LevelDataProxy::WriteToFile
+  co_await engine::NextFrame{};
+  if (manager) manager->userPropData()->WriteToFile();
+  co_await engine::NextFrame{};
+  if (manager) manager->guideProxy()->SaveData();
+  co_await engine::NextFrame{};
+  // TODO: DailyTaskDataProxy::SaveData
+  co_await engine::NextFrame{};
+  // The login record's last sync time, which the full save writes second, is written in this otherwise empty frame.
+  // TODO: PlayerLoginProxy::WriteToFile
+  co_await engine::NextFrame{};
+  // TODO: FacebookLinkDataProxy::WriteToFile, AchievementDataProxy::WriteToFile and
+  // AchievementRewardDataProxy::WriteToFile, one frame each, then NetDataManager::WriteToFile and one more frame.
+  for (int frame = 0; frame < 4; ++frame) co_await engine::NextFrame{};
+  RaiseCheckPoint();
+  co_await engine::NextFrame{};
+  Game::GamePrefs::RealSave();
+  co_await engine::NextFrame{};
+  m_IsSaving = false;
+  // TODO: SDKManager::ForceExit
+}
+
+void DataSaver::OnAfterSavePaintedData(const std::shared_ptr<AfterSavePaintedDataArgs>&) {
+  if (m_IsSaving) return;
+  // TODO: PlayerDataProxy::WriteToFile(false)
+}
+
+void DataSaver::OnExitPaint(const std::shared_ptr<ExitPaintArgs>& args) {
+  if (!args || !args->isPainted) return;
+  // TODO: PlayerDataProxy::WriteToFile(false)
+}
+
+}  // namespace Tessary::FD

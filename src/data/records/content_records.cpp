@@ -1,0 +1,28 @@
+#include "data/records/content_records.h"
+
+#include <algorithm>
+
+#include "data/facade/data_helper.h"
+#include "framework/text/number_text.h"
+
+namespace Tessary {
+
+std::string IapMap::GetDefaultPrice() const { return c_symbol + Game::FloatText(c_usPrice); }
+
+TimePartType PushInfo::GetPushType() const {
+  if (c_type == "morning") return TimePartType::Morning;
+  if (c_type == "afternoon") return TimePartType::Afternoon;
+  if (c_type == "evening") return TimePartType::Evening;
+  return TimePartType::Others;
+}
+
+bool FeaturedConfig::IsNewTag() const { return newTagEndTime >= DataHelper::GetDate(); }
+
+bool FeaturedConfig::IsUpdateTag() const {
+  const YTime::DateTime today = DataHelper::GetDate();
+  if (updateTagEndTime >= today) return true;
+  return std::any_of(updateDays.begin(), updateDays.end(),
+                     [&](const YTime::DateTime& day) { return day.Date() == today.Date(); });
+}
+
+}  // namespace Tessary

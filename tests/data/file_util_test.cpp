@@ -1,0 +1,112 @@
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "data/files/file_util.h"
+#include "data_fixture.h"
+
+namespace Tessary::testing {
+namespace {
+
+class FileUtilTest : public DataTest {};
+
+/// Counts the disk-full events.
+struct DiskFullListener : engine::Object {
+  int count = 0;
+  void OnDiskFull() { ++count; }
+};
+
+TEST_F(FileUtilTest, AProcessKilledAtAnyMomentOfAWriteLeavesTheOldOrTheNewFileWhole) {
+  const std::string path = root + "/user.player";
+  const std::vector<uint8_t> first(3 << 20, 'A');
+  const std::vector<uint8_t> second(2 << 20, 'B');
+  ASSERT_TRUE(FileUtil::WriteAllBytes(path, first));
+  std::mt19937 random(7);
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) FileUtil::WriteAllBytes(path, i % 2 ? first : second, true, false);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(200, 30000)(random)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    auto bytes = engine::ReadFile(path);
+    ASSERT_TRUE(bytes) << bytes.message();
+    const bool wholeOld = *bytes == first;
+    const bool wholeNew = *bytes == second;
+    EXPECT_TRUE(wholeOld || wholeNew) << "round " << round << ": " << bytes->size() << " bytes of a mix";
+  }
+}
+
+TEST_F(FileUtilTest, AFullDiskRaisesTheEventOnceAndKeepsTheOldFile) {
+  // A tiny file system of our own, seen by this process only.
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    GTEST_SKIP() << "no mount namespace here";
+  }
+  const std::string folder = root + "/small";
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0);
+  auto listener = engine::New<DiskFullListener>();
+  FileUtil::onDiskFullErrorMessageReceived.Add(listener.Get(), &DiskFullListener::OnDiskFull);
+
+  const std::string path = folder + "/userProp.player";
+  ASSERT_TRUE(FileUtil::WriteAllText(path, "the old record"));
+  const std::vector<uint8_t> large(256 << 10, 'x');
+  EXPECT_FALSE(FileUtil::WriteAllBytes(path, large));
+  EXPECT_EQ(listener->count, 1);
+  EXPECT_EQ(Read(path), "the old record");
+  EXPECT_FALSE(FileUtil::WriteAllBytes(path, large)) << "a failed write is not remembered as done";
+  EXPECT_EQ(listener->count, 2);
+  umount(folder.c_str());
+}
+
+TEST_F(FileUtilTest, TheDigestSkipsOnlyUnchangedBytesOfAFileThatIsStillThere) {
+  const std::string path = root + "/pst.sd";
+  ASSERT_TRUE(FileUtil::WriteAllText(path, "one"));
+  EXPECT_FALSE(FileUtil::CanWrite(Bytes("one"), path)) << "the same bytes are skipped";
+  EXPECT_TRUE(FileUtil::CanWrite(Bytes("two"), path));
+
+  std::filesystem::remove(path);  // Deleted by other means, as the storage cleaner does.
+  EXPECT_TRUE(FileUtil::CanWrite(Bytes("one"), path));
+  ASSERT_TRUE(FileUtil::WriteAllText(path, "one"));
+  EXPECT_EQ(Read(path), "one") << "the same bytes reach the disk again";
+
+  ASSERT_TRUE(FileUtil::WriteAllText(path, ""));
+  EXPECT_EQ(Read(path), "") << "empty bytes are never skipped";
+  ASSERT_TRUE(FileUtil::WriteAllText(path, "one"));
+  EXPECT_EQ(Read(path), "one") << "an empty write forgot the digest";
+}
+
+TEST_F(FileUtilTest, AFailedWriteIsNoDiskFullAndIsTriedAgain) {
+  auto listener = engine::New<DiskFullListener>();
+  FileUtil::onDiskFullErrorMessageReceived.Add(listener.Get(), &DiskFullListener::OnDiskFull);
+  const std::string path = root + "/missing/folder/file";
+  EXPECT_FALSE(FileUtil::WriteAllText(path, "text"));
+  EXPECT_FALSE(FileUtil::WriteAllText("", "text"));
+  EXPECT_EQ(listener->count, 0);
+  std::filesystem::create_directories(root + "/missing/folder");
+  EXPECT_TRUE(FileUtil::WriteAllText(path, "text")) << "the failure left no digest behind";
+}
+
+TEST_F(FileUtilTest, FoldersAreMadeAndEmptiedButAMissingOneIsNotCreated) {
+  const std::string folder = root + "/a/b/";
+  FileUtil::CreateDirectoryIfNeed(folder, true);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  ASSERT_TRUE(FileUtil::WriteAllText(folder + "f", "x"));
+  EXPECT_TRUE(FileUtil::DeleteFolderContentRecursive(folder));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_FALSE(std::filesystem::exists(folder + "f"));
+  ASSERT_TRUE(FileUtil::WriteAllText(folder + "f", "x")) << "the digest went with the folder's content";
+  EXPECT_FALSE(FileUtil::DeleteFolderContentRecursive(root + "/nothing"));
+  EXPECT_FALSE(std::filesystem::exists(root + "/nothing"));
+}
+
+}  // namespace
+}  // namespace Tessary::testing
