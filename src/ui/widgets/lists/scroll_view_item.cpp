@@ -5,6 +5,9 @@
 
 namespace Tessary::UI {
 
+ENGINE_COMPONENT(ScrollViewItem);
+ENGINE_COMPONENT(PageViewItem);
+
 engine::Node& ScrollViewItem::rectTransform() { return GetNode(); }
 
 const std::string& ScrollViewItem::objName() const { return GetNode().Name(); }
