@@ -31,6 +31,7 @@ std::string ListTest::ListXml(std::string_view tag, std::string_view attributes,
     <TestCell id="Wide" class="HitArea" size="1080 600"/>
   </Node>
   <Node id="pool" active="false"/>
+  <Node id="tip" active="false"/>
   <HitArea id="viewport" anchor="top-left" size="{3}">
     <Node id="content" anchor="top-left" size="{3}"/>
   </HitArea>
