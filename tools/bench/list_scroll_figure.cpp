@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,6 @@ constexpr const char* kListLayout = R"(<ScrollView name="bench_list" size="1080 
 
 /// Median seconds of one frame that scrolls a list of `entries` to and fro over the stretch.
 double FrameSeconds(int entries) {
-  engine::Time::Reset();
-  engine::Time::SetFixedStep(1.0 / 60);
-  engine::Screen::SetSize({1080, 1920});
-  engine::InstallUISystems();
   engine::Ref<engine::Node> canvas = engine::Node::Create("canvas");
   canvas->AddComponent<engine::Canvas>();
   canvas->SetSizeDelta(engine::Screen::Size());
@@ -70,9 +67,8 @@ double FrameSeconds(int entries) {
     }
     runs.push_back(std::chrono::duration<double>(Clock::now() - start).count() / kFrames);
   }
-  engine::Scenes::Clear();
-  engine::Frame::Clear();
-  engine::DestroyAllKept();
+  engine::Destroy(canvas);
+  engine::Frame::Run(0);
   std::sort(runs.begin(), runs.end());
   return runs[runs.size() / 2];
 }
@@ -80,8 +76,18 @@ double FrameSeconds(int entries) {
 }  // namespace
 
 double ListScrollCostRatio() {
+  // The frames run on a fixed step on the phone's design screen, with input and layouts as the game has them.
+  static const bool installed = [] {
+    engine::InstallUISystems();
+    return true;
+  }();
+  (void)installed;
+  const std::optional<double> step = engine::Time::FixedStep();
+  engine::Time::SetFixedStep(1.0 / 60);
+  engine::Screen::SetSize({1080, 1920});
   const double small = FrameSeconds(100);
   const double large = FrameSeconds(10000);
+  engine::Time::SetFixedStep(step);
   return small > 0 ? large / small : 0;
 }
 
