@@ -52,7 +52,7 @@ class LoggingWindow : public BaseWindow {
   void OnAwake() override { Note("OnAwake"); }
   void OnInit() override { Note("OnInit"); }
   void OnInitEnd() override { Note("OnInitEnd"); }
-  void Start() override { Note("OnStart"); }
+  void OnStart() override { Note("OnStart"); }
   void OnBeforeShow(const UIWindowContextData& data) override {
     Note("OnBeforeShow" + (data.name.empty() ? "" : ":" + data.name));
     if (on_before_show) on_before_show(*this);
