@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bridge_fixture.h"
 #include "platform/ios/ios_interface.h"
 #include "platform/ios/sdk_ios.h"
-#include "platform/bridge_fixture.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ bool extern_IsInstallApp(const char* scheme) {
   native_calls.push_back("IsInstallApp " + Of(scheme));
   return true;
 }
-void extern_UpdateOrAddData(const char* collection, const char* key, const char* json, bool is_json, const char* custom) {
+void extern_UpdateOrAddData(const char* collection, const char* key, const char* json, bool is_json,
+                            const char* custom) {
   native_calls.push_back("UpdateOrAddData " + Of(collection) + " " + Of(key) + " " + Of(json) + " " +
                          (is_json ? "json " : "text ") + Of(custom));
 }
@@ -75,12 +76,31 @@ TEST_F(SDKIOSTest, CallsHandOverWhatTheNativeSideExpects) {
   EXPECT_TRUE(sdk->IsInstallApp(AppType::Facebook));
   sdk->UpdateOrAddData("veyrin-users", "", Game::JsonValue(3), false, "x", write);
   sdk->UpdateOrAddData("veyrin-users", "lvInfo", Game::JsonValue(R"({"lv":2})"), true, "lv", write);
-  EXPECT_EQ(native_calls, (std::vector<std::string>{"RequestProductIDs a,b,c", R"(setUserProperty {"u_hint_count":"3"})",
-                                                    "IsInstallApp fb://",
-                                                    R"(UpdateOrAddData veyrin-users lvInfo {"value":"{\"lv\":2}"} json lv)"}));
+  EXPECT_EQ(native_calls,
+            (std::vector<std::string>{"RequestProductIDs a,b,c", R"(setUserProperty {"u_hint_count":"3"})",
+                                      "IsInstallApp fb://",
+                                      R"(UpdateOrAddData veyrin-users lvInfo {"value":"{\"lv\":2}"} json lv)"}));
   ASSERT_EQ(writes.size(), 1u) << "the write without a key is answered at once, and only it";
   EXPECT_EQ(writes[0].Result, AccountResultType::Failed);
   EXPECT_EQ(writes[0].customData, "x");
+}
+
+TEST_F(SDKIOSTest, OverlappingWritesAreEachAnsweredToTheirOwnAction) {
+  engine::Ref<SDK_IOS> sdk = IOS();
+  std::vector<std::string> heard;
+  auto writer = [&](std::string name) {
+    return Callback<const UpdateAccountResultInfo&>([&heard, name](const UpdateAccountResultInfo& info) {
+      heard.push_back(name + (info.Result == AccountResultType::Success ? " ok " : " no ") + info.customData);
+    });
+  };
+  sdk->onUpdateOrAddDataGlobalCallback.Add(
+      owner.Get(), [&](const UpdateAccountResultInfo& info) { heard.push_back("global " + info.customData); });
+  sdk->UpdateOrAddData("veyrin-users", "activityDay", Game::JsonValue(3), false, "day", writer("day"));
+  sdk->UpdateOrAddBatchData("veyrin-users", "[]", "batch", writer("batch"));
+  Native("__OnUpdateOrAddDataCallback", R"({"result":"1","customData":"day"})");
+  Native("__OnUpdateOrAddDataCallback", R"({"result":"0","customData":"batch"})");
+  Native("__OnUpdateOrAddDataCallback", "not json");
+  EXPECT_EQ(heard, (std::vector<std::string>{"global day", "day ok day", "global batch", "batch no batch", "global "}));
 }
 
 TEST_F(SDKIOSTest, TheSupportMailKeepsEveryCharacterOfItsTexts) {
@@ -96,11 +116,10 @@ TEST_F(SDKIOSTest, ResultCodesFollowTheIOSSidesOwnNumbering) {
   engine::Ref<SDK_IOS> sdk = IOS();
   std::vector<std::string> heard;
   sdk->SharePicture("p.png", Callback<ShareResult>([&](ShareResult r) {
-    heard.push_back("share " + std::to_string(static_cast<int>(r)));
-  }));
-  sdk->onSaveToPhotoAlbumResult.Add(owner.Get(), [&](SavePhotoResult r) {
-    heard.push_back("album " + std::to_string(static_cast<int>(r)));
-  });
+                      heard.push_back("share " + std::to_string(static_cast<int>(r)));
+                    }));
+  sdk->onSaveToPhotoAlbumResult.Add(
+      owner.Get(), [&](SavePhotoResult r) { heard.push_back("album " + std::to_string(static_cast<int>(r))); });
   for (const char* code : {"0", "1", "9"}) sdk->OnSharePictureResult(code);
   for (const char* code : {"", "1", "2", "x"}) sdk->OnSaveToPhotoAlbumResultMessage(code);
   EXPECT_EQ(heard, (std::vector<std::string>{"share 0", "share 1", "share 1", "album 0", "album 2", "album 1"}));
@@ -125,7 +144,8 @@ TEST_F(SDKIOSTest, LoginAnswersNeedEveryKeyAndCountSuccessFromOne) {
   engine::Ref<SDK_IOS> sdk = IOS();
   std::vector<LoginPlatformResultInfo> logins;
   sdk->onLoginResult.Add(owner.Get(), [&](const LoginPlatformResultInfo& info) { logins.push_back(info); });
-  const std::string keys = R"("platformType":2,"userID":"g-1","userName":"Ann","userPhotoURL":"","loginErrorMsg":"","email":"")";
+  const std::string keys =
+      R"("platformType":2,"userID":"g-1","userName":"Ann","userPhotoURL":"","loginErrorMsg":"","email":"")";
   sdk->OnLoginResultMessage("{\"resultType\":0," + keys + "}");
   sdk->OnLoginResultMessage("{\"resultType\":1," + keys + "}");
   sdk->OnLoginResultMessage(R"({"resultType":1,"userID":"g-1"})");
@@ -142,9 +162,10 @@ TEST_F(SDKIOSTest, PendingAnswersAreTakenOnceAndTheViewEventsPauseTheGame) {
   engine::Ref<SDK_IOS> sdk = IOS();
   std::vector<std::string> heard;
   sdk->CheckIsAllowNotification(Callback<bool>([&](bool allowed) { heard.push_back(allowed ? "allowed" : "not"); }));
-  sdk->DeleteStoreData("veyrin-users", Callback<const DeleteAccountResultInfo&>([&](const DeleteAccountResultInfo& info) {
-    heard.push_back(info.success ? "deleted" : "kept " + info.msg);
-  }));
+  sdk->DeleteStoreData("veyrin-users",
+                       Callback<const DeleteAccountResultInfo&>([&](const DeleteAccountResultInfo& info) {
+                         heard.push_back(info.success ? "deleted" : "kept " + info.msg);
+                       }));
   sdk->OnEngineViewDidDisappearCallback.Add(owner.Get(), [&] { heard.push_back("view gone"); });
   Native("OnCheckIsAllowNotificationMessage", "1");
   Native("OnCheckIsAllowNotificationMessage", "1");

@@ -33,6 +33,7 @@
 #include "platform/sdk/native_messages.h"
 #include "platform/sdk/sdk_answers.h"
 #include "platform/sdk/sdk_define.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {
 namespace {
@@ -162,6 +163,8 @@ void Companion::Reply(std::string handler, std::string text) {
 }
 
 void Companion::DeliverReplies() {
+  // Messages wait for their receiver: the game makes the bridge object during its start-up.
+  if (!engine::Scenes::Find(SDK::SDKManager::kObjectName)) return;
   const uint64_t now = engine::Time::FrameCount();
   while (!outbox_.empty() && outbox_.front().frame < now) {
     Message message = std::move(outbox_.front().message);

@@ -82,7 +82,7 @@ class Companion {
 
   /// Sends a message to the bridge on a later frame, after every message sent before it.
   void Reply(std::string handler, std::string text = {});
-  /// Hands the messages queued before this frame to the bridge; the host calls it once a frame.
+  /// Hands the messages queued before this frame to the bridge once it exists; the host calls it once a frame.
   void DeliverReplies();
   /// A native screen covers the game for `seconds`: the app is left on the next frame and comes back, then the
   /// messages follow.
@@ -90,8 +90,9 @@ class Companion {
   /// The app came back to the front; the native side counts each return.
   void ReturnedToFront();
 
-  /// The native SDK's start ("InitGameSDK", `extern_initSDK`): on a later frame it delivers what a phone delivers
-  /// after start-up (the extra configuration, attribution, launch links, unfinished purchases).
+  /// The native SDK's start: on Android at "InitGameSDK", on iOS with the app itself, which here is the first call
+  /// of the iOS side. On a later frame it delivers what a phone delivers after start-up (the extra configuration,
+  /// attribution, launch links, unfinished purchases).
   void InitSDK(Side side);
   bool Started() const { return started_; }
 

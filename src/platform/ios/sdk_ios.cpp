@@ -389,7 +389,7 @@ void SDK_IOS::UpdateOrAddData(const std::string& collectionName, const std::stri
     action(UpdateAccountResultInfo{AccountResultType::Failed, customData});
     return;
   }
-  updateOrAddDataCallback = std::move(action);
+  updateOrAddDataCallbacks.push_back(std::move(action));
   UpdateDataTempDic = Game::JsonValue::MakeObject();
   UpdateDataTempDic.Set("value", value);
   IOSInterface::UpdateOrAddData(collectionName, key, UpdateDataTempDic.Dump(), valueIsJsonStr, customData);
@@ -401,7 +401,7 @@ void SDK_IOS::UpdateOrAddBatchData(const std::string& collectionName, const std:
     action(UpdateAccountResultInfo{AccountResultType::Failed, customData});
     return;
   }
-  updateOrAddDataCallback = std::move(action);
+  updateOrAddDataCallbacks.push_back(std::move(action));
   IOSInterface::UpdateOrAddBatchData(collectionName, batchDataJson, customData);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/sdk/sdk_manager.h"
@@ -7,7 +8,8 @@
 namespace SDK {
 
 /// The bridge on iOS: operations call the C functions of the native side (`IOSInterface`). Each kind of request
-/// keeps a single receiver: a second request of the kind replaces the first.
+/// keeps a single receiver, so a second request of the kind replaces the first, except writes: each write's answer
+/// goes to its own action.
 class SDK_IOS : public SDKManager {
  public:
   /// Raised by the native view messages; the game system pauses and resumes on the two "Did" events.
@@ -177,7 +179,8 @@ class SDK_IOS : public SDKManager {
   Callback<const DeleteAccountResultInfo&> deleteStoreDataCallback;
   Callback<const LoginPlatformResultInfo&> getCurrentLoginUserInfoCallback;
   Game::JsonValue UpdateDataTempDic;
-  Callback<const UpdateAccountResultInfo&> updateOrAddDataCallback;
+  /// The actions of the writes sent and not yet answered, oldest first: the native side answers in order.
+  std::deque<Callback<const UpdateAccountResultInfo&>> updateOrAddDataCallbacks;
   Callback<const AccountDocPushInfo&> documentListenerCallback;
   Callback<bool> requestADPermissionCallback;
 };

@@ -293,7 +293,11 @@ void SDK_IOS::OnUpdateOrAddDataCallback(const std::string& resultStr) {
     }
   }
   onUpdateOrAddDataGlobalCallback(info);
-  updateOrAddDataCallback(info);
+  if (updateOrAddDataCallbacks.empty()) return;
+  // Overlapping writes are answered in the order they were sent, each to the action that asked.
+  Callback<const UpdateAccountResultInfo&> action = std::move(updateOrAddDataCallbacks.front());
+  updateOrAddDataCallbacks.pop_front();
+  action(info);
 }
 
 void SDK_IOS::OnGetStoreDataCallback(const std::string& data) {

@@ -183,7 +183,8 @@ void Store::Consume(const std::string& purchase) {
 }
 
 void Store::Restore(Side side) {
-  for (const Game::JsonValue& order : Orders().items()) {
+  const Game::JsonValue orders = Orders();
+  for (const Game::JsonValue& order : orders.items()) {
     const Game::JsonValue* consumable = order.Find("consumable");
     if (consumable && consumable->GetBool().value_or(false)) continue;
     companion_.Reply("PaySuc", SuccessText(side, order, true));
@@ -191,7 +192,8 @@ void Store::Restore(Side side) {
 }
 
 void Store::DeliverUnconsumed(Side side) {
-  for (const Game::JsonValue& order : Orders().items()) {
+  const Game::JsonValue orders = Orders();
+  for (const Game::JsonValue& order : orders.items()) {
     const Game::JsonValue* consumed = order.Find("consumed");
     if (consumed && consumed->GetBool().value_or(false)) continue;
     companion_.Reply("PaySuc", SuccessText(side, order, false));

@@ -63,6 +63,8 @@ engine::Result<std::unique_ptr<Mp4Writer>> Mp4Writer::Open(const std::filesystem
   width &= ~1;
   height &= ~1;
   if (width < 2 || height < 2 || fps <= 0) return engine::Error{"mp4: no frames of that size or rate"};
+  // The libraries' own chatter stays out of the game's log; their failures come back as errors.
+  av_log_set_level(AV_LOG_ERROR);
   const AVCodec* encoder = ChooseEncoder();
   if (!encoder) return engine::Error{"mp4: the libraries have neither an H.264 nor an MPEG-4 encoder"};
 

@@ -37,6 +37,13 @@ namespace facts = desktop::companion::facts;
 
 constexpr Side kSide = Side::IOS;
 
+/// The running companion. The iOS side's SDK starts with the app, so the first call finds it started.
+Companion* Native() {
+  Companion* companion = Companion::Current();
+  if (companion) companion->InitSDK(kSide);
+  return companion;
+}
+
 /// A text for the caller, who frees it.
 char* Give(const std::string& text) {
   char* copy = static_cast<char*>(std::malloc(text.size() + 1));
@@ -48,7 +55,7 @@ std::string Of(const char* text) { return text ? text : ""; }
 
 /// The ids of the ready ad sources as iOS lists them: a JSON array.
 char* ReadyList(Ads::Kind kind) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return nullptr;
   Game::JsonValue list = Game::JsonValue::MakeArray();
   for (int id : c->GetAds().ReadySources(kind)) list.Append(id);
@@ -56,7 +63,7 @@ char* ReadyList(Ads::Kind kind) {
 }
 
 void Write(const EventLog::Line& line) {
-  if (Companion* c = Companion::Current()) c->Events().Write(line);
+  if (Companion* c = Native()) c->Events().Write(line);
 }
 
 }  // namespace
@@ -66,22 +73,22 @@ extern "C" {
 // Start and device facts.
 
 bool extern_initSDK() {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return false;
   c->InitSDK(kSide);
   return true;
 }
 
-bool extern_canGetIDFA() { return Companion::Current() && Companion::Current()->GetPermissions().TrackingAllowed(); }
+bool extern_canGetIDFA() { return Native() && Native()->GetPermissions().TrackingAllowed(); }
 char* extern_GetIDFA() { return Give(""); }  // The desktop has no advertising id to hand out.
 
 int64_t extern_getFreeStorageSpace() {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   return c ? facts::FreeStorage(c->Options().data_dir) : -1;
 }
 
 int64_t extern_getTotalStorageSpace() {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   return c ? facts::TotalStorage(c->Options().data_dir) : -1;
 }
 
@@ -89,25 +96,25 @@ bool extern_canUseSystemDarkMode() { return false; }
 bool extern_isSystemDarkMode() { return false; }
 char* extern_getConfigConstant() { return nullptr; }
 
-char* extern_getAppVersion() { return Give(Companion::Current() ? facts::AppVersion() : engine::Device::AppVersion()); }
+char* extern_getAppVersion() { return Give(Native() ? facts::AppVersion() : engine::Device::AppVersion()); }
 
 char* extern_getSDKVersion() {
-  return Give(Companion::Current() ? std::string(desktop::companion::kCompanionVersion) : "no ios sdk");
+  return Give(Native() ? std::string(desktop::companion::kCompanionVersion) : "no ios sdk");
 }
 
 char* extern_getSDKUserID() {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return Give("no ios sdk");
   return Give(c->Started() ? c->DeviceUserId() : std::string());
 }
 
-char* extern_getSDKfpid() { return Give(Companion::Current() ? Companion::Current()->DeviceUserId() : "no ios sdk"); }
+char* extern_getSDKfpid() { return Give(Native() ? Native()->DeviceUserId() : "no ios sdk"); }
 
 void extern_Log(const char* log) { engine::LogInfo("{}", Of(log)); }
 
 bool extern_WriteAllBytes(const char* path, const char* bytesBase64Str) {
   auto bytes = Game::Base64Decode(Of(bytesBase64Str));
-  if (!Companion::Current() || !bytes || Of(path).empty()) return false;
+  if (!Native() || !bytes || Of(path).empty()) return false;
   const engine::Status written = desktop::companion::MediaFolder::WriteWhole(Of(path), *bytes);
   if (!written) engine::LogError("companion WriteAllBytes: {}", written.message());
   return written.ok();
@@ -119,31 +126,31 @@ bool extern_IsEnterFromLocalNotification() { return !engine::Settings::Text("sdk
 bool extern_IsEnterFromRemoteNotification() { return false; }
 
 void extern_GoToSystemSetting(int type) {
-  if (Companion* c = Companion::Current()) c->GetPermissions().GoToSettings(kSide, type);
+  if (Companion* c = Native()) c->GetPermissions().GoToSettings(kSide, type);
 }
 
 void extern_OnEngineGameInitFinish() {
-  if (Companion* c = Companion::Current()) c->Record("game_init_finish", {});
+  if (Companion* c = Native()) c->Record("game_init_finish", {});
 }
 
 void extern_DoTest() {}
 
 void extern_ShowAlertView(const char* title, const char* message) {
-  if (Companion* c = Companion::Current()) desktop::companion::ShowMessageBox(*c, Of(title), Of(message));
+  if (Companion* c = Native()) desktop::companion::ShowMessageBox(*c, Of(title), Of(message));
 }
 
 void extern_TriggerDebugMsg(const char* msg) {
-  if (Companion* c = Companion::Current()) c->Record("debug_tool", {{"name", Of(msg)}});
+  if (Companion* c = Native()) c->Record("debug_tool", {{"name", Of(msg)}});
 }
 
 // The native preferences, which here are the SDK's durable string store.
 
 void extern_PlayerPrefs_SetString(const char* key, const char* value) {
-  if (Companion* c = Companion::Current()) c->Strings().Set(Of(key), Of(value));
+  if (Companion* c = Native()) c->Strings().Set(Of(key), Of(value));
 }
 
 char* extern_PlayerPrefs_GetString(const char* key) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return nullptr;
   const std::optional<std::string> value = c->Strings().Get(Of(key));
   return value ? Give(*value) : nullptr;
@@ -154,7 +161,7 @@ void extern_PlayerPrefs_Save() {}  // Every set is on the disk already.
 // Links and other apps.
 
 void extern_OpenWebView(const char* urlStr) {
-  if (Companion* c = Companion::Current()) c->Record("web_view", {{"url", Of(urlStr)}});
+  if (Companion* c = Native()) c->Record("web_view", {{"url", Of(urlStr)}});
   if (!Of(urlStr).empty()) engine::Device::OpenUrl(urlStr);
 }
 
@@ -172,58 +179,58 @@ char* extern_GetAppPushLaunchParam(const char* key) { return Give(facts::LaunchE
 // Notifications.
 
 void extern_CheckIsAllowNotification() {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return;
   c->Reply("OnCheckIsAllowNotificationMessage",
            c->GetPermissions().Notifications() == Permissions::State::Allowed ? "1" : "0");
 }
 
 void extern_RequestNotificationPermission() {
-  if (Companion* c = Companion::Current()) c->GetPermissions().RequestNotifications(kSide);
+  if (Companion* c = Native()) c->GetPermissions().RequestNotifications(kSide);
 }
 
 // Sharing, album, picker and video.
 
 void extern_SaveToPhotoAlbum(const char* imageBytesStr) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return;
   auto bytes = Game::Base64Decode(Of(imageBytesStr));
   c->GetSharing().SavePicture(kSide, bytes ? std::span<const uint8_t>(*bytes) : std::span<const uint8_t>());
 }
 
 void extern_SaveVideoToAlbum(const char* videoPath) {
-  if (Companion* c = Companion::Current()) c->GetSharing().SaveVideo(kSide, Of(videoPath));
+  if (Companion* c = Native()) c->GetSharing().SaveVideo(kSide, Of(videoPath));
 }
 
 void extern_SharePicture(const char* imagePath) {
-  if (Companion* c = Companion::Current()) c->GetSharing().SharePicture(kSide, Of(imagePath));
+  if (Companion* c = Native()) c->GetSharing().SharePicture(kSide, Of(imagePath));
 }
 
 void extern_ShareVideo(const char* videoPath) {
-  if (Companion* c = Companion::Current()) c->GetSharing().ShareVideo(kSide, Of(videoPath));
+  if (Companion* c = Native()) c->GetSharing().ShareVideo(kSide, Of(videoPath));
 }
 
 void extern_ShowImagePicker(int, int, const char*) {
   // The desktop offers no picker: the player closes it at once.
-  if (Companion* c = Companion::Current()) c->Reply("OnImagePickerMessage", R"({"resultCode":"1"})");
+  if (Companion* c = Native()) c->Reply("OnImagePickerMessage", R"({"resultCode":"1"})");
 }
 
 void extern_StartRecordVideoFrame(const char* outputPath, int, int, int fps) {
-  if (Companion* c = Companion::Current()) {
+  if (Companion* c = Native()) {
     c->Video().StartRecording(Of(outputPath), fps, desktop::companion::VideoOutcome());
   }
 }
 
 void extern_UpdateRecordVideoFrame(const char* targetPicturePath) {
-  if (Companion* c = Companion::Current()) c->Video().AddRecordedFrame(Of(targetPicturePath));
+  if (Companion* c = Native()) c->Video().AddRecordedFrame(Of(targetPicturePath));
 }
 
 void extern_StopRecordVideoFrame() {
-  if (Companion* c = Companion::Current()) c->Video().StopRecording();
+  if (Companion* c = Native()) c->Video().StopRecording();
 }
 
 void extern_CreateVideo(const char* imageFramePath, const char* outputPath, int fps, const char* otherInfo) {
-  if (Companion* c = Companion::Current()) {
+  if (Companion* c = Native()) {
     c->Video().CreateVideo(Of(imageFramePath), Of(outputPath), fps, Of(otherInfo), desktop::companion::VideoOutcome());
   }
 }
@@ -231,7 +238,7 @@ void extern_CreateVideo(const char* imageFramePath, const char* outputPath, int 
 // Ads and consent.
 
 void extern_startAD() {
-  if (Companion* c = Companion::Current()) c->GetAds().Start(kSide);
+  if (Companion* c = Native()) c->GetAds().Start(kSide);
 }
 
 void extern_setPersonalizedAds(bool personalized) {
@@ -239,38 +246,34 @@ void extern_setPersonalizedAds(bool personalized) {
 }
 
 void extern_showInterstitialAD(const char* param, int, int) {
-  if (Companion* c = Companion::Current()) c->GetAds().ShowInterstitial(kSide, Of(param));
+  if (Companion* c = Native()) c->GetAds().ShowInterstitial(kSide, Of(param));
 }
 
 void extern_showADBannar() {
-  if (Companion* c = Companion::Current()) c->GetAds().ShowBanner(kSide, "bottom");
+  if (Companion* c = Native()) c->GetAds().ShowBanner(kSide, "bottom");
 }
 
 void extern_hideADBannar() {
-  if (Companion* c = Companion::Current()) c->GetAds().HideBanner();
+  if (Companion* c = Native()) c->GetAds().HideBanner();
 }
 
 void extern_showRewardVideo(const char* key) {
-  if (Companion* c = Companion::Current()) c->GetAds().ShowVideo(kSide, Of(key));
+  if (Companion* c = Native()) c->GetAds().ShowVideo(kSide, Of(key));
 }
 
-bool extern_isInterstitialReady(const char*) {
-  return Companion::Current() && Companion::Current()->GetAds().InterstitialReady();
-}
+bool extern_isInterstitialReady(const char*) { return Native() && Native()->GetAds().InterstitialReady(); }
 
-bool extern_isBannerReady() { return Companion::Current() && Companion::Current()->GetAds().BannerReady(); }
-bool extern_isRewardVideoReady(const char*) {
-  return Companion::Current() && Companion::Current()->GetAds().VideoReady();
-}
-bool extern_isOpenAdReady() { return Companion::Current() && Companion::Current()->GetAds().OpenAdReady(); }
-int extern_getADBannerHeight() { return Companion::Current() ? Companion::Current()->GetAds().BannerHeight() : -1; }
+bool extern_isBannerReady() { return Native() && Native()->GetAds().BannerReady(); }
+bool extern_isRewardVideoReady(const char*) { return Native() && Native()->GetAds().VideoReady(); }
+bool extern_isOpenAdReady() { return Native() && Native()->GetAds().OpenAdReady(); }
+int extern_getADBannerHeight() { return Native() ? Native()->GetAds().BannerHeight() : -1; }
 
 void extern_HiddenAllAds() {
-  if (Companion* c = Companion::Current()) c->GetAds().HideAll();
+  if (Companion* c = Native()) c->GetAds().HideAll();
 }
 
 void extern_ShowOpenAd() {
-  if (Companion* c = Companion::Current()) c->GetAds().ShowOpenAd(kSide);
+  if (Companion* c = Native()) c->GetAds().ShowOpenAd(kSide);
 }
 
 void extern_SetAutoLoadAdEnable(bool) {}  // The sandbox's ads are always loaded as the settings say.
@@ -285,29 +288,21 @@ char* extern_getOpenADReadyAds() { return ReadyList(Ads::Kind::OpenAd); }
 bool extern_IsGDPRUser() { return engine::Settings::Bool("consent.gdpr_user"); }
 
 void extern_ShowUMPConsentView() {
-  if (Companion* c = Companion::Current()) c->GetPermissions().ShowConsent(kSide);
+  if (Companion* c = Native()) c->GetPermissions().ShowConsent(kSide);
 }
 
 void extern_SetB2BFlag(bool flag) { Write(EventLog::Line("b2b_flag").Flag("on", flag)); }
 
-bool extern_NeedProcessADPermission() {
-  return Companion::Current() && Companion::Current()->GetPermissions().TrackingNeedsAnswer();
-}
+bool extern_NeedProcessADPermission() { return Native() && Native()->GetPermissions().TrackingNeedsAnswer(); }
 
-bool extern_CheckAdvertisingTrackingEnabled() {
-  return Companion::Current() && Companion::Current()->GetPermissions().TrackingAllowed();
-}
+bool extern_CheckAdvertisingTrackingEnabled() { return Native() && Native()->GetPermissions().TrackingAllowed(); }
 
-bool extern_CanRequestADPermission() {
-  return Companion::Current() && Companion::Current()->GetPermissions().TrackingNeedsAnswer();
-}
+bool extern_CanRequestADPermission() { return Native() && Native()->GetPermissions().TrackingNeedsAnswer(); }
 
-bool extern_IsGrantADPermission() {
-  return Companion::Current() && Companion::Current()->GetPermissions().TrackingAllowed();
-}
+bool extern_IsGrantADPermission() { return Native() && Native()->GetPermissions().TrackingAllowed(); }
 
 void extern_RequestADPermission() {
-  if (Companion* c = Companion::Current()) c->GetPermissions().RequestTracking(kSide);
+  if (Companion* c = Native()) c->GetPermissions().RequestTracking(kSide);
 }
 
 // Analytics.
@@ -369,7 +364,7 @@ void extern_setOnceProperty(const char* key, const char* value) {
 // Purchases.
 
 void extern_RequestProductIDs(const char* productIDs) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return;
   std::vector<std::string> ids;
   for (std::string& id : SDK::Answers::Split(Of(productIDs), ",")) {
@@ -379,7 +374,7 @@ void extern_RequestProductIDs(const char* productIDs) {
 }
 
 void extern_Pay(const char* pInfoJson) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return;
   auto order = Game::JsonValue::Parse(Of(pInfoJson));
   const Game::JsonValue* id = order ? order->Find("productId") : nullptr;
@@ -388,7 +383,7 @@ void extern_Pay(const char* pInfoJson) {
 }
 
 void extern_PayWithParams(const char* pInfoJson, bool, const char*, const char*, double, double) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   if (!c) return;
   auto product = Game::JsonValue::Parse(Of(pInfoJson));
   auto text = [&](std::string_view key) {
@@ -400,14 +395,14 @@ void extern_PayWithParams(const char* pInfoJson, bool, const char*, const char*,
 }
 
 void extern_ConsumePurchase(const char* purchaseJsonData) {
-  if (Companion* c = Companion::Current()) c->GetStore().Consume(Of(purchaseJsonData));
+  if (Companion* c = Native()) c->GetStore().Consume(Of(purchaseJsonData));
 }
 
 void extern_RestorePay() {
-  if (Companion* c = Companion::Current()) c->GetStore().Restore(kSide);
+  if (Companion* c = Native()) c->GetStore().Restore(kSide);
 }
 
-char* extern_GetPayConfig() { return Give(Companion::Current() ? Companion::Current()->GetStore().PayConfig() : ""); }
+char* extern_GetPayConfig() { return Give(Native() ? Native()->GetStore().PayConfig() : ""); }
 
 // Login and cloud documents.
 
@@ -416,47 +411,47 @@ void extern_SetFirebaseCollectionName(const char* firebaseCollectionName) {
 }
 
 void extern_Login(int platformType) {
-  if (Companion* c = Companion::Current()) c->GetSignIn().Login(kSide, platformType);
+  if (Companion* c = Native()) c->GetSignIn().Login(kSide, platformType);
 }
 
 bool extern_Logout(int platformType) {
-  Companion* c = Companion::Current();
+  Companion* c = Native();
   return c ? c->GetSignIn().Logout(platformType) : true;
 }
 
 bool extern_IsAppleLoginSupport() { return false; }
 
 void extern_GetCurrentLoginUserInfo() {
-  if (Companion* c = Companion::Current()) c->GetSignIn().ReplyUserInfo(kSide);
+  if (Companion* c = Native()) c->GetSignIn().ReplyUserInfo(kSide);
 }
 
 void extern_GetStoreData(const char* collectionName, const char* key) {
-  if (Companion* c = Companion::Current()) c->Documents().Read(kSide, Of(collectionName), Of(key));
+  if (Companion* c = Native()) c->Documents().Read(kSide, Of(collectionName), Of(key));
 }
 
 void extern_DeleteStoreData(const char* collectionName) {
-  if (Companion* c = Companion::Current()) c->Documents().Delete(kSide, Of(collectionName));
+  if (Companion* c = Native()) c->Documents().Delete(kSide, Of(collectionName));
 }
 
 void extern_UpdateOrAddData(const char* collectionName, const char* key, const char* jsonStr, bool valueIsJsonStr,
                             const char* customData) {
-  if (Companion* c = Companion::Current()) {
+  if (Companion* c = Native()) {
     c->Documents().WriteOne(kSide, Of(collectionName), Of(key), Of(jsonStr), valueIsJsonStr, Of(customData));
   }
 }
 
 void extern_UpdateOrAddBatchData(const char* collectionName, const char* batchDataJsonStr, const char* customData) {
-  if (Companion* c = Companion::Current()) {
+  if (Companion* c = Native()) {
     c->Documents().WriteBatch(kSide, Of(collectionName), Of(batchDataJsonStr), Of(customData));
   }
 }
 
 void extern_AddDocumentListener(const char* collectionName) {
-  if (Companion* c = Companion::Current()) c->Documents().Watch(Of(collectionName), true);
+  if (Companion* c = Native()) c->Documents().Watch(Of(collectionName), true);
 }
 
 void extern_RemoveDocumentListener(const char* collectionName) {
-  if (Companion* c = Companion::Current()) c->Documents().Watch(Of(collectionName), false);
+  if (Companion* c = Native()) c->Documents().Watch(Of(collectionName), false);
 }
 
 void extern_AddTargetKeyListener(const char* collectionName, const char* key) {
