@@ -138,8 +138,9 @@ engine::Status Companion::Open() {
   engine::Scenes::KeepAcrossLoads(*node);
   SDK::JavaSide::Install(std::make_shared<AndroidSide>(*this));
   if (options_.under_driver) engine::Device::SetRecordOpenedUrls(true);
-  engine::Device::SetOpenUrlObserver(
-      [this](const std::string& url) { events_->Write(EventLog::Line("open_url").Text("url", url)); });
+  engine::Device::SetOpenUrlObserver([](const std::string& url) {
+    if (Companion* companion = Current()) companion->Events().Write(EventLog::Line("open_url").Text("url", url));
+  });
   engine::LogInfo("companion: data in '{}', cloud in '{}', album in '{}', video by {}", Folder().string(),
                   CloudFile(options_.data_dir).string(), media_->Album().string(), Mp4Writer::PreferredCodecName());
   return {};
