@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/attribution/appsflyer_center.h"
-#include "platform/ios/sdk_ios.h"
 #include "platform/bridge_fixture.h"
+#include "platform/ios/sdk_ios.h"
 
 namespace SDK::Appsflyer {
 namespace {
@@ -27,8 +27,10 @@ TEST_F(AppsflyerCenterTest, TheSixAttributionFieldsBecomeUserPropertiesWithTheir
          R"({"af_status":"Non-organic","media_source":"social","adset_id":1207,"campaign":"Spring","extra":1})");
   auto properties = AppsflyerCenter::GetDictionary();
   ASSERT_TRUE(properties);
-  EXPECT_EQ(properties->Dump(), R"({"u_media_source":"social","u_adset_id":1207,"u_campaign":"Spring","u_af_status":"Non-organic"})");
-  EXPECT_EQ(sdk->GetSqliteString("Appsflyer_buffer_key", ""), R"({"af_status":"Non-organic","media_source":"social","adset_id":1207,"campaign":"Spring","extra":1})");
+  EXPECT_EQ(properties->Dump(),
+            R"({"u_media_source":"social","u_adset_id":1207,"u_campaign":"Spring","u_af_status":"Non-organic"})");
+  EXPECT_EQ(sdk->GetSqliteString("Appsflyer_buffer_key", ""),
+            R"({"af_status":"Non-organic","media_source":"social","adset_id":1207,"campaign":"Spring","extra":1})");
 }
 
 TEST_F(AppsflyerCenterTest, AttributionWithoutTheFieldsGivesNoPropertiesAndBadTextNone) {

@@ -43,7 +43,10 @@ TEST_F(SDKAndroidTest, OperationsCallTheJavaMethodsByNameWithTheirArgumentsInOrd
        {"SendLaunchEvent(act_pre_load)"}},
       {[&] { sdk->DoSendProperty("u_hint_count", "3", SDKPropertyType::SetOnceProperty); },
        {"SendProperty(u_hint_count, 3, 2)"}},
-      {[&] { sdk->RequestPurchaseProducts(std::vector<std::string>{"a", "b"}, std::nullopt); }, {"GetIapPrice(a,b, )"}},
+      {[&] {
+         sdk->RequestPurchaseProducts(std::vector<std::string>{"a", "b"}, std::nullopt);
+       },
+       {"GetIapPrice(a,b, )"}},
       {[&] { sdk->RequestPurchaseProducts(std::vector<std::string>{}, std::vector<std::string>{"c"}); }, {}},
       {[&] { sdk->PayProduction(PayProductInfo{"vip_week"}, true, "store", "USD", 4.99f, 4.99f); },
        {"BuySomething(vip_week)"}},
@@ -136,14 +139,16 @@ TEST_F(SDKAndroidTest, OverlappingWritesAreAnsweredInOrderEachWithItsOwnCustomDa
       heard.push_back(name + (info.Result == AccountResultType::Success ? " ok " : " no ") + info.customData);
     });
   };
-  sdk->onUpdateOrAddDataGlobalCallback.Add(owner.Get(), [&](const UpdateAccountResultInfo& info) {
-    heard.push_back("global " + info.customData);
-  });
+  sdk->onUpdateOrAddDataGlobalCallback.Add(
+      owner.Get(), [&](const UpdateAccountResultInfo& info) { heard.push_back("global " + info.customData); });
   sdk->UpdateOrAddData("veyrin-users", "cList.pic_1", Game::JsonValue(R"({"time":"17"})"), true, "", writer("pic"));
   sdk->UpdateOrAddBatchData("veyrin-users", R"([{"key":"activityDay","value":3,"valueIsJsonStr":false}])", "batch",
                             writer("batch"));
-  EXPECT_EQ(java->calls, (Calls{R"(updateOrAddDocData(veyrin-users, cList.pic_1, {"data":{"time":"17"}}))",
-                                R"(batchUpdateOrAddDocData(veyrin-users, [{"key":"activityDay","value":3,"valueIsJsonStr":false}], batch))"}));
+  EXPECT_EQ(
+      java->calls,
+      (Calls{
+          R"(updateOrAddDocData(veyrin-users, cList.pic_1, {"data":{"time":"17"}}))",
+          R"(batchUpdateOrAddDocData(veyrin-users, [{"key":"activityDay","value":3,"valueIsJsonStr":false}], batch))"}));
   sdk->OnUpdateOrAddData("true");
   sdk->OnUpdateOrAddData("");
   sdk->OnUpdateOrAddData("false");
@@ -153,8 +158,8 @@ TEST_F(SDKAndroidTest, OverlappingWritesAreAnsweredInOrderEachWithItsOwnCustomDa
 TEST_F(SDKAndroidTest, DeletionIsAnsweredAtOnceAsAFailure) {
   engine::Ref<SDK_Android> sdk = Android();
   std::optional<DeleteAccountResultInfo> answer;
-  sdk->DeleteStoreData("veyrin-users",
-                       Callback<const DeleteAccountResultInfo&>([&](const DeleteAccountResultInfo& info) { answer = info; }));
+  sdk->DeleteStoreData("veyrin-users", Callback<const DeleteAccountResultInfo&>(
+                                           [&](const DeleteAccountResultInfo& info) { answer = info; }));
   ASSERT_TRUE(answer);
   EXPECT_FALSE(answer->success);
   EXPECT_FALSE(answer->msg.empty());
@@ -164,7 +169,8 @@ TEST_F(SDKAndroidTest, DeletionIsAnsweredAtOnceAsAFailure) {
 TEST_F(SDKAndroidTest, ListenersAreKeptPerCollectionAndJavaHearsOnlyTheFirstAndTheLast) {
   engine::Ref<SDK_Android> sdk = Android();
   std::vector<std::string> pushed;
-  Callback<const AccountDocPushInfo&> a(owner.Get(), [&](const AccountDocPushInfo& info) { pushed.push_back("a " + info.Data.Dump()); });
+  Callback<const AccountDocPushInfo&> a(
+      owner.Get(), [&](const AccountDocPushInfo& info) { pushed.push_back("a " + info.Data.Dump()); });
   Callback<const AccountDocPushInfo&> b(owner.Get(), [&](const AccountDocPushInfo&) { pushed.push_back("b"); });
   sdk->AddDocumentListener("veyrin-users", a);
   sdk->AddDocumentListener("veyrin-users", a);

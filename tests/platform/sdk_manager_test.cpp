@@ -6,9 +6,9 @@
 
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
+#include "platform/bridge_fixture.h"
 #include "platform/sdk/sdk_answers.h"
 #include "platform/sdk/sdk_define.h"
-#include "platform/bridge_fixture.h"
 
 namespace SDK {
 namespace {
@@ -177,9 +177,8 @@ TEST_F(SDKManagerTest, NativeMessagesReachTheirHandlersOnTheMainThreadAndMalform
   std::vector<int> fronts;
   std::vector<std::optional<StringMap>> configs;
   SDKManager::OnAppReturnFront.Add(owner.Get(), [&](int count) { fronts.push_back(count); });
-  SDKManager::onSDKReceiveServerConfig.Add(owner.Get(), [&](const std::optional<StringMap>& config) {
-    configs.push_back(config);
-  });
+  SDKManager::onSDKReceiveServerConfig.Add(owner.Get(),
+                                           [&](const std::optional<StringMap>& config) { configs.push_back(config); });
   NativeMessages::Send("OnCallWhenApplicationFront", "3");
   EXPECT_TRUE(fronts.empty()) << "messages wait for the main-thread queue";
   Frames(1);
@@ -203,7 +202,8 @@ TEST_F(SDKManagerTest, SignalsWithoutTextReachTheirEvents) {
   engine::Ref<SDKManager> sdk = Plain();
   std::vector<std::string> signals;
   sdk->onApplicationReceiveMemoryWarning.Add(owner.Get(), [&] { signals.push_back("memory"); });
-  sdk->onApplicationReceiveTrimMemory.Add(owner.Get(), [&](int level) { signals.push_back("trim " + std::to_string(level)); });
+  sdk->onApplicationReceiveTrimMemory.Add(owner.Get(),
+                                          [&](int level) { signals.push_back("trim " + std::to_string(level)); });
   sdk->VideoReady.Add(owner.Get(), [&] { signals.push_back("ready"); });
   sdk->UMPShowComplete.Add(owner.Get(), [&](bool accepted) { signals.push_back(accepted ? "consent" : "no consent"); });
   sdk->onAppsflyerData.Add(owner.Get(), [&](const std::string& data) { signals.push_back(data); });
@@ -214,8 +214,8 @@ TEST_F(SDKManagerTest, SignalsWithoutTextReachTheirEvents) {
   Native("onUMPConsentComplete", "0");
   Native("OnAppsflyerData", "");
   Native("OnAppsflyerData", R"({"campaign":"x"})");
-  EXPECT_EQ(signals, (std::vector<std::string>{"memory", "trim 0", "ready", "consent", "no consent",
-                                               R"({"campaign":"x"})"}));
+  EXPECT_EQ(signals,
+            (std::vector<std::string>{"memory", "trim 0", "ready", "consent", "no consent", R"({"campaign":"x"})"}));
 }
 
 }  // namespace

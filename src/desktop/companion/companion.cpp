@@ -48,27 +48,23 @@ std::unique_ptr<Companion>& Running() {
   return running;
 }
 
-/// How many native screens cover the game now; the app is left at the first and comes back after the last.
-int& AwayCount() {
-  static int count = 0;
-  return count;
-}
-
 void LeaveApp(Side side) {
-  if (AwayCount()++ > 0) return;
+  Companion* companion = Companion::Current();
+  if (!companion || !companion->CoverApp()) return;
   if (side == Side::Android) {
     engine::Frame::Pause(true);
-  } else if (Companion* companion = Companion::Current()) {
+  } else {
     companion->Reply("OnEngineViewWillDisappear");
     companion->Reply("OnEngineViewDidDisappear");
   }
 }
 
 void ComeBack(Side side) {
-  if (--AwayCount() > 0) return;
+  Companion* companion = Companion::Current();
+  if (!companion || !companion->UncoverApp()) return;
   if (side == Side::Android) {
     engine::Frame::Pause(false);  // The host hears the return and counts it.
-  } else if (Companion* companion = Companion::Current()) {
+  } else {
     companion->Reply("OnEngineViewWillAppear");
     companion->Reply("OnEngineViewDidAppear");
     companion->ReturnedToFront();
@@ -177,6 +173,10 @@ void Companion::DeliverReplies() {
 void Companion::AwayFromApp(Side side, double seconds, std::vector<Message> then) {
   engine::Routines::Start(Away(side, seconds, std::move(then)), host_);
 }
+
+bool Companion::CoverApp() { return covers_++ == 0; }
+
+bool Companion::UncoverApp() { return covers_ > 0 && --covers_ == 0; }
 
 void Companion::ReturnedToFront() { Reply("OnCallWhenApplicationFront", std::to_string(++front_count_)); }
 

@@ -87,6 +87,10 @@ class Companion {
   /// A native screen covers the game for `seconds`: the app is left on the next frame and comes back, then the
   /// messages follow.
   void AwayFromApp(Side side, double seconds, std::vector<Message> then);
+  /// A native screen covers the game, or one is gone. Several may cover it at once: the app is left at the first
+  /// and comes back after the last, which these tell.
+  bool CoverApp();
+  bool UncoverApp();
   /// The app came back to the front; the native side counts each return.
   void ReturnedToFront();
 
@@ -130,6 +134,7 @@ class Companion {
   std::deque<Queued> outbox_;
   bool started_ = false;
   int front_count_ = 0;
+  int covers_ = 0;
 };
 
 }  // namespace desktop::companion
