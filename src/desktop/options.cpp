@@ -24,6 +24,11 @@ void AddOptions(CLI::App& app, Options& options) {
   app.add_option("--set", options.sets,
                  "set one setting, as KEY=VALUE; server.config.KEY=VALUE sets a key of the local server's global "
                  "configuration");
+  app.footer([] {
+    std::string text = "Settings (for --set and --settings):\n";
+    for (const std::string& key : engine::Settings::Keys()) text += "  " + engine::Settings::About(key) + "\n";
+    return text;
+  });
 }
 
 std::filesystem::path DefaultDataDir() {
