@@ -184,6 +184,23 @@ TEST_F(LocalServerTest, RequestsCarryTheDefaultsThenTheirOwnParametersWhereTheir
   EXPECT_TRUE(server->RequestsTo("/groupId").at(0).query.empty());
 }
 
+TEST_F(LocalServerTest, ParameterTextsTravelWholeWhateverTheyHold) {
+  engine::Device::SetPlatform(engine::RuntimePlatform::Other);  // The SDK without a native side: "6.9.0.editor".
+  const std::string odd = "a&b=c#d e%+";
+  ResultAnswer answer;
+  NetConfigDataLoader::Instance()->RequestFacebookPicConfig(odd, answer.Callback());
+  ASSERT_TRUE(Pump([&] { return answer.calls > 0; }));
+  const auto calls = server->RequestsTo("/getDeeplinkPicConfig");
+  ASSERT_EQ(calls.size(), 1u);
+  std::vector<std::pair<std::string, std::string>> tail(calls[0].query.end() - 1, calls[0].query.end());
+  EXPECT_EQ(tail, (std::vector<std::pair<std::string, std::string>>{{"event_id", odd}}))
+      << "no parameter added, changed or cut";
+  EXPECT_EQ(calls[0].query.size(), 9u);
+  EXPECT_EQ(calls[0].query[0], std::make_pair(std::string("os_type"), std::string("Linux")));
+  EXPECT_EQ(NetConfigDataLoader::Instance()->appVersion(), "6.9.0") << "the SDK's four-part version, cut to three";
+  EXPECT_EQ(NetConfigDataLoader::versionNumber(), 690);
+}
+
 TEST_F(LocalServerTest, AWrongClientKeyGetsNoGroup) {
   ASSERT_TRUE(engine::Settings::Set("api.client_key", "WRONG"));
   NetLoadResponseType result = NetLoadResponseType::None;

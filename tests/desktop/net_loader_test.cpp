@@ -3,6 +3,10 @@
 #include <openssl/x509.h>
 
 #include "common/events/payloads/net_load_args.h"
+#include "engine/io/bundle_writer.h"
+#include "engine/io/file.h"
+#include "engine/io/image.h"
+#include "engine/render/texture.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/http/net_loader.h"
 #include "server_fixture.h"
@@ -224,6 +228,42 @@ TEST_F(NetLoaderTest, ARequestTakenBackFromTheRetryQueueComesBackToLife) {
   EXPECT_EQ(after.error, "");
   EXPECT_EQ(after.body, "npic-fox");
   EXPECT_EQ(before.calls, 1);
+}
+
+TEST_F(NetLoaderTest, TexturesAndBundlesComeOutOfTheirDownloads) {
+  engine::Image image = engine::Image::Blank(2, 3, engine::PixelFormat::RGBA32);
+  auto png = engine::EncodePng(image);
+  ASSERT_TRUE(png);
+  engine::BundleWriter writer("icons");
+  ASSERT_TRUE(writer.Add("star.png", *png));
+  auto bundle_bytes = writer.Finish();
+  ASSERT_TRUE(bundle_bytes);
+  const auto cdn = folder_ / "cdn/release/1.0";
+  ASSERT_TRUE(engine::WriteFileAtomic(cdn / "Thumbnails/real.png", *png));
+  ASSERT_TRUE(engine::WriteFileAtomic(cdn / "Thumbnails/moon.ab", *bundle_bytes));
+  ASSERT_TRUE(engine::WriteFileAtomic(cdn / "Thumbnails/broken.ab", std::string("no bundle")));
+
+  std::map<std::string, std::pair<std::string, engine::Ref<engine::Texture>>> got;
+  auto load = [&](std::string name, bool isBundle) {
+    NetLoader::Instance()->LoadTexture(
+        Cdn("/release/1.0/Thumbnails/" + name), LoadPriority::High, isBundle,
+        NetLoadRequest::FinishCallbackDelegate::Unowned([&got, name](NetLoadRequest& r, int, int) {
+          got[name] = {r.error(), r.texture()};
+        }),
+        nullptr, -1);
+  };
+  load("real.png", false);
+  load("moon.ab", true);
+  load("broken.ab", true);
+  load("fox.png", false);
+  ASSERT_TRUE(Pump([&] { return got.size() == 4; }, 4000));
+  ASSERT_TRUE(got["real.png"].second);
+  EXPECT_EQ(got["real.png"].second->Height(), 3);
+  EXPECT_EQ(got["moon.ab"].first, "") << "a bundle without the texture of its name is no failure";
+  EXPECT_FALSE(got["moon.ab"].second);
+  EXPECT_EQ(got["broken.ab"].first, "AssetBundle Create Failed!");
+  EXPECT_EQ(got["fox.png"].first.rfind("Texture decode failed", 0), 0u) << "the fixture's thumbnails are no images";
+  EXPECT_FALSE(got["fox.png"].second);
 }
 
 TEST_F(NetLoaderTest, CertificatesAreChecked) {

@@ -14,6 +14,8 @@
 #include "framework/util/parse_helper.h"
 #include "net/api/net_data_loader.h"
 #include "net/records/net_config_data_json_parser.h"
+#include "platform/attribution/appsflyer_center.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 
@@ -96,8 +98,8 @@ void Announce(const engine::Event<const std::shared_ptr<Payload>&>& before,
 }  // namespace
 
 void NetConfigDataLoader::OnInit() {
-  // TODO: SDKManager::GetAppVersion — the engine's app version is what the SDK reports here.
-  const std::string app_version = engine::Device::AppVersion();
+  auto sdk = SDK::SDKManager::Instance();
+  const std::string app_version = sdk ? sdk->GetAppVersion() : std::string();
   int number = m_versionNumber.load();
   m_appVersion = ThreeParts(app_version, &number);
   m_versionNumber.store(number);
@@ -132,9 +134,17 @@ void NetConfigDataLoader::AddDefaultParam(NetRequestParams& params) {
   params.Set("game_date", DayText(DataHelper::GetDate()));
   params.Set("game_actDay", GlobalData::activeDayCount.Get());
   params.Set("group_id", GlobalData::UserGroupId.Get());
-  // TODO: SDKManager::GetSDKUserID — fetched and kept here once the SDK has an id.
+  if (m_userId.empty()) {
+    if (auto sdk = SDK::SDKManager::Instance()) m_userId = sdk->GetSDKUserID();
+  }
   params.Set("user_id", m_userId.empty() ? std::string(kNoUserId) : m_userId);
-  // TODO: AppsflyerCenter::GetDictionary — refills m_appsflyerParam while it is empty.
+  if (m_appsflyerParam.empty()) {
+    if (const std::optional<Game::JsonValue> attribution = SDK::Appsflyer::AppsflyerCenter::GetDictionary()) {
+      for (const Game::JsonMember& member : attribution->members()) {
+        m_appsflyerParam.emplace_back(member.key, member.value.ToText());
+      }
+    }
+  }
   for (const auto& [key, value] : m_appsflyerParam) {
     if (params.Contains(key)) {
       engine::LogWarning("网络请求数据中已有key: {}", key);
@@ -386,9 +396,9 @@ void NetConfigDataLoader::RequestDiscountIapConfig(bool isVip,
 
 void NetConfigDataLoader::RequestCommentConfig(PayloadCallback<TempData_CommentConfig> onFinish) {
   NetRequestParams params = DefaultParams();
-  // TODO: SDKManager::GetOSIntVersion and SDKManager::GetAppVersionCode — 0 until the SDK answers them.
-  params.Set("sdk_version", 0);
-  params.Set("version_code", 0);
+  auto sdk = SDK::SDKManager::Instance();
+  params.Set("sdk_version", sdk ? sdk->GetOSIntVersion() : 0);
+  params.Set("version_code", sdk ? sdk->GetAppVersionCode() : 0);
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType, nullptr);
     auto record = Parser::ParseToCommentConfig(response.jsonData.get());

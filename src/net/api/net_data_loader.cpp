@@ -15,6 +15,7 @@
 #include "net/http/net_loader.h"
 #include "net/http/net_loader_processor.h"
 #include "net/records/net_config_data_json_parser.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary::FD {
 
@@ -140,7 +141,7 @@ void NetDataLoader::StartCall(std::string method, std::string methodVersion, con
     }
     if (auto clock = Game::TimeManager::Instance()) clock->UpdateTime(response.utcTime);
     if (response.isUtcMTimeValid && !m_isSendUtcMTime) {
-      // TODO: SDKManager::SetTGATimestamp — hands response.utcMTime to the SDK's analytics.
+      if (auto sdk = SDK::SDKManager::Instance()) sdk->SetTGATimestamp(response.utcMTime);
       m_isSendUtcMTime = true;
     }
     onResponse(result, response);
