@@ -12,7 +12,9 @@
 #include "feedback_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
+#include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"
+#include "ui/widgets/feedback/reward_window_common.h"
 
 namespace Tessary::UI {
 namespace {
@@ -98,6 +100,34 @@ TEST_F(FeedbackRenderTest, TheTopMaskShowsItsSpinnerWhenAsked) {
   engine::Image image = Shot("feedback_top_mask");
   const engine::Rgba centre = engine::PixelAt(image, 270, 480);
   EXPECT_GT(centre[0], 240) << "the card behind the ring";
+}
+
+TEST_F(FeedbackRenderTest, TheRewardWindowListsWhatWasGained) {
+  auto data = std::make_shared<RewardWindow_Common_ViewData>(RewardWindow_Common_Type::EasterActivity);
+  data->hint = 2;
+  data->token = 1;
+  data->bucket = 3;
+  RewardWindow_Common::ShowView(data);
+  Step(60);
+  Shot("feedback_reward_window");
+}
+
+TEST_F(FeedbackRenderTest, TheOverlayFliesIconsIntoItsCounters) {
+  engine::Ref<Panel_PropsInfoForAniView> overlay = Panel_PropsInfoForAniView::ShowView();
+  auto many = std::make_shared<MultPropChangeAniData>();
+  many->spaceTime = 0.1f;
+  many->showProps = {PropAniViewType::hint, PropAniViewType::bucket, PropAniViewType::video};
+  many->aniProps = {std::make_shared<PropChangeAniData>(PropAniViewType::hint, 1, 3),
+                    std::make_shared<PropChangeAniData>(PropAniViewType::bucket, 2, 5)};
+  overlay->PlayMultPropOneIconAddMoveAni(many, nullptr);
+  Step(30);
+  Shot("feedback_prop_overlay_flying");
+  auto burst = std::make_shared<PropChangeAniData>(PropAniViewType::hint, 3, 12);
+  Step(120);
+  overlay = Panel_PropsInfoForAniView::ShowView();
+  overlay->PlayContentShowAndOnePropMultIconAddMoveAni(burst, true, nullptr);
+  Step(50);
+  Shot("feedback_prop_overlay_burst");
 }
 
 }  // namespace
