@@ -10,12 +10,6 @@ namespace Tessary::UI {
 
 ENGINE_COMPONENT(ProgressBar);
 
-void ProgressBar::Init() {
-  if (m_isInit) return;
-  m_isInit = true;
-  OnInit();
-}
-
 void ProgressBar::ResetFrontBarWidth() {
   engine::Node* front = img_frontBar.Get();
   const engine::Node* back = img_backBar.Get();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "framework/ui/base_ui_component.h"
 
 namespace engine {
 class Label;
@@ -11,11 +11,8 @@ namespace Tessary::UI {
 
 /// The general progress bar: a mask over the front bar whose width shows the progress, and a label with the
 /// percentage or the count. The loading screen's bar and the achievement bars derive from it.
-// TODO: BaseUIComponent — derive from the framework's base of reusable parts once it is on main; `Init` runs
-// `OnInit` once meanwhile.
-class ProgressBar : public engine::Component {
+class ProgressBar : public Game::UI::BaseUIComponent {
  public:
-  void Init();
   float progress() const { return m_progress; }
   /// Not clamped: a bar may show more than full.
   virtual void SetProgress(float progress);
@@ -33,13 +30,10 @@ class ProgressBar : public engine::Component {
   engine::Ref<engine::Label> lb_percent;
 
  protected:
-  virtual void OnInit() { ResetFrontBarWidth(); }
+  void OnInit() override { ResetFrontBarWidth(); }
   void SetMaskWidth(float progress);
 
   float m_progress = 0;
-
- private:
-  bool m_isInit = false;
 };
 
 }  // namespace Tessary::UI
