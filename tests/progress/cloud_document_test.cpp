@@ -53,9 +53,9 @@ TEST_F(CloudDocumentTest, APictureMemberIsReadInEachOfItsForms) {
 
 TEST_F(CloudDocumentTest, TheDocumentsOtherMembersAndAMalformedOne) {
   YTime::SetLocalTimeZone(YTime::FixedTimeZone(YTime::TimeSpan::FromHours(2)));
-  auto info = AccountDocument::Parse(Json(
-      R"({"activityDay":12,"registerTimestamp":1600000000,"time":"1700000000","lvInfo":{"lv":3},)"
-      R"("cList":{"a":{"time":"100"},"b":"{\"time\":\"5\"}","c":{}}})"));
+  auto info = AccountDocument::Parse(
+      Json(R"({"activityDay":12,"registerTimestamp":1600000000,"time":"1700000000","lvInfo":{"lv":3},)"
+           R"("cList":{"a":{"time":"100"},"b":"{\"time\":\"5\"}","c":{}}})"));
   ASSERT_TRUE(info);
   EXPECT_EQ(info->ActivityDay, 12);
   EXPECT_EQ(info->RegisterTimeStamp, "1600000000");
@@ -81,10 +81,9 @@ TEST_F(CloudDocumentTest, TheBatchTextKeepsTheFormTheStoreReads) {
   batch.AddActivityTimestamp(5);
   batch.AddRegisterTimestamp("1600000000");
   batch.AddPicInfo({{"cat", "100"}});
-  EXPECT_EQ(batch.ToBatchText(),
-            R"([{"key":"activityDay","value":5,"valueIsJsonStr":false},)"
-            R"({"key":"registerTimestamp","value":"1600000000","valueIsJsonStr":false},)"
-            R"({"key":"cList.cat","value":"{\"time\":\"100\"}","valueIsJsonStr":true}])");
+  EXPECT_EQ(batch.ToBatchText(), R"([{"key":"activityDay","value":5,"valueIsJsonStr":false},)"
+                                 R"({"key":"registerTimestamp","value":"1600000000","valueIsJsonStr":false},)"
+                                 R"({"key":"cList.cat","value":"{\"time\":\"100\"}","valueIsJsonStr":true}])");
 }
 
 /// Keeps what the account layer reports.

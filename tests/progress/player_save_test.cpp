@@ -52,9 +52,8 @@ TEST_F(PlayerSaveTest, AFreshSaveIsMadeOnceAndTheFirstRunHintsAreGivenOnce) {
 TEST_F(PlayerSaveTest, AnUnreadableFileFallsBackToThePreferenceCopy) {
   ASSERT_TRUE(FileUtil::WriteAllText(SavePath(), "{\"myPictures\": [tru"));
   engine::Preferences::SetString(
-      "__PlayerSaveData",
-      R"({"appVersion":"1.0.0","myPictures":[{"picNameID":"a","isFinished":true,"timestamp":"9"},)"
-      R"({"picNameID":"b","timestamp":"5"},{"picNameID":"a","isFinished":true,"timestamp":"7"}]})");
+      "__PlayerSaveData", R"({"appVersion":"1.0.0","myPictures":[{"picNameID":"a","isFinished":true,"timestamp":"9"},)"
+                          R"({"picNameID":"b","timestamp":"5"},{"picNameID":"a","isFinished":true,"timestamp":"7"}]})");
   LogRecorder log;
   FD::PlayerDataProxy proxy;
   proxy.Load();
@@ -141,10 +140,10 @@ TEST_F(PlayerSaveTest, DeletedPicturesStayOutUntilFinishedAgain) {
   proxy.SaveFinishedPicBySync("unknown", "");
   EXPECT_EQ(proxy.GetMyPic("unknown"), nullptr);
 
-  const decltype(listener->events) expected = {
-      {"unknown", true, Type::FinishPic}, {"cat", true, Type::FinishPic},  {"cat", true, Type::DeletePic},
-      {"cat", false, Type::DeletePic},    {"cat", false, Type::FinishPic}, {"cat", true, Type::FinishPic},
-      {"cat", true, Type::DeletePic}};
+  const decltype(listener->events) expected = {{"unknown", true, Type::FinishPic}, {"cat", true, Type::FinishPic},
+                                               {"cat", true, Type::DeletePic},     {"cat", false, Type::DeletePic},
+                                               {"cat", false, Type::FinishPic},    {"cat", true, Type::FinishPic},
+                                               {"cat", true, Type::DeletePic}};
   EXPECT_EQ(listener->events, expected);
 }
 
@@ -163,8 +162,8 @@ TEST_F(PlayerSaveTest, CollectedEventPicturesComeNewestEventFirst) {
 
 TEST_F(PlayerSaveTest, AnUpdateIsOfferedOnlyForANewerThreePartVersion) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"2.9.5", "2.10.0", true}, {"2.9.5", "2.9", false},    {"2.9.5", "2.9.5", false},
-      {"3.0.0", "2.10.0", false}, {"1.0", "2.0.0", false},   {"2.9.5.7", "2.9.6", true},
+      {"2.9.5", "2.10.0", true},  {"2.9.5", "2.9", false}, {"2.9.5", "2.9.5", false},
+      {"3.0.0", "2.10.0", false}, {"1.0", "2.0.0", false}, {"2.9.5.7", "2.9.6", true},
   };
   for (const auto& [current, target, newer] : cases) {
     EXPECT_EQ(FD::PlayerDataProxy::IsNewerVersion(current, target), newer) << current << " -> " << target;

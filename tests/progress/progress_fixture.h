@@ -15,6 +15,7 @@
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
 #include "engine/core/log.h"
+#include "framework/json/json_helper.h"
 #include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::testing {

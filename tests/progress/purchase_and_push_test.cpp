@@ -45,7 +45,7 @@ YTime::DateTime At(int hour, int minute = 0) { return *YTime::DateTime::FromPart
 TEST_F(PurchaseAndPushTest, StartsAreCountedByPartOfTheDay) {
   using Part = FD::TimePartType;
   const std::pair<YTime::DateTime, Part> cases[] = {
-      {At(5, 59), Part::Others},    {At(6), Part::Morning},  {At(12, 59), Part::Morning}, {At(13), Part::Afternoon},
+      {At(5, 59), Part::Others},     {At(6), Part::Morning},  {At(12, 59), Part::Morning}, {At(13), Part::Afternoon},
       {At(18, 59), Part::Afternoon}, {At(19), Part::Evening}, {At(22, 59), Part::Evening}, {At(23, 30), Part::Others},
   };
   for (const auto& [date, part] : cases) {

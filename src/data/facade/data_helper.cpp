@@ -398,9 +398,7 @@ bool DataHelper::IsHaveAchievementRewardCanGather(AchievementType type) {
   return Rewards() && Rewards()->IsHaveRewardCanGather(type);
 }
 bool DataHelper::IsHaveAchievementRewardCanGather() { return Rewards() && Rewards()->IsHaveRewardCanGather(); }
-bool DataHelper::GatherAchievementReward(AchievementType type) {
-  return Rewards() && Rewards()->GatherReward(type);
-}
+bool DataHelper::GatherAchievementReward(AchievementType type) { return Rewards() && Rewards()->GatherReward(type); }
 int DataHelper::GetRecordedPicCount() { return Level() ? Level()->GetRecordedPicCount() : 0; }
 const std::vector<std::string>* DataHelper::GetRecordedPicList() {
   return Level() ? Level()->GetRecordedPicList() : nullptr;

@@ -115,7 +115,8 @@ void AchievementDataProxy::Preprocess() {
     if (!name.empty() && !m_sharePicSet.insert(name).second) engine::LogError("sharePicList中有重复图片");
   }
   for (size_t i = 0; i < pictures.classInfoList.size(); ++i) {
-    if (!m_classInfoDic.emplace(pictures.classInfoList[i].type, i).second) engine::LogError("classInfoList中有重复分类");
+    if (!m_classInfoDic.emplace(pictures.classInfoList[i].type, i).second)
+      engine::LogError("classInfoList中有重复分类");
   }
 }
 

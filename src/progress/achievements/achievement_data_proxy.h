@@ -94,8 +94,7 @@ class AchievementDataProxy final : public DataProxy {
   void RecordFinishPic(std::string_view picName, bool isCheckRewardData, bool isNewConfig);
   void AddClassInfoCount(PictureClassType type, bool isCheckRewardData);
   /// Appends a new key to the list and its set; false when empty or known.
-  static bool AddUnique(std::vector<std::string>& list, std::set<std::string, std::less<>>& set,
-                        std::string_view key);
+  static bool AddUnique(std::vector<std::string>& list, std::set<std::string, std::less<>>& set, std::string_view key);
   static void CheckReward(AchievementType type, int value);
   static void WriteRewardRecord();
 

@@ -28,44 +28,40 @@ struct BuiltInGoal {
 constexpr std::string_view kClassTiers = "10,1|25,2|50,3|75,4|100,5";
 
 constexpr std::array<BuiltInGoal, 25> kBuiltInGoals = {{
-    {3, "Old Hand", "Color pictures a day"},
-    {4, "Always in Mind", "Continuous return days"},
-    {5, "Beauty Collector", "Save pictures"},
-    {6, "Sharing Art", "Share pictures"},
-    {7, "UNFETTERED", "Use hints"},
-    {8, "Novelty Hunter", "Color Daily"},
-    {9, "True to Life", "Color Animated"},
-    {10, "A Riot of Color", "Color Special"},
-    {11, "No One Less", "Color Jigsaw"},
-    {12, "Crowded World", "Color Character"},
-    {13, "Animal Land", "Color Animal"},
-    {14, "Blooming Age", "Color Flower"},
-    {15, "Live for Love", "Color Love"},
-    {16, "Apothegm of Life", "Color Message"},
-    {17, "Bon Voyage", "Color Place"},
-    {18, "Protect Nature", "Color Nature"},
-    {19, "Maverick", "Color Unicorn"},
-    {20, "Get Together", "Color Festival"},
-    {21, "Ebb and Flow", "Color Marine"},
-    {22, "Dare to Challenge", "Color Mosaic"},
-    {23, "Feast Your Eyes", "Color Food"},
-    {24, "Always Switched-on", "Color Fashion"},
-    {25, "Meditation Time", "Color Mandala"},
-    {26, "Coloring Expert", "Color pictures"},
+    {3, "Old Hand", "Color pictures a day"},  {4, "Always in Mind", "Continuous return days"},
+    {5, "Beauty Collector", "Save pictures"}, {6, "Sharing Art", "Share pictures"},
+    {7, "UNFETTERED", "Use hints"},           {8, "Novelty Hunter", "Color Daily"},
+    {9, "True to Life", "Color Animated"},    {10, "A Riot of Color", "Color Special"},
+    {11, "No One Less", "Color Jigsaw"},      {12, "Crowded World", "Color Character"},
+    {13, "Animal Land", "Color Animal"},      {14, "Blooming Age", "Color Flower"},
+    {15, "Live for Love", "Color Love"},      {16, "Apothegm of Life", "Color Message"},
+    {17, "Bon Voyage", "Color Place"},        {18, "Protect Nature", "Color Nature"},
+    {19, "Maverick", "Color Unicorn"},        {20, "Get Together", "Color Festival"},
+    {21, "Ebb and Flow", "Color Marine"},     {22, "Dare to Challenge", "Color Mosaic"},
+    {23, "Feast Your Eyes", "Color Food"},    {24, "Always Switched-on", "Color Fashion"},
+    {25, "Meditation Time", "Color Mandala"}, {26, "Coloring Expert", "Color pictures"},
     {27, "Welcome Back", "Return days"},
 }};
 
 std::string_view TiersOf(int type) {
   switch (type) {
-    case 3: return "5,1|10,2|20,3|30,4|50,5";
-    case 4: return "3,1|7,2|20,5|50,10|100,20";
-    case 5: return "20,1|100,2|200,5|500,10|1000,20";
+    case 3:
+      return "5,1|10,2|20,3|30,4|50,5";
+    case 4:
+      return "3,1|7,2|20,5|50,10|100,20";
+    case 5:
+      return "20,1|100,2|200,5|500,10|1000,20";
     case 6:
-    case 7: return "10,1|50,2|200,5|500,10|1000,20";
-    case 8: return "10,1|50,2|100,3|200,5|500,10";
-    case 26: return "1,1|5,2|10,2|25,3|50,3|300,5|1000,10|2000,15";
-    case 27: return "3,1|5,2|10,2|100,5|200,10|365,20";
-    default: return kClassTiers;  // 9 to 25, the class goals.
+    case 7:
+      return "10,1|50,2|200,5|500,10|1000,20";
+    case 8:
+      return "10,1|50,2|100,3|200,5|500,10";
+    case 26:
+      return "1,1|5,2|10,2|25,3|50,3|300,5|1000,10|2000,15";
+    case 27:
+      return "3,1|5,2|10,2|100,5|200,10|365,20";
+    default:
+      return kClassTiers;  // 9 to 25, the class goals.
   }
 }
 
@@ -91,9 +87,12 @@ std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char sep
 
 std::string OriginalTypeName(OriginalAchievementType type) {
   switch (type) {
-    case OriginalAchievementType::FinishPicture_3: return "FinishPicture_3";
-    case OriginalAchievementType::TotalLogin_3: return "TotalLogin_3";
-    default: return std::string(AchievementTypeName(static_cast<AchievementType>(type)));
+    case OriginalAchievementType::FinishPicture_3:
+      return "FinishPicture_3";
+    case OriginalAchievementType::TotalLogin_3:
+      return "TotalLogin_3";
+    default:
+      return std::string(AchievementTypeName(static_cast<AchievementType>(type)));
   }
 }
 
@@ -177,8 +176,8 @@ void AchievementRewardDataProxy::Load() {
 }
 
 void AchievementRewardDataProxy::DoLoad() {
-  m_SaveData =
-      EncryptedRecord::Load<AchievementRewardSaveData>(kPrefKey, SavePath(), "Parse AchievementRewardSaveData failed: ");
+  m_SaveData = EncryptedRecord::Load<AchievementRewardSaveData>(kPrefKey, SavePath(),
+                                                                "Parse AchievementRewardSaveData failed: ");
   m_IsVersionUpdate1To2 = false;
   CheckVersion();
   if (m_SaveData) {

@@ -66,7 +66,8 @@ bool AccountDocument::ReadOtherMembers(const Game::JsonValue& document, AccountG
     }
     info.ActivityDay = *count;
   }
-  if (const Game::JsonValue* registered = document.Find(Keys::RegisterTimestampKey); registered && !registered->IsNull()) {
+  if (const Game::JsonValue* registered = document.Find(Keys::RegisterTimestampKey);
+      registered && !registered->IsNull()) {
     info.RegisterTimeStamp = registered->ToText();
   }
   if (const Game::JsonValue* time = document.Find(Keys::ServerTimeKey); time && !time->IsNull()) {

@@ -74,8 +74,7 @@ void AccountInfoManager::UpdateOrAddPicInfo(const AccountPicInfo& accountPicInfo
   static_cast<void>(action);
 }
 
-void AccountInfoManager::UpdateOrAddPicInfo(const std::vector<AccountPicInfo>& accountPicInfos,
-                                            WriteCallback action) {
+void AccountInfoManager::UpdateOrAddPicInfo(const std::vector<AccountPicInfo>& accountPicInfos, WriteCallback action) {
   AccountDataBatchCache batch;
   batch.AddPicInfo(accountPicInfos);
   // TODO: SDKManager::UpdateOrAddBatchData(kCollectionName, batch.ToBatchText(), "", answer) — the answer goes to

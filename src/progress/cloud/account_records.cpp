@@ -13,7 +13,8 @@ std::string PicInfoValue(std::string_view timeStamp) {
 }
 
 void AccountDataBatchCache::AddRegisterTimestamp(const std::string& timeStamp) {
-  m_BatchInfoList.push_back({std::string(AccountDocumentKeys::RegisterTimestampKey), Game::JsonValue(timeStamp), false});
+  m_BatchInfoList.push_back(
+      {std::string(AccountDocumentKeys::RegisterTimestampKey), Game::JsonValue(timeStamp), false});
 }
 
 void AccountDataBatchCache::AddActivityTimestamp(int activityDay) {

@@ -4,10 +4,14 @@ namespace Tessary {
 
 const char* LoginPlatformTypeName(LoginPlatformType type) {
   switch (type) {
-    case LoginPlatformType::Facebook: return "Facebook";
-    case LoginPlatformType::Google: return "Google";
-    case LoginPlatformType::Apple: return "Apple";
-    default: return "Unknown";
+    case LoginPlatformType::Facebook:
+      return "Facebook";
+    case LoginPlatformType::Google:
+      return "Google";
+    case LoginPlatformType::Apple:
+      return "Apple";
+    default:
+      return "Unknown";
   }
 }
 

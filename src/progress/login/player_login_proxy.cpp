@@ -62,7 +62,8 @@ void PlayerLoginProxy::OnRestoredUserInfo(const std::optional<PlayerLoginData>& 
 engine::Routine PlayerLoginProxy::CheckLoginPhase(engine::Ref<PlayerLoginProxy> self) {
   co_await engine::RealSeconds(kPhaseCheckSeconds);
   if (auto* proxy = self.Get()) {
-    if (proxy->m_LoginProcessPhase == LoginProcessPhase::WillLogin) proxy->m_LoginProcessPhase = LoginProcessPhase::None;
+    if (proxy->m_LoginProcessPhase == LoginProcessPhase::WillLogin)
+      proxy->m_LoginProcessPhase = LoginProcessPhase::None;
     proxy->m_LoginStateCheckCoroutine = {};
   }
 }
@@ -75,14 +76,21 @@ void PlayerLoginProxy::StopPhaseCheck() {
 void PlayerLoginProxy::Login(LoginType loginType) {
   m_LoginProcessPhase = LoginProcessPhase::WillLogin;
   StopPhaseCheck();
-  m_LoginStateCheckCoroutine = engine::Routines::Start(CheckLoginPhase(engine::Ref<PlayerLoginProxy>(this)),
-                                                       engine::Ref<engine::Object>(this));
+  m_LoginStateCheckCoroutine =
+      engine::Routines::Start(CheckLoginPhase(engine::Ref<PlayerLoginProxy>(this)), engine::Ref<engine::Object>(this));
   LoginPlatformType platform = LoginPlatformType::Unknown;
   switch (loginType) {
-    case LoginType::Google: platform = LoginPlatformType::Google; break;
-    case LoginType::Facebook: platform = LoginPlatformType::Facebook; break;
-    case LoginType::Apple: platform = LoginPlatformType::Apple; break;
-    default: return;
+    case LoginType::Google:
+      platform = LoginPlatformType::Google;
+      break;
+    case LoginType::Facebook:
+      platform = LoginPlatformType::Facebook;
+      break;
+    case LoginType::Apple:
+      platform = LoginPlatformType::Apple;
+      break;
+    default:
+      return;
   }
   static_cast<void>(platform);
   // TODO: SDKManager::Login(platform, Account::AccountInfoManager::kCollectionName)
@@ -173,10 +181,14 @@ std::string PlayerLoginProxy::LoginPlatformPropertyValue(const PlayerLoginData* 
   LoginPlatformType platform = account->platformType;
   if (platform == LoginPlatformType::Unknown) platform = SavedPlatform();
   switch (platform) {
-    case LoginPlatformType::Facebook: return "Facebook";
-    case LoginPlatformType::Google: return "Google";
-    case LoginPlatformType::Apple: return "Apple";
-    default: return "Unknow";
+    case LoginPlatformType::Facebook:
+      return "Facebook";
+    case LoginPlatformType::Google:
+      return "Google";
+    case LoginPlatformType::Apple:
+      return "Apple";
+    default:
+      return "Unknow";
   }
 }
 

@@ -104,7 +104,8 @@ void PlayerDataProxy::DoLoad() {
   m_SaveData = LoadSaveFile();
   const std::string otherPath = PathDefine::GetPlayerOtherSavePath();
   if (FileUtil::Exists(otherPath)) {
-    if (auto bytes = FileUtil::ReadAllBytes(otherPath)) m_PushRecordData = SerializeUtil::ToObject<PushRecordData>(*bytes);
+    if (auto bytes = FileUtil::ReadAllBytes(otherPath))
+      m_PushRecordData = SerializeUtil::ToObject<PushRecordData>(*bytes);
   }
   if (!m_SaveData) {
     const std::string pref = Game::GamePrefs::GetString(kPlayerSaveDataBackupKey);
@@ -540,8 +541,7 @@ void PlayerDataProxy::OnFinishAllPaint(const std::shared_ptr<FinishAllPaintArgs>
 
 void PlayerDataProxy::OnPaintCollectionNewItem(const std::shared_ptr<PaintCollectionNewItemArgs>& args) {
   if (!args || !m_SaveData || args->picType != PicDataType::Storybook) return;
-  m_SaveData->storySaveData.AddCollections(args->storyName, args->storyID, args->picNameID,
-                                           {args->collectedItemName});
+  m_SaveData->storySaveData.AddCollections(args->storyName, args->storyID, args->picNameID, {args->collectedItemName});
 }
 
 void PlayerDataProxy::OnSavePaintedData(const std::shared_ptr<SavePaintedDataArgs>& args) {

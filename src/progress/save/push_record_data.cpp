@@ -59,8 +59,7 @@ void PushRecordData::AddLoginRecord(YTime::DateTime date) {
 
 void PushRecordData::SetIntervalDateByNextDayHour(YTime::DateTime date, int hour, PushResultInfo& info) {
   if (hour == 0) hour = DefaultHour;
-  const YTime::DateTime sameDay =
-      date.Date().AddHours(hour).AddMinutes(date.Minute()).AddSeconds(date.Second());
+  const YTime::DateTime sameDay = date.Date().AddHours(hour).AddMinutes(date.Minute()).AddSeconds(date.Second());
   info.PushTime = sameDay.AddDays(1);
   info.PushHour = static_cast<int>((info.PushTime - date).TotalHours());
 }

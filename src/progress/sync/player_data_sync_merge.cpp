@@ -210,8 +210,7 @@ void PlayerDataSyncMerge::OnNetUserDataPush(std::shared_ptr<AccountGameInfo> inf
   m_IsWaitForUseUserPush = true;
 }
 
-bool PlayerDataSyncMerge::CheckAndMergeData(const std::shared_ptr<AccountGameInfo>& info, bool useBatch,
-                                            bool& failed) {
+bool PlayerDataSyncMerge::CheckAndMergeData(const std::shared_ptr<AccountGameInfo>& info, bool useBatch, bool& failed) {
   failed = false;
   PlayerDataProxy* player = Player();
   if (!info || m_IsMergingData || !player) return false;
@@ -222,7 +221,8 @@ bool PlayerDataSyncMerge::CheckAndMergeData(const std::shared_ptr<AccountGameInf
   bool handed = false;
   if (bits != MergeResultType::None) {
     handed = CheckMergeResultDataAndUpload(*player, result, useBatch);
-    if ((bits & (MergeResultType::MergePicData | MergeResultType::MergeLevelData)) && GameResponse::Data::onSyncPicFinish.HasHandlers()) {
+    if ((bits & (MergeResultType::MergePicData | MergeResultType::MergeLevelData)) &&
+        GameResponse::Data::onSyncPicFinish.HasHandlers()) {
       auto args = std::make_shared<SyncPicFinishArgs>();
       args->pics_uploaded = result.needUpload_pics;
       args->pics_downloaded = result.needDownload_pics;
@@ -237,7 +237,7 @@ bool PlayerDataSyncMerge::CheckAndMergeData(const std::shared_ptr<AccountGameInf
 }
 
 PlayerDataSyncMerge::NetUserData PlayerDataSyncMerge::FilterNetUserData(std::shared_ptr<AccountGameInfo> info,
-                                                                       const PlayerDataProxy& player) {
+                                                                        const PlayerDataProxy& player) {
   NetUserData data;
   data.srcUserData = std::move(info);
   if (!data.srcUserData) return data;
@@ -383,8 +383,7 @@ std::vector<AccountPicInfo> PlayerDataSyncMerge::GetUploadPicInfo(PlayerDataProx
   return members;
 }
 
-Account::AccountDataBatchCache PlayerDataSyncMerge::BuildBatch(PlayerDataProxy& player,
-                                                               const MergeResultData& result) {
+Account::AccountDataBatchCache PlayerDataSyncMerge::BuildBatch(PlayerDataProxy& player, const MergeResultData& result) {
   Account::AccountDataBatchCache batch;
   if (result.needUpload_activeDay) batch.AddActivityTimestamp(GlobalData::activeDayCount.Get());
   if (result.needUpload_registerDate) {
@@ -427,7 +426,8 @@ bool PlayerDataSyncMerge::CanWriteSingle() {
 
 void PlayerDataSyncMerge::Upload_ActiveDay() {
   if (!CanWriteSingle()) return;
-  if (auto account = AccountInfoManager::Instance()) account->UpdateOrAddActivityTimestamp(GlobalData::activeDayCount.Get());
+  if (auto account = AccountInfoManager::Instance())
+    account->UpdateOrAddActivityTimestamp(GlobalData::activeDayCount.Get());
 }
 
 void PlayerDataSyncMerge::Upload_RegisterDate() {

@@ -103,8 +103,7 @@ class PlayerDataSyncMerge final : public Game::EngineSingleton<PlayerDataSyncMer
   static int CheckDifferent(PlayerDataProxy& player, const NetUserData& netUserData);
   /// The merge result bits; fills `result`. The active days and register date are merged into the local ones.
   /// `failed` says whether a step of it failed.
-  static int MergeData(PlayerDataProxy& player, const NetUserData& netUserData, MergeResultData& result,
-                       bool& failed);
+  static int MergeData(PlayerDataProxy& player, const NetUserData& netUserData, MergeResultData& result, bool& failed);
   /// The cloud members of the pictures: a finished jigsaw set as all its pieces that have a record.
   static std::vector<Account::AccountPicInfo> GetUploadPicInfo(PlayerDataProxy& player,
                                                                const std::vector<std::string>& picNameIDs);
@@ -125,8 +124,7 @@ class PlayerDataSyncMerge final : public Game::EngineSingleton<PlayerDataSyncMer
   bool CheckMergeResultDataAndUpload(PlayerDataProxy& player, const MergeResultData& result, bool useBatch);
   static bool CheckIsPicDifferent(PlayerDataProxy& player, const NetUserData& netUserData);
   static bool CheckIsOtherDifferent(const NetUserData& netUserData);
-  static engine::Status MergePicData(PlayerDataProxy& player, const NetUserData& netUserData,
-                                     MergeResultData& result);
+  static engine::Status MergePicData(PlayerDataProxy& player, const NetUserData& netUserData, MergeResultData& result);
   static engine::Status MergeOtherData(const NetUserData& netUserData, MergeResultData& result);
   static void RaiseManualSyncProcess(int phase);
   static std::optional<std::string> SignedInAccountId();
