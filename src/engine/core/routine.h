@@ -111,11 +111,15 @@ struct RealSeconds {
 };
 
 /// Waits, asking once a frame, until `done` answers true; also serves asynchronous operations and stepped work.
+///
+/// The test moves into the runner when the routine suspends, so the awaitable holds nothing afterwards: g++ 12 may
+/// destroy a temporary awaitable of a `co_await` twice, which is harmless only for an emptied one. For the same
+/// reason, give the test only captures that are references or plain values.
 struct WaitUntil {
-  std::function<bool()> done;
+  mutable std::function<bool()> done;
   explicit WaitUntil(std::function<bool()> d) : done(std::move(d)) {}
   bool await_ready() const { return done(); }
-  void await_suspend(std::coroutine_handle<>) const { detail::WaitFor(detail::WaitKind::Poll, 0, done); }
+  void await_suspend(std::coroutine_handle<>) const { detail::WaitFor(detail::WaitKind::Poll, 0, std::move(done)); }
   void await_resume() const noexcept {}
 };
 

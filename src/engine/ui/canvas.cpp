@@ -1,6 +1,8 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -39,18 +41,38 @@ Canvas* Canvas::Of(const Node& node) {
   return nullptr;
 }
 
+namespace {
+
+/// What a screen-space canvas spans, in pixels: the screen, or the target of the camera that draws it.
+glm::vec2 SurfaceSize(const Canvas& canvas) {
+  if (canvas.Mode() == Canvas::RenderMode::ScreenSpaceCamera) {
+    if (const Camera* camera = canvas.WorldCamera().Get(); camera && camera->TargetTexture()) {
+      return camera->PixelSize();
+    }
+  }
+  return Screen::Size();
+}
+
+}  // namespace
+
 glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen_point) const {
   // Both screen-space modes map the screen straight onto the root canvas; a world-space canvas is seen through its
   // camera.
-  // TODO: Camera::ScreenToWorldPoint for RenderMode::WorldSpace
+  const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+  if (root.mode_ == RenderMode::WorldSpace) {
+    if (const Camera* camera = root.camera_.Get()) return camera->ScreenToWorldPoint(glm::vec3(screen_point, 0));
+  }
   const float scale = ScaleFactor();
-  return glm::vec3(screen_point / scale - Screen::Size() / (2 * scale), 0);
+  return glm::vec3(screen_point / scale - SurfaceSize(root) / (2 * scale), 0);
 }
 
 glm::vec2 Canvas::WorldToScreen(glm::vec3 world_point) const {
-  // TODO: Camera::WorldToScreenPoint for RenderMode::WorldSpace
+  const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+  if (root.mode_ == RenderMode::WorldSpace) {
+    if (const Camera* camera = root.camera_.Get()) return glm::vec2(camera->WorldToScreenPoint(world_point));
+  }
   const float scale = ScaleFactor();
-  return (glm::vec2(world_point) + Screen::Size() / (2 * scale)) * scale;
+  return (glm::vec2(world_point) + SurfaceSize(root) / (2 * scale)) * scale;
 }
 
 void Canvas::Bind(Fields& fields) {
@@ -61,7 +83,7 @@ void Canvas::Update() {
   if (!IsRoot() || mode_ == RenderMode::WorldSpace) return;
   // The root canvas spans the screen, whatever its layout said.
   Node& node = GetNode();
-  const glm::vec2 size = Screen::Size() / scale_factor_;
+  const glm::vec2 size = SurfaceSize(*this) / scale_factor_;
   if (node.SizeDelta() != size) node.SetSizeDelta(size);
   if (node.LocalPosition() != glm::vec3(0)) node.SetLocalPosition(glm::vec3(0));
 }

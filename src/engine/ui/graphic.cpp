@@ -1,8 +1,10 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/mesh_modifier.h"
 
 namespace engine {
 
@@ -41,6 +43,10 @@ const UIMesh& Graphic::Mesh() {
     if (tint_ != Color::kWhite) {
       for (UIVertex& vertex : mesh_.vertices) vertex.color = vertex.color * tint_;
     }
+    for (MeshModifier* modifier : GetNode().GetComponents<MeshModifier>()) {
+      const auto* component = dynamic_cast<const Component*>(modifier);
+      if (!component || component->Enabled()) modifier->ModifyMesh(mesh_);
+    }
     mesh_dirty_ = false;
     built_size_ = size;
   }
@@ -57,6 +63,7 @@ void Graphic::BuildMesh(UIMesh& mesh) {
 void Graphic::Bind(Fields& fields) {
   fields.Property("color", this, &Graphic::GetColor, &Graphic::SetColor);
   fields("raycast_target", raycast_target_);
+  fields.Optional("material", material_);
 }
 
 }  // namespace engine

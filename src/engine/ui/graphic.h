@@ -15,11 +15,16 @@ class Canvas;
 class Texture;
 class Material;
 
-/// One corner of a UI triangle, in the graphic's node space.
+/// One corner of a UI triangle, in the graphic's node space. `uv1` and `uv2` are free for a material's shader; the
+/// default UI shader reads a rounded rectangle from them: `uv1` holds the corner's place relative to the rectangle's
+/// centre (xy) and the rectangle's half size (zw), `uv2` the corner radii (top-left, top-right, bottom-right,
+/// bottom-left), all in node units. Zero radii draw the plain rectangle.
 struct UIVertex {
   glm::vec3 position{0, 0, 0};
   glm::vec2 uv{0, 0};
   Color color;
+  glm::vec4 uv1{0, 0, 0, 0};
+  glm::vec4 uv2{0, 0, 0, 0};
 };
 
 /// The triangles a graphic draws: three indices a triangle into `vertices`.
@@ -35,9 +40,10 @@ struct UIMesh {
   void AddQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr, const UIVertex& br);
 };
 
-/// The base of everything that the UI draws and hit-tests. Subclasses fill the mesh in `BuildMesh`; the canvas
-/// renderer draws it with `MainTexture` and `GetMaterial` in tree order within its canvas. A graphic catches touches
-/// when `RaycastTarget` is on, even when fully transparent or drawing nothing.
+/// The base of everything that the UI draws and hit-tests. Subclasses fill the mesh in `BuildMesh`, and components
+/// beside it that are `MeshModifier`s may then edit it; the canvas renderer draws it with `MainTexture` and
+/// `GetMaterial` in tree order within its canvas. An empty material means the default UI material. A graphic catches
+/// touches when `RaycastTarget` is on, even when fully transparent or drawing nothing.
 class Graphic : public Component {
  public:
   Color GetColor() const { return color_; }
@@ -65,7 +71,9 @@ class Graphic : public Component {
   const UIMesh& Mesh();
 
   virtual Ref<Texture> MainTexture() const { return {}; }
-  virtual Ref<Material> GetMaterial() const { return {}; }
+  virtual Ref<Material> GetMaterial() const { return material_; }
+  /// A material for this graphic alone or shared with others; empty goes back to the default.
+  void SetMaterial(Ref<Material> material) { material_ = material; }
 
   void Bind(Fields& fields) override;
 
@@ -75,6 +83,7 @@ class Graphic : public Component {
  private:
   Color color_ = Color::kWhite;
   Color tint_ = Color::kWhite;
+  Ref<Material> material_;
   bool raycast_target_ = true;
   bool mesh_dirty_ = true;
   glm::vec2 built_size_{-1, -1};

@@ -12,6 +12,11 @@
 namespace Tessary {
 namespace {
 
+// A picture of a few thousand regions has well under a megabyte of metadata, and its region runs a few megabytes;
+// a stream that inflates far past that is a damaged or hostile file, refused before it takes the memory.
+constexpr size_t kMostMetadataBytes = 32u << 20;
+constexpr size_t kMostRoomAreaBytes = 64u << 20;
+
 struct ReadFault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -78,7 +83,7 @@ ImageData ReadContainer(std::span<const uint8_t> bytes) {
 
   std::vector<uint8_t> meta = reader.Block("metadata");
   if (flags & ImageDataParser::kFlag_Compress) {
-    engine::Result<std::vector<uint8_t>> inflated = engine::Gunzip(meta);
+    engine::Result<std::vector<uint8_t>> inflated = engine::Gunzip(meta, kMostMetadataBytes);
     if (!inflated) throw ReadFault(inflated.message());
     meta = std::move(*inflated);
   }
@@ -144,7 +149,7 @@ std::vector<uint8_t> ImageDataParser::RoomAreaDataToBytes(const RoomAreaData& ro
 
 std::optional<RoomAreaData> ImageDataParser::RoomAreaDataFromBytes(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return std::nullopt;
-  engine::Result<std::vector<uint8_t>> text = engine::Gunzip(bytes);
+  engine::Result<std::vector<uint8_t>> text = engine::Gunzip(bytes, kMostRoomAreaBytes);
   if (!text) {
     engine::LogError("ImageDataParser : RoomAreaDataFromBytes(): failed! msg = {0}", text.message());
     return std::nullopt;

@@ -1,0 +1,98 @@
+#include "engine/render/mesh.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/gpu.h"
+
+namespace engine {
+
+bool Bounds::Contains(glm::vec3 point) const {
+  return point.x >= min.x && point.y >= min.y && point.z >= min.z && point.x <= max.x && point.y <= max.y &&
+         point.z <= max.z;
+}
+
+void Bounds::Encapsulate(glm::vec3 point) {
+  min = glm::min(min, point);
+  max = glm::max(max, point);
+}
+
+Ref<Mesh> Mesh::Create() { return New<Mesh>(); }
+
+Mesh::~Mesh() { ReleaseGpu(); }
+
+void Mesh::SetVertices(std::vector<Vertex> vertices) {
+  vertices_ = std::move(vertices);
+  bounds_ = vertices_.empty() ? Bounds{} : Bounds{vertices_[0].position, vertices_[0].position};
+  for (const Vertex& vertex : vertices_) bounds_.Encapsulate(vertex.position);
+  dirty_ = true;
+}
+
+void Mesh::SetIndices(std::vector<uint32_t> indices) {
+  indices_ = std::move(indices);
+  dirty_ = true;
+}
+
+void Mesh::Clear() {
+  SetVertices({});
+  SetIndices({});
+}
+
+int Mesh::Bind() {
+  if (!Gpu::Ready()) return 0;
+  if (vao_ == 0 || gl_generation_ != Gpu::Generation()) {
+    GLuint vao = 0;
+    GLuint buffers[2] = {0, 0};
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(2, buffers);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    detail::SetVertexLayout();
+    vao_ = vao;
+    buffers_[0] = buffers[0];
+    buffers_[1] = buffers[1];
+    gl_generation_ = Gpu::Generation();
+    dirty_ = true;
+  }
+  glBindVertexArray(vao_);
+  if (dirty_) {
+    // Whole triangles whose corners all exist; a bad index would read past the vertex buffer.
+    std::vector<uint32_t> drawable;
+    drawable.reserve(indices_.size());
+    const auto count = static_cast<uint32_t>(vertices_.size());
+    size_t dropped = 0;
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+      if (indices_[i] < count && indices_[i + 1] < count && indices_[i + 2] < count) {
+        drawable.insert(drawable.end(), {indices_[i], indices_[i + 1], indices_[i + 2]});
+      } else {
+        ++dropped;
+      }
+    }
+    if (dropped > 0 || indices_.size() % 3 != 0) {
+      LogError("mesh '{}': {} triangles point past its {} vertices or are incomplete", Name(),
+               dropped + (indices_.size() % 3 != 0 ? 1 : 0), count);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(drawable.size() * sizeof(uint32_t)), drawable.data(),
+                 GL_STATIC_DRAW);
+    drawable_indices_ = static_cast<int>(drawable.size());
+    dirty_ = false;
+  }
+  return drawable_indices_;
+}
+
+void Mesh::ReleaseGpu() {
+  if (vao_ != 0 && gl_generation_ == Gpu::Generation() && Gpu::Ready()) {
+    const GLuint vao = vao_;
+    glDeleteVertexArrays(1, &vao);
+    const GLuint buffers[2] = {buffers_[0], buffers_[1]};
+    glDeleteBuffers(2, buffers);
+  }
+  vao_ = 0;
+}
+
+}  // namespace engine

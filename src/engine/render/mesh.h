@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/object.h"
+#include "engine/render/vertex.h"
+
+namespace engine {
+
+/// An axis-aligned box.
+struct Bounds {
+  glm::vec3 min{0, 0, 0};
+  glm::vec3 max{0, 0, 0};
+
+  glm::vec3 center() const { return (min + max) * 0.5f; }
+  glm::vec3 size() const { return max - min; }
+  bool Contains(glm::vec3 point) const;
+  /// Grown to hold `point`.
+  void Encapsulate(glm::vec3 point);
+};
+
+/// Triangles built at run time: vertices and three indices a triangle. The GPU copy follows the next draw after a
+/// change.
+class Mesh final : public Object {
+ public:
+  static Ref<Mesh> Create();
+  ~Mesh() override;
+
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<uint32_t>& Indices() const { return indices_; }
+  void SetVertices(std::vector<Vertex> vertices);
+  /// Indices past the vertices are dropped with their triangle when drawn, and logged.
+  void SetIndices(std::vector<uint32_t> indices);
+  void Clear();
+  /// Around the vertices, in the mesh's own space.
+  const Bounds& LocalBounds() const { return bounds_; }
+
+  /// Binds the vertex array, uploading first if needed, and answers the index count to draw. Renderer only.
+  int Bind();
+
+ private:
+  void ReleaseGpu();
+
+  std::vector<Vertex> vertices_;
+  std::vector<uint32_t> indices_;
+  Bounds bounds_;
+  bool dirty_ = true;
+  int drawable_indices_ = 0;
+  uint32_t vao_ = 0;
+  uint32_t buffers_[2] = {0, 0};
+  uint64_t gl_generation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/gpu.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
+
+namespace engine {
+namespace {
+
+std::vector<Canvas*> RootCanvases() {
+  std::vector<Canvas*> canvases;
+  Scenes::ForEachRoot([&](Node& root) {
+    for (const Ref<Canvas>& canvas : root.GetComponentsInChildren<Canvas>()) {
+      if (canvas->Enabled() && canvas->IsRoot()) canvases.push_back(canvas.Get());
+    }
+  });
+  return canvases;
+}
+
+/// Whether a canvas is left to a camera, which draws it when it draws (every frame, on demand, or not while off).
+/// A screen-space canvas without a camera goes over the screen.
+bool DrawnByCamera(const Canvas& canvas) {
+  return canvas.Mode() != Canvas::RenderMode::ScreenSpaceOverlay && canvas.WorldCamera();
+}
+
+/// The camera's viewport in framebuffer pixels of where it draws.
+IntRect FramebufferRect(const Camera& camera) {
+  const IntRect logical = camera.PixelRect();
+  if (camera.TargetTexture()) return logical;
+  const Window* window = Window::Current();
+  const IntRect screen = window ? window->ScreenViewport() : IntRect{0, 0, logical.width, logical.height};
+  const glm::vec2 scale = glm::vec2(screen.width, screen.height) / glm::max(Screen::Size(), glm::vec2(1));
+  const int x = screen.x + static_cast<int>(std::lround(logical.x * scale.x));
+  const int y = screen.y + static_cast<int>(std::lround(logical.y * scale.y));
+  return {x, y, static_cast<int>(std::lround(logical.width * scale.x)),
+          static_cast<int>(std::lround(logical.height * scale.y))};
+}
+
+void ClearRect(const IntRect& rect, Color color, bool clear_color) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.width, rect.height);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClearDepthf(1);
+  glClearStencil(0);
+  glClear((clear_color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void DrawScreenOverlays(const std::vector<Canvas*>& canvases) {
+  std::vector<CanvasLayer> layers;
+  for (Canvas* canvas : canvases) {
+    if (!DrawnByCamera(*canvas) && canvas->Mode() != Canvas::RenderMode::WorldSpace) {
+      CanvasRenderer::Collect(*canvas, layers);
+    }
+  }
+  if (layers.empty()) return;
+  CanvasRenderer::Sort(layers);
+  RenderTarget::SetActive({});
+  const Window* window = Window::Current();
+  const IntRect viewport = window ? window->ScreenViewport() : IntRect{};
+  for (const CanvasLayer& layer : layers) {
+    CanvasRenderer::Draw(layer, CanvasRenderer::ScreenSpaceProjection(*layer.root), viewport);
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+void RenderCamera(Camera& camera) {
+  if (!Gpu::Ready()) return;
+  Camera::PreCull().Raise(camera);
+  Camera::PreRender().Raise(camera);
+  {
+    ActiveTargetScope scope(camera.TargetTexture());
+    const IntRect viewport = FramebufferRect(camera);
+    if (camera.GetClearFlags() != Camera::ClearFlags::Nothing) {
+      ClearRect(viewport, camera.BackgroundColor(), camera.GetClearFlags() == Camera::ClearFlags::SolidColor);
+    }
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    const glm::mat4 view_projection = camera.ViewProjection();
+
+    // World renderers and the canvases that this camera shows, sorted together by layer and order.
+    struct Item {
+      int layer;
+      int order;
+      float distance;
+      Renderer* renderer;
+      const CanvasLayer* canvas;
+    };
+    std::vector<Item> items;
+    const glm::mat4 view = camera.ViewMatrix();
+    Scenes::ForEachRoot([&](Node& root) {
+      for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
+        if (!renderer->Enabled() || !camera.Sees(renderer->GetNode().Layer())) continue;
+        const float distance = -(view * glm::vec4(renderer->WorldBounds().center(), 1)).z;
+        items.push_back({renderer->SortingLayerValue(), renderer->SortingOrder(), distance, renderer.Get(), nullptr});
+      }
+    });
+    std::vector<CanvasLayer> layers;
+    for (Canvas* canvas : RootCanvases()) {
+      if (canvas->Mode() != Canvas::RenderMode::ScreenSpaceOverlay && canvas->WorldCamera().Get() == &camera &&
+          camera.Sees(canvas->GetNode().Layer())) {
+        CanvasRenderer::Collect(*canvas, layers);
+      }
+    }
+    for (const CanvasLayer& layer : layers) items.push_back({0, layer.sorting_order, 0, nullptr, &layer});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      return a.distance > b.distance;
+    });
+    for (const Item& item : items) {
+      if (item.renderer) {
+        item.renderer->Draw(view_projection);
+      } else if (item.canvas->root->Mode() == Canvas::RenderMode::WorldSpace) {
+        CanvasRenderer::Draw(*item.canvas, view_projection, viewport);
+      } else {
+        CanvasRenderer::Draw(*item.canvas, CanvasRenderer::ScreenSpaceProjection(*item.canvas->root), viewport);
+      }
+    }
+  }
+  Camera::PostRender().Raise(camera);
+}
+
+}  // namespace detail
+
+Ref<RenderSystem> RenderSystem::Install() {
+  Ref<RenderSystem> system = New<RenderSystem>();
+  system->SetName("RenderSystem");
+  Frame::AddSystem(Frame::Phase::Draw, system, [system] {
+    if (RenderSystem* live = system.Get()) live->RunFrame();
+  });
+  return system;
+}
+
+void RenderSystem::RunFrame() {
+  Window* window = Window::Current();
+  if (!window || !Gpu::Ready()) return;
+  if (!drawing_ || window->Minimized()) {
+    window->Pace();
+    return;
+  }
+  DrawFrame();
+  window->Present();
+}
+
+void RenderSystem::DrawFrame() {
+  if (!Gpu::Ready()) return;
+  Gpu::ResetStats();
+  RenderTarget::TrimPool();
+  const Ref<RenderTarget> saved = RenderTarget::Active();
+  // The bars around a letterboxed screen, and whatever no camera covers.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (const Window* window = Window::Current()) {
+    const glm::ivec2 drawable = window->DrawableSize();
+    ClearRect({0, 0, drawable.x, drawable.y}, Color::kBlack, true);
+  }
+  const std::vector<Canvas*> canvases = RootCanvases();
+  std::vector<Ref<Camera>> cameras;  // A camera's handlers may destroy another camera.
+  for (Camera* camera : Camera::AllEnabled()) cameras.emplace_back(camera);
+  for (const Ref<Camera>& camera : cameras) {
+    if (Camera* alive = camera.Get()) detail::RenderCamera(*alive);
+  }
+  DrawScreenOverlays(canvases);
+  RenderTarget::SetActive(saved);
+  detail::CheckGl("frame");
+}
+
+Result<Image> RenderSystem::Capture(PixelFormat format) {
+  if (!Gpu::Ready()) return Error{"screen: no GPU to draw with"};
+  DrawFrame();
+  return Graphics::ReadScreen(format);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Sprite::Sprite(Ref<Texture> texture, IntRect rect, glm::vec2 pivot, glm::vec4 border, float pixels_per_unit)
+    : texture_(texture),
+      rect_(rect),
+      pivot_(pivot),
+      border_(glm::max(border, glm::vec4(0))),
+      pixels_per_unit_(pixels_per_unit > 0 ? pixels_per_unit : 100) {
+  const Texture* bound = texture.Get();
+  texture_size_ = bound ? glm::vec2(bound->Width(), bound->Height())
+                        : glm::vec2(std::max(rect.right(), 1), std::max(rect.top(), 1));
+}
+
+Ref<Sprite> Sprite::Create(Ref<Texture> texture, IntRect rect, glm::vec2 pivot, glm::vec4 border,
+                           float pixels_per_unit) {
+  return New<Sprite>(texture, rect, pivot, border, pixels_per_unit);
+}
+
+Ref<Sprite> Sprite::Create(Ref<Texture> texture) {
+  const Texture* bound = texture.Get();
+  const IntRect rect = bound ? IntRect{0, 0, bound->Width(), bound->Height()} : IntRect{0, 0, 1, 1};
+  return Create(texture, rect);
+}
+
+glm::vec4 Sprite::UvRect() const {
+  const Texture* bound = texture_.Get();
+  const glm::vec2 size = bound ? glm::vec2(bound->Width(), bound->Height()) : texture_size_;
+  return {rect_.x / size.x, rect_.y / size.y, rect_.right() / size.x, rect_.top() / size.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/render/texture.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/gpu.h"
+
+namespace engine {
+namespace {
+
+struct GlFormat {
+  GLint internal;
+  GLenum format;
+  GLenum type;
+};
+
+GlFormat GlFormatOf(PixelFormat format) {
+  switch (format) {
+    case PixelFormat::RGB24:
+      return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGBA4444:
+      // GL reads the 16-bit word in the machine's order with red in the top nibble: our little-endian layout.
+      return {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
+    case PixelFormat::Alpha8:
+      return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+    case PixelFormat::RGBA32:
+      break;
+  }
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+IntRect Whole(int width, int height) { return {0, 0, width, height}; }
+
+/// RGBA4444 spread to RGBA32, for encoders and read-backs.
+Image Expand4444(const Image& image) {
+  Image wide = Image::Blank(image.width, image.height, PixelFormat::RGBA32);
+  const size_t count = static_cast<size_t>(image.width) * image.height;
+  for (size_t i = 0; i < count; ++i) {
+    const uint16_t word = static_cast<uint16_t>(image.pixels[2 * i] | image.pixels[2 * i + 1] << 8);
+    for (int c = 0; c < 4; ++c) wide.pixels[4 * i + c] = static_cast<uint8_t>(((word >> (12 - 4 * c)) & 0xF) * 17);
+  }
+  return wide;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, PixelFormat format, TextureOptions options)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), format_(format), options_(options) {
+  image_ = Image::Blank(width_, height_, format_);
+}
+
+Texture::~Texture() { ReleaseGpu(); }
+
+Ref<Texture> Texture::Create(int width, int height, PixelFormat format, TextureOptions options) {
+  return New<Texture>(width, height, format, options);
+}
+
+Ref<Texture> Texture::FromImage(Image image, TextureOptions options) {
+  Ref<Texture> texture = New<Texture>(1, 1, image.format, options);
+  texture->SetImage(std::move(image));
+  return texture;
+}
+
+Result<Ref<Texture>> Texture::Decode(std::span<const uint8_t> bytes, const std::string& what, TextureOptions options,
+                                     bool readable) {
+  Result<Image> image = DecodeImage(bytes, what);
+  if (!image) return image.error();
+  Ref<Texture> texture = FromImage(std::move(*image), options);
+  if (!readable) texture->MakeNoLongerReadable();
+  return texture;
+}
+
+void Texture::SetFilter(FilterMode filter) {
+  options_.filter = filter;
+  sampling_dirty_ = true;
+}
+
+void Texture::SetWrap(WrapMode wrap) {
+  options_.wrap = wrap;
+  sampling_dirty_ = true;
+}
+
+Status Texture::LoadImage(std::span<const uint8_t> bytes, const std::string& what, bool readable) {
+  Result<Image> image = DecodeImage(bytes, what);
+  if (!image) return image.error();
+  gpu_only_ = false;
+  readable_ = true;
+  SetImage(std::move(*image));
+  if (!readable) MakeNoLongerReadable();
+  return {};
+}
+
+void Texture::SetImage(Image image) {
+  if (image.empty() || image.pixels.size() < static_cast<size_t>(image.stride()) * image.height) {
+    LogError("texture '{}': an image of {} x {} without its pixels", Name(), image.width, image.height);
+    return;
+  }
+  const bool reshaped = image.width != width_ || image.height != height_ || image.format != format_;
+  width_ = image.width;
+  height_ = image.height;
+  format_ = image.format;
+  image_ = std::move(image);
+  readable_ = true;
+  if (reshaped) ReleaseGpu();
+  Apply();
+}
+
+void Texture::Resize(int width, int height, std::optional<PixelFormat> format) {
+  if (!readable_) {
+    LogError("texture '{}': cannot resize an unreadable texture", Name());
+    return;
+  }
+  SetImage(Image::Blank(std::max(width, 1), std::max(height, 1), format.value_or(format_)));
+}
+
+void Texture::Invalidate(const IntRect& rect) {
+  const IntRect clipped = Intersect(rect, Whole(width_, height_));
+  if (clipped.empty()) return;
+  pending_ = pending_ ? Union(*pending_, clipped) : clipped;
+}
+
+void Texture::Apply() { Apply(Whole(width_, height_)); }
+
+void Texture::Apply(const IntRect& changed) {
+  if (!readable_ || gpu_only_) {
+    LogError("texture '{}': nothing to upload, its pixels are not in memory", Name());
+    return;
+  }
+  Invalidate(changed);
+  if (Gpu::Ready()) Upload();
+}
+
+void Texture::MakeNoLongerReadable() {
+  if (!readable_ || gpu_only_) return;
+  if (Gpu::Ready()) {
+    Upload();
+    image_ = Image{};
+    readable_ = false;
+  } else {
+    drop_after_upload_ = true;  // Kept until a GPU can take it.
+  }
+}
+
+bool Texture::CreateGpuTexture() {
+  if (gl_name_ != 0 && gl_generation_ == Gpu::Generation()) return true;
+  gl_name_ = 0;
+  if (!Gpu::Ready()) return false;
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  const GlFormat gl = GlFormatOf(format_);
+  glTexImage2D(GL_TEXTURE_2D, 0, gl.internal, width_, height_, 0, gl.format, gl.type, nullptr);
+  if (format_ == PixelFormat::Alpha8) {
+    // Shaders read one channel as alpha, over white so that vertex colours tint it.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
+  gl_name_ = name;
+  gl_generation_ = Gpu::Generation();
+  sampling_dirty_ = true;
+  if (readable_ && !gpu_only_) pending_ = Whole(width_, height_);
+  return true;
+}
+
+void Texture::ApplySampling() const {
+  const bool mips = options_.mipmaps;
+  GLint min = GL_LINEAR, mag = GL_LINEAR;
+  switch (options_.filter) {
+    case FilterMode::Point:
+      min = mips ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
+      mag = GL_NEAREST;
+      break;
+    case FilterMode::Bilinear:
+      min = mips ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+      break;
+    case FilterMode::Trilinear:
+      min = mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+      break;
+  }
+  const GLint wrap = options_.wrap == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void Texture::Upload() {
+  if (!CreateGpuTexture()) return;
+  glBindTexture(GL_TEXTURE_2D, gl_name_);
+  if (pending_ && readable_ && !image_.empty()) {
+    const IntRect rect = *pending_;
+    const GlFormat gl = GlFormatOf(format_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, rect.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, rect.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, gl.format, gl.type,
+                    image_.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    RenderStats& stats = detail::MutableStats();
+    ++stats.texture_uploads;
+    stats.uploaded_bytes += static_cast<int64_t>(rect.width) * rect.height * BytesPerPixel(format_);
+    detail::CheckGl("texture upload");
+  }
+  pending_.reset();
+  if (sampling_dirty_) {
+    ApplySampling();
+    sampling_dirty_ = false;
+  }
+  if (drop_after_upload_) {
+    drop_after_upload_ = false;
+    image_ = Image{};
+    readable_ = false;
+  }
+}
+
+uint32_t Texture::GpuName() {
+  if (!Gpu::Ready()) return 0;
+  if (gl_name_ == 0 || gl_generation_ != Gpu::Generation() || pending_ || sampling_dirty_ || drop_after_upload_) {
+    Upload();
+  }
+  return gl_name_;
+}
+
+void Texture::ReleaseGpu() {
+  if (gl_name_ != 0 && gl_generation_ == Gpu::Generation() && Gpu::Ready()) {
+    const GLuint name = gl_name_;
+    glDeleteTextures(1, &name);
+  }
+  gl_name_ = 0;
+}
+
+Result<Image> Texture::ReadPixels() const {
+  if (readable_ && !gpu_only_) return image_;
+  if (!Gpu::Ready() || gl_name_ == 0 || gl_generation_ != Gpu::Generation()) {
+    return Error{"texture '" + Name() + "': its pixels are neither in memory nor on a GPU"};
+  }
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, detail::ScratchFramebuffer());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl_name_, 0);
+  Image rgba = Image::Blank(width_, height_, PixelFormat::RGBA32);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete) {
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+  }
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (!complete || detail::CheckGl("texture read-back")) {
+    return Error{"texture '" + Name() + "': the GPU would not read it back"};
+  }
+  if (format_ != PixelFormat::Alpha8) return rgba;
+  Image alpha = Image::Blank(width_, height_, PixelFormat::Alpha8);
+  for (size_t i = 0; i < alpha.pixels.size(); ++i) alpha.pixels[i] = rgba.pixels[4 * i];
+  return alpha;
+}
+
+Result<std::vector<uint8_t>> Texture::EncodeToPng() const {
+  Result<Image> pixels = ReadPixels();
+  if (!pixels) return pixels.error();
+  return EncodePng(pixels->format == PixelFormat::RGBA4444 ? Expand4444(*pixels) : *pixels);
+}
+
+Result<std::vector<uint8_t>> Texture::EncodeToJpg(int quality) const {
+  Result<Image> pixels = ReadPixels();
+  if (!pixels) return pixels.error();
+  return EncodeJpeg(pixels->format == PixelFormat::RGBA4444 ? Expand4444(*pixels) : *pixels, quality);
+}
+
+}  // namespace engine

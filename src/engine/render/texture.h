@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/result.h"
+#include "engine/io/image.h"
+#include "engine/render/rect_int.h"
+
+namespace engine {
+
+enum class FilterMode : uint8_t {
+  Point,
+  Bilinear,   ///< Linear within a level, and the nearest mip level when there are mipmaps.
+  Trilinear,  ///< Linear within and between mip levels.
+};
+
+enum class WrapMode : uint8_t { Clamp, Repeat };
+
+struct TextureOptions {
+  bool mipmaps = false;
+  FilterMode filter = FilterMode::Bilinear;
+  WrapMode wrap = WrapMode::Clamp;
+};
+
+/// An image on the GPU, with its pixels also in memory while it is readable. Code (or a worker thread) writes
+/// `Pixels()` directly and then uploads with `Apply`, which sends only the rectangle it is given. Until a GPU is
+/// there, uploads wait and happen at first use. Rows count from the bottom, as texture coordinates do.
+///
+/// Formats: RGBA32, RGB24, RGBA4444 (a 16-bit little-endian word, red in the top nibble) and Alpha8, which shaders
+/// read as white with that alpha. Any width is fine: rows are packed, with no padding.
+///
+/// A texture is an asset: made with `Create`, `FromImage` or `Decode`, it lives until `Destroy`. Handles to it read
+/// as empty after that, so a cache may give it back while images still point at it.
+class Texture final : public Object {
+ public:
+  static Ref<Texture> Create(int width, int height, PixelFormat format = PixelFormat::RGBA32,
+                             TextureOptions options = {});
+  static Ref<Texture> FromImage(Image image, TextureOptions options = {});
+  /// Decodes PNG or JPEG, told apart by content, into a new texture of the image's size.
+  static Result<Ref<Texture>> Decode(std::span<const uint8_t> bytes, const std::string& what,
+                                     TextureOptions options = {}, bool readable = true);
+
+  /// Use `Create`; public only for `New`.
+  Texture(int width, int height, PixelFormat format, TextureOptions options);
+  ~Texture() override;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  PixelFormat Format() const { return format_; }
+  const TextureOptions& Options() const { return options_; }
+  void SetFilter(FilterMode filter);
+  void SetWrap(WrapMode wrap);
+
+  /// Decodes PNG or JPEG by content into this texture, which takes the image's size and RGBA32. On failure it keeps
+  /// what it had.
+  Status LoadImage(std::span<const uint8_t> bytes, const std::string& what, bool readable = true);
+  /// Replaces the pixels and size with `image`'s, and uploads all of it.
+  void SetImage(Image image);
+  /// Makes the texture this size and format, with blank pixels. Readable textures only.
+  void Resize(int width, int height, std::optional<PixelFormat> format = {});
+
+  /// Whether the pixels are still in memory. A texture that was made unreadable draws but cannot be written.
+  bool Readable() const { return readable_; }
+  /// The pixels in memory, writable directly. Empty once the texture is unreadable.
+  Image& Pixels() { return image_; }
+  const Image& Pixels() const { return image_; }
+
+  /// Uploads all pixels.
+  void Apply();
+  /// Uploads only the given rectangle of the pixels, clipped to the texture.
+  void Apply(const IntRect& changed);
+  /// Drops the pixels in memory, after uploading what is waiting. The GPU copy stays and still draws.
+  void MakeNoLongerReadable();
+
+  /// A copy of the pixels: from memory while readable, else read back from the GPU (Alpha8 stays Alpha8; other
+  /// formats come back as RGBA32).
+  Result<Image> ReadPixels() const;
+  Result<std::vector<uint8_t>> EncodeToPng() const;
+  /// `quality` from 1 to 100.
+  Result<std::vector<uint8_t>> EncodeToJpg(int quality) const;
+
+  /// The GL texture name, made and brought up to date first. Only the renderer calls this.
+  uint32_t GpuName();
+  /// The rectangle still waiting for upload, if any.
+  const std::optional<IntRect>& PendingUpload() const { return pending_; }
+
+ private:
+  friend class RenderTarget;
+
+  void Invalidate(const IntRect& rect);
+  void Upload();
+  void ApplySampling() const;
+  bool CreateGpuTexture();
+  void ReleaseGpu();
+
+  int width_ = 0;
+  int height_ = 0;
+  PixelFormat format_ = PixelFormat::RGBA32;
+  TextureOptions options_;
+  Image image_;
+  bool readable_ = true;
+  bool drop_after_upload_ = false;
+  bool gpu_only_ = false;  // Drawn into by the GPU, as a render target's colour; never uploaded.
+  std::optional<IntRect> pending_;
+  uint32_t gl_name_ = 0;
+  uint64_t gl_generation_ = 0;
+  bool sampling_dirty_ = true;
+};
+
+}  // namespace engine

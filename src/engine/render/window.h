@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/result.h"
+#include "engine/render/rect_int.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "Veyrin";
+  /// In window units; a high-density screen gives the drawable more pixels than this.
+  glm::ivec2 size{648, 1152};
+  /// Draws through SDL's offscreen driver: no display is needed and the pixels are still there to read.
+  bool headless = false;
+  /// `Present` keeps frames from coming faster than this; 0 lets them come as fast as they are made.
+  int frame_rate = 60;
+};
+
+enum class WindowEvent { CloseRequested, Minimized, Restored, Resized, FocusLost, FocusGained };
+
+/// The game's window and its OpenGL ES 3.0 context. There is at most one; while it is open, `Gpu::Ready` holds.
+/// The logical screen (`Screen::Size`) is letterboxed into the drawable at its full resolution, so the picture stays
+/// sharp on a high-density screen and keeps its shape in a resized window.
+class Window {
+ public:
+  /// Opens the window, or says in one line why it cannot: no display, or no OpenGL ES 3.0.
+  static Result<std::unique_ptr<Window>> Open(const WindowOptions& options = {});
+  /// The open window, or null.
+  static Window* Current();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Handles the window's own events and hands every other one, such as input, to `other`. SIGINT and SIGTERM
+  /// arrive as `CloseRequested`.
+  std::vector<WindowEvent> PollEvents(const std::function<void(const SDL_Event&)>& other = {});
+
+  bool Headless() const { return options_.headless; }
+  bool Minimized() const;
+  /// The drawable's size in real pixels.
+  glm::ivec2 DrawableSize() const;
+  /// Where the logical screen lies in the drawable, in real pixels from the bottom-left corner.
+  IntRect ScreenViewport() const;
+  /// From window units with the origin at the top-left, as SDL reports pointers, to screen points.
+  glm::vec2 WindowToScreen(glm::vec2 window_point) const;
+
+  /// Shows what was drawn, then waits out the rest of the frame when a frame rate is set.
+  void Present();
+  /// Waits out the rest of the frame without showing anything, as while minimised.
+  void Pace();
+
+  SDL_Window* Native() const { return window_; }
+
+ private:
+  Window(const WindowOptions& options, SDL_Window* window, void* context);
+  void UpdateScreenSize() const;
+
+  WindowOptions options_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  std::chrono::steady_clock::time_point next_frame_;
+};
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/ui/canvas_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/draw.h"
+#include "engine/render/gl_state.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/glyph_textures.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_shape.h"
+
+namespace engine {
+namespace {
+
+struct WalkState {
+  float alpha = 1;
+  std::optional<Rect> clip;
+  size_t layer = 0;
+};
+
+void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLayer>& layers) {
+  if (!node.ActiveInHierarchy()) return;
+  if (!is_root) {
+    if (Ref<Canvas> canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->OverrideSorting()) {
+      layers.push_back(CanvasLayer{canvas.Get(), layers[state.layer].root, canvas->SortingOrder(), {}});
+      state.layer = layers.size() - 1;
+    }
+  }
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    const Component& component = node.ComponentAt(i);
+    if (component.IsDestroying() || !component.Enabled()) continue;
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+      state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
+    } else if (const auto* mask = dynamic_cast<const RectMask*>(&component)) {
+      state.clip = state.clip ? Intersect(*state.clip, mask->WorldRect()) : mask->WorldRect();
+    }
+  }
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    if (component.IsDestroying() || !component.Enabled()) continue;
+    if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
+      layers[state.layer].items.push_back({graphic, state.alpha, state.clip});
+    }
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) Visit(node.ChildAt(i), state, false, layers);
+}
+
+/// The scissor box of a world-space clip in framebuffer pixels.
+IntRect ScissorOf(const Rect& box, const glm::mat4& view_projection, const IntRect& viewport) {
+  glm::vec2 lo(INFINITY), hi(-INFINITY);
+  const glm::vec2 min = box.min, max = box.max();
+  for (const glm::vec2 corner : {min, glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)}) {
+    const glm::vec4 clip = view_projection * glm::vec4(corner, 0, 1);
+    const glm::vec2 ndc = glm::vec2(clip) / (clip.w != 0 ? clip.w : 1.f);
+    const glm::vec2 pixel =
+        glm::vec2(viewport.x, viewport.y) + (ndc * 0.5f + 0.5f) * glm::vec2(viewport.width, viewport.height);
+    lo = glm::min(lo, pixel);
+    hi = glm::max(hi, pixel);
+  }
+  if (!(hi.x > lo.x && hi.y > lo.y)) return {viewport.x, viewport.y, 0, 0};
+  // Pixels whose centres lie inside, as the rasteriser counts them.
+  const int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
+  const int x1 = static_cast<int>(std::lround(hi.x)), y1 = static_cast<int>(std::lround(hi.y));
+  return Intersect(IntRect{x0, y0, x1 - x0, y1 - y0}, viewport);
+}
+
+struct Batch {
+  Texture* texture;
+  Material* material;
+  std::optional<Rect> clip;
+  int first;
+  int count;
+};
+
+}  // namespace
+
+void CanvasRenderer::Collect(Canvas& root, std::vector<CanvasLayer>& layers) {
+  const Node& node = root.GetNode();
+  if (!node.ActiveInHierarchy() || !root.Enabled()) return;
+  const size_t first = layers.size();
+  layers.push_back(CanvasLayer{&root, &root, root.SortingOrder(), {}});
+  WalkState state;
+  state.layer = first;
+  // Groups and masks above the canvas still count.
+  if (const Node* parent = node.ParentPtr()) {
+    state.alpha = CanvasGroup::EffectiveAlpha(*parent);
+    state.clip = RectMask::ClipRect(*parent);
+  }
+  Visit(node, state, true, layers);
+}
+
+void CanvasRenderer::Sort(std::vector<CanvasLayer>& layers) {
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](const CanvasLayer& a, const CanvasLayer& b) { return a.sorting_order < b.sorting_order; });
+}
+
+glm::mat4 CanvasRenderer::ScreenSpaceProjection(const Canvas& root) {
+  const auto corners = root.GetNode().WorldCorners();
+  const glm::vec3 lo = corners[0], hi = corners[2];
+  if (hi.x == lo.x || hi.y == lo.y) return glm::mat4(1);
+  return glm::ortho(lo.x, hi.x, lo.y, hi.y, -100000.f, 100000.f);
+}
+
+void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projection, const IntRect& viewport) {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+  Material* default_material = DefaultUIMaterial().Get();
+  for (const CanvasLayer::Item& item : layer.items) {
+    Graphic& graphic = *item.graphic;
+    if (item.alpha <= 0) continue;
+    const Ref<Texture> texture = graphic.MainTexture();
+    // A texture that was set and then destroyed: nothing to show, and no white box either.
+    if (!texture && !(texture == Ref<Texture>{})) continue;
+    const Ref<Material> own = graphic.GetMaterial();
+    Material* material = own ? own.Get() : default_material;
+    if (!material) continue;
+    const UIMesh& mesh = graphic.Mesh();
+    if (mesh.indices.empty()) continue;
+    if (item.clip && (item.clip->size.x <= 0 || item.clip->size.y <= 0)) continue;  // Clipped away entirely.
+
+    const auto base = static_cast<uint32_t>(vertices.size());
+    const glm::mat4& to_world = graphic.GetNode().LocalToWorld();
+    for (const UIVertex& corner : mesh.vertices) {
+      Color color = corner.color;
+      color.a *= item.alpha;
+      vertices.push_back(
+          Vertex{glm::vec3(to_world * glm::vec4(corner.position, 1)), corner.uv, color, corner.uv1, corner.uv2});
+    }
+    // A label's glyphs may lie on several atlas pages: each vertex names its page.
+    const bool paged = dynamic_cast<const Label*>(&graphic) != nullptr;
+    int page = -1;
+    Texture* page_texture = nullptr;
+    const auto count = static_cast<uint32_t>(mesh.vertices.size());
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+      // A custom mesh's bad index would read past the vertices: its triangle goes.
+      if (a >= count || b >= count || c >= count) continue;
+      Texture* triangle_texture = texture.Get();
+      if (paged) {
+        const int on = static_cast<int>(mesh.vertices[a].uv2.x);
+        if (on != page) {
+          page = on;
+          page_texture = GlyphPageTexture(on).Get();
+        }
+        triangle_texture = page_texture;
+        if (!triangle_texture) continue;
+      }
+      indices.insert(indices.end(), {base + a, base + b, base + c});
+      if (!batches.empty()) {
+        Batch& last = batches.back();
+        if (last.texture == triangle_texture && last.material == material && last.clip == item.clip) {
+          last.count += 3;
+          continue;
+        }
+      }
+      batches.push_back({triangle_texture, material, item.clip, static_cast<int>(indices.size()) - 3, 3});
+    }
+  }
+  if (batches.empty()) return;
+
+  detail::UploadStream(vertices, indices);
+  for (const Batch& batch : batches) {
+    detail::DrawState state;
+    state.view_projection = view_projection;
+    state.main_texture = batch.texture;
+    if (batch.clip) state.scissor = ScissorOf(*batch.clip, view_projection, viewport);
+    if (state.scissor && state.scissor->empty()) continue;
+    const int passes = batch.material->PassCount();
+    for (int pass = 0; pass < passes; ++pass) {
+      if (detail::UseMaterial(*batch.material, pass, state)) detail::DrawTriangles(batch.first, batch.count);
+    }
+  }
+}
+
+}  // namespace engine

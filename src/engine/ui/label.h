@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/text/shaped_text.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+class FontSet;
+
+/// Text in the UI, drawn from the shared signed-distance glyph atlas so that it stays sharp at any scale. It reads
+/// the tags <b>, <i>, <color=#rrggbb> and <a href=key> unless rich text is off. Its measures are right at once
+/// after the text is set, also while the label is inactive. Each drawn character is one quad, four vertices in
+/// reading order, for mesh modifiers.
+class Label : public Graphic {
+ public:
+  const std::string& Text() const { return text_; }
+  /// Raises `TextChanged` when the text differs.
+  void SetText(std::string text);
+  Event<>& TextChanged() { return text_changed_; }
+
+  const std::string& FontName() const { return font_name_; }
+  void SetFontName(std::string name);
+  /// Pixels to the em, in canvas units.
+  float FontSize() const { return size_; }
+  void SetFontSize(float size);
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold);
+  bool Italic() const { return italic_; }
+  void SetItalic(bool italic);
+  bool RichText() const { return rich_text_; }
+  void SetRichText(bool rich);
+
+  HorizontalAlign GetHorizontalAlign() const { return horizontal_; }
+  VerticalAlign GetVerticalAlign() const { return vertical_; }
+  void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
+  /// Breaks lines to the rectangle's width.
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool wrap);
+  float LineSpacing() const { return line_spacing_; }
+  void SetLineSpacing(float spacing);
+  /// Chooses the largest whole size from `MinSize` to `MaxSize` at which the text fits the rectangle.
+  bool BestFit() const { return best_fit_; }
+  void SetBestFit(bool best_fit);
+  float MinSize() const { return min_size_; }
+  float MaxSize() const { return max_size_; }
+  void SetBestFitSizes(float min_size, float max_size);
+
+  /// The width of the unbroken lines at the font size: the sum of the advances on the longest.
+  float PreferredWidth();
+  /// The height of the lines, broken to the rectangle's width when wrapping.
+  float PreferredHeight();
+  /// The width of the unbroken lines at another font size.
+  float WidthAtSize(float size);
+  /// A character's advance at the label's size and style, or none when no font has it.
+  std::optional<float> GlyphAdvance(char32_t c) const;
+  /// The size laid out at: the font size, or what best fit chose.
+  float FittedSize();
+
+  /// The text laid out in the node's rectangle.
+  const TextLayout& Layout();
+  /// The `href` of the link under a world point, if any.
+  std::optional<std::string> LinkAt(glm::vec3 world_point);
+
+  Ref<Material> GetMaterial() const override;
+  void Bind(Fields& fields) override;
+
+ protected:
+  /// Glyph quads; each vertex keeps its atlas page in `uv2.x` and its edge threshold in `uv1.x`.
+  void BuildMesh(UIMesh& mesh) override;
+
+ private:
+  const ShapedText& Shaped();
+  std::shared_ptr<const FontSet> Font() const;
+  LayoutOptions Options() const;
+  void Changed();
+
+  std::string text_;
+  std::string font_name_;
+  float size_ = 32;
+  bool bold_ = false;
+  bool italic_ = false;
+  bool rich_text_ = true;
+  HorizontalAlign horizontal_ = HorizontalAlign::Left;
+  VerticalAlign vertical_ = VerticalAlign::Top;
+  bool wrap_ = false;
+  float line_spacing_ = 1;
+  bool best_fit_ = false;
+  float min_size_ = 10;
+  float max_size_ = 40;
+  Event<> text_changed_;
+
+  // What the shaped text and the layout were made for, to know when they are stale.
+  ShapedText shaped_;
+  std::string shaped_for_;
+  bool has_shaped_ = false;
+  TextLayout layout_;
+  TextBox layout_box_;
+  bool has_layout_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "picture/diagnostics/paint_texture_issue_checker.h"
+
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/data_args.h"
+#include "common/prefs/game_prefs.h"
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
+
+namespace Tessary {
+
+void PaintTextureIssueChecker::OnInit() {
+  mOpenBalckPictureTest = Game::GamePrefs::GetBool(kTestSwitchPrefKey, false);
+  GameResponse::Data::onSaveGameDataCheckPoint.Add(this, &PaintTextureIssueChecker::OnSaveGameDataCheckPoint);
+  const std::string path = PathDefine::GetDebugSaveFilePath(kReportListFileName);
+  if (const std::optional<std::string> text = FileUtil::ReadAllText(path)) {
+    engine::Result<std::vector<AlreadyUploadDebugFileInfo>> list =
+        Game::FromJsonText<std::vector<AlreadyUploadDebugFileInfo>>(*text);
+    if (list) m_AlreadyUploadDebugFileList = std::move(*list);
+  }
+  FileUtil::DeleteFolderContentRecursive(PathDefine::DebugUploadFileFolderPath());
+  // TODO: the notes of SDKManager::onApplicationReceiveMemoryWarning and onApplicationReceiveTrimMemory, stamped with
+  // the time manager's time, once the platform bridge exists.
+}
+
+void PaintTextureIssueChecker::OnSaveGameDataCheckPoint(const std::shared_ptr<SaveGameDataCheckPointArgs>&) {
+  const std::string text = Game::ToJsonText(m_AlreadyUploadDebugFileList);
+  FileUtil::CreateDirectoryIfNeed(PathDefine::DebugSaveFileFolderPath(), true);
+  FileUtil::WriteAllBytes(PathDefine::GetDebugSaveFilePath(kReportListFileName),
+                          std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void PaintTextureIssueChecker::OnStartPaint(bool updatePaintID, bool isUseBackupTex,
+                                            bool shouldSendEventAndUploadIssueData) {
+  if (updatePaintID) Game::GamePrefs::SetInt(kPaintIDPrefKey, PaintID() + 1);
+  m_BlackTextureCheckPhase = static_cast<int32_t>(CheckPhase::None);
+  m_IsUseBackupTex = isUseBackupTex;
+  m_ShouldSendEventAndUploadIssueData = shouldSendEventAndUploadIssueData;
+}
+
+void PaintTextureIssueChecker::OnExitPaint() {
+  m_BlackTextureCheckPhase = static_cast<int32_t>(CheckPhase::None);
+  m_IsUseBackupTex = false;
+  m_ShouldSendEventAndUploadIssueData = true;
+}
+
+int PaintTextureIssueChecker::PaintID() const { return Game::GamePrefs::GetInt(kPaintIDPrefKey, 0); }
+
+void PaintTextureIssueChecker::SetOpenBalckPictureTest(bool open) {
+  mOpenBalckPictureTest = open;
+  Game::GamePrefs::SetBool(kTestSwitchPrefKey, open);
+}
+
+}  // namespace Tessary

@@ -1,0 +1,176 @@
+#include "picture/entering/game_start_loader.h"
+
+#include "common/events/game_response_load.h"
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/load_args.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/caches/image_data_cache.h"
+#include "data/manager/data_manager.h"
+#include "engine/core/log.h"
+#include "picture/entering/game_start_load_state_manager.h"
+#include "picture/model/paint_setting.h"
+
+namespace Tessary {
+namespace {
+
+using State = GameStartLoadStateManager::LoadState;
+using Phase = PaintInitProcessArgs::ProcessPhase;
+
+constexpr int kNoCallbackID = -1;
+
+GameStartLoadStateManager& States() { return *GameStartLoadStateManager::Instance(); }
+
+void RaisePhase(Phase phase) {
+  if (!GameResponse::Paint::onPaintInitProcess.HasHandlers()) return;
+  auto args = std::make_shared<PaintInitProcessArgs>();
+  args->phase = phase;
+  GameResponse::Paint::onPaintInitProcess(args);
+}
+
+}  // namespace
+
+GameStartLoader::GameStartLoader(std::string picNameID) : m_PicNameID(std::move(picNameID)) {}
+
+GameStartLoader::~GameStartLoader() { Dispose(); }
+
+void GameStartLoader::Start(bool localOnly, bool startPaintOnFinish) {
+  m_ShouldWaitingStartPaintEvent = !startPaintOnFinish;
+  m_IsFinishLoad = false;
+  RaisePhase(Phase::LoadImageData);
+  States().SetState(m_PicNameID, State::StartLoadingImageData);
+  // TODO: the combined load of image data and scene bundle when DataHelper::GetGenericPicData marks the picture
+  // animated, once DataManager::LoadAssetbundle exists.
+  const engine::Ref<FD::DataManager> data = FD::DataManager::Instance();
+  if (!data) {
+    OnLoadFinish(nullptr, LoadResultType::Failed);
+    return;
+  }
+  const engine::Ref<GameStartLoader> self(this);
+  data->LoadImageData(
+      m_PicNameID, LoadPriority::Immediate, localOnly,
+      [self](const LoadProgressInfo& info) {
+        if (GameStartLoader* loader = self.Get()) loader->OnLoadProgress(info);
+      },
+      [self](std::shared_ptr<FD::ImageDataCache> cache, LoadResultType result, int) {
+        if (GameStartLoader* loader = self.Get()) {
+          loader->OnLoadFinish(std::move(cache), result);
+        } else if (cache) {
+          cache->Release();
+        }
+      },
+      kNoCallbackID);
+}
+
+void GameStartLoader::RaiseProgress(bool isNet, bool isOnStart, float progress) {
+  if (!GameResponse::Load::onImageDataLoadProgress.HasHandlers()) return;
+  auto args = std::make_shared<ImageDataLoadProgressArgs>();
+  args->isLoadFromNet = isNet;
+  args->isOnStart = isOnStart;
+  args->progress = progress;
+  GameResponse::Load::onImageDataLoadProgress(args);
+}
+
+void GameStartLoader::OnLoadProgress(const LoadProgressInfo& info) {
+  if (info.isOnStart) {
+    const State state = info.isNet ? State::LoadingImageDataFromNet : State::LoadingImageDataFromLocal;
+    States().SetState(m_PicNameID, state);
+    RaiseProgress(info.isNet, true, 0);
+    engine::LogInfo("----_> start, loadState = {}", GameStartLoadStateManager::NameOf(state));
+    return;
+  }
+  RaiseProgress(info.isNet, false, info.progress);
+}
+
+void GameStartLoader::OnLoadFinish(std::shared_ptr<FD::ImageDataCache> cache, LoadResultType result) {
+  m_IsFinishLoad = true;
+  if (m_IsForceStopped) {
+    // A loader stopped while its read ran on gives the data back instead of entering.
+    if (cache) cache->Release();
+    States().SetState(m_PicNameID, State::Idle);
+    return;
+  }
+  if (cache) {
+    if (m_ShouldWaitingStartPaintEvent) {
+      m_ImageData_temp = std::move(cache);
+    } else {
+      Enter(std::move(cache));
+    }
+    return;
+  }
+  switch (result) {
+    case LoadResultType::Failed_LocalLoadingAbort:
+      engine::LogInfo("本地加载主动中断(ImageData)，id = {0}", m_PicNameID);
+      break;
+    case LoadResultType::Failed_NetLoadingAbort:
+      engine::LogInfo("网络加载主动中断(ImageData)，id = {0}", m_PicNameID);
+      break;
+    case LoadResultType::Failed_NetLoadingTimeout:
+      engine::LogWarning("加载失败，网络加载超时，id = {0}", m_PicNameID);
+      RaisePhase(Phase::LoadImageDataFailed);
+      break;
+    default:
+      engine::LogWarning("加载失败，请确认图片id是否正确，id = {0}", m_PicNameID);
+      RaisePhase(Phase::LoadImageDataFailed);
+      break;
+  }
+  States().SetState(m_PicNameID, State::Idle);
+}
+
+void GameStartLoader::TryEnterGameOnEvent() {
+  if (m_IsForceStopped) return;
+  if (!m_IsFinishLoad) {
+    m_ShouldWaitingStartPaintEvent = false;
+    return;
+  }
+  if (!m_ShouldWaitingStartPaintEvent) return;
+  m_ShouldWaitingStartPaintEvent = false;
+  Enter(std::move(m_ImageData_temp));
+  m_ImageData_temp.reset();
+}
+
+void GameStartLoader::ForceStop() {
+  if (m_IsForceStopped) return;
+  if (m_IsFinishLoad) {
+    if (m_ShouldWaitingStartPaintEvent) States().SetState(m_PicNameID, State::Idle);
+    m_IsForceStopped = true;
+    m_ShouldWaitingStartPaintEvent = false;
+    return;
+  }
+  m_IsForceStopped = true;
+  m_ShouldWaitingStartPaintEvent = false;
+  if (States().GetState(m_PicNameID) == State::LoadingImageDataFromNet) {
+    if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
+      data->AbortImageDataLoading(m_PicNameID, true);
+    }
+  }
+  // TODO: abort the combined loader in state LoadingImageData_And_APSceneAssetbundle, once it exists. Any other
+  // state lets a local read run to its end, and OnLoadFinish then gives its data back.
+}
+
+void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
+  if (m_PicNameID.empty() || !cache || !cache->GetImageData()) {
+    engine::LogError("_DoEnterGame error! picNameID = {0}, imageData = {1}", m_PicNameID,
+                     cache && cache->GetImageData() ? "set" : "null");
+    if (cache) cache->Release();
+    return;
+  }
+  // TODO: when PaintController::GetState is not None, set Idle and stop (the paint controller lives a level above).
+  // TODO: GameAssetBackgroundLoader::StartLoadAPSceneBundle for an animated picture without its scene.
+  States().SetState(m_PicNameID, State::ProcessingImageData);
+  // TODO: DataCacheHelper::ClearPicCache_OnStartPaint.
+  // TODO: ServerConfigHelper::GetRoomGroupSortType, GetRoomGroupHighlightBlinkType and UseNewPicReset, and
+  // UIConfigHelper::GetFillAnimationSwitch for PaintSetting::AllowPaintTween.
+  PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
+  // TODO: PaintController: the highlight texture from GlobalData, SetConfig(imageData, picNameID), StartPaint with a
+  // handler that sets Painting, logs "开始填色，图片正常" and answers true. Until then the loader keeps the entry,
+  // and gives it back when the controller drops it.
+  m_ImageData_temp = std::move(cache);
+}
+
+void GameStartLoader::Dispose() {
+  if (m_ImageData_temp) m_ImageData_temp->Release();
+  m_ImageData_temp.reset();
+  // TODO: AssetbundleCacheManager::ReleaseBundleImmediate of a kept scene bundle.
+}
+
+}  // namespace Tessary

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tessary {
+
+/// How colour groups built by colour are ordered in the palette.
+enum class RoomGroupSortType : int32_t {
+  LargestTotalAreaFirst = 0,
+  FewestRoomsFirst = 1,
+  MostRoomsFirst = 2,
+  LargestAverageRoomFirst = 3,
+};
+
+enum class RoomGroupHighlightBlinkType : int32_t { None = 0, EveryTime = 1, EveryTimeNotSame = 2, Once = 3 };
+
+enum class RoomNumberShowType : int32_t { Normal = 0, AlwaysShowBigNumber = 1 };
+
+/// The settings of painting, process-wide, set when a picture is entered. Main thread only.
+struct PaintSetting {
+  static inline bool kPaintTween = true;
+  /// Fill animation allowed; copied from the player's switch for every picture.
+  static inline bool AllowPaintTween = true;
+  static inline bool AllowUsePremultipliedLineTex = true;
+  static inline RoomGroupSortType roomGroupSortType = RoomGroupSortType::MostRoomsFirst;
+  static inline RoomGroupHighlightBlinkType roomGroupHighlightBlinkType = RoomGroupHighlightBlinkType::None;
+  static inline RoomNumberShowType roomNumberShowType = RoomNumberShowType::Normal;
+  /// Grey of the picture background in playback, 0 to 1.
+  static inline float bgGrayFactor = 0.0f;
+  static inline float paintScale_Min = 0.8f;
+  static inline float paintScale_Max = 15.0f;
+  static inline float paintScale_Min_APScene = 0.8f;
+  static inline float paintScale_Max_APScene = 8.0f;
+  /// The largest radius, in pixels, searched around a tap that hit no region.
+  static inline int32_t paintHitCheckRadius = 51;
+  static inline bool UseNewResetLogic = false;
+};
+
+}  // namespace Tessary

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/routine.h"
+#include "engine/io/image.h"
+#include "picture/model/color32.h"
+#include "picture/model/paint_setting.h"
+#include "picture/tasks/task.h"
+
+namespace Tessary {
+
+struct ImageData;
+class GridCoreData;
+class GridFlag;
+class LineLayer;
+class PaintTextureData;
+class Room;
+class RoomGroup;
+
+/// Turns one picture into its paintable model. Config mode, the mode of every picture the game opens, takes a
+/// parsed container: regions come from its table and its seeds or runs. Image mode takes a colour image and a line
+/// image and derives regions, colours and centres from the pixels. Images are decoded on the main thread, the
+/// analysis runs on "PT Thread" with the region finders, and the completion comes back to the main thread.
+///
+/// A picture that cannot be processed (no region table, a line image that does not decode) still completes, with
+/// no model, so that the tasks after it run.
+class TextureProcessTask final : public Task {
+ public:
+  enum class PhaseType {
+    InitFlags = 0,
+    GridsAndLine = 1,
+    Room = 2,
+    RoomCenter = 3,
+    RoomData = 4,
+    RoomGroup = 5,
+    Finish = 6
+  };
+
+  /// Config mode. The backups are already decoded images to use instead of the container's.
+  TextureProcessTask(std::shared_ptr<const ImageData> imageData, std::string picNameID,
+                     RoomGroupSortType roomGroupSortType, bool allowPremultiplyLineTex, bool extrudeRoomOutline,
+                     std::optional<engine::Image> backupTexture_line = {},
+                     std::optional<engine::Image> backupTexture_color = {});
+  /// Image mode.
+  TextureProcessTask(engine::Image colorTex, engine::Image lineTex, int32_t colorDiff, int32_t lineFactorDiff);
+  ~TextureProcessTask() override;
+
+  void SetRoomGroupCountLimit(int32_t limitCount) { roomGroupCountLimit_ = limitCount; }
+
+  /// Main thread. Waits, frame by frame, while another picture's grid is still current; then prepares the images
+  /// and queues the analysis on the painting task manager. The owner sets `onComplete` before.
+  void Start() override;
+  void Run() override;
+  void OnFinish(float costTime) override;
+  /// The model; none after a force stop or for a picture that could not be processed.
+  std::shared_ptr<PaintTextureData> GetResult();
+  void Dispose() override;
+  /// From any thread: the analysis ends at its next stop point, and a running region search ends early.
+  void ForceStop() override;
+
+  /// Whether the picture could not be processed.
+  bool IsFailed() const { return failed_; }
+
+ private:
+  static engine::Routine WaitForPreviousGrid(std::shared_ptr<TextureProcessTask> task);
+  void ContinueStart();
+  bool PrepareFromContainer();
+  bool PrepareFromTextures();
+  void RunConfigMode();
+  void RunImageMode();
+  void InitGrid();
+  void FindRooms();
+  void WriteRoomIDs();
+  void CopyRoomData();
+  void AttachSubColorRooms();
+  void GroupsFromTable();
+  void PartitionRoom(int32_t maxRoomCountPerGroup);
+  std::vector<std::shared_ptr<RoomGroup>> MergeByColor(int32_t diff, int32_t maxRoomCountPerGroup) const;
+  void ProcessRoomGroupResult(std::vector<std::shared_ptr<RoomGroup>> result, bool doSort);
+  void PremultiplyLineTex();
+  void Fail(const std::string& reason);
+
+  std::shared_ptr<GridCoreData> gridCoreData_;
+  std::unique_ptr<GridFlag> gridFlag_;
+  std::unique_ptr<LineLayer> lineLayer_;
+  std::vector<std::shared_ptr<RoomGroup>> roomGroups_;
+  std::vector<std::shared_ptr<Room>> rooms_;
+  std::optional<engine::Image> srcColorTex_;
+  std::optional<engine::Image> srcLineTex_;
+  std::optional<engine::Image> lineTex8Bit_;
+  std::optional<engine::Image> originalColorTex_;
+  std::optional<bool> originalColorTex_loadImageReturnValue_;
+  int32_t colorDiff_ = 0;
+  int32_t lineFactorDiff_ = 0;
+  int32_t roomGroupCountLimit_ = -1;
+  bool useOriginalLineTexColors_ = false;
+  bool useCustomLineColor_ = false;
+  bool useOriginalPicColors_ = false;
+  engine::Color customLineColor_{0, 0, 0, 1};
+  bool allowPremultiplyLineTex_ = false;
+  bool isLineTexPremultiplied_ = false;
+  bool useLineCutout_ = true;
+  float lineCutoutThreshold_ = 0.5f;
+  float scaleNumWhenOver100_ = 0.75f;
+  bool hasDividedArea_ = false;
+  std::vector<Color32> colorColors_;
+  std::vector<Color32> lineColors_;
+  engine::PixelFormat lineTexFormat_ = engine::PixelFormat::RGBA32;
+  std::vector<uint8_t> line8BitRawDatas_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  std::shared_ptr<const ImageData> srcImageData_;
+  std::string picNameID_;
+  RoomGroupSortType roomGroupSortType_ = RoomGroupSortType::MostRoomsFirst;
+  bool useConfig_ = false;
+  bool isNewLineTex_ = false;
+  bool isNewOriginalColorTex_ = false;
+  bool useMipmapIfNeed_ = true;
+  bool extrudeRoomOutline_ = false;
+  std::optional<engine::Image> backupTexture_line_;
+  std::optional<engine::Image> backupTexture_color_;
+
+  bool failed_ = false;
+  bool disposed_ = false;
+  // Whether the region finders work for this task now, so that a stop reaches them only then.
+  std::mutex searchLock_;
+  bool searching_ = false;
+};
+
+}  // namespace Tessary

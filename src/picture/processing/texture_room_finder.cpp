@@ -1,0 +1,422 @@
+#include "picture/processing/texture_room_finder.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "picture/model/grid_flag.h"
+#include "picture/model/room.h"
+
+namespace Tessary {
+namespace {
+
+constexpr const char* kThreadName = "RF Thread";
+// Runs are honest when they cover each pixel about once, and sub-colour parts a second time. Anything far beyond
+// that comes from a damaged or hostile file, which must not take unbounded time or memory.
+constexpr int64_t kRunPixelsPerPicturePixel = 4;
+
+using RoomPtr = std::shared_ptr<Room>;
+
+}  // namespace
+
+void TextureRoomFinder::OnInit() {
+  for (int i = 0; i < kThreadCount; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this));
+}
+
+TextureRoomFinder::~TextureRoomFinder() {
+  OnGameQuit();
+  m_FinderThreadList.clear();
+}
+
+void TextureRoomFinder::StartRun(const std::vector<RoomData>& roomDatas, const RoomAreaData* roomAreaData,
+                                 GridFlag* gridFlag, int32_t width, int32_t height, bool extrudeRoomOutline) {
+  {
+    std::lock_guard lock(m_Lock_RoomDataQueue);
+    m_RoomDataQueue.clear();
+    m_SubRoomDataQueue.clear();
+    for (const RoomData& entry : roomDatas) (entry.parent >= 0 ? m_SubRoomDataQueue : m_RoomDataQueue).push_back(entry);
+    m_MainEntriesLeft = static_cast<int64_t>(m_RoomDataQueue.size());
+    m_RoomAreaData = roomAreaData;
+    m_RoomAreaIndex.clear();
+    if (roomAreaData) {
+      for (const RoomAreaRawData& raw : roomAreaData->datas) m_RoomAreaIndex.emplace(raw.roomID, &raw);
+    }
+    m_RunAllowance = kRunPixelsPerPicturePixel * static_cast<int64_t>(width) * height;
+  }
+  for (const auto& worker : m_FinderThreadList) {
+    worker->StartRun(gridFlag, width, height, extrudeRoomOutline, kCompressRoomGridList);
+  }
+  engine::LogInfo("TextureRoomFinder: thread count: {0}", GetThreadCount());
+}
+
+void TextureRoomFinder::WaitForAllFinish() {
+  std::unique_lock lock(m_FinishedLock);
+  while (!IsAllFinish()) m_FinishedChanged.wait_for(lock, kWaitSleep);
+}
+
+void TextureRoomFinder::NotifyFinished() {
+  { std::lock_guard lock(m_FinishedLock); }
+  m_FinishedChanged.notify_all();
+}
+
+void TextureRoomFinder::GetResult(std::vector<RoomPtr>& rooms) {
+  for (const auto& worker : m_FinderThreadList) {
+    const auto& found = worker->GetResult();
+    rooms.insert(rooms.end(), found.begin(), found.end());
+  }
+  std::stable_sort(rooms.begin(), rooms.end(),
+                   [](const RoomPtr& a, const RoomPtr& b) { return a->roomID < b->roomID; });
+}
+
+void TextureRoomFinder::ClearAll() {
+  {
+    std::lock_guard lock(m_Lock_RoomDataQueue);
+    m_RoomDataQueue.clear();
+    m_SubRoomDataQueue.clear();
+    m_MainEntriesLeft = 0;
+    m_RoomAreaData = nullptr;
+    m_RoomAreaIndex.clear();
+  }
+  for (const auto& worker : m_FinderThreadList) worker->Clear();
+}
+
+std::optional<RoomData> TextureRoomFinder::DequeueTargetGrid(const std::atomic<bool>& forceStop) {
+  std::unique_lock lock(m_Lock_RoomDataQueue);
+  for (;;) {
+    if (!m_RoomDataQueue.empty()) {
+      RoomData entry = m_RoomDataQueue.front();
+      m_RoomDataQueue.pop_front();
+      return entry;
+    }
+    if (m_MainEntriesLeft <= 0 || forceStop) break;
+    m_QueueChanged.wait_for(lock, kIdleSleep);
+  }
+  if (forceStop || m_SubRoomDataQueue.empty()) return std::nullopt;
+  RoomData entry = m_SubRoomDataQueue.front();
+  m_SubRoomDataQueue.pop_front();
+  return entry;
+}
+
+void TextureRoomFinder::OnEntryDone(const RoomData& entry) {
+  if (entry.parent >= 0) return;
+  std::lock_guard lock(m_Lock_RoomDataQueue);
+  if (--m_MainEntriesLeft <= 0) m_QueueChanged.notify_all();
+}
+
+const RoomAreaRawData* TextureRoomFinder::GetRoomAreaRawData(int32_t roomID) const {
+  std::lock_guard lock(m_Lock_RoomDataQueue);
+  const auto found = m_RoomAreaIndex.find(roomID);
+  return found == m_RoomAreaIndex.end() ? nullptr : found->second;
+}
+
+bool TextureRoomFinder::TakeRunAllowance(int64_t pixels) {
+  return m_RunAllowance.fetch_sub(pixels, std::memory_order_relaxed) >= pixels;
+}
+
+bool TextureRoomFinder::IsAllFinish() const {
+  return std::all_of(m_FinderThreadList.begin(), m_FinderThreadList.end(),
+                     [](const auto& worker) { return worker->IsFinish(); });
+}
+
+void TextureRoomFinder::ForceStopAll() {
+  for (const auto& worker : m_FinderThreadList) worker->ForceStop();
+  { std::lock_guard lock(m_Lock_RoomDataQueue); }
+  m_QueueChanged.notify_all();
+}
+
+void TextureRoomFinder::OnGameQuit() {
+  for (const auto& worker : m_FinderThreadList) {
+    worker->ForceStop();
+    worker->StopRun();
+  }
+  { std::lock_guard lock(m_Lock_RoomDataQueue); }
+  m_QueueChanged.notify_all();
+}
+
+TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder) : roomFinder_(roomFinder) {
+  thread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), kThreadName);
+    Process();
+  });
+}
+
+TextureRoomFinder::FinderThread::~FinderThread() {
+  ForceStop();
+  StopRun();
+  if (thread_.joinable()) thread_.join();
+}
+
+void TextureRoomFinder::FinderThread::StartRun(GridFlag* gridFlag, int32_t width, int32_t height,
+                                               bool extrudeRoomOutline, bool compressRoomGridList) {
+  {
+    std::lock_guard lock(finishLock_);
+    forceStop_ = false;
+    gridFlag_ = gridFlag;
+    width_ = width;
+    height_ = height;
+    extrudeRoomOutline_ = extrudeRoomOutline;
+    compressRoomGridList_ = compressRoomGridList;
+    gridStack_.clear();
+    gridStack_.reserve(kStackCapacity);
+    roomGridList_.clear();
+    if (compressRoomGridList) roomGridList_.reserve(kRoomGridCapacity);
+    roomOutlineGridList_.clear();
+    roomOutlineGridList_.reserve(kOutlineCapacity);
+    result_.clear();
+    finish_ = false;
+    start_ = true;
+  }
+  wake_.notify_one();
+}
+
+bool TextureRoomFinder::FinderThread::IsFinish() const {
+  std::lock_guard lock(finishLock_);
+  return finish_;
+}
+
+void TextureRoomFinder::FinderThread::ForceStop() { forceStop_ = true; }
+
+void TextureRoomFinder::FinderThread::StopRun() {
+  {
+    std::lock_guard lock(finishLock_);
+    run_ = false;
+  }
+  wake_.notify_one();
+}
+
+void TextureRoomFinder::FinderThread::Clear() {
+  std::lock_guard lock(finishLock_);
+  gridStack_.clear();
+  roomGridList_.clear();
+  roomOutlineGridList_.clear();
+  spans_.clear();
+  result_.clear();
+  gridFlag_ = nullptr;
+}
+
+void TextureRoomFinder::FinderThread::ReportFinished() {
+  {
+    std::lock_guard lock(finishLock_);
+    start_ = false;
+    finish_ = true;
+  }
+  roomFinder_.NotifyFinished();
+}
+
+void TextureRoomFinder::FinderThread::Process() {
+  while (run_) {
+    {
+      std::unique_lock lock(finishLock_);
+      if (!start_) {
+        wake_.wait_for(lock, kIdleSleep, [this] { return start_ || !run_; });
+        if (!start_) {
+          if (forceStop_ && !finish_) {
+            finish_ = true;
+            lock.unlock();
+            roomFinder_.NotifyFinished();
+          }
+          continue;
+        }
+      }
+    }
+    if (forceStop_) {
+      ReportFinished();
+      continue;
+    }
+    const std::optional<RoomData> entry = roomFinder_.DequeueTargetGrid(forceStop_);
+    if (!entry) {
+      ReportFinished();
+      continue;
+    }
+    Build(*entry);
+    roomFinder_.OnEntryDone(*entry);
+  }
+}
+
+void TextureRoomFinder::FinderThread::Build(const RoomData& entry) {
+  if (entry.notPaintCol != 0) return;
+  if (entry.px < 0 || entry.py < 0 || entry.px >= width_ || entry.py >= height_) {
+    engine::LogError("TextureRoomFinder: room {0} has its seed ({1}, {2}) outside the {3} x {4} picture; skipped",
+                     entry.id, entry.px, entry.py, width_, height_);
+    return;
+  }
+  const int32_t seed = entry.px + width_ * entry.py;
+  const RoomAreaRawData* runs = entry.useAreaData != 0 ? roomFinder_.GetRoomAreaRawData(entry.id) : nullptr;
+  if (runs) {
+    const int64_t length = static_cast<int64_t>(width_) * height_;
+    int64_t pixels = 0;
+    const size_t count = std::min(runs->indexList.size(), runs->sizeList.size());
+    for (size_t r = 0; r < count; ++r) {
+      const int64_t start = runs->indexList[r];
+      pixels += std::max<int64_t>(0, std::min(start + runs->sizeList[r], length) - std::max<int64_t>(start, 0));
+    }
+    if (pixels > length || !roomFinder_.TakeRunAllowance(pixels)) {
+      engine::LogError(
+          "TextureRoomFinder: the runs of room {0} cover {1} pixels, more than the picture holds; "
+          "it is filled from its seed instead",
+          entry.id, pixels);
+      runs = nullptr;
+    }
+  }
+  RoomPtr room = runs ? BuildFromRuns(seed, *runs, entry.parent >= 0) : FloodFill(seed);
+  room->roomID = entry.id;
+  result_.push_back(std::move(room));
+}
+
+std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
+  auto room = std::make_shared<Room>(StructureType());
+  bounds_ = RoomBounds(seed, width_);
+  spans_.clear();
+  gridStack_.clear();
+  roomOutlineGridList_.clear();
+  const int32_t sx = seed % width_, sy = seed / width_;
+
+  if (gridFlag_->TryClaim(seed)) {
+    FillSpan(sx, sy, seed);
+  } else {
+    // A seed on a line or on another region's pixel still belongs to its region, alone in its span.
+    gridFlag_->MarkUsed(seed);
+    spans_.emplace_back(seed, 1);
+    if (sx > 0 && gridFlag_->TryClaim(seed - 1)) FillSpan(sx - 1, sy, seed);
+    if (sx + 1 < width_ && gridFlag_->TryClaim(seed + 1)) FillSpan(sx + 1, sy, seed);
+    if (sy > 0) gridStack_.push_back({sx, sx, sy - 1});
+    if (sy + 1 < height_) gridStack_.push_back({sx, sx, sy + 1});
+  }
+  while (!gridStack_.empty() && !forceStop_) {
+    const RowScan scan = gridStack_.back();
+    gridStack_.pop_back();
+    const int32_t row = scan.y * width_;
+    for (int32_t x = scan.left; x <= scan.right; ++x) {
+      if (gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
+    }
+  }
+  FinishRoom(*room);
+  return room;
+}
+
+int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t seed) {
+  const int32_t row = y * width_;
+  int32_t left = x, right = x;
+  while (left > 0 && gridFlag_->TryClaim(row + left - 1)) --left;
+  while (right + 1 < width_ && gridFlag_->TryClaim(row + right + 1)) ++right;
+  spans_.emplace_back(row + left, right - left + 1);
+  bounds_.left = std::min(bounds_.left, left);
+  bounds_.right = std::max(bounds_.right, right);
+  bounds_.down = std::min(bounds_.down, y);
+  bounds_.up = std::max(bounds_.up, y);
+  if (extrudeRoomOutline_) CollectSpanOutline(left, right, y, seed);
+  if (y > 0) gridStack_.push_back({left, right, y - 1});
+  if (y + 1 < height_) gridStack_.push_back({left, right, y + 1});
+  return right;
+}
+
+void TextureRoomFinder::FinderThread::CollectSpanOutline(int32_t left, int32_t right, int32_t y, int32_t skipIndex) {
+  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways; above
+  // and below, each line pixel is listed once for each region pixel beside it.
+  const int32_t row = y * width_;
+  const int32_t skip = skipIndex >= row && skipIndex <= row + right ? skipIndex - row : -1;
+  if (left != skip) AddOutline(left - 1, y);
+  if (right != skip) AddOutline(right + 1, y);
+  for (const int32_t beside : {y + 1, y - 1}) {
+    if (beside < 0 || beside >= height_) continue;
+    const int32_t base = beside * width_;
+    bool found = false;
+    for (int32_t x = left; x <= right; ++x) {
+      if (x == skip || !gridFlag_->CheckLine(base + x)) continue;
+      roomOutlineGridList_.push_back(base + x);
+      found = true;
+    }
+    if (found) {
+      bounds_.down = std::min(bounds_.down, beside);
+      bounds_.up = std::max(bounds_.up, beside);
+    }
+  }
+}
+
+void TextureRoomFinder::FinderThread::CollectOutline(int32_t gx, int32_t gy) {
+  AddOutline(gx - 1, gy);
+  AddOutline(gx + 1, gy);
+  AddOutline(gx, gy + 1);
+  AddOutline(gx, gy - 1);
+}
+
+void TextureRoomFinder::FinderThread::AddOutline(int32_t gx, int32_t gy) {
+  if (gx < 0 || gy < 0 || gx >= width_ || gy >= height_) return;
+  const int32_t index = gx + gy * width_;
+  if (!gridFlag_->CheckLine(index)) return;
+  // Outline pixels are lines, which no fill enters whether they are marked used or not, so they are not marked:
+  // two workers need not write the same line pixels.
+  roomOutlineGridList_.push_back(index);
+  bounds_.EncapsulateXY(gx, gy);
+}
+
+std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t seed, const RoomAreaRawData& runs,
+                                                                     bool ignoreUsed) {
+  auto room = std::make_shared<Room>(StructureType());
+  bounds_ = RoomBounds(seed, width_);
+  roomGridList_.clear();
+  roomOutlineGridList_.clear();
+  roomGridList_.push_back(seed);
+  gridFlag_->MarkUsed(seed);
+
+  const int64_t length = static_cast<int64_t>(width_) * height_;
+  const size_t count = std::min(runs.indexList.size(), runs.sizeList.size());
+  for (size_t r = 0; r < count && !forceStop_; ++r) {
+    const int64_t start = runs.indexList[r];
+    const auto first = static_cast<int32_t>(std::max<int64_t>(start, 0));
+    const auto end = static_cast<int32_t>(std::min(start + runs.sizeList[r], length));
+    for (int32_t i = first; i < end; ++i) {
+      if (!ignoreUsed && gridFlag_->CheckLineOrUsed(i)) continue;
+      roomGridList_.push_back(i);
+      const int32_t gx = i % width_, gy = i / width_;
+      bounds_.EncapsulateXY(gx, gy);
+      gridFlag_->MarkUsed(i);
+      if (extrudeRoomOutline_) CollectOutline(gx, gy);
+    }
+  }
+
+  // Runs of consecutive indices; an index that repeats starts a new run.
+  std::sort(roomGridList_.begin(), roomGridList_.end());
+  spans_.clear();
+  for (int32_t index : roomGridList_) {
+    if (!spans_.empty() && spans_.back().first + spans_.back().second == index) {
+      ++spans_.back().second;
+    } else {
+      spans_.emplace_back(index, 1);
+    }
+  }
+  FinishRoom(*room);
+  return room;
+}
+
+void TextureRoomFinder::FinderThread::FinishRoom(Room& room) {
+  std::sort(spans_.begin(), spans_.end());
+  // Spans that continue each other, such as the end of one row and the start of the next, are one run.
+  size_t merged = 0;
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    if (merged > 0 && spans_[merged - 1].first + spans_[merged - 1].second == spans_[i].first) {
+      spans_[merged - 1].second += spans_[i].second;
+    } else {
+      spans_[merged++] = spans_[i];
+    }
+  }
+  spans_.resize(merged);
+  if (room.GridStructureType() == Room::RoomGridStructureType::CompressedList) {
+    int32_t pixels = 0;
+    room.InitIndexAndSizeList(static_cast<int32_t>(spans_.size()));
+    for (const auto& [start, size] : spans_) {
+      room.AddIndexAndSize(start, size);
+      pixels += size;
+    }
+    room.AddGridCount(pixels);
+  } else {
+    for (const auto& [start, size] : spans_) {
+      for (int32_t i = start; i < start + size; ++i) room.Add(i);
+    }
+  }
+  room.SetOutline(roomOutlineGridList_);
+  room.bounds = bounds_;
+}
+
+}  // namespace Tessary

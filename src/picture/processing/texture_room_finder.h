@@ -1,0 +1,147 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/singleton/singleton.h"
+#include "picture/container/room_area_data.h"
+#include "picture/container/room_data.h"
+#include "picture/model/room.h"
+#include "picture/model/room_bounds.h"
+
+namespace Tessary {
+
+class GridFlag;
+
+/// Turns a picture's region table into regions on two long-lived "RF Thread" workers: each entry's region is what
+/// a fill from its seed reaches without crossing a line, or exactly its runs from the region-area block. Regions
+/// are built as runs. Sub-colour entries (`parent` >= 0) are built only after every other entry is done, so that
+/// their parents' pixels do not depend on timing. Created on first use; its threads live until the game quits.
+class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
+ public:
+  static constexpr int kThreadCount = 2;
+  static constexpr bool kCompressRoomGridList = true;
+  /// An idle worker's sleep, and the driver's between looks; work and finishing wake them earlier.
+  static constexpr std::chrono::milliseconds kIdleSleep{80};
+  static constexpr std::chrono::milliseconds kWaitSleep{30};
+
+  ~TextureRoomFinder() override;
+
+  /// Starts every worker on the table. `roomAreaData` and `gridFlag` must live until `ClearAll`.
+  void StartRun(const std::vector<RoomData>& roomDatas, const RoomAreaData* roomAreaData, GridFlag* gridFlag,
+                int32_t width, int32_t height, bool extrudeRoomOutline);
+  /// Blocks until every worker has finished its job.
+  void WaitForAllFinish();
+  /// Appends every worker's regions, workers in creation order, and sorts all of `rooms` by ascending id.
+  void GetResult(std::vector<std::shared_ptr<Room>>& rooms);
+  void ClearAll();
+
+  /// The next entry to build, or none when the job has none left. Waits while sub-colour entries must wait.
+  std::optional<RoomData> DequeueTargetGrid(const std::atomic<bool>& forceStop);
+  /// A worker has built an entry that `DequeueTargetGrid` gave it.
+  void OnEntryDone(const RoomData& entry);
+  const RoomAreaRawData* GetRoomAreaRawData(int32_t roomID) const;
+  /// Takes up to `pixels` run pixels from the job's allowance; false once runs claim more than a picture can hold.
+  bool TakeRunAllowance(int64_t pixels);
+
+  bool IsAllFinish() const;
+  void ForceStopAll();
+  int GetThreadCount() const { return static_cast<int>(m_FinderThreadList.size()); }
+  /// Ends the workers' loops; the game manager calls it when the game quits.
+  void OnGameQuit();
+
+  class FinderThread;
+
+ private:
+  friend class Game::Singleton<TextureRoomFinder>;
+  TextureRoomFinder() = default;
+  /// Starts the two workers.
+  void OnInit() override;
+
+  void NotifyFinished();
+
+  std::vector<std::unique_ptr<FinderThread>> m_FinderThreadList;
+  std::deque<RoomData> m_RoomDataQueue;
+  std::deque<RoomData> m_SubRoomDataQueue;
+  int64_t m_MainEntriesLeft = 0;
+  mutable std::mutex m_Lock_RoomDataQueue;
+  std::condition_variable m_QueueChanged;
+  const RoomAreaData* m_RoomAreaData = nullptr;
+  std::unordered_map<int32_t, const RoomAreaRawData*> m_RoomAreaIndex;
+  std::atomic<int64_t> m_RunAllowance = 0;
+  std::mutex m_FinishedLock;
+  std::condition_variable m_FinishedChanged;
+};
+
+/// One worker of the finder.
+class TextureRoomFinder::FinderThread {
+ public:
+  static constexpr size_t kStackCapacity = 1'000'000;
+  static constexpr size_t kRoomGridCapacity = 1'000'000;
+  static constexpr size_t kOutlineCapacity = 100'000;
+
+  explicit FinderThread(TextureRoomFinder& roomFinder);
+  ~FinderThread();
+
+  /// Starts a job in one locked step that clears a stop left from an earlier job first.
+  void StartRun(GridFlag* gridFlag, int32_t width, int32_t height, bool extrudeRoomOutline, bool compressRoomGridList);
+  bool IsFinish() const;
+  void ForceStop();
+  void StopRun();
+  void Clear();
+  std::vector<std::shared_ptr<Room>>& GetResult() { return result_; }
+
+ private:
+  struct RowScan {
+    int32_t left;
+    int32_t right;
+    int32_t y;
+  };
+
+  void Process();
+  void ReportFinished();
+  void Build(const RoomData& entry);
+  std::shared_ptr<Room> FloodFill(int32_t seed);
+  std::shared_ptr<Room> BuildFromRuns(int32_t seed, const RoomAreaRawData& runs, bool ignoreUsed);
+  /// Claims the span through (x, y), which is claimed already, and queues the rows beside it. Returns the span's
+  /// last column. The seed's own neighbours are never taken into the outline.
+  int32_t FillSpan(int32_t x, int32_t y, int32_t seed);
+  void CollectSpanOutline(int32_t left, int32_t right, int32_t y, int32_t skipIndex);
+  void CollectOutline(int32_t gx, int32_t gy);
+  void AddOutline(int32_t gx, int32_t gy);
+  void FinishRoom(Room& room);
+  Room::RoomGridStructureType StructureType() const {
+    return compressRoomGridList_ ? Room::RoomGridStructureType::CompressedList
+                                 : Room::RoomGridStructureType::NormalList;
+  }
+
+  TextureRoomFinder& roomFinder_;
+  std::thread thread_;
+  std::vector<RowScan> gridStack_;
+  std::vector<int32_t> roomGridList_;
+  std::vector<int32_t> roomOutlineGridList_;
+  std::vector<std::pair<int32_t, int32_t>> spans_;
+  RoomBounds bounds_;
+  std::atomic<bool> run_ = true;
+  std::atomic<bool> start_ = false;
+  std::atomic<bool> forceStop_ = false;
+  GridFlag* gridFlag_ = nullptr;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  bool extrudeRoomOutline_ = false;
+  bool compressRoomGridList_ = true;
+  std::vector<std::shared_ptr<Room>> result_;
+  bool finish_ = true;
+  mutable std::mutex finishLock_;
+  std::condition_variable wake_;
+};
+
+}  // namespace Tessary

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/gpu.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+/// What a point-sampled blit of `texture` into a target of its size reads back as.
+Image DrawnPixels(const Ref<Texture>& texture) {
+  Ref<RenderTarget> target = RenderTarget::Create(texture->Width(), texture->Height());
+  Graphics::Blit(texture, target);
+  auto pixels = target->ReadPixels();
+  EXPECT_TRUE(pixels) << pixels.message();
+  return pixels ? *pixels : Image{};
+}
+
+struct FormatCase {
+  PixelFormat format;
+  std::vector<uint8_t> texel;  // The bytes of one texel.
+  Rgba seen;                   // What shaders see of it.
+};
+
+class TextureTest : public RenderTest {};
+
+TEST_F(TextureTest, EveryFormatReadsAsShadersSeeIt) {
+  const FormatCase cases[] = {
+      {PixelFormat::RGBA32, {10, 20, 30, 40}, {10, 20, 30, 40}},
+      {PixelFormat::RGB24, {200, 100, 50}, {200, 100, 50, 255}},
+      // Little-endian 0x1234: red is the top nibble.
+      {PixelFormat::RGBA4444, {0x34, 0x12}, {0x11, 0x22, 0x33, 0x44}},
+      {PixelFormat::Alpha8, {77}, {255, 255, 255, 77}},
+  };
+  for (const FormatCase& c : cases) {
+    // Three texels wide, so that rows of RGB24 and Alpha8 are not a multiple of four bytes.
+    Image image = Image::Blank(3, 2, c.format);
+    const int n = BytesPerPixel(c.format);
+    for (int i = 0; i < 6; ++i) std::copy(c.texel.begin(), c.texel.end(), image.pixels.begin() + i * n);
+    image.Row(1)[2 * n] ^= 0xFF;  // One odd texel, top right, to show rows are not shifted.
+    Ref<Texture> texture = Texture::FromImage(image, {.filter = FilterMode::Point});
+    const Image drawn = DrawnPixels(texture);
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const Rgba got = PixelAt(drawn, x, y);
+        if (x == 2 && y == 1) {
+          EXPECT_FALSE(Near(got, c.seen, 1)) << "format " << int(c.format);
+        } else {
+          EXPECT_TRUE(Near(got, c.seen, 1))
+              << "format " << int(c.format) << " at " << x << "," << y << ": " << Show(got);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TextureTest, ApplyUploadsOnlyTheChangedRectangle) {
+  Image red = Image::Blank(8, 8, PixelFormat::RGBA32);
+  for (size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;
+  Ref<Texture> texture = Texture::FromImage(red, {.filter = FilterMode::Point});
+  // Blue everywhere in memory, but only a 2 x 1 rectangle sent.
+  for (size_t i = 0; i < texture->Pixels().pixels.size(); i += 4) {
+    texture->Pixels().pixels[i] = 0;
+    texture->Pixels().pixels[i + 2] = 255;
+  }
+  Gpu::ResetStats();
+  texture->Apply(IntRect{2, 3, 2, 1});
+  EXPECT_EQ(Gpu::Stats().texture_uploads, 1);
+  EXPECT_EQ(Gpu::Stats().uploaded_bytes, 2 * 1 * 4);
+  const Image drawn = DrawnPixels(texture);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const bool inside = y == 3 && (x == 2 || x == 3);
+      EXPECT_EQ(PixelAt(drawn, x, y), (inside ? Rgba{0, 0, 255, 255} : Rgba{255, 0, 0, 255})) << x << "," << y;
+    }
+  }
+  // A rectangle partly outside is clipped to the texture, not refused.
+  Gpu::ResetStats();
+  texture->Apply(IntRect{6, 6, 10, 10});
+  EXPECT_EQ(Gpu::Stats().uploaded_bytes, 2 * 2 * 4);
+}
+
+TEST_F(TextureTest, UnreadableTexturesStillDrawReadBackAndEncode) {
+  Image image = Image::Blank(5, 3, PixelFormat::RGBA32);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7);
+  for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+  Ref<Texture> texture = Texture::FromImage(image);
+  texture->MakeNoLongerReadable();
+  EXPECT_FALSE(texture->Readable());
+  EXPECT_TRUE(texture->Pixels().empty());
+  auto back = texture->ReadPixels();
+  ASSERT_TRUE(back) << back.message();
+  EXPECT_EQ(back->pixels, image.pixels);
+  auto png = texture->EncodeToPng();
+  ASSERT_TRUE(png) << png.message();
+  auto decoded = DecodeImage(*png);
+  ASSERT_TRUE(decoded) << decoded.message();
+  EXPECT_EQ(decoded->pixels, image.pixels) << "the encoder flips rows back, so a round trip is exact";
+  auto jpg = texture->EncodeToJpg(90);
+  ASSERT_TRUE(jpg) << jpg.message();
+  EXPECT_EQ(DecodeImage(*jpg)->width, 5);
+}
+
+TEST_F(TextureTest, LoadImageTakesTheImagesSizeAndKeepsItsOwnOnFailure) {
+  Image source = Image::Blank(5, 3, PixelFormat::RGBA32);
+  source.pixels.assign(source.pixels.size(), 200);
+  const std::vector<uint8_t> png = *EncodePng(source);
+  Ref<Texture> texture = Texture::Create(2, 2);
+  ASSERT_TRUE(texture->LoadImage(png, "five.png"));
+  EXPECT_EQ(texture->Width(), 5);
+  EXPECT_EQ(texture->Height(), 3);
+  EXPECT_EQ(PixelAt(DrawnPixels(texture), 4, 2), (Rgba{200, 200, 200, 200}));
+
+  const std::vector<uint8_t> junk{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+  const Status failed = texture->LoadImage(junk, "junk.png");
+  ASSERT_FALSE(failed);
+  EXPECT_NE(failed.message().find("junk.png"), std::string::npos) << failed.message();
+  EXPECT_EQ(texture->Width(), 5);
+}
+
+TEST_F(TextureTest, ADestroyedTextureReadsAsGone) {
+  Ref<Texture> texture = Texture::Create(4, 4);
+  texture->GpuName();
+  Destroy(texture);
+  EXPECT_TRUE(texture) << "destruction waits for the end of the frame";
+  Frame::Run(1.0 / 60);
+  EXPECT_FALSE(texture);
+  Ref<Texture> now = Texture::Create(4, 4);
+  DestroyImmediate(now);
+  EXPECT_FALSE(now);
+}
+
+TEST(TextureWithoutGpu, UploadsWaitForTheFirstUse) {
+  Image image = Image::Blank(2, 2, PixelFormat::RGBA32);
+  image.pixels.assign(image.pixels.size(), 255);
+  image.pixels[0] = 0;  // Bottom-left is cyan.
+  Ref<Texture> texture = Texture::FromImage(image, {.filter = FilterMode::Point});
+  texture->MakeNoLongerReadable();
+  EXPECT_TRUE(texture->Readable()) << "the pixels stay until a GPU has them";
+  EXPECT_FALSE(texture->ReadPixels()->empty());
+
+  Screen::SetSize({270, 480});
+  auto window = Window::Open({.size = {270, 480}, .headless = true, .frame_rate = 0});
+  if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here, so nothing to draw with: " << window.message();
+  Ref<RenderTarget> target = RenderTarget::Create(2, 2);
+  Graphics::Blit(texture, target);
+  EXPECT_FALSE(texture->Readable());
+  EXPECT_EQ(PixelAt(*target->ReadPixels(), 0, 0), (Rgba{0, 255, 255, 255}));
+  EXPECT_EQ(PixelAt(*target->ReadPixels(), 1, 1), (Rgba{255, 255, 255, 255}));
+  DestroyAllKept();
+}
+
+}  // namespace
+}  // namespace engine

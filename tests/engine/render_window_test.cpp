@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_image.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+TEST(WindowWithoutDisplay, IsRefusedInOneClearLine) {
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  auto window = Window::Open({.headless = false});
+  ASSERT_FALSE(window);
+  EXPECT_NE(window.message().find("no display"), std::string::npos) << window.message();
+  EXPECT_EQ(window.message().find('\n'), std::string::npos) << window.message();
+  EXPECT_FALSE(Gpu::Ready());
+}
+
+class WindowTest : public RenderTest {};
+
+TEST_F(WindowTest, TheScreenIsLetterboxedIntoTheDrawable) {
+  EXPECT_EQ(window_->DrawableSize(), glm::ivec2(270, 480));
+  EXPECT_EQ(window_->ScreenViewport(), (IntRect{0, 0, 270, 480}));
+  EXPECT_TRUE(Gpu::Ready());
+  EXPECT_FALSE(Gpu::DeviceName().empty());
+  EXPECT_FALSE(Window::Open({.headless = true})) << "one window at a time";
+
+  // A wider screen than the window: bars above and below.
+  Screen::SetSize({540, 480});
+  EXPECT_EQ(window_->ScreenViewport(), (IntRect{0, 120, 270, 240}));
+  const glm::vec2 top_left = window_->WindowToScreen({0, 120});
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(top_left, glm::vec2(0, 480), 1e-3f))) << top_left.x << "," << top_left.y;
+  const glm::vec2 middle = window_->WindowToScreen({135, 240});
+  EXPECT_TRUE(glm::all(glm::epsilonEqual(middle, glm::vec2(270, 240), 1e-3f)));
+
+  // What is drawn fills the viewport.
+  Ref<Canvas> canvas = Node::Create("canvas")->AddComponent<Canvas>();
+  Ref<Node> paper = Node::Create("paper", canvas->NodeRef());
+  paper->SetAnchors({0, 0}, {1, 1});
+  paper->AddComponent<UIImage>()->SetColor(Color::kWhite);
+  Frame::Run(1.0 / 60);  // Lays the canvas out.
+  auto screen = RenderSystem::Capture();
+  ASSERT_TRUE(screen) << screen.message();
+  EXPECT_EQ(screen->height, 240);
+  EXPECT_EQ(PixelAt(*screen, 0, 0), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(PixelAt(*screen, 269, 239), (Rgba{255, 255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace engine

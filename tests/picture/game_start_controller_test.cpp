@@ -1,0 +1,138 @@
+#include "picture/entering/game_start_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/caches/image_data_cache.h"
+#include "data/paths/path_define.h"
+#include "engine/core/time.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "framework/util/y_tools.h"
+#include "picture/container/image_data.h"
+#include "picture/entering/game_start_load_state_manager.h"
+#include "picture/entering/game_start_loader.h"
+#include "picture_test_support.h"
+
+namespace Tessary {
+namespace {
+
+using State = GameStartLoadStateManager::LoadState;
+using Phase = PaintInitProcessArgs::ProcessPhase;
+using testing_support::LogCapture;
+
+class GameStartControllerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Game::YTools::Init();
+    engine::Time::SetFixedStep(1.0 / 60);
+    root = PathDefine::persistentDataPath();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    GameResponse::Paint::onPaintInitProcess.Add(
+        &listener, [this](const std::shared_ptr<PaintInitProcessArgs>& args) { phases.push_back(args->phase); });
+  }
+  void TearDown() override {
+    GameResponse::Paint::onPaintInitProcess.RemoveAll(&listener);
+    engine::Scenes::Clear();
+    engine::Frame::Clear();
+    engine::Routines::Clear();
+    engine::DestroyAllKept();
+    std::filesystem::remove_all(root);
+  }
+  static void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine::Frame::Run(0);
+  }
+  static std::shared_ptr<FD::ImageDataCache> Entry(const std::string& id) {
+    auto entry = std::make_shared<FD::ImageDataCache>(id, std::make_shared<ImageData>());
+    entry->Retain();
+    return entry;
+  }
+  static State StateOf(const std::string& id) { return GameStartLoadStateManager::Instance()->GetState(id); }
+
+  std::string root;
+  engine::Object listener;
+  std::vector<Phase> phases;
+};
+
+TEST_F(GameStartControllerTest, APictureThatCannotBeHadFailsItsLoadAndIsLeftIdle) {
+  LogCapture log;
+  GameStartController& controller = *GameStartController::Instance();
+  controller.StartGame("missing", false, true, false, true);
+  EXPECT_EQ(phases, (std::vector<Phase>{Phase::LoadImageData, Phase::LoadImageDataFailed}));
+  EXPECT_TRUE(log.Has("加载失败，请确认图片id是否正确，id = missing"));
+  EXPECT_EQ(StateOf("missing"), State::Idle);
+  EXPECT_FALSE(controller.IsPrepareStart());
+  Frames(1);
+  EXPECT_EQ(controller.LoaderCount(), 0u);
+}
+
+TEST_F(GameStartControllerTest, ASecondStartWhileTheFirstPreparesIsRefused) {
+  GameStartLoadStateManager::Instance()->SetState("busy", State::ProcessingImageData);
+  GameStartController& controller = *GameStartController::Instance();
+  controller.StartGame("busy", false, true, false, true);
+  EXPECT_TRUE(controller.IsPrepareStart()) << "it waits until the picture reads Idle";
+  LogCapture log;
+  controller.StartGame("other", false, true, false, true);
+  EXPECT_TRUE(log.Has("Can't StartGame When m_IsPrepareStart == true"));
+
+  // Leaving the painting of that picture sets it Idle, and the waiting start goes on.
+  auto args = std::make_shared<ExitPaintArgs>();
+  args->picNameID = "busy";
+  GameResponse::Paint::onExitPaint(args);
+  Frames(2);
+  EXPECT_FALSE(controller.IsPrepareStart());
+  EXPECT_EQ(phases.front(), Phase::LoadImageData);
+}
+
+TEST_F(GameStartControllerTest, WithTheStartEventTheDataWaitsAndEntersOnIt) {
+  // The data layer's answers come by hand here: the catalogue of a test has no pictures.
+  GameStartLoader waiting("owl");
+  waiting.OnLoadProgress({.isNet = false, .isOnStart = true});
+  EXPECT_EQ(StateOf("owl"), State::LoadingImageDataFromLocal);
+
+  GameStartLoader early("hen");
+  early.TryEnterGameOnEvent();  // the event first: the load enters as soon as it ends
+  early.OnLoadFinish(Entry("hen"), LoadResultType::Success);
+  EXPECT_EQ(StateOf("hen"), State::ProcessingImageData);
+
+  GameStartLoader late("elk");
+  late.Start(false, false);
+  late.OnLoadFinish(Entry("elk"), LoadResultType::Success);
+  EXPECT_TRUE(late.IsWaiting());
+  EXPECT_TRUE(late.HasKeptData());
+  late.TryEnterGameOnEvent();
+  EXPECT_EQ(StateOf("elk"), State::ProcessingImageData);
+  EXPECT_FALSE(late.IsWaiting());
+}
+
+TEST_F(GameStartControllerTest, AStoppedLoaderNeverEntersAndGivesItsDataBack) {
+  GameStartLoader loader("fox");
+  GameStartLoadStateManager::Instance()->SetState("fox", State::LoadingImageDataFromLocal);
+  loader.ForceStop();  // a local read runs on
+  const std::shared_ptr<FD::ImageDataCache> entry = Entry("fox");
+  loader.OnLoadFinish(entry, LoadResultType::Success);
+  EXPECT_EQ(entry->referenceCount(), 0) << "given back";
+  EXPECT_EQ(StateOf("fox"), State::Idle);
+  EXPECT_TRUE(loader.IsFinishLoad());
+  EXPECT_FALSE(loader.IsWaiting());
+  loader.TryEnterGameOnEvent();
+  EXPECT_EQ(StateOf("fox"), State::Idle);
+
+  // Stopped after its data came while it waited for the event: Idle, and the kept data goes with it.
+  GameStartLoader kept("owl");
+  kept.Start(false, false);
+  const std::shared_ptr<FD::ImageDataCache> owl = Entry("owl");
+  kept.OnLoadFinish(owl, LoadResultType::Success);
+  GameStartLoadStateManager::Instance()->SetState("owl", State::LoadingImageDataFromLocal);
+  kept.ForceStop();
+  EXPECT_EQ(StateOf("owl"), State::Idle);
+  kept.Dispose();
+  EXPECT_EQ(owl->referenceCount(), 0);
+}
+
+}  // namespace
+}  // namespace Tessary

@@ -1,0 +1,370 @@
+#include "picture/processing/texture_process_task.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "picture/container/image_data_parser.h"
+#include "picture/model/grid_core_data.h"
+#include "picture/model/room.h"
+#include "picture/model/room_group.h"
+#include "picture_test_support.h"
+
+namespace Tessary {
+namespace {
+
+using testing_support::Bytes;
+using testing_support::LinePng;
+using testing_support::LogCapture;
+using testing_support::PictureTest;
+
+constexpr uint8_t kLine = 255;
+
+/// A picture of `width` x `height` with full lines on the given columns, one region seeded in each strip between
+/// them, ids 1, 2, 3 ... from the left.
+ImageData Strips(int width, int height, const std::vector<int>& lineColumns) {
+  ImageData data;
+  std::vector<uint8_t> factors(static_cast<size_t>(width) * height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x : lineColumns) factors[x + y * width] = kLine;
+  }
+  data.imageBytes = LinePng(width, height, factors);
+  data.imageIconBytes = {1};
+  int id = 1, left = 0;
+  std::vector<int> ends = lineColumns;
+  ends.push_back(width);
+  for (int end : ends) {
+    if (end > left) {
+      data.metaData.roomDatas.push_back(
+          {.id = id, .valid = 1, .px = left, .py = height / 2, .pr = 1, .R = 10 * id, .G = 20, .B = 30});
+      ++id;
+    }
+    left = end + 1;
+  }
+  return data;
+}
+
+std::shared_ptr<const ImageData> Share(ImageData data) { return std::make_shared<const ImageData>(std::move(data)); }
+
+class TextureProcessTaskTest : public PictureTest {};
+
+TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
+  // Strips x = 0-1 | 3-4 | 6-7 | 9-11, lines at 2, 5 and 8; 12 x 6.
+  ImageData data = Strips(12, 6, {2, 5, 8});
+  auto& rooms = data.metaData.roomDatas;
+  rooms[1].valid = 0;  // shown in the line colour, in no group
+  rooms[2].R = 300;    // colours keep their low 8 bits
+  rooms.push_back({.id = 9, .parent = 4, .valid = 1, .px = 10, .py = 1, .R = 1, .G = 2, .B = 3, .useAreaData = 1});
+  rooms.push_back({.id = 7, .parent = 42, .valid = 1, .px = 11, .py = 5});  // its parent does not exist
+  RoomAreaData area{.datas = {{.roomID = 9, .indexList = {1 * 12 + 10}, .sizeList = {2}}}};
+  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
+  data.metaData.roomGroupsData = {
+      {.id = 50, .roomIds = {2, 77}, .R = 1},  // only an invalid region: dropped
+      {.id = 60, .roomIds = {3, 3, 1}, .R = 5, .G = 6, .B = 7, .SR = 9},
+  };
+  LogCapture log;
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.completed);
+  ASSERT_TRUE(outcome.model);
+  const PaintTextureData& model = *outcome.model;
+
+  EXPECT_EQ(model.width, 12);
+  EXPECT_FALSE(model.isWallpaper);
+  ASSERT_EQ(model.rooms.size(), 4u);  // 1 2 3 4: region 9 hangs under 4, region 7 is dropped
+  EXPECT_TRUE(log.Has("subRoom(7) can't find parent room(42)"));
+  EXPECT_TRUE(log.Has("subRoom(9) add to parent room(4)"));
+  const auto room4 = model.GetRoom(4);
+  ASSERT_TRUE(room4);
+  ASSERT_EQ(room4->subRooms.size(), 1u);
+  EXPECT_EQ(room4->subRooms[0]->roomID, 9);
+  EXPECT_EQ(room4->subRooms[0]->parentRoomID, 4);
+  EXPECT_FALSE(model.GetRoom(9));
+  EXPECT_EQ(model.GetRoom(3)->color, (Color32{44, 20, 30, 255}));
+  EXPECT_EQ(model.GetRoom(3)->centerGrid, 6 + 12 * 3);
+
+  // The grid: each strip holds its id, lines none, and the sub-colour part (the larger id) wins its two pixels.
+  const GridCoreData& grid = *model.gridData;
+  EXPECT_EQ(GridCoreData::current, model.gridData);
+  EXPECT_EQ(grid.roomIDs[0], 1);
+  EXPECT_EQ(grid.roomIDs[2], GridCoreData::kNoRoom);
+  EXPECT_EQ(grid.roomIDs[12 + 10], 9);
+  EXPECT_EQ(grid.roomIDs[12 + 9], 4);
+  EXPECT_EQ(grid.lineFactors[5], kLine);
+
+  // Groups in table order, numbered anew: the second table entry takes 3 and 1; 4 is left over and forms one more.
+  ASSERT_EQ(model.roomGroups.size(), 2u);
+  const RoomGroup& first = *model.roomGroups[0];
+  EXPECT_EQ(first.groupID, 1);
+  ASSERT_EQ(first.rooms.size(), 2u);
+  EXPECT_EQ(first.rooms[0]->roomID, 3);
+  EXPECT_EQ(first.rooms[1]->roomID, 1);
+  EXPECT_EQ(first.subColor, (Color32{9, 0, 0, 255}));
+  EXPECT_EQ(model.GetRoom(1)->groupID, 1);
+  const RoomGroup& rest = *model.roomGroups[1];
+  EXPECT_EQ(rest.groupID, 2);
+  ASSERT_EQ(rest.rooms.size(), 1u);
+  EXPECT_EQ(rest.rooms[0]->roomID, 4);
+  EXPECT_FALSE(rest.HasSubColor());
+  EXPECT_EQ(model.GetRoom(2)->groupID, -1);
+}
+
+TEST_F(TextureProcessTaskTest, SubColourPartsOfSubColourPartsHangUnderParentsOfSmallerIds) {
+  ImageData data = Strips(9, 3, {1, 3, 5, 7});  // regions 1 to 5
+  auto& rooms = data.metaData.roomDatas;
+  rooms[2].parent = 1;  // 3 under 1
+  rooms[1].parent = 3;  // 2 under 3, which has left the list by the time 2 looks for it
+  rooms[3].parent = 1;  // 4 under 1
+  rooms[4].parent = 4;  // 5 under 4, found while 4 is still in the list
+  LogCapture log;
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.model);
+  ASSERT_EQ(outcome.model->rooms.size(), 1u);
+  const Room& top = *outcome.model->rooms[0];
+  ASSERT_EQ(top.subRooms.size(), 2u);
+  EXPECT_EQ(top.subRooms[0]->roomID, 4);
+  EXPECT_EQ(top.subRooms[1]->roomID, 3);
+  ASSERT_EQ(top.subRooms[0]->subRooms.size(), 1u);
+  EXPECT_EQ(top.subRooms[0]->subRooms[0]->roomID, 5);
+  EXPECT_TRUE(log.Has("subRoom(2) can't find parent room(3)"));
+}
+
+TEST_F(TextureProcessTaskTest, GroupsByColourAreSortedAndAWallpaperIsTwiceAsTallAsWide) {
+  ImageData data = Strips(9, 17, {1, 3, 5, 7});  // five regions, 9 x 17 is not 1:2
+  auto& rooms = data.metaData.roomDatas;
+  for (auto& room : rooms) room.R = room.G = room.B = 0;
+  rooms[1].R = 200;  // a colour of its own
+  rooms[3].R = 2;    // within the tolerance of black
+  data.metaData.colorDiff = 2;
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.model);
+  ASSERT_EQ(outcome.model->roomGroups.size(), 2u);
+  EXPECT_EQ(outcome.model->roomGroups[0]->rooms.size(), 4u);  // most regions first
+  EXPECT_EQ(outcome.model->roomGroups[0]->groupID, 1);
+  EXPECT_EQ(outcome.model->roomGroups[1]->rooms[0]->roomID, 2);
+  EXPECT_FALSE(outcome.model->isWallpaper);
+  GridCoreData::ClearCurrent();
+
+  const Outcome tall = Process(Share(Strips(4, 8, {})));
+  ASSERT_TRUE(tall.model);
+  EXPECT_TRUE(tall.model->isWallpaper);
+}
+
+TEST_F(TextureProcessTaskTest, ImageModeFindsRegionsColoursAndCentresFromThePixels) {
+  // 5 x 3: a line at x 2; red on the left, white (not to be painted) on the right.
+  engine::Image line = engine::Image::Blank(5, 3, engine::PixelFormat::RGBA32);
+  engine::Image colour = engine::Image::Blank(5, 3, engine::PixelFormat::RGBA32);
+  for (int y = 0; y < 3; ++y) {
+    line.pixels[4 * (2 + 5 * y) + 3] = 255;
+    for (int x = 0; x < 5; ++x) {
+      uint8_t* pixel = colour.pixels.data() + 4 * (x + 5 * y);
+      pixel[0] = 255;
+      pixel[1] = pixel[2] = x < 2 ? 0 : 255;
+      pixel[3] = 255;
+    }
+  }
+  auto task = std::make_shared<TextureProcessTask>(std::move(colour), std::move(line), 2, 0);
+  std::shared_ptr<PaintTextureData> model;
+  bool done = false;
+  task->onComplete = [&](Task& finished) {
+    model = static_cast<TextureProcessTask&>(finished).GetResult();
+    done = true;
+  };
+  task->Start();
+  ASSERT_TRUE(RunFramesUntil([&] { return done; }));
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->rooms.size(), 2u);
+  const Room& red = *model->rooms[0];
+  EXPECT_EQ(red.roomID, 0);
+  EXPECT_EQ(red.GridCount(), 6);
+  EXPECT_EQ(red.color, (Color32{255, 0, 0, 255}));
+  EXPECT_TRUE(red.CanPaint());
+  EXPECT_TRUE(model->rooms[1]->isNotPaintColor);
+  EXPECT_GE(red.centerGrid, 0);
+  ASSERT_EQ(model->roomGroups.size(), 1u);
+  EXPECT_EQ(model->roomGroups[0]->rooms[0]->roomID, 0);
+  EXPECT_EQ(model->gridData->roomIDs[5 + 4], 1);
+  task->Dispose();
+}
+
+Bytes HugePng() {
+  engine::Image image = engine::Image::Blank(1, 1, engine::PixelFormat::RGBA32);
+  Bytes png = *engine::EncodePng(image);
+  // The header chunk's width and height, then its check sum over type and data.
+  for (int offset : {16, 20}) {
+    const uint32_t size = 100000;
+    for (int i = 0; i < 4; ++i) png[offset + i] = static_cast<uint8_t>(size >> (24 - 8 * i));
+  }
+  const uint32_t crc = crc32(0, png.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+  return png;
+}
+
+/// A gzip stream of many zeros: small to send, enormous to inflate.
+Bytes GzipBomb(size_t inflated) {
+  z_stream stream{};
+  deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+  const std::vector<uint8_t> zeros(1 << 20, 0);
+  Bytes out(1 << 20);
+  size_t used = 0;
+  for (size_t done = 0; done < inflated; done += zeros.size()) {
+    stream.next_in = const_cast<Bytef*>(zeros.data());
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    const int flush = done + zeros.size() >= inflated ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      if (out.size() - used < 65536) out.resize(out.size() * 2);
+      stream.next_out = out.data() + used;
+      stream.avail_out = static_cast<uInt>(out.size() - used);
+      deflate(&stream, flush);
+      used = out.size() - stream.avail_out;
+    } while (stream.avail_in > 0 || (flush == Z_FINISH && stream.avail_out == 0));
+  }
+  deflateEnd(&stream);
+  out.resize(used);
+  return out;
+}
+
+TEST_F(TextureProcessTaskTest, AHostilePictureFailsItsOwnLoadAndTheNextOpens) {
+  const Bytes good = ImageDataParser::ToImageDataBytes(Strips(8, 8, {3}));
+  struct Case {
+    const char* name;
+    Bytes container;
+  };
+  std::vector<Case> cases;
+  {
+    ImageData data = Strips(8, 8, {3});
+    data.metaData.roomDatas.clear();
+    cases.push_back({"no regions", ImageDataParser::ToImageDataBytes(data)});
+  }
+  {
+    ImageData data = Strips(8, 8, {3});
+    data.imageBytes = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    cases.push_back({"a line image that does not decode", ImageDataParser::ToImageDataBytes(data)});
+  }
+  {
+    ImageData data = Strips(8, 8, {3});
+    data.imageBytes = HugePng();
+    cases.push_back({"a huge image size", ImageDataParser::ToImageDataBytes(data)});
+  }
+  {
+    Bytes truncated = good;
+    truncated.resize(truncated.size() / 2);
+    cases.push_back({"a truncated container", truncated});
+  }
+  {
+    Bytes bomb = {ImageDataParser::kFlag_Compress};
+    const Bytes stream = GzipBomb(40u << 20);
+    for (int i = 0; i < 4; ++i) bomb.push_back(static_cast<uint8_t>(stream.size() >> (8 * i)));
+    bomb.insert(bomb.end(), stream.begin(), stream.end());
+    for (int block = 0; block < 2; ++block) bomb.insert(bomb.end(), {1, 0, 0, 0, 7});
+    cases.push_back({"a gzip bomb", bomb});
+  }
+
+  for (const Case& test : cases) {
+    std::optional<ImageData> parsed = ImageDataParser::ToImageData(test.container);
+    if (parsed) {
+      const Outcome outcome = Process(Share(std::move(*parsed)));
+      EXPECT_TRUE(outcome.completed) << test.name;
+      EXPECT_FALSE(outcome.model) << test.name;
+      EXPECT_FALSE(GridCoreData::current) << test.name << ": the grid is cleared";
+    }
+    std::optional<ImageData> next = ImageDataParser::ToImageData(good);
+    ASSERT_TRUE(next);
+    const Outcome outcome = Process(Share(std::move(*next)));
+    ASSERT_TRUE(outcome.model) << "after " << test.name;
+    EXPECT_EQ(outcome.model->rooms.size(), 2u) << "after " << test.name;
+    GridCoreData::ClearCurrent();
+  }
+}
+
+TEST_F(TextureProcessTaskTest, HostileIdsAreNeverFoundAndOwnNothing) {
+  ImageData data = Strips(11, 4, {2, 5, 8});
+  auto& rooms = data.metaData.roomDatas;
+  rooms[0].id = 65535;
+  rooms[1].id = 70000;
+  rooms[2].id = -4;
+  rooms[3].parent = rooms[3].id;  // its own parent
+  LogCapture log;
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.model);
+  const GridCoreData& grid = *outcome.model->gridData;
+  // Only the region that named itself as its parent wrote its id, before it was dropped.
+  EXPECT_TRUE(std::all_of(grid.roomIDs.begin(), grid.roomIDs.end(),
+                          [](uint16_t id) { return id == GridCoreData::kNoRoom || id == 4; }));
+  for (const auto& room : outcome.model->rooms) {
+    EXPECT_FALSE(room->Contains(room->bounds.left, room->bounds.down)) << room->roomID;
+  }
+  EXPECT_TRUE(log.Has("subRoom(4) can't find parent room(4)"));
+  EXPECT_EQ(outcome.model->rooms.size(), 3u);
+}
+
+/// A picture whose one region takes a while to fill.
+ImageData Large() {
+  ImageData data = Strips(1400, 1400, {700});
+  return data;
+}
+
+TEST_F(TextureProcessTaskTest, ForceStopsAtAnyMomentLeaveNoModelAndTheNextPictureOpens) {
+  const auto large = Share(Large());
+  for (int delay_us : {0, 300, 1000, 3000, 8000, 20000}) {
+    auto task = std::make_shared<TextureProcessTask>(large, "stopped", RoomGroupSortType::MostRoomsFirst, true, true);
+    bool called = false;
+    task->onComplete = [&called](Task&) { called = true; };
+    task->Start();
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    task->ForceStop();
+    ASSERT_TRUE(RunFramesUntil([&] { return task->IsCompleted(); })) << delay_us;
+    EXPECT_FALSE(called) << delay_us;
+    EXPECT_FALSE(task->GetResult()) << delay_us;
+    task->Dispose();
+    GridCoreData::ClearCurrent();
+
+    const Outcome next = Process(Share(Strips(8, 8, {3})));
+    ASSERT_TRUE(next.model) << delay_us;
+    EXPECT_EQ(next.model->rooms.size(), 2u) << delay_us;
+    GridCoreData::ClearCurrent();
+  }
+}
+
+TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithoutTakingIt) {
+  const Outcome first = Process(Share(Strips(8, 8, {3})));
+  ASSERT_TRUE(first.model);
+  const std::shared_ptr<GridCoreData> previous = GridCoreData::current;
+
+  auto waiting = std::make_shared<TextureProcessTask>(Share(Strips(8, 8, {3})), "waiting",
+                                                      RoomGroupSortType::MostRoomsFirst, true, true);
+  waiting->Start();
+  for (int frame = 0; frame < 5; ++frame) engine::Frame::Run(0);
+  EXPECT_FALSE(waiting->IsCompleted());
+  waiting->ForceStop();
+  ASSERT_TRUE(RunFramesUntil([&] { return waiting->IsCompleted(); }));
+  EXPECT_EQ(GridCoreData::current, previous) << "the stopped task took no grid";
+  GridCoreData::ClearCurrent();
+  waiting->Dispose();
+
+  // The next picture does not wait for a grid that nobody will clear.
+  const Outcome next = Process(Share(Strips(8, 8, {3})));
+  EXPECT_TRUE(next.model);
+}
+
+TEST_F(TextureProcessTaskTest, DestroyingTheManagerDuringAnAnalysisStopsIt) {
+  auto task =
+      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::MostRoomsFirst, true, true);
+  bool called = false;
+  task->onComplete = [&called](Task&) { called = true; };
+  task->Start();
+  const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
+  ASSERT_TRUE(manager);
+  while (!manager->GetCurrentRunningTaskName()) std::this_thread::yield();
+  engine::DestroyImmediate(managerNode);
+  EXPECT_TRUE(task->IsForceStopped());
+  EXPECT_FALSE(PaintTaskManager::Instance());
+  for (int frame = 0; frame < 3; ++frame) engine::Frame::Run(0);
+  EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace Tessary

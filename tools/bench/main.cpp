@@ -1,0 +1,165 @@
+// veyrin-bench: measures the picture pipeline and prints one "name value" line per figure.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/io/file.h"
+#include "engine/io/image.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "list_scroll_figure.h"
+#include "picture/container/image_data_parser.h"
+#include "picture/model/grid_core_data.h"
+#include "picture/model/paint_setting.h"
+#include "picture/model/paint_texture_data.h"
+#include "picture/processing/texture_process_task.h"
+#include "picture/tasks/task_managers.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<uint8_t>;
+
+// Enough runs for a steady median on a loaded machine, few enough to finish in seconds.
+constexpr int kRuns = 9;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+template <typename F>
+double Time(F&& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return Milliseconds(Clock::now() - start);
+}
+
+struct ModelRun {
+  double total_ms = 0;
+  double parse_ms = 0;
+  double prepare_ms = 0;
+  size_t regions = 0;
+  size_t groups = 0;
+  bool ok = false;
+};
+
+/// From the container's bytes to the finished model, through the real task, its worker and the region finders;
+/// the main thread runs frames meanwhile, as the game does.
+ModelRun BuildModel(const Bytes& container) {
+  ModelRun run;
+  const Clock::time_point start = Clock::now();
+  std::optional<Tessary::ImageData> parsed = Tessary::ImageDataParser::ToImageData(container);
+  if (!parsed) return run;
+  run.parse_ms = Milliseconds(Clock::now() - start);
+  auto task = std::make_shared<Tessary::TextureProcessTask>(
+      std::make_shared<const Tessary::ImageData>(std::move(*parsed)), "bench", Tessary::PaintSetting::roomGroupSortType,
+      Tessary::PaintSetting::AllowUsePremultipliedLineTex, true);
+  std::shared_ptr<Tessary::PaintTextureData> model;
+  bool done = false;
+  task->onComplete = [&](Tessary::Task& finished) {
+    model = static_cast<Tessary::TextureProcessTask&>(finished).GetResult();
+    finished.Dispose();
+    done = true;
+  };
+  run.prepare_ms = Time([&] { task->Start(); });
+  while (!done) engine::Frame::Run(0);
+  run.total_ms = Milliseconds(Clock::now() - start);
+  if (model) {
+    run.ok = true;
+    run.regions = model->rooms.size();
+    run.groups = model->roomGroups.size();
+  }
+  model.reset();
+  Tessary::GridCoreData::ClearCurrent();
+  return run;
+}
+
+int Measure(const std::filesystem::path& picture, const std::vector<std::string>& wanted) {
+  engine::Result<Bytes> container = engine::ReadFile(picture);
+  if (!container) {
+    std::fprintf(stderr, "veyrin-bench: %s\n", container.message().c_str());
+    return 1;
+  }
+  std::optional<Tessary::ImageData> parsed = Tessary::ImageDataParser::ToImageData(*container);
+  if (!parsed) {
+    std::fprintf(stderr, "veyrin-bench: %s is not a picture container\n", picture.c_str());
+    return 1;
+  }
+
+  engine::Time::SetFixedStep(1.0 / 60);
+  engine::Ref<engine::Node> node = engine::Node::Create("PaintTaskManager");
+  node->AddComponent<Tessary::PaintTaskManager>();
+
+  std::vector<double> decode, model, parse, prepare, analysis;
+  ModelRun last;
+  BuildModel(*container);  // Warms the threads, the allocator and the caches.
+  for (int i = 0; i < kRuns; ++i) {
+    decode.push_back(Time([&] { (void)engine::DecodeImage(parsed->imageBytes, "line image"); }));
+    last = BuildModel(*container);
+    if (!last.ok) {
+      std::fprintf(stderr, "veyrin-bench: %s gives no model\n", picture.c_str());
+      return 1;
+    }
+    model.push_back(last.total_ms);
+    parse.push_back(last.parse_ms);
+    prepare.push_back(last.prepare_ms);
+    analysis.push_back(last.total_ms - last.parse_ms - last.prepare_ms);
+  }
+  const double decode_ms = Median(decode), model_ms = Median(model);
+
+  const std::vector<std::pair<std::string, std::string>> figures = {
+      {"model_vs_decode", fmt::format("{:.2f}", model_ms / decode_ms)},
+      {"model_ms", fmt::format("{:.1f}", model_ms)},
+      {"decode_ms", fmt::format("{:.1f}", decode_ms)},
+      {"parse_ms", fmt::format("{:.1f}", Median(parse))},
+      {"prepare_ms", fmt::format("{:.1f}", Median(prepare))},
+      {"analysis_ms", fmt::format("{:.1f}", Median(analysis))},
+      {"regions", std::to_string(last.regions)},
+      {"groups", std::to_string(last.groups)},
+      {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
+  };
+  for (const auto& [name, value] : figures) {
+    if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
+      std::printf("%s %s\n", name.c_str(), value.c_str());
+    }
+  }
+  for (const std::string& name : wanted) {
+    if (std::none_of(figures.begin(), figures.end(), [&](const auto& figure) { return figure.first == name; })) {
+      std::fprintf(stderr, "veyrin-bench: no figure named '%s'\n", name.c_str());
+      return 1;
+    }
+  }
+  engine::Destroy(node);
+  engine::Frame::Run(0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Measures the picture pipeline: one 'name value' line per figure."};
+  std::filesystem::path picture =
+      std::filesystem::path(argv[0]).parent_path().parent_path() / "cdn/release/1.0/ImageDatas/glass_great_window.npic";
+  std::vector<std::string> wanted;
+  app.add_option("--picture", picture, "The picture container to measure")->check(CLI::ExistingFile);
+  app.add_option("figures", wanted, "The figures to print; all when none are named");
+  CLI11_PARSE(app, argc, argv);
+  engine::log::SetQuiet(true);
+  return Measure(picture, wanted);
+}
