@@ -2,7 +2,7 @@
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
-#include "engine/core/device.h"
+#include "platform/sdk/sdk_manager.h"
 #include "engine/io/preferences.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress_fixture.h"
@@ -33,7 +33,7 @@ TEST_F(PlayerSaveTest, AFreshSaveIsMadeOnceAndTheFirstRunHintsAreGivenOnce) {
     const PlayerSaveData* save = proxy.GetPlayerData();
     EXPECT_TRUE(save->myPictures.empty());
     EXPECT_EQ(save->dataVersion, 0);
-    EXPECT_EQ(save->appVersion, engine::Device::AppVersion());
+    EXPECT_EQ(save->appVersion, SDK::SDKManager::Instance()->GetAppVersion());
     EXPECT_EQ(save->extraInfo.hintCount, 3);
     EXPECT_EQ(save->extraInfo.bucketCount, 3);
     EXPECT_TRUE(Game::GamePrefs::GetBool("IsShowFacebookTipWindow"));

@@ -228,6 +228,15 @@ int DataHelper::GetAllFinishPicCount() { return Player() ? Player()->GetAllFinis
 int DataHelper::GetPictureEnterCount(std::string_view picName) {
   return Player() ? Player()->GetPictureEnterCount(picName) : 0;
 }
+std::vector<std::string> DataHelper::GetRecentEnterPics() {
+  return Player() ? Player()->GetRecentEnterPics() : std::vector<std::string>();
+}
+std::vector<std::string> DataHelper::GetRecentFinishPics() {
+  return Player() ? Player()->GetRecentFinishPics() : std::vector<std::string>();
+}
+std::optional<std::vector<std::string>> DataHelper::GetAllCollectedEventIds() {
+  return Player() ? Player()->GetAllCollectedEventIds() : std::nullopt;
+}
 const std::vector<std::string>* DataHelper::GetDislikePicList() {
   return Player() ? Player()->GetDislikePicList() : nullptr;
 }

@@ -122,6 +122,11 @@ class DataHelper {
   /// Finished pictures, story-book ones left out.
   static int GetAllFinishPicCount();
   static int GetPictureEnterCount(std::string_view picName);
+  /// The pictures entered last (at most 20) and finished last (at most 10), newest first.
+  static std::vector<std::string> GetRecentEnterPics();
+  static std::vector<std::string> GetRecentFinishPics();
+  /// The ids of the collected deep-link events, in the order they were collected; none without any.
+  static std::optional<std::vector<std::string>> GetAllCollectedEventIds();
   static const std::vector<std::string>* GetDislikePicList();
   static void RemoveDislikePicture(const std::vector<std::string>& picList);
   static bool RemovePictureWatermark(std::string_view picNameID);

@@ -9,22 +9,52 @@
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
 #include "framework/threading/task_helper.h"
+#include "platform/sdk/sdk_manager.h"
 #include "progress/cloud/account_document.h"
+#include "progress/login/player_login_proxy.h"
 
 namespace Tessary::Account {
 
+namespace {
+
+const std::string kCollection(AccountInfoManager::kCollectionName);
+
+engine::Ref<SDK::SDKManager> Bridge() { return SDK::SDKManager::Instance(); }
+
+bool Succeeded(SDK::AccountResultType result) { return result == SDK::AccountResultType::Success; }
+
+}  // namespace
+
 void AccountInfoManager::OnInit() {
-  // TODO: SDKManager::onUpdateOrAddDataGlobalCallback — OnUpdateOrAddDataCallback hears every write answer.
+  if (auto sdk = Bridge()) sdk->onUpdateOrAddDataGlobalCallback.Add(this, &AccountInfoManager::OnGlobalWriteAnswer);
 }
 
 void AccountInfoManager::OnDestroy() {
   EngineSingleton::OnDestroy();
-  // TODO: SDKManager::onUpdateOrAddDataGlobalCallback — removed when the SDK manager still exists.
+  if (auto sdk = Bridge()) sdk->onUpdateOrAddDataGlobalCallback.RemoveAll(this);
+}
+
+void AccountInfoManager::OnGlobalWriteAnswer(const SDK::UpdateAccountResultInfo& info) {
+  OnUpdateOrAddDataCallback(Succeeded(info.Result), info.customData);
+}
+
+SDK::Callback<const SDK::UpdateAccountResultInfo&> AccountInfoManager::WriteAnswer(WriteCallback action) {
+  engine::Ref<AccountInfoManager> self(this);
+  return {this, [self, action = std::move(action)](const SDK::UpdateAccountResultInfo& info) {
+            if (auto* manager = self.Get()) manager->OnWriteAnswer(Succeeded(info.Result), action);
+          }};
 }
 
 void AccountInfoManager::GetAccountGameInfo(GameInfoCallback action) {
-  // TODO: SDKManager::GetStoreData(kCollectionName, "", answer) — the answer goes to OnStoreDataAnswer.
-  static_cast<void>(action);
+  auto sdk = Bridge();
+  if (!sdk) {
+    if (action) action(nullptr);
+    return;
+  }
+  engine::Ref<AccountInfoManager> self(this);
+  sdk->GetStoreData(kCollection, "", {this, [self, action](const SDK::GetAccountResultInfo& info) {
+                      if (auto* manager = self.Get()) manager->OnStoreDataAnswer(Succeeded(info.Result), info.Data, action);
+                    }});
 }
 
 void AccountInfoManager::OnStoreDataAnswer(bool success, const Game::JsonValue& data, GameInfoCallback action) {
@@ -115,9 +145,14 @@ void AccountInfoManager::CheckUpdateSyncDate(bool success) {
 }
 
 void AccountInfoManager::AddAccountGameInfoListener(GameInfoCallback action) {
-  if (!action) return;
-  // TODO: SDKManager::AddDocumentListener(kCollectionName, pushed) — each pushed document with data is parsed like
-  // a read (DoParse) and handed to `action`.
+  auto sdk = Bridge();
+  if (!action || !sdk) return;
+  engine::Ref<AccountInfoManager> self(this);
+  sdk->AddDocumentListener(kCollection, {this, [self, action](const SDK::AccountDocPushInfo& pushed) {
+                             if (auto* manager = self.Get(); manager && !pushed.Data.IsNull()) {
+                               manager->OnStoreDataAnswer(true, pushed.Data, action);
+                             }
+                           }});
 }
 
 void AccountInfoManager::AddTheLastDateChangedListener(std::function<void(YTime::DateTime)> action) {
@@ -126,9 +161,12 @@ void AccountInfoManager::AddTheLastDateChangedListener(std::function<void(YTime:
 }
 
 void AccountInfoManager::DeleteLoginedAccount(DeleteCallback onFinish) {
-  // TODO: SDKManager::DeleteStoreData(kCollectionName, answer) — the answer goes to OnDeleteStoreDataAnswer with
-  // `onFinish`.
-  static_cast<void>(onFinish);
+  auto sdk = Bridge();
+  if (!sdk) return;
+  engine::Ref<AccountInfoManager> self(this);
+  sdk->DeleteStoreData(kCollection, {this, [self, onFinish](const SDK::DeleteAccountResultInfo& info) {
+                         if (auto* manager = self.Get()) manager->OnDeleteStoreDataAnswer(info.success, info.msg, onFinish);
+                       }});
 }
 
 void AccountInfoManager::OnDeleteStoreDataAnswer(bool success, const std::string& msg, DeleteCallback onFinish) {

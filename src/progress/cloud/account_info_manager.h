@@ -16,6 +16,12 @@
 #include "progress/cloud/account_records.h"
 #include "progress/login/login_types.h"
 
+namespace SDK {
+template <typename... Args>
+class Callback;
+struct UpdateAccountResultInfo;
+}  // namespace SDK
+
 namespace Tessary::Account {
 
 /// The thin layer between the app and the cloud document store of the SDK: reads the signed-in player's document
@@ -74,6 +80,9 @@ class AccountInfoManager final : public Game::EngineSingleton<AccountInfoManager
  private:
   void OnInit() override;
   static engine::Routine DoParse(GameInfoCallback action, Game::JsonValue document);
+  void OnGlobalWriteAnswer(const SDK::UpdateAccountResultInfo& info);
+  SDK::Callback<const SDK::UpdateAccountResultInfo&> WriteAnswer(WriteCallback action);
+  void Write(std::string_view key, const Game::JsonValue& value, bool valueIsJsonStr, WriteCallback action);
   void CheckUpdateSyncDate(bool success);
 
   std::mutex mCallbackLock;  // Guards the date listener, which may be set from any thread.

@@ -2,19 +2,21 @@
 
 #include <string>
 
+#include "platform/sdk/sdk_enums.h"
+
 namespace Tessary {
 
 /// The sign-in a screen asks for.
 enum class LoginType : int { Google = 0, Facebook = 1, Apple = 2 };
 
 /// The platform codes of the SDK's sign-in.
-enum class LoginPlatformType : int { Unknown = -1, Facebook = 1, Google = 2, Apple = 3 };
+using LoginPlatformType = SDK::LoginPlatformType;
 
 /// The outcome carried by `onPlayerLogin`, and of the SDK's sign-in answer.
 enum class LoginResultType : int { Success = 0, Failed = 1, Cancel = 2 };
 
 /// Where the sign-out goes: the cloud account service or one of the platforms.
-enum class LogoutPlatformType : int { Firebase = 0, Facebook = 1, Google = 2, Apple = 3 };
+using LogoutPlatformType = SDK::LogoutPlatformType;
 
 /// Around the platform's sign-in screen.
 enum class LoginProcessPhase : int { None = 0, WillLogin = 1, Logining = 2 };

@@ -8,11 +8,18 @@
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "platform/sdk/sdk_manager.h"
 #include "progress/cloud/account_info_manager.h"
 #include "progress/save/local_timestamp.h"
 #include "progress/sync/player_data_sync_merge.h"
 
 namespace Tessary::FD {
+
+namespace {
+
+engine::Ref<SDK::SDKManager> Bridge() { return SDK::SDKManager::Instance(); }
+
+}  // namespace
 
 PlayerLoginProxy::~PlayerLoginProxy() {
   Game::GameSystem::onApplicationPauseCallbackEngine.RemoveAll(this);
@@ -20,7 +27,7 @@ PlayerLoginProxy::~PlayerLoginProxy() {
 }
 
 void PlayerLoginProxy::Init() {
-  // TODO: SDKManager::onLoginResult — OnSDKLoginResult hears the SDK's sign-in answers.
+  if (auto sdk = Bridge()) sdk->onLoginResult.Add(this, &PlayerLoginProxy::OnSDKLoginResultInfo);
   PlayerDataSyncMerge::onPlayerDataSyncDateUpdated.Clear();
   PlayerDataSyncMerge::onPlayerDataSyncDateUpdated.Add(this, &PlayerLoginProxy::OnPlayerDataSyncDateUpdated);
   Game::GameSystem::onApplicationPauseCallbackEngine.Add(this, &PlayerLoginProxy::OnApplicationPauseCallback);
@@ -92,8 +99,7 @@ void PlayerLoginProxy::Login(LoginType loginType) {
     default:
       return;
   }
-  static_cast<void>(platform);
-  // TODO: SDKManager::Login(platform, Account::AccountInfoManager::kCollectionName)
+  if (auto sdk = Bridge()) sdk->Login(platform, std::string(Account::AccountInfoManager::kCollectionName));
 }
 
 void PlayerLoginProxy::OnApplicationPauseCallback(bool pause) {
@@ -128,7 +134,18 @@ bool PlayerLoginProxy::IsInLoginProcessing() const {
 }
 
 bool PlayerLoginProxy::CanUseAppleLogin() const {
-  return false;  // TODO: SDKManager::IsAppleLoginSupport
+  auto sdk = Bridge();
+  return sdk && sdk->IsAppleLoginSupport();
+}
+
+std::optional<PlayerLoginData> PlayerLoginProxy::AccountOf(const SDK::LoginPlatformResultInfo& info) {
+  if (info.result != SDK::LoginPlatformResult::Success) return std::nullopt;
+  return PlayerLoginData{info.platformType, info.userID, info.userName, info.userPortraitUrl, info.email};
+}
+
+void PlayerLoginProxy::OnSDKLoginResultInfo(const SDK::LoginPlatformResultInfo& info) {
+  OnSDKLoginResult(static_cast<LoginResultType>(info.result), AccountOf(info).value_or(PlayerLoginData{}),
+                   info.failedMsg);
 }
 
 void PlayerLoginProxy::OnSDKLoginResult(LoginResultType result, const PlayerLoginData& account,
@@ -166,7 +183,7 @@ void PlayerLoginProxy::ReportLoginResult(LoginResultType resultType, std::shared
     m_IsLogined = true;
     // TODO: StatisticsHelper::SendProperty_LoginedAccountId(userId) and, with an e-mail,
     // StatisticsHelper::SendProperty_Email(email).
-    // TODO: SDKManager::SetUserIDToSDK(userId)
+    if (auto sdk = Bridge()) sdk->SetUserIDToSDK(loginData->userId);
   }
   if (GameResponse::Data::onPlayerLogin.HasHandlers()) {
     auto args = std::make_shared<PlayerLoginArgs>();
@@ -200,8 +217,15 @@ void PlayerLoginProxy::SendUserPropertyLoginPlatform() const {
 
 void PlayerLoginProxy::Logout() {
   if (!m_IsLogined) return;
-  // TODO: SDKManager::Logout(LogoutPlatformType::Firebase), then by the account's platform
-  // SDKManager::Logout(Apple, Google or Facebook).
+  if (auto sdk = Bridge()) {
+    sdk->Logout(LogoutPlatformType::Firebase);
+    switch (m_PlayerLoginData ? m_PlayerLoginData->platformType : LoginPlatformType::Unknown) {
+      case LoginPlatformType::Apple: sdk->Logout(LogoutPlatformType::Apple); break;
+      case LoginPlatformType::Google: sdk->Logout(LogoutPlatformType::Google); break;
+      case LoginPlatformType::Facebook: sdk->Logout(LogoutPlatformType::Facebook); break;
+      default: break;
+    }
+  }
   m_PlayerLoginData.reset();
   m_IsLogined = false;
   FileUtil::Delete(PathDefine::GetPicTexturePath({}, PicTextureType::NetImageIcon, PicAspectType::Normal,

@@ -10,6 +10,10 @@
 #include "framework/time/date_time.h"
 #include "progress/login/login_types.h"
 
+namespace SDK {
+struct LoginPlatformResultInfo;
+}
+
 namespace Tessary::FD {
 
 /// Whether the player is signed in to a cloud account, with which platform and as whom: starts a sign-in, takes the
@@ -44,8 +48,12 @@ class PlayerLoginProxy final : public DataProxy {
   bool IsInLoginProcessing() const;
   LoginProcessPhase loginProcessPhase() const { return m_LoginProcessPhase; }
 
-  /// The SDK's answer to a sign-in: the account on success, the failure text on failure.
+  /// The SDK's answer to a sign-in.
+  void OnSDKLoginResultInfo(const SDK::LoginPlatformResultInfo& info);
+  /// The same answer: the account on success, the failure text on failure.
   void OnSDKLoginResult(LoginResultType result, const PlayerLoginData& account, std::string_view failedMsg);
+  /// The account of a successful SDK answer; none for any other.
+  static std::optional<PlayerLoginData> AccountOf(const SDK::LoginPlatformResultInfo& info);
   /// The SDK's current user, asked at start; none when nobody is signed in or the question failed.
   void OnRestoredUserInfo(const std::optional<PlayerLoginData>& account);
   void OnApplicationPauseCallback(bool pause);

@@ -14,7 +14,8 @@
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
-#include "engine/core/device.h"
+#include "net/config/server_config_helper.h"
+#include "platform/sdk/sdk_manager.h"
 #include "engine/core/log.h"
 #include "framework/util/backups_manager.h"
 #include "progress/catalogue/picture_catalogue.h"
@@ -23,15 +24,16 @@
 namespace Tessary::FD {
 namespace {
 
+constexpr std::string_view kUpdateVersionKey = "update_version";
+
 std::string SavePath() { return PathDefine::GetPlayerSavePath(PlayerDataProxy::kSaveFileName); }
 
 std::string AppVersion() {
-  return engine::Device::AppVersion();  // TODO: SDKManager::GetAppVersion
+  auto sdk = SDK::SDKManager::Instance();
+  return sdk ? sdk->GetAppVersion() : std::string();
 }
 
-std::string ServerUpdateVersion() {
-  return {};  // TODO: ServerConfigHelper::GetConfig("update_version")
-}
+std::string ServerUpdateVersion() { return ServerConfigHelper::GetConfig(kUpdateVersionKey).value_or(std::string()); }
 
 float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
   if (args.isFinishPaint) return 1;

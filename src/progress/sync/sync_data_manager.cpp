@@ -3,7 +3,10 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "data/manager/data_manager.h"
+#include "common/events/payloads/net_load_args.h"
 #include "engine/core/log.h"
+#include "net/api/net_config_data_loader.h"
+#include "net/records/temp_picture_records.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/sync/player_data_sync_merge.h"
 
@@ -59,8 +62,19 @@ void SyncDataManager::LoadPictureFromNet(const std::vector<PicSyncInfo>& list) {
     m_loadingPicDic.emplace(pic.picNameID, pic);
   }
   if (request.empty()) return;
-  // TODO: NetConfigDataLoader::RequestMultiPictureConfig(request, answer) — the answer goes to
-  // OnFinishLoadPictureFromNet with `request`, its success and the names of args.picList.
+  auto loader = NetConfigDataLoader::Instance();
+  if (!loader) return;
+  engine::Ref<SyncDataManager> self(this);
+  loader->RequestMultiPictureConfig(
+      request, {this, [self, request](NetLoadResponseType result, const std::shared_ptr<FinishLoadPictureConfigArgs>& args) {
+        auto* manager = self.Get();
+        if (!manager) return;
+        std::vector<std::string> returned;
+        if (args) {
+          for (const TempData_GalleryPicture& picture : args->picList) returned.push_back(picture.picName);
+        }
+        manager->OnFinishLoadPictureFromNet(request, result == NetLoadResponseType::Success && args, returned);
+      }});
 }
 
 void SyncDataManager::OnFinishLoadPictureFromNet(const std::vector<std::string>& requested, bool success,
