@@ -63,6 +63,11 @@ engine::Ref<SDKManager> SDKManager::Instance() {
   return instance;
 }
 
+engine::Ref<SDKManager> SDKManager::InstanceNotAutoCreate() {
+  std::lock_guard guard(lock);
+  return instance;
+}
+
 void SDKManager::OnDestroy() {
   gameIsQuitting = true;
   if (instance.Get() == this) instance.Reset();

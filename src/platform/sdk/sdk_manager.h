@@ -40,6 +40,8 @@ class SDKManager : public engine::Component, public engine::MessageReceiver {
   /// The bridge: the one found in the loaded scenes, or one made for the running platform. Empty, after a warning,
   /// once the bridge object has been destroyed.
   static engine::Ref<SDKManager> Instance();
+  /// The bridge once it has been made, or empty; never makes one, so any thread may ask.
+  static engine::Ref<SDKManager> InstanceNotAutoCreate();
 
   // Static state.
   /// Parts of the SDK reported as initialised; nothing fills it.
