@@ -118,10 +118,18 @@ TEST_F(HostTest, ASecondRunOnTheSameDataIsRefusedAndABadLineSaysWhere) {
   ASSERT_FALSE(second);
   EXPECT_NE(second.message().find("already running"), std::string::npos) << second.message();
 
-  engine::Status failed = Drive(*host, "wait 0.1\ntap no_such_button\n");
-  ASSERT_FALSE(failed);
-  EXPECT_NE(failed.message().find("line 2"), std::string::npos) << failed.message();
-  EXPECT_NE(failed.message().find("no visible node 'no_such_button'"), std::string::npos) << failed.message();
+  const struct {
+    const char* script;
+    const char* says;
+  } kFailures[] = {
+      {"wait 0.1\ntap no_such_button\n", "line 2: tap no_such_button: no visible node 'no_such_button'"},
+      {"windows\nwait-window GameMainWindow 0.1\n", "line 2: wait-window GameMainWindow 0.1: no window GameMainWindow"},
+  };
+  for (const auto& failure : kFailures) {
+    engine::Status failed = Drive(*host, failure.script);
+    ASSERT_FALSE(failed) << failure.script;
+    EXPECT_NE(failed.message().find(failure.says), std::string::npos) << failed.message();
+  }
 }
 
 TEST_F(HostTest, SigtermDeliversThePauseBeforeAnythingIsTornDown) {

@@ -18,19 +18,18 @@
 #include "engine/io/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "framework/windows/base_window.h"
+#include "framework/windows/ui_manager.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::drive {
 namespace {
 
 std::mutex exceptions_mutex;
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
 
 /// The centre of a node's rectangle in screen points, through its canvas; none for a node on no canvas.
 std::optional<glm::vec2> ScreenCentre(const engine::Node& node) {
@@ -56,6 +55,17 @@ void ForEachActive(F&& visit) {
       return true;
     });
   });
+}
+
+/// The classes of the shown windows, bottom first.
+std::vector<std::string> ShownWindows() {
+  std::vector<std::string> classes;
+  engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate();
+  if (!manager) return classes;
+  for (const auto& window : manager->GetAllShownWindows().value_or(std::vector<engine::Ref<Game::UI::BaseWindow>>{})) {
+    if (window) classes.push_back(window->ClassName());
+  }
+  return classes;
 }
 
 }  // namespace
@@ -168,79 +178,59 @@ engine::Status Driver::Shot(const std::string& file) const {
 }
 
 engine::Status Driver::Execute(const Command& command) {
-  return std::visit(Overloaded{
-                        [&](const Wait& wait) -> engine::Status {
-                          Frames(wait.seconds);
-                          return {};
-                        },
-                        [&](const WaitWindow&) -> engine::Status {
-                          // TODO: UIManager::IsShown
-                          return engine::Error{"wait-window: the window manager is not running in this build"};
-                        },
-                        [&](const Tap& tap) -> engine::Status {
-                          auto point = NodePoint(tap.node);
-                          if (!point) return point.error();
-                          Press(*point, 0);
-                          return {};
-                        },
-                        [&](const TapText& tap) -> engine::Status {
-                          auto point = TextPoint(tap.text);
-                          if (!point) return point.error();
-                          Press(*point, 0);
-                          return {};
-                        },
-                        [&](const TapAt& tap) -> engine::Status {
-                          Press(ShotToScreen(tap.point), 0);
-                          return {};
-                        },
-                        [&](const Hold& hold) -> engine::Status {
-                          auto point = NodePoint(hold.node);
-                          if (!point) return point.error();
-                          Press(*point, hold.seconds);
-                          return {};
-                        },
-                        [&](const drive::Drag& drag) -> engine::Status {
-                          Drag(ShotToScreen(drag.from), ShotToScreen(drag.to));
-                          return {};
-                        },
-                        [&](const Pinch& pinch) -> engine::Status {
-                          engine::Input::FeedPinch(ShotToScreen(pinch.center), pinch.factor);
-                          for (int i = 0; i < engine::Input::kPinchFrames + 2; ++i) Frame();
-                          return {};
-                        },
-                        [&](const Type& type) -> engine::Status {
-                          engine::Input::FeedText(type.text);
-                          Frame();
-                          return {};
-                        },
-                        [&](const Back&) -> engine::Status {
-                          engine::Input::FeedKey(engine::Key::Escape, true);
-                          Frame();
-                          engine::Input::FeedKey(engine::Key::Escape, false);
-                          Frame();
-                          return {};
-                        },
-                        [&](const Pause&) -> engine::Status {
-                          host_.SetPaused(true);
-                          Frame();
-                          return {};
-                        },
-                        [&](const Resume&) -> engine::Status {
-                          host_.SetPaused(false);
-                          Frame();
-                          return {};
-                        },
-                        [&](const Windows&) -> engine::Status {
-                          // TODO: UIManager::ShownWindows
-                          return engine::Error{"windows: the window manager is not running in this build"};
-                        },
-                        [&](const Tree&) -> engine::Status {
-                          PrintTree();
-                          return {};
-                        },
-                        [&](const drive::Shot& shot) -> engine::Status { return Shot(shot.file); },
-                    },
-                    command);
+  if (const auto* wait = std::get_if<Wait>(&command)) {
+    Frames(wait->seconds);
+  } else if (const auto* window = std::get_if<WaitWindow>(&command)) {
+    const int frames = std::max(1, static_cast<int>(std::ceil(window->seconds / kFrameSeconds)));
+    for (int i = 0;; ++i) {
+      for (const std::string& shown : ShownWindows()) {
+        if (shown == window->window_class) return {};
+      }
+      if (i == frames)
+        return engine::Error{fmt::format("no window {} after {} s", window->window_class, window->seconds)};
+      Frame();
+    }
+  } else if (const auto* tap = std::get_if<Tap>(&command)) {
+    auto point = NodePoint(tap->node);
+    if (!point) return point.error();
+    Press(*point, 0);
+  } else if (const auto* tap_text = std::get_if<TapText>(&command)) {
+    auto point = TextPoint(tap_text->text);
+    if (!point) return point.error();
+    Press(*point, 0);
+  } else if (const auto* tap_at = std::get_if<TapAt>(&command)) {
+    Press(ShotToScreen(tap_at->point), 0);
+  } else if (const auto* hold = std::get_if<Hold>(&command)) {
+    auto point = NodePoint(hold->node);
+    if (!point) return point.error();
+    Press(*point, hold->seconds);
+  } else if (const auto* drag = std::get_if<drive::Drag>(&command)) {
+    Drag(ShotToScreen(drag->from), ShotToScreen(drag->to));
+  } else if (const auto* pinch = std::get_if<Pinch>(&command)) {
+    engine::Input::FeedPinch(ShotToScreen(pinch->center), pinch->factor);
+    for (int i = 0; i < engine::Input::kPinchFrames + 2; ++i) Frame();
+  } else if (const auto* type = std::get_if<Type>(&command)) {
+    engine::Input::FeedText(type->text);
+    Frame();
+  } else if (std::holds_alternative<Back>(command)) {
+    engine::Input::FeedKey(engine::Key::Escape, true);
+    Frame();
+    engine::Input::FeedKey(engine::Key::Escape, false);
+    Frame();
+  } else if (std::holds_alternative<Pause>(command) || std::holds_alternative<Resume>(command)) {
+    host_.SetPaused(std::holds_alternative<Pause>(command));
+    Frame();
+  } else if (std::holds_alternative<Windows>(command)) {
+    for (const std::string& shown : ShownWindows()) out_ << shown << '\n';
+  } else if (std::holds_alternative<Tree>(command)) {
+    PrintTree();
+  } else if (const auto* shot = std::get_if<drive::Shot>(&command)) {
+    return Shot(shot->file);
+  } else if (const auto* sdk = std::get_if<Sdk>(&command)) {
+    engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), sdk->message, sdk->text);
+    Frame();
+  }
+  return {};
 }
 
 engine::Status Driver::Run(const std::vector<Line>& script) {
