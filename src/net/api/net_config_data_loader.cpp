@@ -73,12 +73,13 @@ void Send(const Call& call, NetRequestParams params, NetDataLoader::OnFinish onF
   auto loader = NetDataLoader::Instance();
   if (!loader) return;
   if (call.transport == Transport::RetryOnce) {
-    loader->LoadNetConfigDataWithAutoRetryOnce(std::string(call.method), std::string(call.version), std::move(params),
-                                               std::move(form), call.priority, call.timeout, call.check, call.retry,
-                                               std::move(onFinish));
+    loader->LoadNetConfigDataWithAutoRetryOnce(std::string(call.method), std::string(call.version),
+                                               std::move(params), std::move(form), call.priority, call.timeout,
+                                               call.check, call.retry, std::move(onFinish));
   } else {
-    loader->LoadNetConfigData(std::string(call.method), std::string(call.version), std::move(params), std::move(form),
-                              call.priority, call.timeout, call.check, call.retry, std::move(onFinish));
+    loader->LoadNetConfigData(std::string(call.method), std::string(call.version), std::move(params),
+                              std::move(form), call.priority, call.timeout, call.check, call.retry,
+                              std::move(onFinish));
   }
 }
 
@@ -163,8 +164,7 @@ void NetConfigDataLoader::RequestAllGalleryFirstList(YTime::DateTime startDate, 
         payload->allClassIds = (*record)->classification;
         payload->allClassMap = (*record)->tagid;
         payload->allClassPicInfo = std::move((*record)->allClassPicInfo);
-        for (const TempData_GalleryFirstList& list : payload->allClassPicInfo)
-          GlobalData::CountryCode = list.countryCode;
+        for (const TempData_GalleryFirstList& list : payload->allClassPicInfo) GlobalData::CountryCode = list.countryCode;
         (*done)(NetLoadResponseType::Success, payload);
       });
     });
@@ -193,11 +193,12 @@ void NetConfigDataLoader::RequestGalleryPictureList(
     payload->loadType = loadType;
     onFinish(NetLoadResponseType::Success, picClassId, payload);
   };
-  Send({.method = "gallery", .sent = Sent::FormAndQuery, .retry = loadType == LoadType::RefreshAll}, std::move(params),
-       NetDataLoader::OnFinish(this, std::move(answer)));
+  Send({.method = "gallery", .sent = Sent::FormAndQuery, .retry = loadType == LoadType::RefreshAll},
+       std::move(params), NetDataLoader::OnFinish(this, std::move(answer)));
 }
 
-void NetConfigDataLoader::RequestDailyPictureList(YTime::DateTime startDate, YTime::DateTime endDate, LoadType loadType,
+void NetConfigDataLoader::RequestDailyPictureList(YTime::DateTime startDate, YTime::DateTime endDate,
+                                                  LoadType loadType,
                                                   PayloadCallback<FinishLoadDailyPictureListArgs> onFinish) {
   NetRequestParams params = DefaultParams();
   params.Set("start_date", DayText(startDate));
@@ -243,11 +244,12 @@ void NetConfigDataLoader::RequestBannerConfig(ResultCallback onFinish) {
     Announce(GameResponse::NetLoad::onFinishLoadBannerConfig, GameResponse::NetLoad::onAfterFinishLoadBannerConfig,
              payload, [&] { onFinish(NetLoadResponseType::Success); });
   };
-  Send({.method = "getBannerConfig", .check = true}, DefaultParams(), NetDataLoader::OnFinish(this, std::move(answer)));
+  Send({.method = "getBannerConfig", .check = true}, DefaultParams(),
+       NetDataLoader::OnFinish(this, std::move(answer)));
 }
 
-void NetConfigDataLoader::RequestLanguageConfig(engine::SystemLanguage languageKey, std::string version, bool forceDo,
-                                                ResultCallback onFinish) {
+void NetConfigDataLoader::RequestLanguageConfig(engine::SystemLanguage languageKey, std::string version,
+                                                bool forceDo, ResultCallback onFinish) {
   NetRequestParams params = DefaultParams();
   params.Set("language_key", std::string(engine::Device::LanguageName(languageKey)));
   params.Set("language_version", std::move(version));
@@ -259,8 +261,9 @@ void NetConfigDataLoader::RequestLanguageConfig(engine::SystemLanguage languageK
     auto payload = std::make_shared<FinishLoadLanguageConfigArgs>();
     payload->config = std::make_shared<TempData_LanguageConfig>(std::move(*record));
     payload->languageKey = languageKey;
-    Announce(GameResponse::NetLoad::onFinishLoadLanguageConfig, GameResponse::NetLoad::onAfterFinishLoadLanguageConfig,
-             payload, [&] { onFinish(NetLoadResponseType::Success); });
+    Announce(GameResponse::NetLoad::onFinishLoadLanguageConfig,
+             GameResponse::NetLoad::onAfterFinishLoadLanguageConfig, payload,
+             [&] { onFinish(NetLoadResponseType::Success); });
   };
   Send({.method = "getLanguage"}, std::move(params), NetDataLoader::OnFinish(this, std::move(answer)));
 }
@@ -470,9 +473,7 @@ void NetConfigDataLoader::RequestFlipCardConfig(PayloadCallback<FinishLoadFlipCa
     payload->flipCardList = std::move(record->flips);
     onFinish(NetLoadResponseType::Success, payload);
   };
-  Send({.method = "flip",
-        .sent = Sent::FormAndQuery,
-        .transport = Transport::Plain,
+  Send({.method = "flip", .sent = Sent::FormAndQuery, .transport = Transport::Plain,
         .priority = LoadPriority::Immediate2},
        std::move(params), NetDataLoader::OnFinish(this, std::move(answer)));
 }
@@ -496,9 +497,9 @@ void NetConfigDataLoader::RequestHazelwickRewardCode(std::string url, int vipLev
   };
   auto loader = NetDataLoader::Instance();
   if (!loader) return;
-  loader->LoadExternalNetConfigData(
-      std::move(url), engine::FormFields(params.entries().begin(), params.entries().end()), LoadPriority::Immediate2,
-      NetLoadTimeoutInfo::FromStartTime(kRewardCodeSeconds), false, NetDataLoader::OnFinish(this, std::move(answer)));
+  loader->LoadExternalNetConfigData(std::move(url), engine::FormFields(params.entries().begin(), params.entries().end()),
+                                    LoadPriority::Immediate2, NetLoadTimeoutInfo::FromStartTime(kRewardCodeSeconds),
+                                    false, NetDataLoader::OnFinish(this, std::move(answer)));
 }
 
 }  // namespace Tessary
