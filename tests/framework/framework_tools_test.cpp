@@ -69,7 +69,8 @@ TEST(MethodExtensionsTest, ConversionsOfTextAndColours) {
   MethodExtensions::fSort<int>(&list, [](const int& a, const int& b) { return static_cast<float>(b - a); });
   EXPECT_EQ(list, (std::vector<int>{3, 2, 1}));
   std::vector<int> found{0};
-  MethodExtensions::FindAllNonAlloc<int>(&list, [](const int& v) { return v > 1; }, &found);
+  MethodExtensions::FindAllNonAlloc<int>(
+      &list, [](const int& v) { return v > 1; }, &found);
   EXPECT_EQ(found, (std::vector<int>{0, 3, 2}));
   const std::vector<uint8_t> marked{0xEF, 0xBB, 0xBF, 'h', 'i'};
   EXPECT_EQ(EncodingUtil::UTF8().GetString(marked), "hi");

@@ -12,6 +12,7 @@
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "engine/core/device.h"
+#include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/daily/daily_task_data_proxy.h"
@@ -122,7 +123,7 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   Game::GamePrefs::RealSave();
   co_await engine::NextFrame{};
   m_IsSaving = false;
-  // TODO: SDKManager::ForceExit
+  if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) sdk->ForceExit();
 }
 
 void DataSaver::OnAfterSavePaintedData(const std::shared_ptr<AfterSavePaintedDataArgs>&) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/text/font_library.h"
@@ -12,6 +13,10 @@
 namespace engine {
 
 ENGINE_COMPONENT(Label);
+ENGINE_ENUM(HorizontalAlign,
+            {{"Left", HorizontalAlign::Left}, {"Center", HorizontalAlign::Center}, {"Right", HorizontalAlign::Right}});
+ENGINE_ENUM(VerticalAlign,
+            {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}});
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_shape.h"
@@ -13,6 +14,11 @@
 namespace engine {
 
 [[maybe_unused]] static const bool kRegisteredImage = ComponentTypes::Register<UIImage>("Image");
+ENGINE_ENUM(UIImage::Type, {{"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced},
+                            {"Filled", UIImage::Type::Filled}});
+ENGINE_ENUM(UIImage::FillMethod, {{"Horizontal", UIImage::FillMethod::Horizontal},
+                                  {"Vertical", UIImage::FillMethod::Vertical},
+                                  {"Radial360", UIImage::FillMethod::Radial360}});
 
 void UIImage::SetSprite(Ref<Sprite> sprite) {
   if (sprite_ == sprite) return;

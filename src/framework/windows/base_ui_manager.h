@@ -11,10 +11,10 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "framework/singleton/engine_singleton.h"
+#include "framework/windows/ui_action.h"
 #include "framework/windows/ui_window_context_data.h"
 #include "framework/windows/ui_window_type.h"
 #include "framework/windows/window_map.h"
-#include "framework/windows/ui_action.h"
 
 namespace engine {
 class Layout;
@@ -34,7 +34,6 @@ namespace Game::UI::Core {
 template <typename T>
 class BaseUIManager : public EngineSingleton<T> {
  public:
-
   /// Raised at the end of every accepted show, of every accepted single hide, and for every destroyed window just
   /// before it is detached.
   engine::Event<BaseWindow&> onWindowShowImmediate;
