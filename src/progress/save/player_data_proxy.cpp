@@ -531,7 +531,7 @@ void PlayerDataProxy::OnExitPaint(const std::shared_ptr<ExitPaintArgs>&) {
 }
 
 void PlayerDataProxy::OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& args) {
-  if (!args || args->result != static_cast<PaintResultType>(0)) return;  // Only a successful fill.
+  if (!args || args->result != PaintResultType::Success) return;
   if (GlobalData::lastPaintingPicNameID_OnQuit.Get() != args->picNameID) {
     GlobalData::lastPaintingPicNameID_OnQuit.Set(args->picNameID);
   }
