@@ -20,6 +20,7 @@
 #include "engine/io/image.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "list_scroll_figure.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
@@ -131,6 +132,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       {"analysis_ms", fmt::format("{:.1f}", Median(analysis))},
       {"regions", std::to_string(last.regions)},
       {"groups", std::to_string(last.groups)},
+      {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
   };
   for (const auto& [name, value] : figures) {
     if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {

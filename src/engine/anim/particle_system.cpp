@@ -114,6 +114,7 @@ void ParticleSystem::Simulate(float seconds) {
     // Walk the cycles that this step covers, for their bursts.
     while (left > 0 && emitting_) {
       const float to = std::min(from + left, duration);
+      if (to <= from) break;  // What is left is below the float's precision at `from`: it would never be used up.
       for (const ParticleBurst& burst : s.bursts) {
         if ((burst.time > from || (from == 0 && burst.time == 0)) && burst.time <= to) Emit(burst.count);
       }
