@@ -2,15 +2,20 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
 namespace Tessary {
 
 ENGINE_COMPONENT(PaintCameraCtrl);
 
+void PaintCameraCtrl::Bind(engine::Fields& fields) { fields("distance", distance); }
+
 void PaintCameraCtrl::Awake() {
   m_Instance = engine::Ref<PaintCameraCtrl>(this);
   m_Camera = GetNode().GetComponent<engine::Camera>();
+  const glm::vec3 position = GetNode().LocalPosition();
+  GetNode().SetLocalPosition({position.x, position.y, -distance});
   if (m_Camera) {
     const float designAspect = designWidth / designHeight;
     const float screenAspect = engine::Screen::Height() > 0 ? engine::Screen::Width() / engine::Screen::Height() : 0;

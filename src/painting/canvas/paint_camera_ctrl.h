@@ -16,6 +16,10 @@ class PaintCameraCtrl final : public engine::Component {
   static constexpr float designWidth = 1080;
   static constexpr float designHeight = 1920;
 
+  /// How far in front of the picture's plane the camera stands, so that rays through the screen meet the picture
+  /// ahead of them.
+  float distance = 10;
+
   static engine::Ref<PaintCameraCtrl> Instance() { return m_Instance; }
   float initialSize() const { return m_InitialSize; }
   engine::Ref<engine::Camera> GetCamera() const { return m_Camera; }
@@ -24,6 +28,7 @@ class PaintCameraCtrl final : public engine::Component {
   void ResetCamera() {}
   void UpdateShaderParams() {}
 
+  void Bind(engine::Fields& fields) override;
   void Awake() override;
   void OnDestroy() override;
 

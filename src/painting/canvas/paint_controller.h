@@ -15,6 +15,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/color.h"
 #include "engine/core/routine.h"
+#include "engine/io/image.h"
 #include "framework/singleton/engine_singleton.h"
 #include "picture/paint/paint_check_result.h"
 #include "picture/paint/picture_save_data.h"

@@ -109,8 +109,8 @@ void PaintRoomAnimation::InitRenderBuffer(int32_t paintWidth, int32_t paintHeigh
   const int32_t height = bufferSizeDivide != 0 ? paintHeight / bufferSizeDivide : 0;
   if (hasBuffer_ && width == bufferWidth_ && height == bufferHeight_) return;
   ReleaseRenderBuffer();
-  if (width <= 0 || height <= 0) return;
-  m_TweenRenderBuffer = engine::RenderTarget::Create(width, height, {.depth = false});
+  // A picture smaller than the divisor still gets a buffer of one pixel.
+  m_TweenRenderBuffer = engine::RenderTarget::Create(std::max(width, 1), std::max(height, 1), {.depth = false});
   if (!m_DiscMat) m_DiscMat = engine::Material::Create(kDiscShader);
   bufferWidth_ = width;
   bufferHeight_ = height;
