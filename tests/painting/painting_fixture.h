@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_response.h"
+#include "data/paths/path_define.h"
 #include "engine/core/input.h"
 #include "engine/core/routine.h"
 #include "engine/core/screen.h"
@@ -70,6 +72,14 @@ inline ImageData Tiles(int columns, int rows, int cell, int groups) {
 class PaintingTest : public testing::Test {
  protected:
   void SetUp() override {
+    root = PathDefine::persistentDataPath();
+    std::filesystem::remove_all(root);
+    for (const std::string& folder :
+         {PathDefine::PicSaveFolderPath(), PathDefine::PicTexFolderPath(), PathDefine::TempDataFolderPath(),
+          PathDefine::VideoRecordFrameCacheFolderPath(), PathDefine::VideoCacheFolderPath(),
+          PathDefine::DebugSaveFileFolderPath()}) {
+      std::filesystem::create_directories(folder);
+    }
     engine::Time::SetFixedStep(1.0 / 60);
     engine::Screen::SetSize({1080, 1920});
     engine::Input::Reset();
@@ -91,6 +101,7 @@ class PaintingTest : public testing::Test {
     engine::Routines::Clear();
     engine::ShaderGlobals::Clear();
     engine::DestroyAllKept();
+    std::filesystem::remove_all(root);
   }
 
   bool RunFramesUntil(const std::function<bool()>& done, std::chrono::seconds most = std::chrono::seconds(60)) {
@@ -136,6 +147,7 @@ class PaintingTest : public testing::Test {
     UIResponse::onClickColorBlock(args);
   }
 
+  std::string root;
   engine::Ref<engine::Node> managerNode;
   engine::Ref<PaintController> controller;
 };
