@@ -419,9 +419,8 @@ void NetConfigDataLoader::RequestRecommendPictureList(std::string picName,
   }
   params.Set("uid", user_id);
   params.Set("recent", std::move(picName));
-  // TODO: DataHelper::GetRecentFinishPics and DataHelper::GetRecentEnterPics — joined with ",".
-  params.Set("recent_complete", std::string());
-  params.Set("recent_click", std::string());
+  params.Set("recent_complete", Game::ParseHelper::ParseListToString(DataHelper::GetRecentFinishPics(), ","));
+  params.Set("recent_click", Game::ParseHelper::ParseListToString(DataHelper::GetRecentEnterPics(), ","));
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType, nullptr);
     auto record = Parser::ParseToRecommendConfig(response.jsonData.get());

@@ -35,7 +35,9 @@ void FacebookEventDataProxy::Load() {
     m_SaveData.emplace();
     SetDataVersion(DefineVersion());
     if (m_linkRecord) m_SaveData->eventList = m_linkRecord->GetGatheredEventList();
-    // TODO: PlayerDataProxy::GetAllCollectedEventIds — appended to the used events of a fresh record.
+    if (auto collected = DataHelper::GetAllCollectedEventIds()) {
+      m_SaveData->eventList.insert(m_SaveData->eventList.end(), collected->begin(), collected->end());
+    }
   }
   CheckVersion();
   RebuildPictureLookup();
