@@ -13,6 +13,10 @@ class RenderSystem;
 
 namespace desktop {
 
+namespace server {
+class LocalServer;
+}  // namespace server
+
 /// The game on the desktop: the window, the data-folder lock and the frame loop. It stands in for the phone's app
 /// shell, so it turns minimising into a pause and closing (or SIGTERM and SIGINT) into the pause and quit that every
 /// component hears before anything is torn down.
@@ -43,10 +47,12 @@ class Host {
   const Options& GetOptions() const { return options_; }
 
  private:
-  Host(Options options, InstanceLock lock, std::unique_ptr<engine::Window> window);
+  Host(Options options, InstanceLock lock, std::unique_ptr<server::LocalServer> server,
+       std::unique_ptr<engine::Window> window);
 
   Options options_;
   InstanceLock lock_;
+  std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<engine::Window> window_;
   engine::Ref<engine::RenderSystem> render_;
   bool paused_ = false;
@@ -55,5 +61,7 @@ class Host {
 
 /// Where the app's assets lie: the setting, or beside the program.
 std::filesystem::path AssetsFolder();
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
 
 }  // namespace desktop

@@ -18,11 +18,13 @@
 #include "engine/io/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::drive {
 namespace {
@@ -224,6 +226,9 @@ engine::Status Driver::Execute(const Command& command) {
     PrintTree();
   } else if (const auto* shot = std::get_if<drive::Shot>(&command)) {
     return Shot(shot->file);
+  } else if (const auto* sdk = std::get_if<Sdk>(&command)) {
+    engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), sdk->message, sdk->text);
+    Frame();
   }
   return {};
 }

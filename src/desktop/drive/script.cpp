@@ -121,6 +121,12 @@ const std::map<std::string, Parser>& Parsers() {
       {"resume", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Resume{}); }},
       {"windows", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Windows{}); }},
       {"tree", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Tree{}); }},
+      {"sdk",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         const auto [message, text] = FirstWord(rest);
+         if (message.empty()) return engine::Error{verb + " takes MESSAGE [TEXT]"};
+         return Sdk{message, text};
+       }},
       {"shot",
        [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
          if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return engine::Error{verb + " takes FILE.png"};

@@ -52,9 +52,14 @@ struct Tree {};
 struct Shot {
   std::string file;
 };
+/// Delivers a native SDK message to the game: the handler's name, then the text (which may be empty).
+struct Sdk {
+  std::string message;
+  std::string text;
+};
 
 using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
-                             Windows, Tree, Shot>;
+                             Windows, Tree, Shot, Sdk>;
 
 struct Line {
   int number;
