@@ -24,7 +24,8 @@ class Room {
  public:
   explicit Room(int rate) {
     const double scale = rate / 44100.0;
-    for (int delay : {1557, 1617, 1491, 1422}) combs_.push_back({std::vector<float>(static_cast<size_t>(delay * scale))});
+    for (int delay : {1557, 1617, 1491, 1422})
+      combs_.push_back({std::vector<float>(static_cast<size_t>(delay * scale))});
     for (int delay : {556, 225}) passes_.push_back({std::vector<float>(static_cast<size_t>(delay * scale))});
   }
 
@@ -68,7 +69,8 @@ std::vector<float> Mix(const synth::Score& score) {
   std::vector<float> mix(loopLength);
   for (const synth::Track& track : score.tracks) {
     for (const synth::Note& note : track.notes) {
-      const std::vector<float> sound = synth::PlayNote(track.voice, note.frequency, note.beats * secondsPerBeat, kSampleRate);
+      const std::vector<float> sound =
+          synth::PlayNote(track.voice, note.frequency, note.beats * secondsPerBeat, kSampleRate);
       const size_t start = static_cast<size_t>(note.start * secondsPerBeat * kSampleRate);
       if (!score.loop && start + sound.size() > mix.size()) mix.resize(start + sound.size());
       for (size_t i = 0; i < sound.size(); ++i) {
@@ -105,7 +107,9 @@ void Finish(const synth::Score& score, std::vector<float>& mix) {
   for (size_t i = 0; i < fade; ++i) mix[mix.size() - 1 - i] *= static_cast<float>(i) / fade;
 }
 
-void Put16(std::ofstream& out, uint16_t value) { out.put(static_cast<char>(value & 0xFF)).put(static_cast<char>(value >> 8)); }
+void Put16(std::ofstream& out, uint16_t value) {
+  out.put(static_cast<char>(value & 0xFF)).put(static_cast<char>(value >> 8));
+}
 void Put32(std::ofstream& out, uint32_t value) {
   Put16(out, static_cast<uint16_t>(value & 0xFFFF));
   Put16(out, static_cast<uint16_t>(value >> 16));

@@ -60,8 +60,10 @@ double NoteFrequency(const std::string& name) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw std::runtime_error("bad note '" + name + "'");
   int semitone = kSemitones[name[0] - 'A'];
   size_t at = 1;
-  if (name[at] == '#') semitone += 1, ++at;
-  else if (name[at] == 'b') semitone -= 1, ++at;
+  if (name[at] == '#')
+    semitone += 1, ++at;
+  else if (name[at] == 'b')
+    semitone -= 1, ++at;
   const int octave = std::stoi(name.substr(at));
   const int fromA4 = semitone - 9 + (octave - 4) * 12;
   return 440.0 * std::pow(2.0, fromA4 / 12.0);

@@ -38,7 +38,8 @@ std::vector<float> Bell(double f, double held, int rate) {
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate;
     const double body = Sine(f * t) * std::exp(-t / 0.9);
-    const double shimmer = 0.3 * Sine(2.0 * f * t) * std::exp(-t / 0.35) + 0.12 * Sine(3.0 * f * t) * std::exp(-t / 0.15);
+    const double shimmer =
+        0.3 * Sine(2.0 * f * t) * std::exp(-t / 0.35) + 0.12 * Sine(3.0 * f * t) * std::exp(-t / 0.15);
     const double attack = std::min(1.0, t / 0.004);
     const double end = std::min(1.0, (length - t) / 0.05);
     out[i] = static_cast<float>((body + shimmer) * attack * end / 1.4);

@@ -41,8 +41,8 @@ void SoundManager::LoadSounds() {
     for (const engine::Ref<engine::AudioClip>& clip : engine::Resources::LoadAll<engine::AudioClip>(folder)) {
       if (!clip) continue;
       if (m_AudioClipsDic.contains(clip->Name())) {
-        Debuger::LogWarning(FormatText(
-            "SoundManager.LoadSounds() : clip is Exist in m_AudioClipsDic, clip.name = {0}", clip->Name()));
+        Debuger::LogWarning(
+            FormatText("SoundManager.LoadSounds() : clip is Exist in m_AudioClipsDic, clip.name = {0}", clip->Name()));
         continue;
       }
       m_AudioClipsDic.emplace(clip->Name(), clip);
@@ -81,7 +81,9 @@ bool SoundManager::PlaySound2D(std::string_view soundName, float volume) {
   return true;
 }
 
-bool SoundManager::PlayBGM(std::string_view soundName, float volume) { return PlayBGM(GetAudioClip(soundName), volume); }
+bool SoundManager::PlayBGM(std::string_view soundName, float volume) {
+  return PlayBGM(GetAudioClip(soundName), volume);
+}
 
 bool SoundManager::PlayBGM(engine::Ref<engine::AudioClip> clip, float volume) {
   if (!clip || !m_BGM) return false;
