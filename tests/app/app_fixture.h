@@ -24,37 +24,10 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
 #include "framework/util/y_tools.h"
-#include "platform/sdk/sdk_manager.h"
 #include "support/test_fonts.h"
+#include "support/test_sdk.h"
 
 namespace Tessary::testing {
-
-/// The native side as the tests need it: a string store that keeps what it is given, the app facts they choose,
-/// and a record of the calls whose effects live on the native side.
-class TestSdk final : public SDK::SDKManager {
- public:
-  std::string version = "4.1.0";
-  int64_t freeStorage = -1;
-  std::map<std::string, std::string, std::less<>> store;
-  std::vector<std::string> gameInitFinish, systemMessages, uploads;
-  std::vector<int64_t> installTimes;
-
-  void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
-  std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
-    auto found = store.find(key);
-    return found == store.end() ? fallback : found->second;
-  }
-  std::string GetAppVersion() override { return version; }
-  int64_t GetFreeStorageSpace() override { return freeStorage; }
-  void MarkGameInitFinish(const std::string& json) override { gameInitFinish.push_back(json); }
-  void ShowSystemMsgWindow(const std::string& title, const std::string& text) override {
-    systemMessages.push_back(title + "|" + text);
-  }
-  void UploadFile(const std::string& local, const std::string& server) override {
-    uploads.push_back(local + " -> " + server);
-  }
-  void SetInstallTime(int64_t milliseconds) override { installTimes.push_back(milliseconds); }
-};
 
 /// The app as it runs on a phone, without a window: the game's own assets and fonts, a data folder of this test's
 /// process, an API address where nothing answers, the test SDK, frames at a fixed step and the main thread recorded.
@@ -82,9 +55,7 @@ class AppTest : public ::testing::Test {
     engine::InstallUISystems();
     engine::Resources::Install();
     ASSERT_TRUE(engine::TestFont());
-    engine::Ref<engine::Node> node = engine::Node::Create(std::string(SDK::SDKManager::kObjectName));
-    sdk = node->AddComponent<TestSdk>();
-    engine::Scenes::KeepAcrossLoads(*node);
+    sdk = InstallTestSdk();
     listener_ = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
       if (line.type == engine::LogType::Error) errors.push_back(line.text);
     });
