@@ -54,6 +54,13 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   auto lock = InstanceLock::Acquire(options.data_dir);
   if (!lock) return lock.error();
 
+  engine::WindowOptions window_options;
+  window_options.headless = mode.headless;
+  // A headless run steps frames itself, as fast as they come.
+  if (mode.headless) window_options.frame_rate = 0;
+  auto window = engine::Window::Open(window_options);
+  if (!window) return window.error();
+
   // The phone's native side and the maker's servers, which the desktop provides itself.
   if (engine::Status companion =
           companion::Companion::Start({.data_dir = options.data_dir, .under_driver = mode.headless});
@@ -62,13 +69,6 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   }
   auto local_server = server::StartEmbeddedServer(ProgramFolder(), options.server_config);
   if (!local_server) return local_server.error();
-
-  engine::WindowOptions window_options;
-  window_options.headless = mode.headless;
-  // A headless run steps frames itself, as fast as they come.
-  if (mode.headless) window_options.frame_rate = 0;
-  auto window = engine::Window::Open(window_options);
-  if (!window) return window.error();
 
   if (engine::Status fonts = engine::SharedFontLibrary().AddDefaultSets(); !fonts) return fonts.error();
   engine::CanvasScaler::ForceTablet(engine::Settings::Bool("device.tablet"));
@@ -99,7 +99,7 @@ void Host::Quit() {
   if (quit_) return;
   quit_ = true;
   // The pause comes first: the full save runs on it.
-  engine::Frame::Quit();
+  engine::Frame::Quit(!paused_);
   engine::FlushDestroyed();
 }
 
@@ -125,11 +125,9 @@ bool Host::Step() {
     Quit();
     return false;
   }
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point last = Clock::now();
-  const Clock::time_point now = Clock::now();
-  engine::Frame::Run(std::chrono::duration<double>(now - last).count());
-  last = now;
+  const auto now = std::chrono::steady_clock::now();
+  engine::Frame::Run(last_frame_ ? std::chrono::duration<double>(now - *last_frame_).count() : 0.0);
+  last_frame_ = now;
   return !quit_;
 }
 

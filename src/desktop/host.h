@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "desktop/options.h"
 #include "engine/core/object.h"
@@ -55,6 +57,7 @@ class Host {
   std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<engine::Window> window_;
   engine::Ref<engine::RenderSystem> render_;
+  std::optional<std::chrono::steady_clock::time_point> last_frame_;
   bool paused_ = false;
   bool quit_ = false;
 };

@@ -12,6 +12,8 @@
 #include "engine/io/image.h"
 #include "engine/io/load_request.h"
 #include "engine/io/text_asset.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
@@ -207,6 +209,49 @@ TEST_F(ResourcesTest, FileRequestsReadLiteralLocations) {
     EXPECT_TRUE(refused->IsDone());
     EXPECT_EQ(refused->Error(), std::string("unsupported location '") + location + "'");
   }
+}
+
+TEST_F(ResourcesTest, PicturesLoadAsTexturesOrSpritesAndFileRequestsMakeTextures) {
+  Image image = Image::Blank(3, 2, PixelFormat::RGBA32);
+  const uint8_t marked[4] = {200, 10, 20, 255};
+  std::copy(marked, marked + 4, image.Row(1));
+  Result<std::vector<uint8_t>> png = EncodePng(image);
+  ASSERT_TRUE(png);
+  Write(root_ / "ui/pic.png", std::string(png->begin(), png->end()));
+  Write(root_ / "ui/fake.png", "not an image at all");
+
+  Ref<Texture> texture = Resources::Load<Texture>("ui/pic");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 3);
+  EXPECT_EQ(texture->Height(), 2);
+  Result<Image> pixels = texture->ReadPixels();
+  ASSERT_TRUE(pixels) << pixels.message();
+  EXPECT_TRUE(std::equal(marked, marked + 4, pixels->Row(1))) << "rows count from the bottom";
+  EXPECT_TRUE(Cast<Texture>(Resources::Load("ui/pic", typeid(Object))) == texture)
+      << "a picture is a texture unless asked for as something else";
+
+  Ref<Sprite> sprite = Resources::Load<Sprite>("ui/pic");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Size(), glm::vec2(3, 2));
+  EXPECT_EQ(sprite->UvRect(), glm::vec4(0, 0, 1, 1));
+  const Ref<Texture> own = sprite->GetTexture();
+  EXPECT_TRUE(own && !(own == texture)) << "a sprite of a picture has a texture of its own";
+  Result<Ref<Object>> fake = Resources::TryLoad("ui/fake", typeid(Texture));
+  ASSERT_FALSE(fake);
+  EXPECT_TRUE(fake.message().starts_with("ui/fake.png")) << fake.message();
+  Resources::Unload("ui/pic");
+  FlushDestroyed();
+  EXPECT_FALSE(texture || sprite || own) << "released, the sprite takes its texture with it";
+
+  std::shared_ptr<LoadRequest> good = FileRequest::Texture("file://" + (root_ / "ui/pic.png").string());
+  std::shared_ptr<LoadRequest> bad = FileRequest::Texture((root_ / "ui/fake.png").string(), false);
+  ASSERT_TRUE(WaitFor(*good) && WaitFor(*bad));
+  Ref<Texture> requested = good->AssetAs<Texture>();
+  ASSERT_TRUE(requested) << good->Error();
+  EXPECT_EQ(requested->Width(), 3);
+  EXPECT_TRUE(requested->Readable());
+  EXPECT_FALSE(bad->Error().empty());
+  EXPECT_FALSE(bad->Asset()) << "an undecodable image makes no texture";
 }
 
 TEST(ShippedAssetsTest, TheThemeNamesThePalette) {

@@ -3,6 +3,8 @@
 #include "engine/anim/particle_system.h"
 #include "engine/ui_fixture.h"
 #include "framework/effects/base_effect.h"
+#include "framework/effects/pool_effect.h"
+#include "framework/pools/pool_manager.h"
 #include "framework/input/touch_detector.h"
 #include "framework/tools/color_tools.h"
 #include "framework/tools/encoding_util.h"
@@ -186,6 +188,22 @@ TEST_F(BaseEffectTest, WithoutAFixedLifeItStopsOnceNothingInItPlays) {
   effect->GetNode().GetComponent<engine::ParticleSystem>()->Clear(true);
   Step(2);
   EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(BaseEffectTest, APooledEffectGoesBackToItsPoolWhenItStops) {
+  engine::Ref<engine::Node> holder = engine::Node::Create("templates");
+  holder->SetActive(false);
+  engine::Ref<engine::Node> prefab = engine::Node::Create("Sparkle", holder);
+  prefab->AddComponent<engine::ParticleSystem>();
+  prefab->AddComponent<PoolEffect>()->SetLifeTimeMax(0.5f);
+  auto pools = std::make_shared<Game::UIPoolSet>(canvas);
+  auto* effect = dynamic_cast<PoolEffect*>(pools->TakeOut(prefab));
+  ASSERT_TRUE(effect);
+  effect->Play();
+  Step(40);
+  EXPECT_FALSE(effect->IsPlaying());
+  EXPECT_FALSE(effect->GetNode().ActiveSelf());
+  EXPECT_EQ(pools->TakeOut(prefab), effect);  // Back in the pool, so handed out again.
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/render_fixture.h"
 #include "engine/scene/frame.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
 #include "framework/ui/radio_button.h"
+#include "framework/ui/ui_camera.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/ui_res_path.h"
@@ -210,6 +213,29 @@ TEST_F(WindowLookTest, AButtonAnswersAPressAndTheSwitchSlidesOn) {
   Step(16);
   const engine::Rgba on = At(Shot("look_switch_on"), 838, 1200);
   EXPECT_TRUE(engine::Near(on, {0xFF, 0x74, 0xA8, 255}, 4)) << engine::Show(on);
+}
+
+TEST_F(WindowLookTest, TheUICameraCanDrawIntoATargetThatItPublishesForEffects) {
+  UIManager& manager = *UIManager::Instance();
+  ASSERT_TRUE(manager.ShowWindow<LookScreen>());
+  engine::Ref<UICamera> camera = manager.uiCamera();
+  ASSERT_TRUE(camera);
+  int posts = 0;
+  engine::Ref<engine::Texture> drawn;
+  camera->onPostprocessCallback.Add(camera.Get(), [&](engine::Ref<engine::Texture> texture) {
+    ++posts;
+    drawn = texture;
+  });
+  Step();
+  EXPECT_EQ(posts, 1);
+  EXPECT_FALSE(drawn);
+  camera->usePostprocessRT(true);
+  Step();
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->Width(), 1080);
+  EXPECT_EQ(engine::ShaderGlobals::GetTexture(UICamera::kPostprocessTexture), drawn);
+  camera->usePostprocessRT(false);
+  EXPECT_FALSE(engine::ShaderGlobals::GetTexture(UICamera::kPostprocessTexture));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/events/ui_enums.h"
 #include "common/global/global_data.h"
 #include "data/facade/data_helper.h"
+#include "data/language/language_proxy.h"
 #include "data/manager/data_saver.h"
 #include "engine/io/preferences.h"
 #include "progress/achievements/achievement_data_proxy.h"
@@ -79,6 +80,19 @@ TEST_F(AchievementsTest, TheGoalTableShowsTwentyFiveGoalsInOrder) {
   EXPECT_EQ(list[24]->index, 24);
   const auto& tier = list[3]->rewardConfigList[4];  // SerialLogin "100,20".
   EXPECT_EQ(std::make_tuple(tier.index, tier.targetFinishCount, tier.rewardCount), std::make_tuple(4, 100, 20));
+}
+
+TEST_F(AchievementsTest, EveryGoalAndTaskDescriptionShowsItsTarget) {
+  FD::LanguageProxy texts;
+  texts.Init();
+  texts.Load();
+  FD::AchievementRewardDataProxy rewards;
+  rewards.Init();
+  std::vector<std::string> keys = {"finish pictures", "finish colors", "finish area"};
+  for (const auto& config : rewards.GetAchievementConfigList()) keys.push_back(config->describe);
+  for (const std::string& key : keys) {
+    EXPECT_NE(texts.GetText(key, engine::SystemLanguage::English).find("{0}"), std::string::npos) << key;
+  }
 }
 
 TEST_F(AchievementsTest, AFinishedPictureCountsTowardItsClasses) {

@@ -2,8 +2,8 @@
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
-#include "platform/sdk/sdk_manager.h"
 #include "engine/io/preferences.h"
+#include "platform/sdk/sdk_manager.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress_fixture.h"
 

@@ -42,6 +42,7 @@ std::optional<glm::vec2> ScreenCentre(const engine::Node& node) {
 bool Matches(const engine::Node& node, const std::string& wanted) {
   if (node.Name() == wanted) return true;
   const std::string path = node.Path();
+  if (path == wanted) return true;
   return path.size() > wanted.size() && path.compare(path.size() - wanted.size(), wanted.size(), wanted) == 0 &&
          path[path.size() - wanted.size() - 1] == '/';
 }

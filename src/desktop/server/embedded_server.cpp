@@ -42,8 +42,8 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
 
 engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::filesystem::path& program_dir,
                                                                  std::map<std::string, std::string> configOverrides) {
-  const bool elsewhere = !Text("api.url").empty() ||
-                         (engine::Settings::Has("cdn.urls") && !engine::Settings::List("cdn.urls").empty());
+  const bool elsewhere =
+      !Text("api.url").empty() || (engine::Settings::Has("cdn.urls") && !engine::Settings::List("cdn.urls").empty());
   if (elsewhere) return std::unique_ptr<LocalServer>();
   auto options = OptionsFromSettings(program_dir, std::move(configOverrides));
   if (!options) return options.error();

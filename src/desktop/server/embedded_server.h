@@ -13,7 +13,7 @@ namespace desktop::server {
 /// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"), with the content and
 /// CDN folders beside the program unless the settings name them, and the clock of the device (or "server.clock").
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
-                                                         std::map<std::string, std::string> configOverrides);
+                                                  std::map<std::string, std::string> configOverrides);
 
 /// Starts the local server inside the game when "api.url" and "cdn.urls" are empty, and points them, and
 /// "promo.url" when empty, at it. When the settings name other servers, starts none and answers null. Call it once

@@ -72,7 +72,8 @@ std::string QueryOf(const httplib::Request& request) {
 
 Pairs FormOf(const httplib::Request& request) {
   if (request.method != "POST") return {};
-  if (request.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == std::string::npos) return {};
+  if (request.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == std::string::npos)
+    return {};
   return ParsePairs(request.body);
 }
 
@@ -145,14 +146,16 @@ void LocalServer::Routes() {
                if (!ApplyFault("retention", response, &fault)) return;
                SendBody(response, fault.body.value_or(R"({"result":"yes"})"), kJson, false, fault);
              });
-  http_->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-    HandleFile(request, response);
-  });
+  http_->Get(R"(/.*)",
+             [this](const httplib::Request& request, httplib::Response& response) { HandleFile(request, response); });
 }
 
 void LocalServer::Record(const httplib::Request& request, const ApiCall* call) {
-  RecordedRequest recorded{request.method, request.path, call ? call->query : ParsePairs(QueryOf(request)),
-                           call ? call->form : FormOf(request), {}};
+  RecordedRequest recorded{request.method,
+                           request.path,
+                           call ? call->query : ParsePairs(QueryOf(request)),
+                           call ? call->form : FormOf(request),
+                           {}};
   for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
   std::lock_guard guard(mutex_);
   requests_.push_back(std::move(recorded));

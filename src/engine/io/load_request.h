@@ -45,6 +45,16 @@ class LoadRequest {
   /// A request that is over before it begins, as for a cached asset or a refused argument.
   static std::shared_ptr<LoadRequest> Finished(Ref<Object> asset, std::string error = {});
 
+  /// What drives a request that another main-thread source moves on, such as a web request. `poll` runs whenever
+  /// the request is asked, until it answers true, having kept the bytes, completed or failed the request; `progress`
+  /// tells how far the source is, from 0 to 1; `abort` ends the source.
+  struct Driver {
+    std::function<bool(LoadRequest& request)> poll;
+    std::function<float()> progress;
+    std::function<void()> abort;
+  };
+  static std::shared_ptr<LoadRequest> Drive(std::string what, Driver driver);
+
   explicit LoadRequest(std::string what) : what_(std::move(what)) {}
 
   /// From 0 to 1; 1 once done.
@@ -83,6 +93,7 @@ class LoadRequest {
   std::string what_;
   std::shared_ptr<detail::LoadState> state_;
   Finish finish_;
+  Driver driver_;
   bool done_ = false;
   bool aborted_ = false;
   std::string error_;

@@ -14,7 +14,8 @@ namespace engine {
 
 ENGINE_COMPONENT(Camera);
 ENGINE_ENUM(Camera::ClearFlags, {{"SolidColor", Camera::ClearFlags::SolidColor},
-                                 {"DepthOnly", Camera::ClearFlags::DepthOnly}, {"Nothing", Camera::ClearFlags::Nothing}});
+                                 {"DepthOnly", Camera::ClearFlags::DepthOnly},
+                                 {"Nothing", Camera::ClearFlags::Nothing}});
 
 namespace detail {
 void RenderCamera(Camera& camera);  // In render_system.cpp, beside the frame's drawing.

@@ -4,11 +4,25 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/io/asset_loaders.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 
 namespace engine {
 namespace {
+
+// Images of the assets folder and of bundles, as textures: bilinear, clamped, without mip levels. Their pixels leave
+// memory once they are on the GPU, as what ships with the game is drawn, not edited; `ReadPixels` still reads them.
+Result<std::unique_ptr<Object>> MakeTexture(AssetFile& file) {
+  if (!file.image) return Error{file.file + ": not an image"};
+  auto texture = std::make_unique<Texture>(1, 1, file.image->format, TextureOptions{});
+  texture->SetImage(std::move(*file.image));
+  texture->MakeNoLongerReadable();
+  return std::unique_ptr<Object>(std::move(texture));
+}
+
+[[maybe_unused]] const bool kTextures =
+    AssetLoaders::Register<Texture>({"png", "jpg", "jpeg"}, MakeTexture, {.wants_image = true});
 
 struct GlFormat {
   GLint internal;

@@ -9,6 +9,8 @@
 #include "engine/scene/node.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_event.h"
 
 namespace engine {
 
@@ -177,6 +179,29 @@ std::optional<std::string> Label::LinkAt(glm::vec3 world_point) {
   const glm::vec3 local = GetNode().InverseTransformPoint(world_point);
   const std::optional<std::string_view> link = Layout().LinkAt(glm::vec2(local));
   return link ? std::optional<std::string>(*link) : std::nullopt;
+}
+
+bool Label::TakesPointerEvents() { return rich_text_ && !Shaped().links().empty(); }
+
+std::optional<std::string> Label::LinkAtScreen(glm::vec2 screen_point) {
+  const Canvas* canvas = GetCanvas();
+  if (!canvas) return std::nullopt;
+  return LinkAt(canvas->ScreenToWorld(screen_point));
+}
+
+void Label::OnPointerDown(PointerEventData& event) {
+  pressed_link_ = LinkAtScreen(event.position);
+  if (pressed_link_) on_link_down.Raise(*pressed_link_);
+}
+
+void Label::OnPointerUp(PointerEventData&) {
+  // The click, if any, follows the release and still needs to know what was pressed.
+  if (pressed_link_) on_link_up.Raise(*pressed_link_);
+}
+
+void Label::OnPointerClick(PointerEventData& event) {
+  const std::optional<std::string> pressed = std::exchange(pressed_link_, std::nullopt);
+  if (pressed && LinkAtScreen(event.position) == pressed) on_link_click.Raise(*pressed);
 }
 
 Ref<Material> Label::GetMaterial() const {

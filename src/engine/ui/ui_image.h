@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -12,8 +14,9 @@ struct Rect;
 
 /// A sprite in the UI, or a plain colour when it has none; layouts call it "Image". It draws whole (simple), in
 /// nine slices that keep the sprite's border unscaled (sliced), or in part (filled, by `FillAmount`). Its corners can
-/// be rounded one by one, with edges anti-aliased at any scale, and it can be shown in greys. A sprite whose texture
-/// was released draws nothing.
+/// be rounded one by one, with edges anti-aliased at any scale, and it can be shown in greys. The image keeps the
+/// atlas page of the sprites that it is given, so they show on after the atlas is released; a sprite whose texture
+/// was destroyed all the same draws nothing.
 class UIImage : public Graphic {
  public:
   enum class Type { Simple, Sliced, Filled };
@@ -80,6 +83,8 @@ class UIImage : public Graphic {
 
   Ref<Sprite> sprite_;
   Ref<Sprite> override_sprite_;
+  std::shared_ptr<const void> sprite_keeper_;
+  std::shared_ptr<const void> override_keeper_;
   Type type_ = Type::Simple;
   FillMethod fill_method_ = FillMethod::Radial360;
   float fill_amount_ = 1;

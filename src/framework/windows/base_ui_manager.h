@@ -64,8 +64,8 @@ class BaseUIManager : public EngineSingleton<T> {
   /// The shown window of the highest depth that may be the top window; of equal depths the first in the map.
   engine::Ref<BaseWindow> Base_GetCurrentTopWindow();
   engine::Ref<BaseWindow> Base_GetCurrentFocusWindow() { return Base_GetCurrentTopWindow(); }
-  bool IsWindowShownOf(const WindowClass* type) const;
-  bool IsWindowShownById(int id) const { return m_ShownWindowsDic.Contains(id); }
+  bool IsWindowShown(const WindowClass* type) const;
+  bool IsWindowShown(int id) const { return m_ShownWindowsDic.Contains(id); }
 
  protected:
   /// The container of a band's windows; empty for an unknown band.

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/fields.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
@@ -16,6 +19,21 @@ namespace {
 constexpr uint8_t kMaskFull = 255;
 constexpr float kMiddleAreaStart = 0.1f;
 constexpr float kSmallAreaStart = 0.2f;
+constexpr const char* kDiscShader = "Tessary/PicRoomAnimRenderer";
+
+glm::vec4 ChannelColor(ColorChannel channel) {
+  switch (channel) {
+    case ColorChannel::R:
+      return {1, 0, 0, 0};
+    case ColorChannel::G:
+      return {0, 1, 0, 0};
+    case ColorChannel::B:
+      return {0, 0, 1, 0};
+    case ColorChannel::A:
+      return {0, 0, 0, 1};
+  }
+  return {0, 0, 0, 0};
+}
 
 }  // namespace
 
@@ -53,9 +71,7 @@ void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<con
     m_Duration =
         area <= PaintRoomAnimation::kSmallArea ? minDuration : minDuration + (maxDuration - minDuration) * share;
   }
-  // TODO: Material of shader "Tessary/PicRoomAnimRenderer" with "_NoiseTex", "_RampTex", "_Center", "_Aspect",
-  // "_MaskTex" (the processor's mask), "_MaskChannelCol" (the channel's unit colour) and the keyword "USE_NOISE",
-  // once materials are on main.
+  // The disc's material values ("_Center", "_Aspect", "_MaskChannelCol", "_CurRadius") are set when it is drawn.
   m_TimerFactor = 0;
   m_IsFinish = false;
   maskChannel = channel;
@@ -93,7 +109,9 @@ void PaintRoomAnimation::InitRenderBuffer(int32_t paintWidth, int32_t paintHeigh
   const int32_t height = bufferSizeDivide != 0 ? paintHeight / bufferSizeDivide : 0;
   if (hasBuffer_ && width == bufferWidth_ && height == bufferHeight_) return;
   ReleaseRenderBuffer();
-  // TODO: RenderBufferInfo::Create(width, height, ARGB32, false).
+  // A picture smaller than the divisor still gets a buffer of one pixel.
+  m_TweenRenderBuffer = engine::RenderTarget::Create(std::max(width, 1), std::max(height, 1), {.depth = false});
+  if (!m_DiscMat) m_DiscMat = engine::Material::Create(kDiscShader);
   bufferWidth_ = width;
   bufferHeight_ = height;
   hasBuffer_ = true;
@@ -167,9 +185,22 @@ void PaintRoomAnimation::Tick(float deltaTime) {
 }
 
 void PaintRoomAnimation::RenderTweenMask() {
-  if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_) return;
-  // TODO: RenderTarget: clear the tween buffer, draw each renderer's quad with "_CurRadius" in an orthographic 0 to 1
-  // projection, then the blur pass when enabled, once render targets and materials are on main.
+  if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_ || !m_TweenRenderBuffer || !m_DiscMat) return;
+  engine::ActiveTargetScope scope(m_TweenRenderBuffer);
+  engine::Graphics::Clear({0, 0, 0, 0});
+  for (const auto& renderer : m_CurrentRoomAnimRendererList) {
+    m_DiscMat->SetVector("_Center", {renderer->m_Center, 0, 0});
+    m_DiscMat->SetFloat("_Aspect", renderer->m_Aspect);
+    m_DiscMat->SetFloat("_CurRadius", renderer->m_CurRadius);
+    m_DiscMat->SetVector("_MaskChannelCol", ChannelColor(renderer->maskChannel));
+    const glm::vec2 size = renderer->m_TopRight - renderer->m_BottomLeft;
+    m_DiscMat->SetKeyword("USE_NOISE", useNoise);
+    engine::Graphics::DrawQuad(*m_DiscMat, 0, {renderer->m_BottomLeft, size});
+  }
+}
+
+engine::Ref<engine::Texture> PaintRoomAnimation::TweenMaskTexture() const {
+  return m_TweenRenderBuffer ? m_TweenRenderBuffer->ColorTexture() : engine::Ref<engine::Texture>{};
 }
 
 void PaintRoomAnimation::StopAll() {
@@ -184,18 +215,20 @@ void PaintRoomAnimation::StopAll() {
 }
 
 void PaintRoomAnimation::ReleaseRenderBuffer() {
-  // TODO: RenderBufferInfo::Destroy.
+  engine::DestroyImmediate(m_TweenRenderBuffer);
+  m_TweenRenderBuffer = {};
   hasBuffer_ = false;
   bufferWidth_ = bufferHeight_ = 0;
 }
 
 void PaintRoomAnimation::ClearTweenRT() {
-  // TODO: RenderBufferInfo::ClearBuffer to (0, 0, 0, 0).
+  if (m_TweenRenderBuffer) m_TweenRenderBuffer->Clear({0, 0, 0, 0});
 }
 
 void PaintRoomAnimation::OnDestroy() {
   StopAll();
   ReleaseRenderBuffer();
+  engine::DestroyImmediate(m_DiscMat);
 }
 
 std::unique_ptr<PaintRoomAnimRenderer> PaintRoomAnimation::TakeRenderer() {

@@ -53,8 +53,9 @@ void AccountInfoManager::GetAccountGameInfo(GameInfoCallback action) {
   }
   engine::Ref<AccountInfoManager> self(this);
   sdk->GetStoreData(kCollection, "", {this, [self, action](const SDK::GetAccountResultInfo& info) {
-                      if (auto* manager = self.Get()) manager->OnStoreDataAnswer(Succeeded(info.Result), info.Data, action);
-                    }});
+                                        if (auto* manager = self.Get())
+                                          manager->OnStoreDataAnswer(Succeeded(info.Result), info.Data, action);
+                                      }});
 }
 
 void AccountInfoManager::OnStoreDataAnswer(bool success, const Game::JsonValue& data, GameInfoCallback action) {
@@ -79,49 +80,48 @@ engine::Routine AccountInfoManager::DoParse(GameInfoCallback action, Game::JsonV
 }
 
 void AccountInfoManager::GetUserInfo(UserInfoCallback action) {
-  // TODO: SDKManager::GetUserInfo — a Success answer goes on as the account, any other as none.
-  static_cast<void>(action);
+  auto sdk = Bridge();
+  if (!sdk) return;
+  sdk->GetUserInfo({this, [action](const SDK::LoginPlatformResultInfo& info) {
+                      if (action) action(FD::PlayerLoginProxy::AccountOf(info));
+                    }});
+}
+
+void AccountInfoManager::Write(std::string_view key, const Game::JsonValue& value, bool valueIsJsonStr,
+                               WriteCallback action) {
+  if (auto sdk = Bridge()) {
+    sdk->UpdateOrAddData(kCollection, std::string(key), value, valueIsJsonStr, "", WriteAnswer(std::move(action)));
+  }
 }
 
 void AccountInfoManager::UpdateOrAddRegisterTimestamp(const std::string& timeStamp, WriteCallback action) {
-  // TODO: SDKManager::UpdateOrAddData(kCollectionName, "registerTimestamp", timeStamp, false, "", answer) — the
-  // answer goes to OnWriteAnswer with `action`.
-  static_cast<void>(timeStamp);
-  static_cast<void>(action);
+  Write(AccountDocumentKeys::RegisterTimestampKey, Game::JsonValue(timeStamp), false, std::move(action));
 }
 
 void AccountInfoManager::UpdateOrAddActivityTimestamp(int activityDay, WriteCallback action) {
-  // TODO: SDKManager::UpdateOrAddData(kCollectionName, "activityDay", activityDay, false, "", answer) — the answer
-  // goes to OnWriteAnswer with `action`.
-  static_cast<void>(activityDay);
-  static_cast<void>(action);
+  Write(AccountDocumentKeys::ActivityDayKey, Game::JsonValue(activityDay), false, std::move(action));
 }
 
 void AccountInfoManager::UpdateOrAddPicInfo(const AccountPicInfo& accountPicInfo, WriteCallback action) {
-  // TODO: SDKManager::UpdateOrAddData(kCollectionName, PicInfoKey(PicName), PicInfoValue(TimeStamp), true, "",
-  // answer) — the answer goes to OnWriteAnswer with `action`.
-  static_cast<void>(accountPicInfo);
-  static_cast<void>(action);
+  Write(PicInfoKey(accountPicInfo.PicName), Game::JsonValue(PicInfoValue(accountPicInfo.TimeStamp)), true,
+        std::move(action));
 }
 
 void AccountInfoManager::UpdateOrAddPicInfo(const std::vector<AccountPicInfo>& accountPicInfos, WriteCallback action) {
   AccountDataBatchCache batch;
   batch.AddPicInfo(accountPicInfos);
-  // TODO: SDKManager::UpdateOrAddBatchData(kCollectionName, batch.ToBatchText(), "", answer) — the answer goes to
-  // OnWriteAnswer with `action`.
-  static_cast<void>(action);
+  if (auto sdk = Bridge())
+    sdk->UpdateOrAddBatchData(kCollection, batch.ToBatchText(), "", WriteAnswer(std::move(action)));
 }
 
 void AccountInfoManager::UpdateOrAddLvInfo(const std::string& lvInfo) {
-  // TODO: SDKManager::UpdateOrAddData(kCollectionName, "lvInfo", lvInfo, true, "", answer) — the answer goes to
-  // OnWriteAnswer.
-  static_cast<void>(lvInfo);
+  Write(AccountDocumentKeys::UserLevelInfoKey, Game::JsonValue(lvInfo), true, {});
 }
 
 void AccountInfoManager::UpdataOrAddBatchData(const AccountDataBatchCache& batch) {
-  // TODO: SDKManager::UpdateOrAddBatchData(kCollectionName, batch.ToBatchText(), kBatchCustomData, none) — the
-  // answer comes through OnUpdateOrAddDataCallback.
-  static_cast<void>(batch);
+  if (auto sdk = Bridge()) {
+    sdk->UpdateOrAddBatchData(kCollection, batch.ToBatchText(), std::string(kBatchCustomData), nullptr);
+  }
 }
 
 void AccountInfoManager::OnWriteAnswer(bool success, const WriteCallback& action) {
@@ -149,10 +149,10 @@ void AccountInfoManager::AddAccountGameInfoListener(GameInfoCallback action) {
   if (!action || !sdk) return;
   engine::Ref<AccountInfoManager> self(this);
   sdk->AddDocumentListener(kCollection, {this, [self, action](const SDK::AccountDocPushInfo& pushed) {
-                             if (auto* manager = self.Get(); manager && !pushed.Data.IsNull()) {
-                               manager->OnStoreDataAnswer(true, pushed.Data, action);
-                             }
-                           }});
+                                           if (auto* manager = self.Get(); manager && !pushed.Data.IsNull()) {
+                                             manager->OnStoreDataAnswer(true, pushed.Data, action);
+                                           }
+                                         }});
 }
 
 void AccountInfoManager::AddTheLastDateChangedListener(std::function<void(YTime::DateTime)> action) {
@@ -165,8 +165,9 @@ void AccountInfoManager::DeleteLoginedAccount(DeleteCallback onFinish) {
   if (!sdk) return;
   engine::Ref<AccountInfoManager> self(this);
   sdk->DeleteStoreData(kCollection, {this, [self, onFinish](const SDK::DeleteAccountResultInfo& info) {
-                         if (auto* manager = self.Get()) manager->OnDeleteStoreDataAnswer(info.success, info.msg, onFinish);
-                       }});
+                                       if (auto* manager = self.Get())
+                                         manager->OnDeleteStoreDataAnswer(info.success, info.msg, onFinish);
+                                     }});
 }
 
 void AccountInfoManager::OnDeleteStoreDataAnswer(bool success, const std::string& msg, DeleteCallback onFinish) {

@@ -10,12 +10,11 @@
 #include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/prop_types.h"
+#include "picture/paint/paint_runtime_data.h"
 #include "progress/save/encrypted_record.h"
 
 namespace Tessary::FD {
 namespace {
-
-constexpr auto kPaintSuccess = static_cast<PaintResultType>(0);
 
 std::string SavePath() { return PathDefine::GetPlayerSavePath(DailyTaskDataProxy::kFileSaveKey); }
 
@@ -172,7 +171,8 @@ bool DailyTaskDataProxy::IsDailyTaskFinishedAndHaveGathered() const {
 }
 
 void DailyTaskDataProxy::OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& args) {
-  if (args && args->result == kPaintSuccess && m_SaveData) AddDailyTaskCountAndSaveData(DailyTaskType::FinishRoom);
+  if (args && args->result == PaintResultType::Success && m_SaveData)
+    AddDailyTaskCountAndSaveData(DailyTaskType::FinishRoom);
 }
 
 void DailyTaskDataProxy::OnFinishRoomGroup(const std::shared_ptr<FinishRoomGroupArgs>&) {

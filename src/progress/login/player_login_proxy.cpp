@@ -220,10 +220,17 @@ void PlayerLoginProxy::Logout() {
   if (auto sdk = Bridge()) {
     sdk->Logout(LogoutPlatformType::Firebase);
     switch (m_PlayerLoginData ? m_PlayerLoginData->platformType : LoginPlatformType::Unknown) {
-      case LoginPlatformType::Apple: sdk->Logout(LogoutPlatformType::Apple); break;
-      case LoginPlatformType::Google: sdk->Logout(LogoutPlatformType::Google); break;
-      case LoginPlatformType::Facebook: sdk->Logout(LogoutPlatformType::Facebook); break;
-      default: break;
+      case LoginPlatformType::Apple:
+        sdk->Logout(LogoutPlatformType::Apple);
+        break;
+      case LoginPlatformType::Google:
+        sdk->Logout(LogoutPlatformType::Google);
+        break;
+      case LoginPlatformType::Facebook:
+        sdk->Logout(LogoutPlatformType::Facebook);
+        break;
+      default:
+        break;
     }
   }
   m_PlayerLoginData.reset();

@@ -14,10 +14,11 @@
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
-#include "net/config/server_config_helper.h"
-#include "platform/sdk/sdk_manager.h"
 #include "engine/core/log.h"
 #include "framework/util/backups_manager.h"
+#include "net/config/server_config_helper.h"
+#include "picture/paint/paint_runtime_data.h"
+#include "platform/sdk/sdk_manager.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/save/local_timestamp.h"
 
@@ -37,7 +38,7 @@ std::string ServerUpdateVersion() { return ServerConfigHelper::GetConfig(kUpdate
 
 float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
   if (args.isFinishPaint) return 1;
-  return current;  // TODO: IPaintRuntimeData::CalculateTotalPaintProgress of args.runtimeData
+  return args.runtimeData ? args.runtimeData->CalculateTotalPaintProgress() : current;
 }
 
 /// Writes bytes to a file of the save, through the background writer when asked.
@@ -530,7 +531,7 @@ void PlayerDataProxy::OnExitPaint(const std::shared_ptr<ExitPaintArgs>&) {
 }
 
 void PlayerDataProxy::OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& args) {
-  if (!args || args->result != static_cast<PaintResultType>(0)) return;  // Only a successful fill.
+  if (!args || args->result != PaintResultType::Success) return;
   if (GlobalData::lastPaintingPicNameID_OnQuit.Get() != args->picNameID) {
     GlobalData::lastPaintingPicNameID_OnQuit.Set(args->picNameID);
   }

@@ -2,8 +2,8 @@
 
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
-#include "data/manager/data_manager.h"
 #include "common/events/payloads/net_load_args.h"
+#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_picture_records.h"
@@ -66,15 +66,16 @@ void SyncDataManager::LoadPictureFromNet(const std::vector<PicSyncInfo>& list) {
   if (!loader) return;
   engine::Ref<SyncDataManager> self(this);
   loader->RequestMultiPictureConfig(
-      request, {this, [self, request](NetLoadResponseType result, const std::shared_ptr<FinishLoadPictureConfigArgs>& args) {
-        auto* manager = self.Get();
-        if (!manager) return;
-        std::vector<std::string> returned;
-        if (args) {
-          for (const TempData_GalleryPicture& picture : args->picList) returned.push_back(picture.picName);
-        }
-        manager->OnFinishLoadPictureFromNet(request, result == NetLoadResponseType::Success && args, returned);
-      }});
+      request,
+      {this, [self, request](NetLoadResponseType result, const std::shared_ptr<FinishLoadPictureConfigArgs>& args) {
+         auto* manager = self.Get();
+         if (!manager) return;
+         std::vector<std::string> returned;
+         if (args) {
+           for (const TempData_GalleryPicture& picture : args->picList) returned.push_back(picture.picName);
+         }
+         manager->OnFinishLoadPictureFromNet(request, result == NetLoadResponseType::Success && args, returned);
+       }});
 }
 
 void SyncDataManager::OnFinishLoadPictureFromNet(const std::vector<std::string>& requested, bool success,
