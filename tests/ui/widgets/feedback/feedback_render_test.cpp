@@ -15,6 +15,7 @@
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"
 #include "ui/widgets/feedback/reward_window_common.h"
+#include "ui/widgets/share/panel_share_tip.h"
 
 namespace Tessary::UI {
 namespace {
@@ -79,6 +80,18 @@ TEST_F(FeedbackRenderTest, TheOverlayFliesIconsIntoItsCounters) {
   overlay->PlayContentShowAndOnePropMultIconAddMoveAni(burst, true, nullptr);
   Step(50);
   Shot("feedback_prop_overlay_burst");
+}
+
+TEST_F(FeedbackRenderTest, TheShareBubbleStandsOnItsPoint) {
+  // The point the opener gives: the middle of the screen, so the tail points there and the bubble rises above it.
+  engine::Ref<engine::Node> canvas = root->FindDescendant("Canvas");
+  Panel_ShareTip::ShowView([] {}, [] {}, canvas->WorldPosition());
+  StepSeconds(1);
+  engine::Image image = Shot("feedback_share_tip");
+  const engine::Rgba bubble = engine::PixelAt(image, 155, 480 + 60);
+  EXPECT_GT(bubble[0], 200) << "the white bubble above the point: " << engine::Show(bubble);
+  const engine::Rgba below = engine::PixelAt(image, 270, 480 - 60);
+  EXPECT_LT(below[0], 200) << "the mask below it: " << engine::Show(below);
 }
 
 }  // namespace
