@@ -21,7 +21,14 @@ void AddOptions(CLI::App& app, Options& options) {
   app.add_option("--data-dir", options.data_dir, "the player's data folder (default under XDG_DATA_HOME)");
   app.add_option("--date", options.date, "start the device's clock at \"YYYY-MM-DD HH:MM\"");
   app.add_option("--settings", options.settings_files, "a JSON file of settings to apply")->check(CLI::ExistingFile);
-  app.add_option("--set", options.sets, "set one setting, as KEY=VALUE");
+  app.add_option("--set", options.sets,
+                 "set one setting, as KEY=VALUE; server.config.KEY=VALUE sets a key of the local server's global "
+                 "configuration");
+  app.footer([] {
+    std::string text = "Settings (for --set and --settings):\n";
+    for (const std::string& key : engine::Settings::Keys()) text += "  " + engine::Settings::About(key) + "\n";
+    return text;
+  });
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -57,6 +64,12 @@ engine::Status Apply(Options& options, const std::filesystem::path& assets_dir) 
   for (const std::string& set : options.sets) {
     const size_t equals = set.find('=');
     if (equals == std::string::npos || equals == 0) return engine::Error{"--set: '" + set + "' is not KEY=VALUE"};
+    constexpr std::string_view kServerConfig = "server.config.";
+    if (set.starts_with(kServerConfig)) {
+      if (equals == kServerConfig.size()) return engine::Error{"--set: '" + set + "' names no configuration key"};
+      options.server_config[set.substr(kServerConfig.size(), equals - kServerConfig.size())] = set.substr(equals + 1);
+      continue;
+    }
     if (engine::Status stored = engine::Settings::Set(set.substr(0, equals), set.substr(equals + 1)); !stored) {
       return stored;
     }

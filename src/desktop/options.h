@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct Options {
   std::string date;  ///< "YYYY-MM-DD HH:MM" in the device's zone; empty for the real date.
   std::vector<std::filesystem::path> settings_files;
   std::vector<std::string> sets;  ///< KEY=VALUE
+  /// The `--set server.config.KEY=VALUE` items, which the local server lays over its global configuration.
+  std::map<std::string, std::string> server_config;
 };
 
 /// Adds the shared options to a command line, with the settings' keys in its help text.

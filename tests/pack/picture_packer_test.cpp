@@ -119,6 +119,24 @@ TEST_F(PicturePacker, MakesAContainerWhoseRegionsSitUnderTheirNumbers) {
   EXPECT_EQ(Read(again), bytes) << "the same drawing gives the same bytes";
 }
 
+TEST_F(PicturePacker, FindsSubColourPartsHoweverTheirClassIsWritten) {
+  const char* classes[] = {R"(class="sub")", R"(class='sub')", R"(class="spot sub")", R"(class = "sub")"};
+  for (const char* attribute : classes) {
+    const std::string svg =
+        Write("spots.svg", std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+      <rect width="100" height="100" fill="#9ED39A"/><circle )") +
+                               attribute + R"( cx="50" cy="50" r="10" fill="#FFFFFF"/></svg>)");
+    engine::Result<PictureReport> report = PackPicture({.svg = svg, .out = (folder / "spots.npic").string()});
+    ASSERT_TRUE(report.ok()) << report.message();
+    EXPECT_EQ(report->sub_regions, 1) << attribute;
+  }
+  const std::string plain = Write("plain.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">
+    <rect class="subtle" width="100" height="100" fill="#9ED39A"/></svg>)");
+  engine::Result<PictureReport> report = PackPicture({.svg = plain, .out = (folder / "plain.npic").string()});
+  ASSERT_TRUE(report.ok()) << report.message();
+  EXPECT_EQ(report->sub_regions, 0);
+}
+
 TEST_F(PicturePacker, ModesReachTheMetadataAndWallpapersAreOneByTwo) {
   const std::string svg = Write("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 50 100">
     <rect width="50" height="100" fill="#BFE3F2"/><circle cx="25" cy="50" r="15" fill="#F4A6B8"/></svg>)");

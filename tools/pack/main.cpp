@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/io/file.h"
+#include "engine/io/image.h"
 #include "tools/pack/picture_packer.h"
+#include "tools/pack/svg_render.h"
 
 namespace {
 
@@ -23,6 +26,22 @@ int RunPicture(const pack::PictureOptions& options, bool verbose) {
         options.out.c_str(), r.width, r.height, r.regions, r.groups, r.sub_regions, r.merged_slivers,
         r.absorbed_slivers, r.render_ms, r.lines_ms, r.regions_ms, r.encode_ms);
   }
+  return 0;
+}
+
+/// Renders a drawing as it stands into a PNG of the given size: the server's covers, icons and frames.
+int RunImage(const std::string& svg_path, const std::string& out, int width, int height) {
+  auto fail = [&](const std::string& message) {
+    std::fprintf(stderr, "veyrin-pack: %s: %s\n", svg_path.c_str(), message.c_str());
+    return 1;
+  };
+  engine::Result<pack::SvgDocument> svg = pack::SvgDocument::Load(svg_path);
+  if (!svg) return fail(svg.message());
+  engine::Result<engine::Image> image = svg->Render(width, height, "", false);
+  if (!image) return fail(image.message());
+  engine::Result<std::vector<uint8_t>> png = engine::EncodePng(*image);
+  if (!png) return fail(png.message());
+  if (engine::Status written = engine::WriteFileAtomic(out, *png); !written) return fail(written.message());
   return 0;
 }
 
@@ -52,6 +71,16 @@ int main(int argc, char** argv) {
       ->add_option("--colour-tolerance", picture.colour_tolerance, "Colours this close on every channel share a group")
       ->check(CLI::Range(0, 64));
 
+  std::string image_svg;
+  std::string image_out;
+  int image_width = 0;
+  int image_height = 0;
+  CLI::App* image_command = app.add_subcommand("image", "Render an SVG drawing into a PNG");
+  image_command->add_option("svg", image_svg, "The drawing")->required()->check(CLI::ExistingFile);
+  image_command->add_option("out", image_out, "The PNG to write")->required();
+  image_command->add_option("--width", image_width, "Width in pixels")->required()->check(CLI::Range(1, 4096));
+  image_command->add_option("--height", image_height, "Height in pixels")->required()->check(CLI::Range(1, 4096));
+
   CLI11_PARSE(app, argc, argv);
   engine::log::SetQuiet(true);
 
@@ -63,5 +92,6 @@ int main(int argc, char** argv) {
     picture.custom_line_colour = static_cast<uint32_t>(std::stoul(line_colour, nullptr, 16));
   }
   if (picture_command->parsed()) return RunPicture(picture, verbose);
+  if (image_command->parsed()) return RunImage(image_svg, image_out, image_width, image_height);
   return 2;
 }

@@ -61,8 +61,28 @@ engine::Result<SvgDocument> SvgDocument::Load(const std::string& path) {
 }
 
 bool SvgDocument::HasSubColourParts() const {
+  // Any class attribute, in either kind of quotes, whose list holds "sub": the stylesheets hide such parts from the
+  // fills, so missing one would lose it from the picture.
   const std::string_view text(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
-  return text.find("class=\"sub\"") != std::string_view::npos;
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (size_t at = text.find("class"); at != std::string_view::npos; at = text.find("class", at + 1)) {
+    size_t i = at + 5;
+    if (at > 0 && !blank(text[at - 1])) continue;
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i >= text.size() || text[i] != '=') continue;
+    for (++i; i < text.size() && blank(text[i]);) ++i;
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) continue;
+    const size_t end = text.find(text[i], i + 1);
+    if (end == std::string_view::npos) return false;
+    for (size_t word = i + 1; word < end;) {
+      while (word < end && blank(text[word])) ++word;
+      size_t stop = word;
+      while (stop < end && !blank(text[stop])) ++stop;
+      if (text.substr(word, stop - word) == "sub") return true;
+      word = stop;
+    }
+  }
+  return false;
 }
 
 engine::Result<engine::Image> SvgDocument::Render(int width, int height, const std::string& css, bool crisp) const {

@@ -4,6 +4,8 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "platform/ios/sdk_ios.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Game {
 
@@ -12,8 +14,10 @@ ENGINE_COMPONENT(GameSystem);
 void GameSystem::OnInit() {
   // The base has made the object persistent; the engine has no hidden objects to hide it among.
   if (engine::Device::Platform() == engine::RuntimePlatform::IPhonePlayer) {
-    // TODO: SDKManager::OnEngineViewDidAppearCallback / OnEngineViewDidDisappearCallback of the iOS binding, which
-    // call OnEngineViewDidAppear and OnEngineViewDidDisappear.
+    if (engine::Ref<SDK::SDK_IOS> ios = engine::Cast<SDK::SDK_IOS>(SDK::SDKManager::Instance())) {
+      ios->OnEngineViewDidAppearCallback.Add(this, &GameSystem::OnEngineViewDidAppear);
+      ios->OnEngineViewDidDisappearCallback.Add(this, &GameSystem::OnEngineViewDidDisappear);
+    }
   }
   InitSystem();
 }

@@ -9,6 +9,10 @@
 
 namespace Tessary {
 
+class TempData_BasePicture;
+class TempData_FacebookPicture;
+class TempData_GalleryPicture;
+
 /// The catalogue entry of one picture. The content proxies fill it from the server's transfer records and store
 /// it under these keys; every screen reads it as an `IPicData`.
 class BasePicture : public IPicData {
@@ -58,10 +62,12 @@ class BasePicture : public IPicData {
 };
 
 /// A gallery picture.
-// TODO: TempData_GalleryPicture — `Copy(tempPic)` fills the entry from the server's transfer record once that exists.
 class NormalPicture : public BasePicture {
  public:
   NormalPicture() : BasePicture(PicDataType::Normal) {}
+
+  /// Fills the entry from the server's transfer record; the class name and the jigsaw index stay as they are.
+  void Copy(const TempData_GalleryPicture& tempPic);
 
   PicUnlockType GetPicUnlockType() const override { return unlockType; }
   bool IsJigsawPic() const override { return !jigsawId.empty(); }
@@ -85,17 +91,22 @@ class NormalPicture : public BasePicture {
 };
 
 /// A picture of the daily list.
-// TODO: TempData_DailyPicture — `Copy(tempPic)` takes the name, self type and unlock date once that record exists.
 class DailyPicture final : public BasePicture {
  public:
   DailyPicture() : BasePicture(PicDataType::Daily) {}
+
+  /// Takes the name, self type and unlock date of a daily or a gallery transfer record.
+  void Copy(const TempData_BasePicture& tempPic);
 };
 
 /// A social-page event picture.
-// TODO: TempData_FacebookPicture — the constructor and `Copy(tempPic)` from it take the name once it exists.
 class FacebookPicture final : public BasePicture {
  public:
   FacebookPicture() : BasePicture(PicDataType::Bonus) {}
+  explicit FacebookPicture(const TempData_FacebookPicture& tempPic);
+
+  /// Takes the name.
+  void Copy(const TempData_FacebookPicture& tempPic);
 };
 
 /// A picture of a featured theme, named by its theme rather than its category.

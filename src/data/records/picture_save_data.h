@@ -12,6 +12,8 @@ struct StepInfo {
   int roomID = 0;
   int x = 0;
   int y = 0;
+
+  bool operator==(const StepInfo&) const = default;
   VEYRIN_JSON_FIELDS(StepInfo, roomID, x, y)
 };
 

@@ -111,6 +111,15 @@ const std::map<std::string, Parser>& Parsers() {
          if ((*n)[2] <= 0) return engine::Error{"pinch: the factor must be above 0"};
          return Pinch{{(*n)[0], (*n)[1]}, static_cast<float>((*n)[2])};
        }},
+      {"paint",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         if (rest == "all") return Paint{Paint::kAll};
+         double count = 0;
+         if (!Number(rest, count) || count < 1 || count != std::floor(count)) {
+           return engine::Error{verb + " takes a number of rooms or 'all'"};
+         }
+         return Paint{static_cast<int>(count)};
+       }},
       {"type",
        [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
          if (rest.empty()) return engine::Error{verb + " takes a text"};
@@ -121,6 +130,12 @@ const std::map<std::string, Parser>& Parsers() {
       {"resume", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Resume{}); }},
       {"windows", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Windows{}); }},
       {"tree", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Tree{}); }},
+      {"sdk",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         const auto [message, text] = FirstWord(rest);
+         if (message.empty()) return engine::Error{verb + " takes MESSAGE [TEXT]"};
+         return Sdk{message, text};
+       }},
       {"shot",
        [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
          if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return engine::Error{verb + " takes FILE.png"};

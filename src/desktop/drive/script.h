@@ -49,12 +49,22 @@ struct Pause {};
 struct Resume {};
 struct Windows {};
 struct Tree {};
+/// Paints rooms of the open picture by tapping them, colour by colour: a count, or every room left.
+struct Paint {
+  static constexpr int kAll = -1;
+  int count = kAll;
+};
 struct Shot {
   std::string file;
 };
+/// Delivers a native SDK message to the game: the handler's name, then the text (which may be empty).
+struct Sdk {
+  std::string message;
+  std::string text;
+};
 
 using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
-                             Windows, Tree, Shot>;
+                             Windows, Tree, Shot, Sdk, Paint>;
 
 struct Line {
   int number;

@@ -34,6 +34,7 @@ struct State {
   std::string clipboard;
   bool record_urls = false;
   std::vector<std::string> opened;
+  std::function<void(const std::string&)> url_observer;
 };
 
 State& TheState() {
@@ -139,6 +140,12 @@ std::string Device::ClipboardText() {
 }
 
 void Device::OpenUrl(const std::string& url) {
+  std::function<void(const std::string&)> observer;
+  {
+    std::lock_guard lock(TheState().mutex);
+    observer = TheState().url_observer;
+  }
+  if (observer) observer(url);
   {
     std::lock_guard lock(TheState().mutex);
     if (TheState().record_urls) {
@@ -168,6 +175,11 @@ void Device::SetRecordOpenedUrls(bool record) {
   TheState().record_urls = record;
 }
 
+void Device::SetOpenUrlObserver(std::function<void(const std::string&)> observer) {
+  std::lock_guard lock(TheState().mutex);
+  TheState().url_observer = std::move(observer);
+}
+
 std::vector<std::string> Device::OpenedUrls() {
   std::lock_guard lock(TheState().mutex);
   return TheState().opened;
@@ -182,6 +194,7 @@ void Device::Reset() {
   state.clipboard.clear();
   state.record_urls = false;
   state.opened.clear();
+  state.url_observer = nullptr;
 }
 
 }  // namespace engine

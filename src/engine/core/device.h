@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,6 +92,8 @@ class Device {
   static void OpenUrl(const std::string& url);
   static void SetRecordOpenedUrls(bool record);
   static std::vector<std::string> OpenedUrls();
+  /// Hears every address handed to `OpenUrl`, whether opened, refused or recorded; an empty function stops it.
+  static void SetOpenUrlObserver(std::function<void(const std::string&)> observer);
 
   /// Back to the defaults, for tests.
   static void Reset();

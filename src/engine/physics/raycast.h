@@ -8,16 +8,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/ray.h"
 
 namespace engine {
 
 class QuadCollider;
-
-/// A half-line in the world.
-struct Ray {
-  glm::vec3 origin{0, 0, 0};
-  glm::vec3 direction{0, 0, 1};
-};
 
 struct RaycastHit {
   Ref<QuadCollider> collider;

@@ -10,20 +10,13 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
+#include "engine/core/ray.h"
 #include "engine/render/rect_int.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class RenderTarget;
-
-/// A half-line: from `origin` along the unit vector `direction`.
-struct Ray {
-  glm::vec3 origin{0, 0, 0};
-  glm::vec3 direction{0, 0, 1};
-
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-};
 
 /// An orthographic view of the world from its node: x right, y up, looking along +z. It sees `OrthographicSize`
 /// world units above and below its centre, and as much to the sides as its aspect gives. Each frame every enabled

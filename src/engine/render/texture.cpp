@@ -11,6 +11,19 @@
 namespace engine {
 namespace {
 
+// Images of the assets folder and of bundles, as textures: bilinear, clamped, without mip levels. Their pixels leave
+// memory once they are on the GPU, as what ships with the game is drawn, not edited; `ReadPixels` still reads them.
+Result<std::unique_ptr<Object>> MakeTexture(AssetFile& file) {
+  if (!file.image) return Error{file.file + ": not an image"};
+  auto texture = std::make_unique<Texture>(1, 1, file.image->format, TextureOptions{});
+  texture->SetImage(std::move(*file.image));
+  texture->MakeNoLongerReadable();
+  return std::unique_ptr<Object>(std::move(texture));
+}
+
+[[maybe_unused]] const bool kTextures =
+    AssetLoaders::Register<Texture>({"png", "jpg", "jpeg"}, MakeTexture, {.wants_image = true});
+
 struct GlFormat {
   GLint internal;
   GLenum format;
@@ -33,18 +46,6 @@ GlFormat GlFormatOf(PixelFormat format) {
 }
 
 IntRect Whole(int width, int height) { return {0, 0, width, height}; }
-
-// Pictures of the store and of bundles are textures whose pixels leave memory once they are on the GPU, as what
-// ships with the game is drawn, not edited. `ReadPixels` still reads them back.
-Result<std::unique_ptr<Object>> MakeTexture(AssetFile& file) {
-  auto texture = std::make_unique<Texture>(1, 1, PixelFormat::RGBA32, TextureOptions{});
-  texture->SetImage(std::move(*file.image));
-  texture->MakeNoLongerReadable();
-  return std::unique_ptr<Object>(std::move(texture));
-}
-
-[[maybe_unused]] const bool kTextures =
-    AssetLoaders::Register<Texture>({"png", "jpg", "jpeg"}, MakeTexture, {.wants_image = true});
 
 /// RGBA4444 spread to RGBA32, for encoders and read-backs.
 Image Expand4444(const Image& image) {

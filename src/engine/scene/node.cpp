@@ -215,22 +215,32 @@ void Node::SetActive(bool active) {
   UpdateActivity(true);
 }
 
-void Node::UpdateActivity(bool run_hooks) {
+void Node::CollectActivityChanges(std::vector<Ref<Node>>& changed) {
   const bool parent_active = parent_ ? parent_->active_in_hierarchy_ : scene_ != nullptr;
   const bool now = parent_active && active_self_ && !IsDestroying();
   if (now == active_in_hierarchy_) return;
   active_in_hierarchy_ = now;
-  if (run_hooks) {
+  changed.emplace_back(this);
+  for (auto& child : children_) child->CollectActivityChanges(changed);
+}
+
+void Node::UpdateActivity(bool run_hooks) {
+  // The whole subtree takes its new state before any hook runs, so that a hook sees its children as they will be.
+  std::vector<Ref<Node>> changed;
+  CollectActivityChanges(changed);
+  if (!run_hooks) return;
+  for (const Ref<Node>& ref : changed) {
+    Node* node = ref.Get();
+    if (!node) continue;
     // Hooks may add or destroy components, so walk by index and take a fresh look each time.
-    for (size_t i = 0; i < components_.size(); ++i) {
-      if (!active_in_hierarchy_) break;
-      ComponentAccess::Activate(*components_[i]);
-    }
-    if (!now) {
-      for (size_t i = 0; i < components_.size(); ++i) ComponentAccess::Deactivate(*components_[i]);
+    for (size_t i = 0; i < node->components_.size(); ++i) {
+      if (node->active_in_hierarchy_) {
+        ComponentAccess::Activate(*node->components_[i]);
+      } else {
+        ComponentAccess::Deactivate(*node->components_[i]);
+      }
     }
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActivity(run_hooks);
 }
 
 Component& Node::AddComponent(std::unique_ptr<Component> component) {

@@ -233,6 +233,7 @@ class Node final : public Object {
   Node() = default;
   void Attach(std::unique_ptr<Component> component, bool run_hooks);
   void UpdateActivity(bool run_hooks);
+  void CollectActivityChanges(std::vector<Ref<Node>>& changed);
   void ComponentBecame(Component& component, bool live);
   void TearDown();
   void Changed();

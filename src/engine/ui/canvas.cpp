@@ -81,6 +81,7 @@ glm::vec2 Canvas::WorldToScreen(glm::vec3 world_point) const {
 
 void Canvas::Bind(Fields& fields) {
   fields("mode", mode_)("override_sorting", override_sorting_)("sorting_order", sorting_order_);
+  fields.Optional("world_camera", camera_);
 }
 
 void Canvas::Update() {

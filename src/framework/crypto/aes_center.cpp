@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/settings.h"
 #include "framework/crypto/aes_cbc.h"
 #include "framework/crypto/base64.h"
 
 namespace Game {
 namespace {
 
+constexpr std::string_view kPayloadKeySetting = "api.payload_key";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 engine::Result<AesKey> KeyBytes(std::string_view key) {
@@ -42,6 +44,11 @@ engine::Result<std::string> AESCenter::Decrypt(std::string_view payload, std::st
   std::string text(plain->begin(), plain->end());
   if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
   return text;
+}
+
+std::string AESCenter::PayloadKey() {
+  if (engine::Settings::Has(kPayloadKeySetting)) return engine::Settings::Text(kPayloadKeySetting);
+  return std::string(SettingsDefaults::kServerPayloadKey);
 }
 
 }  // namespace Game

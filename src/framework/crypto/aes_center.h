@@ -19,12 +19,19 @@ class AESCenter {
   /// is not 16 bytes are each an error. A leading byte-order mark is removed from the text.
   static engine::Result<std::string> Decrypt(std::string_view payload,
                                              std::string_view key = SettingsDefaults::kServerPayloadKey);
+  /// The payload key that the app and the local server share: the setting "api.payload_key", or the built-in value
+  /// while the settings are not declared.
+  static std::string PayloadKey();
 };
 
 /// The payload cipher as the remote-configuration loader calls it.
 struct StringExtension {
-  static engine::Result<std::string> DecryptServer(std::string_view payload) { return AESCenter::Decrypt(payload); }
-  static engine::Result<std::string> EncryptServer(std::string_view text) { return AESCenter::Encrypt(text); }
+  static engine::Result<std::string> DecryptServer(std::string_view payload) {
+    return AESCenter::Decrypt(payload, AESCenter::PayloadKey());
+  }
+  static engine::Result<std::string> EncryptServer(std::string_view text) {
+    return AESCenter::Encrypt(text, AESCenter::PayloadKey());
+  }
 };
 
 }  // namespace Game

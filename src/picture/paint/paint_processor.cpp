@@ -24,6 +24,16 @@ Color32 WithAlpha(Color32 color, uint8_t alpha) {
   return color;
 }
 
+/// The pixels that painting the region (and its sub-colour parts) may change: its bounds cover its outline too.
+engine::IntRect RectOf(const Room& room, bool withSubRooms) {
+  const RoomBounds& b = room.bounds;
+  engine::IntRect rect{b.left, b.down, b.right - b.left + 1, b.up - b.down + 1};
+  if (withSubRooms) {
+    for (const auto& sub : room.subRooms) rect = engine::Union(rect, RectOf(*sub, false));
+  }
+  return rect;
+}
+
 /// Calls `write(index)` for every pixel of the region, and of its outline when asked, that lies in the picture.
 template <typename F>
 void ForEachPixel(const Room& room, bool includeOutline, int32_t length, F&& write) {
@@ -158,6 +168,24 @@ void ClearRedChannel(PaintTexture_Color16_Unsafe& mask) {
   mask.SetDirty();
 }
 
+/// Clears the red channel over one group's regions only: a colour change then uploads the two groups' areas.
+void ClearRedChannel(PaintTexture_Color16_Unsafe& mask, const RoomGroup& group) {
+  uint8_t* bytes = mask.GetPixelsReference();
+  const int32_t length = mask.width() * mask.height();
+  for (const auto& room : group.rooms) {
+    ForEachPixel(*room, true, length, [&](int32_t i) { bytes[2 * static_cast<size_t>(i) + 1] &= 0x0F; });
+    mask.SetDirty(RectOf(*room, false));
+  }
+}
+
+const RoomGroup* FindGroup(const PaintTextureData* data, int32_t groupID) {
+  if (!data) return nullptr;
+  for (const auto& group : data->roomGroups) {
+    if (group->groupID == groupID) return group.get();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 PaintProcessor::PaintProcessor() = default;
@@ -219,11 +247,11 @@ void PaintProcessor::PaintRoom(const Room* targetRoom) {
   if (m_Use8BitPaintTex) {
     if (!m_Paint8BitTex) return;
     FillRoom(nullptr, m_Paint8BitTex.get(), length, *targetRoom, false);
-    m_Paint8BitTex->SetDirty();
+    m_Paint8BitTex->SetDirty(RectOf(*targetRoom, false));
   } else {
     if (!m_PaintTex) return;
     FillRoom(m_PaintTex.get(), nullptr, length, *targetRoom, true);
-    m_PaintTex->SetDirty();
+    m_PaintTex->SetDirty(RectOf(*targetRoom, true));
   }
 }
 
@@ -239,9 +267,9 @@ void PaintProcessor::PaintRoomAsync(std::shared_ptr<Room> targetRoom, std::funct
   auto alphaTex = m_Use8BitPaintTex ? m_Paint8BitTex : nullptr;
   manager->AddTask([colorTex, alphaTex, targetRoom,
                     length] { FillRoom(colorTex.get(), alphaTex.get(), length, *targetRoom, !alphaTex); },
-                   [colorTex, alphaTex, onFinish = std::move(onFinish)] {
-                     if (colorTex) colorTex->SetDirty();
-                     if (alphaTex) alphaTex->SetDirty();
+                   [colorTex, alphaTex, targetRoom, onFinish = std::move(onFinish)] {
+                     if (colorTex) colorTex->SetDirty(RectOf(*targetRoom, true));
+                     if (alphaTex) alphaTex->SetDirty(RectOf(*targetRoom, false));
                      if (onFinish) onFinish();
                    });
 }
@@ -257,8 +285,8 @@ void PaintProcessor::PaintRoomAndPaintMaskWithChannel(const Room* targetRoom, ui
     uint8_t* mask = m_SpecialMaskTex->GetPixelsReference();
     ForEachPixel(*targetRoom, true, length, [&](int32_t i) { SetNibble(mask, i, *nibble, maskValue); });
   }
-  paint->SetDirty();
-  m_SpecialMaskTex->SetDirty();
+  paint->SetDirty(RectOf(*targetRoom, false));
+  m_SpecialMaskTex->SetDirty(RectOf(*targetRoom, false));
 }
 
 void PaintProcessor::ClearRoomMaskWithChannel(const Room* targetRoom, ColorChannel maskChannel) {
@@ -267,25 +295,20 @@ void PaintProcessor::ClearRoomMaskWithChannel(const Room* targetRoom, ColorChann
   uint8_t* mask = m_SpecialMaskTex->GetPixelsReference();
   ForEachPixel(*targetRoom, true, m_PaintTextureData->width * m_PaintTextureData->height,
                [&](int32_t i) { SetNibble(mask, i, *nibble, 0); });
-  m_SpecialMaskTex->SetDirty();
+  m_SpecialMaskTex->SetDirty(RectOf(*targetRoom, false));
 }
 
 void PaintProcessor::ShowHighlightRoomGroup(int32_t groupID, engine::Color) {
   if (m_IsHighlight) {
     if (m_HighlightGroupID == groupID) return;
-    if (m_SpecialMaskTex) ClearRedChannel(*m_SpecialMaskTex);
+    ClearHighlight();
   }
-  if (m_PaintTextureData && m_SpecialMaskTex) {
-    const auto& groups = m_PaintTextureData->roomGroups;
-    const auto group =
-        std::find_if(groups.begin(), groups.end(), [groupID](const auto& g) { return g->groupID == groupID; });
-    if (group != groups.end()) {
-      uint8_t* mask = m_SpecialMaskTex->GetPixelsReference();
-      const int32_t length = m_PaintTextureData->width * m_PaintTextureData->height;
-      for (const auto& room : (*group)->rooms) {
-        ForEachPixel(*room, true, length, [&](int32_t i) { SetNibble(mask, i, {1, true}, kHighlighted); });
-      }
-      m_SpecialMaskTex->SetDirty();
+  if (const RoomGroup* group = FindGroup(m_PaintTextureData.get(), groupID); group && m_SpecialMaskTex) {
+    uint8_t* mask = m_SpecialMaskTex->GetPixelsReference();
+    const int32_t length = m_PaintTextureData->width * m_PaintTextureData->height;
+    for (const auto& room : group->rooms) {
+      ForEachPixel(*room, true, length, [&](int32_t i) { SetNibble(mask, i, {1, true}, kHighlighted); });
+      m_SpecialMaskTex->SetDirty(RectOf(*room, false));
     }
   }
   m_IsHighlight = true;
@@ -293,8 +316,18 @@ void PaintProcessor::ShowHighlightRoomGroup(int32_t groupID, engine::Color) {
 }
 
 void PaintProcessor::HideHighlightRoomGroup() {
-  if (m_SpecialMaskTex) ClearRedChannel(*m_SpecialMaskTex);
+  ClearHighlight();
   m_IsHighlight = false;
+}
+
+void PaintProcessor::ClearHighlight() {
+  if (!m_SpecialMaskTex) return;
+  // Only the marked group has red bits; without it (another model, no group) the whole channel goes.
+  if (const RoomGroup* group = m_IsHighlight ? FindGroup(m_PaintTextureData.get(), m_HighlightGroupID) : nullptr) {
+    ClearRedChannel(*m_SpecialMaskTex, *group);
+  } else {
+    ClearRedChannel(*m_SpecialMaskTex);
+  }
 }
 
 std::shared_ptr<Room> PaintProcessor::FindPaintTargetRoom(int32_t gx, int32_t gy) const {

@@ -69,6 +69,7 @@ class PaintProcessor final : public engine::Object {
 
  private:
   void DisposeTextures();
+  void ClearHighlight();
 
   std::shared_ptr<PaintTexture_Color32_Unsafe> m_PaintTex;
   std::shared_ptr<PaintTexture_Color16_Unsafe> m_SpecialMaskTex;

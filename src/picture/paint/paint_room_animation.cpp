@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/fields.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
@@ -16,6 +19,7 @@ namespace {
 constexpr uint8_t kMaskFull = 255;
 constexpr float kMiddleAreaStart = 0.1f;
 constexpr float kSmallAreaStart = 0.2f;
+constexpr const char* kDiscShader = "Tessary/PicRoomAnimRenderer";
 
 }  // namespace
 
@@ -53,9 +57,7 @@ void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<con
     m_Duration =
         area <= PaintRoomAnimation::kSmallArea ? minDuration : minDuration + (maxDuration - minDuration) * share;
   }
-  // TODO: Material of shader "Tessary/PicRoomAnimRenderer" with "_NoiseTex", "_RampTex", "_Center", "_Aspect",
-  // "_MaskTex" (the processor's mask), "_MaskChannelCol" (the channel's unit colour) and the keyword "USE_NOISE",
-  // once materials are on main.
+  // The disc's place and radius reach the tween buffer's material when it is drawn.
   m_TimerFactor = 0;
   m_IsFinish = false;
   maskChannel = channel;
@@ -93,7 +95,9 @@ void PaintRoomAnimation::InitRenderBuffer(int32_t paintWidth, int32_t paintHeigh
   const int32_t height = bufferSizeDivide != 0 ? paintHeight / bufferSizeDivide : 0;
   if (hasBuffer_ && width == bufferWidth_ && height == bufferHeight_) return;
   ReleaseRenderBuffer();
-  // TODO: RenderBufferInfo::Create(width, height, ARGB32, false).
+  // A picture smaller than the divisor still gets a buffer of one pixel.
+  m_TweenRenderBuffer = engine::RenderTarget::Create(std::max(width, 1), std::max(height, 1), {.depth = false});
+  if (!m_DiscMat) m_DiscMat = engine::Material::Create(kDiscShader);
   bufferWidth_ = width;
   bufferHeight_ = height;
   hasBuffer_ = true;
@@ -167,9 +171,32 @@ void PaintRoomAnimation::Tick(float deltaTime) {
 }
 
 void PaintRoomAnimation::RenderTweenMask() {
-  if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_) return;
-  // TODO: RenderTarget: clear the tween buffer, draw each renderer's quad with "_CurRadius" in an orthographic 0 to 1
-  // projection, then the blur pass when enabled, once render targets and materials are on main.
+  if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_ || !m_TweenRenderBuffer || !m_DiscMat) return;
+  // Every channel is drawn in one pass over the whole buffer, so that the discs of different channels never blend.
+  static constexpr struct {
+    ColorChannel channel;
+    const char* rect;
+    const char* disc;
+  } kChannels[] = {{ColorChannel::G, "_TweenRect_G", "_TweenDisc_G"},
+                   {ColorChannel::B, "_TweenRect_B", "_TweenDisc_B"},
+                   {ColorChannel::A, "_TweenRect_A", "_TweenDisc_A"}};
+  for (const auto& channel : kChannels) {
+    glm::vec4 rect{0, 0, 0, 0}, disc{0, 0, 1, -1};
+    for (const auto& renderer : m_CurrentRoomAnimRendererList) {
+      if (renderer->maskChannel != channel.channel) continue;
+      rect = {renderer->m_BottomLeft, renderer->m_TopRight - renderer->m_BottomLeft};
+      disc = {renderer->m_Center, renderer->m_Aspect, renderer->m_CurRadius};
+    }
+    m_DiscMat->SetVector(channel.rect, rect);
+    m_DiscMat->SetVector(channel.disc, disc);
+  }
+  m_DiscMat->SetKeyword("USE_NOISE", useNoise);
+  engine::ActiveTargetScope scope(m_TweenRenderBuffer);
+  engine::Graphics::DrawQuad(*m_DiscMat, 0);
+}
+
+engine::Ref<engine::Texture> PaintRoomAnimation::TweenMaskTexture() const {
+  return m_TweenRenderBuffer ? m_TweenRenderBuffer->ColorTexture() : engine::Ref<engine::Texture>{};
 }
 
 void PaintRoomAnimation::StopAll() {
@@ -184,18 +211,20 @@ void PaintRoomAnimation::StopAll() {
 }
 
 void PaintRoomAnimation::ReleaseRenderBuffer() {
-  // TODO: RenderBufferInfo::Destroy.
+  engine::DestroyImmediate(m_TweenRenderBuffer);
+  m_TweenRenderBuffer = {};
   hasBuffer_ = false;
   bufferWidth_ = bufferHeight_ = 0;
 }
 
 void PaintRoomAnimation::ClearTweenRT() {
-  // TODO: RenderBufferInfo::ClearBuffer to (0, 0, 0, 0).
+  if (m_TweenRenderBuffer) m_TweenRenderBuffer->Clear({0, 0, 0, 0});
 }
 
 void PaintRoomAnimation::OnDestroy() {
   StopAll();
   ReleaseRenderBuffer();
+  engine::DestroyImmediate(m_DiscMat);
 }
 
 std::unique_ptr<PaintRoomAnimRenderer> PaintRoomAnimation::TakeRenderer() {

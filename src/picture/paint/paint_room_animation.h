@@ -7,8 +7,15 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "picture/paint/color_channel.h"
+
+namespace engine {
+class Material;
+class RenderTarget;
+class Texture;
+}  // namespace engine
 
 namespace Tessary {
 
@@ -87,6 +94,8 @@ class PaintRoomAnimation final : public engine::Component {
   const std::vector<std::unique_ptr<PaintRoomAnimRenderer>>& Running() const { return m_CurrentRoomAnimRendererList; }
   int32_t BufferWidth() const { return bufferWidth_; }
   int32_t BufferHeight() const { return bufferHeight_; }
+  /// The tween buffer that the picture material reads as "_TweenMask"; empty without a buffer.
+  engine::Ref<engine::Texture> TweenMaskTexture() const;
 
  private:
   void ResetChannelStack();
@@ -98,7 +107,9 @@ class PaintRoomAnimation final : public engine::Component {
   std::vector<std::unique_ptr<PaintRoomAnimRenderer>> m_RoomAnimRendererPool;
   std::vector<std::unique_ptr<PaintRoomAnimRenderer>> m_CurrentRoomAnimRendererList;
   std::vector<ColorChannel> m_RemainChannelStack;
-  // TODO: RenderBufferInfo, the single ARGB32 tween buffer, once render targets are on main.
+  engine::Ref<engine::RenderTarget> m_TweenRenderBuffer;
+  /// Draws every renderer's disc in turn; its values are set before each draw.
+  engine::Ref<engine::Material> m_DiscMat;
   bool hasBuffer_ = false;
   int32_t bufferWidth_ = 0;
   int32_t bufferHeight_ = 0;

@@ -125,8 +125,7 @@ bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, con
     }
   }
   if (callEvent) RaisePaintRoom(room, PaintResultType::Success, info);
-  // TODO: PaintController::ClearSelectedGroup when its selected group is this one, between the two events; the paint
-  // controller lives a level above, so until it hooks in here it does so on the answer of this call.
+  if (groupFinished && onGroupFinished) onGroupFinished(room.groupID);
   if (groupFinished && callEvent) RaiseFinishRoomGroup(room.groupID);
   return groupFinished;
 }

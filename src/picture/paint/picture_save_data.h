@@ -4,38 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/json/json_record.h"
+#include "data/records/picture_save_data.h"
 #include "picture/model/room.h"
 
 namespace Tessary {
-
-/// One painted region: its id and the pixel of the step (the tap, or the region's centre for a group painted at
-/// once). `y` counts rows from the bottom of the picture.
-struct StepInfo {
-  int32_t roomID = 0;
-  int32_t x = 0;
-  int32_t y = 0;
-
-  bool operator==(const StepInfo&) const = default;
-  VEYRIN_JSON_FIELDS(StepInfo, roomID, x, y)
-};
-
-/// The steps of a picture in painting order, oldest first.
-struct RecordInfo {
-  std::vector<StepInfo> steps;
-  VEYRIN_JSON_FIELDS(RecordInfo, steps)
-};
-
-/// A picture's progress on disk. The keys of its JSON are the field names; `timestamp` is decimal text.
-struct PictureSaveData {
-  std::string appVersion;
-  int32_t dataVersion = 0;
-  std::string picNameID;
-  /// Whole seconds since 1970-01-01 00:00, both ends read on the local clock.
-  std::string timestamp;
-  RecordInfo record;
-  VEYRIN_JSON_FIELDS(PictureSaveData, appVersion, dataVersion, picNameID, timestamp, record)
-};
 
 /// The steps of the open picture.
 class PaintRecorder {

@@ -1,24 +1,58 @@
 #include "picture/textures/paint_texture.h"
 
+#include <thread>
+
+#include "engine/render/texture.h"
+#include "framework/threading/main_loop.h"
+
 namespace Tessary {
+namespace {
+
+// The thread that makes paint textures; their engine textures belong to it.
+std::thread::id MakerThread() {
+  static const std::thread::id maker = std::this_thread::get_id();
+  return maker;
+}
+
+}  // namespace
 
 PaintTexture::PaintTexture(int32_t width, int32_t height, engine::PixelFormat format, std::string name)
-    : m_Pixels(engine::Image::Blank(width, height, format)), m_Width(width), m_Height(height), m_Name(std::move(name)) {
-  // TODO: Texture::Create(width, height, format, {.mipmaps = false, .filter = Bilinear, .wrap = Clamp}) named
-  // m_Name, writing into Texture::Pixels, once textures are on main.
+    : m_Width(width), m_Height(height), m_Name(std::move(name)) {
+  MakerThread();
+  // A mask is read pixel by pixel: blending two regions' flags would mark neither.
+  const engine::FilterMode filter =
+      format == engine::PixelFormat::RGBA4444 ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
+  // Paint textures have no mip levels: a tap uploads its rectangle and nothing else.
+  m_Texture = engine::Texture::Create(width, height, format, {.mipmaps = false, .filter = filter});
+  m_Pixels = &m_Texture->Pixels();
+  SetDirty();
+}
+
+PaintTexture::~PaintTexture() {
+  if (std::this_thread::get_id() == MakerThread()) {
+    engine::DestroyImmediate(m_Texture);
+    return;
+  }
+  Game::MainLoop::DispatchMainQueue([texture = m_Texture] { engine::DestroyImmediate(texture); });
+}
+
+engine::Ref<engine::Texture> PaintTexture::GetTexture() const {
+  if (m_IsDisposed) return {};
+  return m_Texture;
+}
+
+void PaintTexture::SetDirty(const engine::IntRect& changed) {
+  const engine::IntRect inside = engine::Intersect(changed, {0, 0, m_Width, m_Height});
+  if (!inside.empty()) m_Dirty = engine::Union(m_Dirty, inside);
 }
 
 bool PaintTexture::ApplyIfNeed() {
-  if (m_IsDisposed || !m_IsDirty) return false;
-  m_IsDirty = false;
-  // TODO: Texture::Apply, without regenerating mipmaps.
+  if (m_IsDisposed || m_Dirty.empty()) return false;
+  m_Texture->Apply(m_Dirty);
+  m_Dirty = {};
   return true;
 }
 
-void PaintTexture::Dispose() {
-  // TODO: engine::DestroyImmediate of the texture. The pixel memory goes with the last holder of the wrapper,
-  // since a fill on the painting worker may still be writing it.
-  m_IsDisposed = true;
-}
+void PaintTexture::Dispose() { m_IsDisposed = true; }
 
 }  // namespace Tessary

@@ -3,45 +3,64 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/object.h"
 #include "engine/io/image.h"
+#include "engine/render/rect_int.h"
 #include "picture/model/color32.h"
 #include "picture/textures/color16_barg4444.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace Tessary {
 
-/// What the three paint textures share: pixel memory that painting writes directly, a dirty mark, and an upload at
-/// most once per frame. The pixel memory is the texture's own, row 0 at the bottom; nothing is copied.
+/// What the three paint textures share: pixel memory that painting writes directly, the rectangle changed since the
+/// last upload, and an upload of only that rectangle at most once per frame. The pixel memory is the engine
+/// texture's own, row 0 at the bottom; nothing is copied. Made on the main thread.
 class PaintTexture {
  public:
   PaintTexture(int32_t width, int32_t height, engine::PixelFormat format, std::string name);
+  /// The engine texture goes with the last holder; off the main thread it goes on the main thread's next frame.
+  ~PaintTexture();
   PaintTexture(const PaintTexture&) = delete;
   PaintTexture& operator=(const PaintTexture&) = delete;
 
   int32_t width() const { return m_Width; }
   int32_t height() const { return m_Height; }
   const std::string& name() const { return m_Name; }
-  bool IsDirty() const { return m_IsDirty; }
+  bool IsDirty() const { return !m_Dirty.empty(); }
+  /// What changed since the last upload.
+  const engine::IntRect& DirtyRect() const { return m_Dirty; }
   bool IsDisposed() const { return m_IsDisposed; }
 
+  /// The engine texture that materials show; empty once disposed.
+  engine::Ref<engine::Texture> GetTexture() const;
   /// The pixel memory.
-  // TODO: Texture, the engine texture itself, once textures are on main; until then the pixels stand for it.
-  const engine::Image& GetTexture() const { return m_Pixels; }
+  const engine::Image& Pixels() const { return *m_Pixels; }
   /// The pixel memory viewed as elements of T, for bulk writes; call `SetDirty` after them.
   template <typename T>
   T* GetPixelsReference() {
-    return reinterpret_cast<T*>(m_Pixels.pixels.data());
+    return reinterpret_cast<T*>(m_Pixels->pixels.data());
   }
-  void SetDirty() { m_IsDirty = true; }
-  /// Uploads the pixels when they changed since the last upload and the texture lives; true when it uploaded.
+  /// The whole texture changed.
+  void SetDirty() { m_Dirty = {0, 0, m_Width, m_Height}; }
+  /// Only this rectangle changed; it grows the one waiting for upload.
+  void SetDirty(const engine::IntRect& changed);
+  /// Uploads the changed rectangle when there is one and the texture lives; true when it uploaded.
   bool ApplyIfNeed();
-  /// The texture is gone at once; later uploads do nothing.
+  /// No more uploads; the texture itself goes with the wrapper, since a fill on the painting worker may still be
+  /// writing its pixels.
   void Dispose();
 
  protected:
-  engine::Image m_Pixels;
+  void Dirty(int32_t index) { SetDirty({index % m_Width, index / m_Width, 1, 1}); }
+
+  engine::Ref<engine::Texture> m_Texture;
+  engine::Image* m_Pixels;
   int32_t m_Width;
   int32_t m_Height;
-  bool m_IsDirty = true;
+  engine::IntRect m_Dirty;
   bool m_IsDisposed = false;
   std::string m_Name;
 };
@@ -55,7 +74,7 @@ class PaintTexture_Color32_Unsafe final : public PaintTexture {
   Color32* GetPixelsReference() { return PaintTexture::GetPixelsReference<Color32>(); }
   void SetPixel32(int32_t index, Color32 color) {
     GetPixelsReference()[index] = color;
-    m_IsDirty = true;
+    Dirty(index);
   }
   void SetPixel32(int32_t x, int32_t y, Color32 color) { SetPixel32(x + y * m_Width, color); }
   void SetPixel32WithChannel_R(int32_t index, uint8_t value) { SetByte(index, 0, value); }
@@ -65,8 +84,8 @@ class PaintTexture_Color32_Unsafe final : public PaintTexture {
 
  private:
   void SetByte(int32_t index, int channel, uint8_t value) {
-    m_Pixels.pixels[static_cast<size_t>(index) * 4 + channel] = value;
-    m_IsDirty = true;
+    m_Pixels->pixels[static_cast<size_t>(index) * 4 + channel] = value;
+    Dirty(index);
   }
 };
 
@@ -79,7 +98,7 @@ class PaintTexture_Color16_Unsafe final : public PaintTexture {
   uint8_t* GetPixelsReference() { return PaintTexture::GetPixelsReference<uint8_t>(); }
   void SetPixel16(int32_t index, Color16_BARG4444 color) {
     PaintTexture::GetPixelsReference<Color16_BARG4444>()[index] = color;
-    m_IsDirty = true;
+    Dirty(index);
   }
   void SetPixel16(int32_t x, int32_t y, Color16_BARG4444 color) { SetPixel16(x + y * m_Width, color); }
   /// Each writes the low 4 bits of `value` into its nibble and keeps the other nibble of the byte.
@@ -88,15 +107,15 @@ class PaintTexture_Color16_Unsafe final : public PaintTexture {
   void SetPixel16WithChannel_B(int32_t index, uint8_t value) { SetNibble(index, 0, true, value); }
   void SetPixel16WithChannel_A(int32_t index, uint8_t value) { SetNibble(index, 0, false, value); }
   Color16_BARG4444 GetPixel16(int32_t index) const {
-    return reinterpret_cast<const Color16_BARG4444*>(m_Pixels.pixels.data())[index];
+    return reinterpret_cast<const Color16_BARG4444*>(m_Pixels->pixels.data())[index];
   }
 
  private:
   void SetNibble(int32_t index, int byte, bool high, uint8_t value) {
-    uint8_t& target = m_Pixels.pixels[static_cast<size_t>(index) * 2 + byte];
+    uint8_t& target = m_Pixels->pixels[static_cast<size_t>(index) * 2 + byte];
     target = high ? static_cast<uint8_t>((target & 0x0F) | (value & 0x0F) << 4)
                   : static_cast<uint8_t>((target & 0xF0) | (value & 0x0F));
-    m_IsDirty = true;
+    Dirty(index);
   }
 };
 
@@ -108,8 +127,8 @@ class PaintTexture_Alpha8_Unsafe final : public PaintTexture {
 
   uint8_t* GetPixelsReference() { return PaintTexture::GetPixelsReference<uint8_t>(); }
   void SetAlpha(int32_t index, uint8_t a) {
-    m_Pixels.pixels[static_cast<size_t>(index)] = a;
-    m_IsDirty = true;
+    m_Pixels->pixels[static_cast<size_t>(index)] = a;
+    Dirty(index);
   }
   void SetAlpha(int32_t x, int32_t y, uint8_t a) { SetAlpha(x + y * m_Width, a); }
 };

@@ -1,0 +1,298 @@
+#include "desktop/drive/driver.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_response.h"
+#include "desktop/host.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/io/file.h"
+#include "engine/io/http.h"
+#include "engine/io/image.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "engine/scene/messages.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "framework/windows/base_window.h"
+#include "framework/windows/ui_manager.h"
+#include "painting/canvas/paint_controller.h"
+#include "picture/model/paint_texture_data.h"
+#include "picture/model/room.h"
+#include "picture/paint/paint_runtime_data.h"
+#include "platform/sdk/sdk_manager.h"
+
+namespace desktop::drive {
+namespace {
+
+std::mutex exceptions_mutex;
+
+/// The centre of a node's rectangle in screen points, through its canvas; none for a node on no canvas.
+std::optional<glm::vec2> ScreenCentre(const engine::Node& node) {
+  const engine::Canvas* canvas = engine::Canvas::Of(node);
+  if (!canvas) return std::nullopt;
+  const auto corners = node.WorldCorners();
+  return canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+}
+
+bool Matches(const engine::Node& node, const std::string& wanted) {
+  if (node.Name() == wanted) return true;
+  const std::string path = node.Path();
+  if (path == wanted) return true;
+  return path.size() > wanted.size() && path.compare(path.size() - wanted.size(), wanted.size(), wanted) == 0 &&
+         path[path.size() - wanted.size() - 1] == '/';
+}
+
+/// Visits the active nodes of every scene in draw order, so the last match is the one drawn on top.
+template <typename F>
+void ForEachActive(F&& visit) {
+  engine::Scenes::ForEachRoot([&](engine::Node& root) {
+    root.Walk(false, [&](const engine::Node& node) {
+      visit(node);
+      return true;
+    });
+  });
+}
+
+/// The classes of the shown windows, bottom first.
+std::vector<std::string> ShownWindows() {
+  std::vector<std::string> classes;
+  engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate();
+  if (!manager) return classes;
+  for (const auto& window : manager->GetAllShownWindows().value_or(std::vector<engine::Ref<Game::UI::BaseWindow>>{})) {
+    if (window) classes.push_back(window->ClassName());
+  }
+  return classes;
+}
+
+}  // namespace
+
+Driver::Driver(Host& host, std::ostream& out) : host_(host), out_(out) {
+  engine::Time::SetFixedStep(kFrameSeconds);
+  log_listener_ = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
+    if (line.type != engine::LogType::Exception) return;
+    std::lock_guard lock(exceptions_mutex);
+    exceptions_.push_back(line.text);
+  });
+}
+
+Driver::~Driver() { engine::log::RemoveListener(log_listener_); }
+
+void Driver::Frame() {
+  const auto start = std::chrono::steady_clock::now();
+  host_.Step();
+  if (engine::WebRequest::InFlight() > 0) {
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
+  }
+}
+
+void Driver::Frames(double seconds) {
+  const int count = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-9)));
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+glm::vec2 Driver::ShotToScreen(glm::vec2 shot) const { return host_.GetWindow().WindowToScreen(shot); }
+
+glm::vec2 Driver::ScreenToShot(glm::vec2 screen) const {
+  const engine::IntRect viewport = host_.GetWindow().ScreenViewport();
+  const glm::ivec2 drawable = host_.GetWindow().DrawableSize();
+  const glm::vec2 scale(viewport.width / engine::Screen::Width(), viewport.height / engine::Screen::Height());
+  return {viewport.x + screen.x * scale.x, drawable.y - (viewport.y + screen.y * scale.y)};
+}
+
+engine::Result<glm::vec2> Driver::NodePoint(const std::string& wanted) const {
+  const engine::Node* found = nullptr;
+  ForEachActive([&](const engine::Node& node) {
+    if (Matches(node, wanted) && ScreenCentre(node)) found = &node;
+  });
+  if (!found) return engine::Error{"no visible node '" + wanted + "'"};
+  return *ScreenCentre(*found);
+}
+
+engine::Result<glm::vec2> Driver::TextPoint(const std::string& text) const {
+  const engine::Node* found = nullptr;
+  ForEachActive([&](const engine::Node& node) {
+    auto label = node.GetComponent<engine::Label>();
+    if (label && label->Enabled() && label->Text() == text && ScreenCentre(node)) found = &node;
+  });
+  if (!found) return engine::Error{"no visible text '" + text + "'"};
+  return *ScreenCentre(*found);
+}
+
+void Driver::Press(glm::vec2 screen, double hold_seconds) {
+  engine::Input::FeedMouseMove(screen);
+  engine::Input::FeedMouseButton(engine::MouseButton::Left, true, screen);
+  Frame();
+  if (hold_seconds > 0) Frames(hold_seconds);
+  engine::Input::FeedMouseButton(engine::MouseButton::Left, false, screen);
+  Frame();
+  Frame();
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to) {
+  constexpr int kSteps = 12;  // About a fifth of a second, as a finger moves.
+  engine::Input::FeedMouseMove(from);
+  engine::Input::FeedMouseButton(engine::MouseButton::Left, true, from);
+  Frame();
+  for (int i = 1; i <= kSteps; ++i) {
+    engine::Input::FeedMouseMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+    Frame();
+  }
+  engine::Input::FeedMouseButton(engine::MouseButton::Left, false, to);
+  Frame();
+  Frame();
+}
+
+void Driver::PrintTree() const {
+  ForEachActive([&](const engine::Node& node) {
+    const engine::Canvas* canvas = engine::Canvas::Of(node);
+    std::string line = node.Path();
+    if (canvas) {
+      const auto corners = node.WorldCorners();
+      const glm::vec2 top_left = ScreenToShot(canvas->WorldToScreen(corners[1]));
+      const glm::vec2 bottom_right = ScreenToShot(canvas->WorldToScreen(corners[3]));
+      line += fmt::format(" [{:.0f} {:.0f} {:.0f} {:.0f}]", top_left.x, top_left.y, bottom_right.x - top_left.x,
+                          bottom_right.y - top_left.y);
+    }
+    if (auto label = node.GetComponent<engine::Label>(); label && label->Enabled()) {
+      line += " \"" + label->Text() + "\"";
+    }
+    out_ << line << '\n';
+  });
+}
+
+engine::Status Driver::Shot(const std::string& file) const {
+  auto image = engine::RenderSystem::Capture(engine::PixelFormat::RGBA32);
+  if (!image) return image.error();
+  auto png = engine::EncodePng(*image);
+  if (!png) return png.error();
+  const std::filesystem::path path(file);
+  if (path.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+  }
+  return engine::WriteFileAtomic(path, std::span<const uint8_t>(*png));
+}
+
+engine::Status Driver::PaintRooms(int count) {
+  using Tessary::PaintController;
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  if (!controller || controller->CurrentState() != PaintController::State::Ready) {
+    return engine::Error{"paint: no picture is being painted"};
+  }
+  for (int painted = 0; count == Paint::kAll || painted < count; ++painted) {
+    if (controller->CurrentState() != PaintController::State::Ready) break;  // Finished.
+    const auto runtime = controller->GetCurrentRuntimeData();
+    const auto model = controller->GetCurrentPaintTextureData();
+    const auto groups = runtime->GetRemainGroups(false);
+    if (groups.empty()) break;
+    // The selected colour while it has rooms left, else the next colour that has.
+    auto group = groups.front();
+    for (const auto& remaining : groups) {
+      if (remaining->groupID == controller->GetCurrentSelectedGroupID()) group = remaining;
+    }
+    if (group->groupID != controller->GetCurrentSelectedGroupID()) {
+      // TODO: tap the colour's palette item, once the painting screen exists; this is what the palette raises.
+      auto click = std::make_shared<Tessary::ClickColorBlockArgs>();
+      click->groupId = group->groupID;
+      Tessary::UIResponse::onClickColorBlock(click);
+      Frame();
+    }
+    const std::shared_ptr<Tessary::Room> room = model->GetRoom(group->remainRooms.front()->roomID);
+    if (!room)
+      return engine::Error{"paint: the picture has no room " + std::to_string(group->remainRooms.front()->roomID)};
+    const size_t before = runtime->GetRemainRooms(false).size();
+    const glm::ivec2 center = PaintController::CenterGridOf(*room, model->width);
+    Press(controller->GridPosToScreenPos(center.x, center.y), 0);
+    if (runtime->GetRemainRooms(false).size() >= before) {
+      return engine::Error{fmt::format("paint: the tap on room {} painted nothing", room->roomID)};
+    }
+  }
+  return {};
+}
+
+engine::Status Driver::Execute(const Command& command) {
+  if (const auto* wait = std::get_if<Wait>(&command)) {
+    Frames(wait->seconds);
+  } else if (const auto* window = std::get_if<WaitWindow>(&command)) {
+    const int frames = std::max(1, static_cast<int>(std::ceil(window->seconds / kFrameSeconds)));
+    for (int i = 0;; ++i) {
+      for (const std::string& shown : ShownWindows()) {
+        if (shown == window->window_class) return {};
+      }
+      if (i == frames)
+        return engine::Error{fmt::format("no window {} after {} s", window->window_class, window->seconds)};
+      Frame();
+    }
+  } else if (const auto* tap = std::get_if<Tap>(&command)) {
+    auto point = NodePoint(tap->node);
+    if (!point) return point.error();
+    Press(*point, 0);
+  } else if (const auto* tap_text = std::get_if<TapText>(&command)) {
+    auto point = TextPoint(tap_text->text);
+    if (!point) return point.error();
+    Press(*point, 0);
+  } else if (const auto* tap_at = std::get_if<TapAt>(&command)) {
+    Press(ShotToScreen(tap_at->point), 0);
+  } else if (const auto* hold = std::get_if<Hold>(&command)) {
+    auto point = NodePoint(hold->node);
+    if (!point) return point.error();
+    Press(*point, hold->seconds);
+  } else if (const auto* drag = std::get_if<drive::Drag>(&command)) {
+    Drag(ShotToScreen(drag->from), ShotToScreen(drag->to));
+  } else if (const auto* pinch = std::get_if<Pinch>(&command)) {
+    engine::Input::FeedPinch(ShotToScreen(pinch->center), pinch->factor);
+    for (int i = 0; i < engine::Input::kPinchFrames + 2; ++i) Frame();
+  } else if (const auto* type = std::get_if<Type>(&command)) {
+    engine::Input::FeedText(type->text);
+    Frame();
+  } else if (std::holds_alternative<Back>(command)) {
+    engine::Input::FeedKey(engine::Key::Escape, true);
+    Frame();
+    engine::Input::FeedKey(engine::Key::Escape, false);
+    Frame();
+  } else if (std::holds_alternative<Pause>(command) || std::holds_alternative<Resume>(command)) {
+    host_.SetPaused(std::holds_alternative<Pause>(command));
+    Frame();
+  } else if (std::holds_alternative<Windows>(command)) {
+    for (const std::string& shown : ShownWindows()) out_ << shown << '\n';
+  } else if (std::holds_alternative<Tree>(command)) {
+    PrintTree();
+  } else if (const auto* shot = std::get_if<drive::Shot>(&command)) {
+    return Shot(shot->file);
+  } else if (const auto* sdk = std::get_if<Sdk>(&command)) {
+    engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), sdk->message, sdk->text);
+    Frame();
+  } else if (const auto* paint = std::get_if<drive::Paint>(&command)) {
+    return PaintRooms(paint->count);
+  }
+  return {};
+}
+
+engine::Status Driver::Run(const std::vector<Line>& script) {
+  for (const Line& line : script) {
+    engine::Status status = Execute(line.command);
+    {
+      std::lock_guard lock(exceptions_mutex);
+      if (status && !exceptions_.empty()) status = engine::Error{"exception logged: " + exceptions_.front()};
+      exceptions_.clear();
+    }
+    if (!status) return engine::Error{fmt::format("line {}: {}: {}", line.number, line.text, status.message())};
+  }
+  host_.Quit();
+  std::lock_guard lock(exceptions_mutex);
+  if (!exceptions_.empty()) return engine::Error{"exception logged while closing: " + exceptions_.front()};
+  return {};
+}
+
+}  // namespace desktop::drive

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "desktop/drive/script.h"
+#include "engine/core/result.h"
+
+namespace desktop {
+
+class Host;
+
+namespace drive {
+
+/// Runs a script against the real game, headless. Frames step at a fixed 1/60 s, faster than real time, except while
+/// a web request is in flight, when they keep to real time so that nothing times out early. Taps and drags go
+/// through the real input and hit test. Pixels are drawn only for `shot`.
+class Driver {
+ public:
+  Driver(Host& host, std::ostream& out);
+  ~Driver();
+
+  /// Runs every line in order; the first that fails ends the run with its line number and reason. A logged
+  /// exception fails the line during which it was logged.
+  engine::Status Run(const std::vector<Line>& script);
+  engine::Status Execute(const Command& command);
+
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+ private:
+  void Frame();
+  void Frames(double seconds);
+  engine::Result<glm::vec2> NodePoint(const std::string& node) const;
+  engine::Result<glm::vec2> TextPoint(const std::string& text) const;
+  /// Between screenshot pixels (top-left origin) and screen points (bottom-left origin, y up).
+  glm::vec2 ShotToScreen(glm::vec2 shot) const;
+  glm::vec2 ScreenToShot(glm::vec2 screen) const;
+  void Press(glm::vec2 screen, double hold_seconds);
+  void Drag(glm::vec2 from, glm::vec2 to);
+  void PrintTree() const;
+  engine::Status PaintRooms(int count);
+  engine::Status Shot(const std::string& file) const;
+
+  Host& host_;
+  std::ostream& out_;
+  int log_listener_ = 0;
+  std::vector<std::string> exceptions_;
+};
+
+}  // namespace drive
+}  // namespace desktop

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "desktop/server/local_server.h"
+#include "engine/core/result.h"
+
+namespace desktop::server {
+
+/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"; "server.faults" lists
+/// TARGET=FAULT items, such as daily=delay:6 or /release/1.0/ImageDatas/a.npic=status:500), with the content and
+/// CDN folders beside the program unless the settings name them, and the clock of the device (or "server.clock").
+engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
+                                                  std::map<std::string, std::string> configOverrides);
+
+/// Starts the local server inside the game when "api.url" and "cdn.urls" are empty, and points them, and
+/// "promo.url" when empty, at it. When the settings name other servers, starts none and answers null. Call it once
+/// the settings are applied; the server lives as long as the answer.
+engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::filesystem::path& program_dir,
+                                                                 std::map<std::string, std::string> configOverrides);
+
+}  // namespace desktop::server

@@ -1,0 +1,171 @@
+#include "painting/canvas/paint_listener.h"
+
+#include <cmath>
+
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/facade/data_helper.h"
+#include "data/records/player_save_data.h"
+#include "engine/core/time.h"
+#include "painting/canvas/paint_controller.h"
+#include "picture/paint/paint_runtime_data.h"
+
+namespace Tessary {
+namespace {
+
+using Rooms = std::vector<std::shared_ptr<RuntimeRoom>>;
+
+bool IsReady() {
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  return controller && controller->CurrentState() == PaintController::State::Ready;
+}
+
+std::shared_ptr<RuntimeRoomGroup> RemainGroup(const IPaintRuntimeData* runtime, int groupID) {
+  if (!runtime) return nullptr;
+  for (const auto& group : runtime->GetRemainGroups(false)) {
+    if (group->groupID == groupID) return group;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(PaintListener);
+
+float PaintListener::GetDurationFromPaintStart() const {
+  return static_cast<float>(engine::Time::RealtimeSinceStartup() - m_StartTime);
+}
+
+void PaintListener::OnEnable() {
+  GameResponse::Paint::onPaintInitFinish.Add(this, &PaintListener::OnPaintInitFinish);
+  GameResponse::Paint::onPaintRoom.Add(this, &PaintListener::OnPaintRoom);
+  GameResponse::Paint::onSelectedRoomGroup.Add(this, &PaintListener::OnSelectedRoomGroup);
+  GameResponse::Paint::onPaintHint.Add(this, &PaintListener::OnPaintHint);
+  GameResponse::Paint::onExitPaint.Add(this, &PaintListener::OnExitPaint);
+}
+
+void PaintListener::OnDisable() {
+  GameResponse::Paint::onPaintInitFinish.RemoveAll(this);
+  GameResponse::Paint::onPaintRoom.RemoveAll(this);
+  GameResponse::Paint::onSelectedRoomGroup.RemoveAll(this);
+  GameResponse::Paint::onPaintHint.RemoveAll(this);
+  GameResponse::Paint::onExitPaint.RemoveAll(this);
+}
+
+void PaintListener::Update() {
+  if (m_IsStartTotalPaintTime && IsReady()) m_CurrentPicTotalPaintTime += engine::Time::DeltaTime();
+}
+
+void PaintListener::OnPaintInitFinish(const std::shared_ptr<PaintInitFinishArgs>& args) {
+  if (!args) return;
+  m_PicNameID = args->picNameID;
+  m_StartTime = engine::Time::RealtimeSinceStartup();
+  const MyPictureInfo* record = DataHelper::GetMyPic(m_PicNameID);
+  m_CurrentPicTotalPaintTime = record ? record->totalPaintTime : 0;
+  m_IsStartTotalPaintTime = false;
+  m_EventSendChecker.OnPaintInitFinish(args->picNameID);
+}
+
+void PaintListener::OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& args) {
+  if (!args) return;
+  if (args->result == PaintResultType::Success) m_IsStartTotalPaintTime = true;
+  m_EventSendChecker.OnPaintRoom(*args);
+}
+
+void PaintListener::OnSelectedRoomGroup(const std::shared_ptr<SelectedRoomGroupArgs>& args) {
+  if (args) m_EventSendChecker.OnSelectedRoomGroup(*args);
+}
+
+void PaintListener::OnPaintHint(const std::shared_ptr<PaintHintArgs>& args) {
+  if (args) m_EventSendChecker.OnPaintHint(*args);
+}
+
+void PaintListener::OnExitPaint(const std::shared_ptr<ExitPaintArgs>& args) {
+  if (args) m_EventSendChecker.OnExitPaint(*args);
+}
+
+// The stuck-point reporter.
+
+std::string PaintListener::EventSendChecker::GetRoomIDStr_FromRoomList(const Rooms& remainRooms) {
+  std::string joined;
+  for (const auto& room : remainRooms) {
+    if (!joined.empty()) joined += ',';
+    joined += std::to_string(room->roomID);
+  }
+  return joined;
+}
+
+float PaintListener::EventSendChecker::GetPaintProgress() {
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  const std::shared_ptr<PaintRuntimeData> runtime = controller ? controller->GetCurrentRuntimeData() : nullptr;
+  if (!runtime) return 0;
+  // Two decimals, halves to even.
+  return static_cast<float>(std::nearbyint(runtime->CalculateTotalPaintProgress() * 100.0) / 100.0);
+}
+
+float PaintListener::EventSendChecker::GetTimeFromLastPaint() const {
+  return static_cast<float>(engine::Time::GameTime() - m_LastPaintTime);
+}
+
+void PaintListener::EventSendChecker::OnPaintInitFinish(const std::string& picNameID) {
+  m_PicNameID = picNameID;
+  m_LastPaintTime = m_LastTime_switch_over30s = engine::Time::GameTime();
+}
+
+void PaintListener::EventSendChecker::OnPaintRoom(const PaintRoomArgs& args) {
+  if (args.result != PaintResultType::Success) return;
+  m_LastPaintTime = m_LastTime_switch_over30s = engine::Time::GameTime();
+}
+
+void PaintListener::EventSendChecker::OnSelectedRoomGroup(const SelectedRoomGroupArgs& args) {
+  if (!args.isNewGroup) return;
+  const double now = engine::Time::GameTime();
+  if (now - m_LastTime_switch_over30s < kSwitchPauseSeconds) return;
+  m_LastTime_switch_over30s = now;
+  Report report{.action = "switch_over30s", .picNameID = m_PicNameID, .groupID = args.oldGroupID};
+  if (const auto group = RemainGroup(args.runtimeData.get(), args.oldGroupID);
+      group && group->remainRooms.size() < kSwitchMostRooms) {
+    report.roomIDs = GetRoomIDStr_FromRoomList(group->remainRooms);
+  }
+  Send(std::move(report));
+}
+
+void PaintListener::EventSendChecker::OnPaintHint(const PaintHintArgs& args) {
+  Report report{.action = "use_hint", .picNameID = m_PicNameID, .groupID = args.groupID};
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  const std::shared_ptr<PaintRuntimeData> runtime = controller ? controller->GetCurrentRuntimeData() : nullptr;
+  if (const auto group = RemainGroup(runtime.get(), args.groupID);
+      group && group->remainRooms.size() < kHintMostRooms) {
+    report.roomIDs = GetRoomIDStr_FromRoomList(group->remainRooms);
+  }
+  Send(std::move(report));
+}
+
+void PaintListener::EventSendChecker::OnExitPaint(const ExitPaintArgs& args) {
+  if (args.isFinishPaint) return;
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  const int groupID = controller ? controller->GetCurrentSelectedGroupID() : -1;
+  Report report{.action = "exit_color", .picNameID = m_PicNameID, .groupID = groupID};
+  const Rooms remain = args.runtimeData ? args.runtimeData->GetRemainRooms(false) : Rooms{};
+  if (remain.size() > kExitManyRemaining) {
+    if (const auto group = RemainGroup(args.runtimeData.get(), groupID);
+        group && group->remainRooms.size() < kExitMostGroupRooms) {
+      report.roomIDs = GetRoomIDStr_FromRoomList(group->remainRooms);
+    }
+  } else {
+    report.roomIDs = GetRoomIDStr_FromRoomList(remain);
+  }
+  report.remainRoomCount = static_cast<int>(remain.size());
+  Send(std::move(report));
+}
+
+void PaintListener::EventSendChecker::Send(Report report) {
+  report.timeFromLastPaint = GetTimeFromLastPaint();
+  report.progress = GetPaintProgress();
+  m_LastReport = std::move(report);
+  m_HasReport = true;
+  // TODO: StatisticsHelper_New::Send_switch_over30s, Send_use_hint and Send_exit_color (by `action`) with the
+  // report's fields, once the analytics senders exist.
+}
+
+}  // namespace Tessary

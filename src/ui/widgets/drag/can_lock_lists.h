@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/pointer_event.h"
+#include "framework/singleton/singleton.h"
+#include "ui/widgets/lists/gallery_scroll_view.h"
+#include "ui/widgets/lists/page_view.h"
+
+namespace Tessary::UI {
+
+/// A home page view that a long-press menu can freeze: while locked it ignores drag steps, and the drag that ends
+/// becomes one that did not move, so the page does not turn.
+class CanLockPageView : public PageView {
+ public:
+  void SwitchLock(bool lock) { m_Lock = lock; }
+  bool IsLocked() const { return m_Lock; }
+
+  void Awake() override;
+  void OnBeginDrag(Touch& event) override;
+  void OnDrag(Touch& event) override;
+  void OnEndDrag(Touch& event) override;
+
+ private:
+  bool m_Lock = false;
+  std::optional<engine::PointerEventData> m_BeginDragEventData;
+};
+
+/// A picture list that a long-press menu can freeze: the drag that ends while locked leaves it where it was.
+class CanLockScrollView : public GalleryScrollView {
+ public:
+  void SwitchLock(bool lock) { m_Lock = lock; }
+  bool IsLocked() const { return m_Lock; }
+
+  void Awake() override;
+  void OnBeginDrag(Touch& event) override;
+  void OnDrag(Touch& event) override;
+  void OnEndDrag(Touch& event) override;
+
+ private:
+  bool m_Lock = false;
+  std::optional<engine::PointerEventData> m_BeginDragEventData;
+};
+
+/// Freezes every lockable list while a picture's long-press menu is open, and remembers whether the finger went on
+/// to drag after the long press (the cell then keeps the menu when the finger lifts).
+class CanLockScrollRectCtrl final : public Game::Singleton<CanLockScrollRectCtrl> {
+ public:
+  void RegistersToCtrl(CanLockPageView& list);
+  void RegistersToCtrl(CanLockScrollView& list);
+  void SwitchLock(bool lock);
+  void OnLongPress() { m_HaveDragAfterLongPress = false; }
+  void OnDragBegin();
+  bool HaveLock() const { return m_HaveLock; }
+  bool HaveDragAfterLongPress() const { return m_HaveDragAfterLongPress; }
+
+ private:
+  friend class Game::Singleton<CanLockScrollRectCtrl>;
+  CanLockScrollRectCtrl() = default;
+  void OnTouchScrollBegin(glm::vec2, engine::PointerEventData&) { OnDragBegin(); }
+
+  bool m_HaveLock = false;
+  bool m_HaveDragAfterLongPress = false;
+  std::vector<engine::Ref<CanLockPageView>> m_CanLockScrollPageList;
+  std::vector<engine::Ref<CanLockScrollView>> m_CanLockScrollViewList;
+};
+
+}  // namespace Tessary::UI

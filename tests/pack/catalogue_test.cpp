@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/pack/svg_render.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = VEYRIN_CONTENT_DIR;
+
+nlohmann::json Catalogue() {
+  std::ifstream file(kContent / "catalogue.json");
+  return nlohmann::json::parse(file);
+}
+
+std::set<int> ClassesOf(const nlohmann::json& picture) {
+  std::set<int> classes;
+  std::stringstream list(picture.at("picClass").get<std::string>());
+  for (std::string id; std::getline(list, id, ',');) classes.insert(std::stoi(id));
+  return classes;
+}
+
+// A wrong class id, a name the game filters out, a wallpaper of the wrong shape or an unknown switch are all accepted
+// by the build, and only show as a picture missing from its page in the game.
+TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
+  const std::set<int> known = {0, 2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 18, 19, 29, 90, 999};
+  const std::set<std::string> switches = {"colour-image", "own-line-colours", "no-group-table"};
+  std::set<std::string> names;
+  const nlohmann::json catalogue = Catalogue();
+  ASSERT_FALSE(catalogue.at("pictures").empty());
+  for (const nlohmann::json& picture : catalogue.at("pictures")) {
+    const std::string name = picture.at("picName").get<std::string>();
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(names.insert(name).second) << "named twice";
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    EXPECT_EQ(lower.find("event"), std::string::npos);
+
+    const std::set<int> classes = ClassesOf(picture);
+    EXPECT_FALSE(classes.empty());
+    for (int id : classes) EXPECT_TRUE(known.count(id)) << "class " << id;
+    const std::string date = picture.at("picUnlockDate").get<std::string>();
+    EXPECT_TRUE(date.size() == 8 && std::all_of(date.begin(), date.end(), ::isdigit)) << date;
+    for (const auto& flag : picture.value("flags", nlohmann::json::array())) {
+      EXPECT_TRUE(switches.count(flag.get<std::string>())) << flag;
+    }
+
+    const bool wallpaper = picture.value("wallpaper", false);
+    EXPECT_EQ(wallpaper, classes.count(90) == 1) << "wallpapers and only they are in class 90";
+    EXPECT_NE(picture.contains("source"), picture.contains("generator")) << "a drawing or a generator, not both";
+    if (picture.contains("generator")) {
+      EXPECT_TRUE(picture.at("seed").is_number_integer());
+      EXPECT_FALSE(wallpaper) << "patterns are square";
+      continue;
+    }
+    const fs::path source = kContent / picture.at("source").get<std::string>();
+    ASSERT_TRUE(fs::exists(source)) << source;
+    engine::Result<SvgDocument> svg = SvgDocument::Load(source.string());
+    ASSERT_TRUE(svg) << svg.message();
+    EXPECT_DOUBLE_EQ(svg->height(), (wallpaper ? 2 : 1) * svg->width());
+  }
+}
+
+// The game has a page for wallpapers and draws each container mode its own way, so each must have a picture.
+TEST(Catalogue, HoldsTheWallpapersAndAPictureForEachMode) {
+  int wallpapers = 0;
+  std::set<std::string> modes;
+  const nlohmann::json catalogue = Catalogue();
+  for (const nlohmann::json& picture : catalogue.at("pictures")) {
+    if (picture.value("wallpaper", false)) ++wallpapers;
+    for (const auto& flag : picture.value("flags", nlohmann::json::array())) modes.insert(flag.get<std::string>());
+    if (picture.contains("lineColour")) modes.insert("line-colour");
+    if (picture.contains("source")) {
+      engine::Result<SvgDocument> svg =
+          SvgDocument::Load((kContent / picture.at("source").get<std::string>()).string());
+      if (svg && svg->HasSubColourParts()) modes.insert("sub-colour parts");
+    }
+  }
+  EXPECT_GE(wallpapers, 4);
+  EXPECT_EQ(modes, (std::set<std::string>{"colour-image", "own-line-colours", "no-group-table", "line-colour",
+                                          "sub-colour parts"}));
+}
+
+}  // namespace
+}  // namespace pack

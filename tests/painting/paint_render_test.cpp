@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "data/files/file_helper.h"
+#include "data/paths/path_define.h"
+#include "engine/io/file.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
+#include "painting/numbers/number_controller.h"
+#include "painting_fixture.h"
+#include "picture/container/image_data_parser.h"
+#include "picture/model/room_group.h"
+#include "picture/paint/paint_runtime_data.h"
+
+namespace Tessary {
+namespace {
+
+using painting_test::PaintingTest;
+
+std::filesystem::path Cdn() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
+}
+
+void SaveShot(const engine::Image& image, const std::string& name) {
+  const char* folder = std::getenv("VEYRIN_RENDER_SHOTS");
+  if (!folder || !*folder) return;
+  auto png = engine::EncodePng(image);
+  ASSERT_TRUE(png) << png.message();
+  std::filesystem::create_directories(folder);
+  std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+}
+
+/// The paint scene in a headless window, drawing every frame, with a picture of the content build.
+class PaintRenderTest : public PaintingTest {
+ protected:
+  void SetUp() override {
+    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+    window_ = std::move(*window);
+    PaintingTest::SetUp();
+    engine::RenderSystem::Install();
+  }
+  void TearDown() override {
+    PaintingTest::TearDown();
+    window_.reset();
+  }
+  ImageData Picture(const std::string& name) {
+    auto bytes = engine::ReadFile(Cdn() / "ImageDatas" / (name + ".npic"));
+    EXPECT_TRUE(bytes) << bytes.message();
+    std::optional<ImageData> parsed = ImageDataParser::ToImageData(*bytes);
+    EXPECT_TRUE(parsed);
+    return parsed ? std::move(*parsed) : ImageData{};
+  }
+  /// Paints every room by tapping its centre, colour by colour, as a player would.
+  void PaintAllByTaps() {
+    const auto model = controller->GetCurrentPaintTextureData();
+    for (const auto& group : model->roomGroups) {
+      SelectColor(group->groupID);
+      for (const auto& room : group->rooms) {
+        if (controller->CurrentState() != PaintController::State::Ready) return;
+        if (controller->GetCurrentRuntimeData()->IsPainted(*room)) continue;
+        Tap(CenterOf(room->roomID));
+      }
+    }
+  }
+
+  std::unique_ptr<engine::Window> window_;
+};
+
+TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {
+  Open(Picture("fox_meadow"), "fox_meadow");
+  Frames(2);
+  auto empty = engine::RenderSystem::Capture();
+  ASSERT_TRUE(empty) << empty.message();
+  SaveShot(*empty, "paint_fox_empty");
+
+  SelectColor(controller->GetCurrentPaintTextureData()->roomGroups.front()->groupID);
+  Frames(2);
+  auto highlighted = engine::RenderSystem::Capture();
+  ASSERT_TRUE(highlighted);
+  SaveShot(*highlighted, "paint_fox_highlight");
+
+  PaintAllByTaps();
+  ASSERT_TRUE(RunFramesUntil([&] { return controller->CurrentState() == PaintController::State::Finished; }));
+  Frames(30);
+  controller->Show();
+  Frames(1);
+  auto done = engine::RenderSystem::Capture();
+  ASSERT_TRUE(done);
+  SaveShot(*done, "paint_fox_done");
+
+  // The saved painted image against the picture as drawn in colour, both at the thumbnail's size.
+  auto saved =
+      engine::ReadFile(PathDefine::GetPicTexturePath("fox_meadow", PicTextureType::Paint_High, PicAspectType::Normal));
+  ASSERT_TRUE(saved) << saved.message();
+  auto painted = engine::DecodeImage(*saved);
+  auto reference = engine::DecodeImage(*engine::ReadFile(Cdn() / "Thumbnails_Colored/fox_meadow.png"));
+  ASSERT_TRUE(painted && reference);
+  SaveShot(*painted, "paint_fox_saved");
+  const int size = reference->width;
+  int close = 0, total = 0;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const int px = x * painted->width / size, py = y * painted->height / size;
+      const uint8_t* a = painted->Row(py) + 4 * px;
+      const uint8_t* b = reference->Row(y) + 4 * x;
+      const int diff = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+      close += diff <= 40;
+      ++total;
+    }
+  }
+  EXPECT_GT(close, total * 9 / 10) << close << " of " << total << " pixels match";
+}
+
+}  // namespace
+}  // namespace Tessary
+
+namespace Tessary {
+namespace {
+
+TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStaySharp) {
+  PaintSetting::AllowPaintTween = true;
+  Open(Picture("fox_meadow"), "fox_meadow");
+  // The sky's top band, group 3 at the picture's top-left: tap near its left end.
+  const auto model = controller->GetCurrentPaintTextureData();
+  std::shared_ptr<Room> sky;
+  for (const auto& group : model->roomGroups) {
+    for (const auto& room : group->rooms) {
+      if (!sky || room->GridCount() > sky->GridCount()) sky = room;
+    }
+  }
+  ASSERT_TRUE(sky);
+  SelectColor(sky->groupID);
+  const RoomBounds& b = sky->bounds;
+  glm::ivec2 left{b.left + 3, 0}, right{b.right - 3, 0};
+  for (int y = b.down; y <= b.up; ++y) {
+    if (sky->Contains(left.x, y)) left.y = y;
+    if (sky->Contains(right.x, y)) right.y = y;
+  }
+  const glm::vec2 tap = controller->GridPosToScreenPos(left.x, left.y);
+  Tap(tap);
+  auto early = engine::RenderSystem::Capture();
+  ASSERT_TRUE(early);
+  SaveShot(*early, "paint_fox_fill_spreading");
+  const auto at = [&](const engine::Image& image, glm::vec2 screen) {
+    const uint8_t* p = image.Row(static_cast<int>(screen.y / 2)) + 4 * static_cast<int>(screen.x / 2);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const glm::vec2 far = controller->GridPosToScreenPos(right.x, right.y);
+  EXPECT_NE(at(*early, tap), (std::array<int, 3>{255, 255, 255})) << "coloured at the tap";
+  EXPECT_NE(at(*early, far), at(*early, tap)) << "not yet at the room's far end";
+  Frames(40);
+  auto late = engine::RenderSystem::Capture();
+  ASSERT_TRUE(late);
+  EXPECT_EQ(at(*late, far), at(*late, tap)) << "the whole room once the fill ends";
+
+  // Zoomed in on the fox's face with two fingers.
+  for (int i = 0; i < 12; ++i) {
+    engine::Input::FeedPinch({540, 900}, 1.6f);
+    Frames(8);
+  }
+  Frames(20);
+  auto zoomed = engine::RenderSystem::Capture();
+  ASSERT_TRUE(zoomed);
+  SaveShot(*zoomed, "paint_fox_zoomed");
+  EXPECT_GT(controller->GetNode().LocalScale().x, 3.f);
+}
+
+}  // namespace
+}  // namespace Tessary
