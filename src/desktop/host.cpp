@@ -1,5 +1,9 @@
 #include "desktop/host.h"
 
+#include "desktop/companion/companion.h"
+#include "desktop/server/embedded_server.h"
+#include "desktop/server/local_server.h"
+
 #include <chrono>
 
 #include "engine/core/log.h"
@@ -19,8 +23,15 @@ namespace desktop {
 
 std::filesystem::path AssetsFolder() { return engine::Resources::Root(); }
 
-Host::Host(Options options, InstanceLock lock, std::unique_ptr<engine::Window> window)
-    : options_(std::move(options)), lock_(std::move(lock)), window_(std::move(window)) {}
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", error);
+  return error ? std::filesystem::current_path() : program.parent_path();
+}
+
+Host::Host(Options options, InstanceLock lock, std::unique_ptr<server::LocalServer> server,
+           std::unique_ptr<engine::Window> window)
+    : options_(std::move(options)), lock_(std::move(lock)), server_(std::move(server)), window_(std::move(window)) {}
 
 Host::~Host() {
   Quit();
@@ -29,6 +40,7 @@ Host::~Host() {
   engine::Frame::Clear();
   engine::Routines::Clear();
   engine::DestroyAllKept();
+  companion::Companion::Stop();
 }
 
 engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
@@ -49,6 +61,15 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   auto window = engine::Window::Open(window_options);
   if (!window) return window.error();
 
+  // The phone's native side and the maker's servers, which the desktop provides itself.
+  if (engine::Status companion =
+          companion::Companion::Start({.data_dir = options.data_dir, .under_driver = mode.headless});
+      !companion) {
+    return companion.error();
+  }
+  auto local_server = server::StartEmbeddedServer(ProgramFolder(), options.server_config);
+  if (!local_server) return local_server.error();
+
   if (engine::Status fonts = engine::SharedFontLibrary().AddDefaultSets(); !fonts) return fonts.error();
   engine::CanvasScaler::ForceTablet(engine::Settings::Bool("device.tablet"));
   engine::CanvasScaler::ForceNotch(engine::Settings::Bool("device.notch"));
@@ -56,7 +77,8 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   // Layouts rebuild in the draw phase before anything is drawn, so the UI systems go first.
   engine::InstallUISystems();
 
-  std::unique_ptr<Host> host(new Host(std::move(options), std::move(*lock), std::move(*window)));
+  std::unique_ptr<Host> host(
+      new Host(std::move(options), std::move(*lock), std::move(*local_server), std::move(*window)));
   host->render_ = engine::RenderSystem::Install();
   if (mode.headless) host->render_->SetDrawing(false);
 
@@ -77,7 +99,7 @@ void Host::Quit() {
   if (quit_) return;
   quit_ = true;
   // The pause comes first: the full save runs on it.
-  engine::Frame::Quit();
+  engine::Frame::Quit(!paused_);
   engine::FlushDestroyed();
 }
 
@@ -103,11 +125,9 @@ bool Host::Step() {
     Quit();
     return false;
   }
-  using Clock = std::chrono::steady_clock;
-  static Clock::time_point last = Clock::now();
-  const Clock::time_point now = Clock::now();
-  engine::Frame::Run(std::chrono::duration<double>(now - last).count());
-  last = now;
+  const auto now = std::chrono::steady_clock::now();
+  engine::Frame::Run(last_frame_ ? std::chrono::duration<double>(now - *last_frame_).count() : 0.0);
+  last_frame_ = now;
   return !quit_;
 }
 

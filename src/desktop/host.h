@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "desktop/options.h"
 #include "engine/core/object.h"
@@ -12,6 +14,10 @@ class RenderSystem;
 }  // namespace engine
 
 namespace desktop {
+
+namespace server {
+class LocalServer;
+}  // namespace server
 
 /// The game on the desktop: the window, the data-folder lock and the frame loop. It stands in for the phone's app
 /// shell, so it turns minimising into a pause and closing (or SIGTERM and SIGINT) into the pause and quit that every
@@ -43,17 +49,22 @@ class Host {
   const Options& GetOptions() const { return options_; }
 
  private:
-  Host(Options options, InstanceLock lock, std::unique_ptr<engine::Window> window);
+  Host(Options options, InstanceLock lock, std::unique_ptr<server::LocalServer> server,
+       std::unique_ptr<engine::Window> window);
 
   Options options_;
   InstanceLock lock_;
+  std::unique_ptr<server::LocalServer> server_;
   std::unique_ptr<engine::Window> window_;
   engine::Ref<engine::RenderSystem> render_;
+  std::optional<std::chrono::steady_clock::time_point> last_frame_;
   bool paused_ = false;
   bool quit_ = false;
 };
 
 /// Where the app's assets lie: the setting, or beside the program.
 std::filesystem::path AssetsFolder();
+/// The folder of the running program.
+std::filesystem::path ProgramFolder();
 
 }  // namespace desktop

@@ -33,8 +33,7 @@ class NetCallback {
     if (function) key_ = Bytes(function);
   }
   template <typename T>
-  requires std::derived_from<T, engine::Object>
-  NetCallback(T* target, void (T::*method)(Args...))
+  requires std::derived_from<T, engine::Object> NetCallback(T* target, void (T::*method)(Args...))
       : owner_(target),
         target_(target),
         key_(Bytes(method)),

@@ -4,9 +4,10 @@
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/node.h"
 #include "framework/threading/main_loop.h"
-#include "platform/sdk/native_messages.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Game {
 namespace {
@@ -16,10 +17,10 @@ TEST(GameSystemIOSView, TheGamePausesAndResumesWithTheNativeViewOnIOS) {
   MainLoop::Init();
   engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
   engine::Ref<GameSystem> system = GameSystem::Instance();
-  SDK::NativeMessages::Send("OnEngineViewDidDisappear");
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), "OnEngineViewDidDisappear", "");
   engine::Frame::Run(0);
   EXPECT_TRUE(system->IsPause());
-  SDK::NativeMessages::Send("OnEngineViewDidAppear");
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), "OnEngineViewDidAppear", "");
   engine::Frame::Run(0);
   EXPECT_FALSE(system->IsPause());
   engine::Scenes::Clear();

@@ -10,6 +10,10 @@
 
 #include "data/files/file_util.h"
 #include "data_fixture.h"
+#include "engine/core/call_bridge.h"
+#include "engine/core/device.h"
+#include "framework/crypto/base64.h"
+#include "platform/android/sdk_android.h"
 
 namespace Tessary::testing {
 namespace {
@@ -93,6 +97,24 @@ TEST_F(FileUtilTest, AFailedWriteIsNoDiskFullAndIsTriedAgain) {
   EXPECT_EQ(listener->count, 0);
   std::filesystem::create_directories(root + "/missing/folder");
   EXPECT_TRUE(FileUtil::WriteAllText(path, "text")) << "the failure left no digest behind";
+}
+
+TEST_F(FileUtilTest, AWriteThatFailsGetsTheNativeWritersTryOnceTheBridgeExists) {
+  const std::string java(SDK::SDK_Android::kJavaClassName);
+  std::vector<std::string> written;
+  engine::CallBridge::RegisterStatic(java, "getInstance", [java] { return engine::CallBridge::NewObject(java); });
+  engine::CallBridge::Register(java, "WriteFile", [&written](const std::string& base64, const std::string& path) {
+    written.push_back(base64 + " " + path);
+    return true;
+  });
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  const std::string path = root + "/missing/folder/file";
+  EXPECT_FALSE(FileUtil::WriteAllText(path, "text")) << "no bridge yet: nothing to ask";
+  ASSERT_TRUE(SDK::SDKManager::Instance());
+  EXPECT_TRUE(FileUtil::WriteAllText(path, "text")) << "the native writer's answer";
+  EXPECT_EQ(written, std::vector<std::string>{Game::Base64Encode(Bytes("text")) + " " + path});
+  engine::CallBridge::Clear();
+  engine::Device::Reset();
 }
 
 TEST_F(FileUtilTest, FoldersAreMadeAndEmptiedButAMissingOneIsNotCreated) {

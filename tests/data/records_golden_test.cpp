@@ -7,16 +7,30 @@
 #include "data/records/picture_save_data.h"
 #include "data/records/player_save_data.h"
 #include "data_fixture.h"
+#include "engine/core/call_bridge.h"
 #include "engine/core/device.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
 #include "framework/json/json_helper.h"
+#include "platform/android/sdk_android.h"
 
 namespace Tessary::testing {
 namespace {
 
 class RecordsGoldenTest : public DataTest {
  protected:
+  void TearDown() override {
+    DataTest::TearDown();
+    engine::CallBridge::Clear();
+    engine::Device::Reset();
+  }
+  /// The Android binding over a Java side that reports `version` as the app's.
+  static void NativeAppVersion(std::string version) {
+    const std::string java(SDK::SDK_Android::kJavaClassName);
+    engine::CallBridge::RegisterStatic(java, "getInstance", [java] { return engine::CallBridge::NewObject(java); });
+    engine::CallBridge::Register(java, "GetAppVersion", [version] { return version; });
+    engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  }
   static std::string Decrypted(const std::string& path) {
     auto plain = Game::SExtensions::Decrypt(Read(path), Game::SConfig::STRINGENCRYPTIONKEY);
     return plain ? *plain : "<not decrypted>";
@@ -25,7 +39,7 @@ class RecordsGoldenTest : public DataTest {
 
 TEST_F(RecordsGoldenTest, TheStepRecordIsPlainJsonUnderItsPicture) {
   std::filesystem::create_directories(root + "/PicSave");
-  engine::Device::SetAppVersion("4.2.0");
+  NativeAppVersion("4.2.0");
   PictureSaveData record;
   record.picNameID = "fox";
   record.timestamp = "1700000000";

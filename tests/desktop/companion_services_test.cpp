@@ -8,7 +8,8 @@
 #include "desktop/companion/stores/cloud_store.h"
 #include "desktop/companion/stores/string_store.h"
 #include "desktop/companion_fixture.h"
-#include "platform/sdk/native_messages.h"
+#include "engine/scene/messages.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {
 namespace {
@@ -297,7 +298,8 @@ TEST_F(CompanionServicesTest, TheStartDeliversTheExtraConfigurationAndAnInjected
   });
   sdk->InitSDKManager();  // A second start delivers nothing more.
   ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
-  SDK::NativeMessages::Send("TurnFromFbCallBack", Companion::MakeSocialLink("easter_2024", "event"));
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), "TurnFromFbCallBack",
+                         Companion::MakeSocialLink("easter_2024", "event"));
   ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
   Frames(5);
   EXPECT_EQ(heard,

@@ -7,8 +7,9 @@
 
 #include "desktop/companion/companion.h"
 #include "desktop/companion_fixture.h"
-#include "platform/sdk/native_messages.h"
+#include "engine/scene/messages.h"
 #include "platform/sdk/sdk_define.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {
 namespace {
@@ -135,11 +136,11 @@ TEST_P(CompanionStoryTest, AMalformedNativeMessageIsLoggedAndChangesNothing) {
   sdk->GetStoreData("veyrin-users", "", SDK::Callback<const SDK::GetAccountResultInfo&>([&](const auto& info) {
                       reads.push_back(info.Result);
                     }));
-  SDK::NativeMessages::Send(read_answer, "{\"fireKey\":");
-  SDK::NativeMessages::Send("PaySuc", "{\"productId\":");
-  SDK::NativeMessages::Send("NoSuchMessage", "1");
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), read_answer, "{\"fireKey\":");
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), "PaySuc", "{\"productId\":");
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), "NoSuchMessage", "1");
   Frames(1);
-  EXPECT_TRUE(Logged("names no handler"));
+  EXPECT_TRUE(Logged("no handler of that name"));
   EXPECT_TRUE(pays.empty() || !pays[0].success) << "a broken purchase message grants nothing";
   if (android) {
     EXPECT_TRUE(reads.empty()) << "the pending read waits for its real answer";

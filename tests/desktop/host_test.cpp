@@ -96,7 +96,7 @@ TEST_F(HostTest, TapsGoThroughTheHitTestAndTheEndOfTheScriptPausesThenQuits) {
   if (!host) GTEST_SKIP() << "no headless GL here: " << skipped_;
   const auto shot = folder_ / "shot.png";
   std::string tree;
-  ASSERT_TRUE(Drive(*host, "tap switch\ntap-at 324 336\ntree\nshot " + shot.string() + "\n", &tree));
+  ASSERT_TRUE(Drive(*host, "tap UI/switch\ntap-at 324 336\ntree\nshot " + shot.string() + "\n", &tree));
   EXPECT_TRUE(engine::Scenes::Find("UI/switch")->GetComponent<engine::Toggle>()->IsOn());
   EXPECT_FALSE(engine::Scenes::Find("UI/hidden")->GetComponent<engine::Toggle>()->IsOn())
       << "the image drawn over it takes the tap";

@@ -114,6 +114,18 @@ TEST_F(ParticleTest, RateGravityAndLoopsAddUp) {
   EXPECT_FLOAT_EQ(system->Particles()[0].velocity.y, -80 * 7 * kStep) << "gravity since its birth";
 }
 
+TEST_F(ParticleTest, FrameStepsThatDoNotDivideTheCycleKeepEmittingAtTheRate) {
+  // A 1/60 s step leaves rounding crumbs at the cycle's end; a cycle must never take them as another step.
+  Ref<ParticleSystem> system = MakeSystem(Node::Create("snow"), [](ParticleSettings& s) {
+    s.rate = 30;
+    s.duration = 1;
+    s.lifetime = {100, 100};
+    s.max_particles = 10000;
+  });
+  for (int i = 0; i < 600; ++i) system->Simulate(1.f / 60);
+  EXPECT_NEAR(static_cast<double>(system->Particles().size()), 300, 1) << "ten seconds at 30 a second";
+}
+
 TEST_F(ParticleTest, PlayPauseStopAndClearReachTheChildrenWhenAsked) {
   Ref<Node> effect = Node::Create("effect");
   Ref<Node> sparks = Node::Create("sparks", effect);

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -116,6 +117,27 @@ TEST_F(TweenTest, StartValuesAreReadWhenTheTweenFirstRuns) {
   EXPECT_FLOAT_EQ(node->LocalScale().x, 1.5f);
   Frames(2);
   EXPECT_EQ(node->LocalScale(), glm::vec3(1));
+}
+
+TEST_F(TweenTest, AGroupFadesItsWholeSubtreeAndEndsWithIt) {
+  Ref<Node> panel = Node::Create("panel");
+  Ref<CanvasGroup> group = panel->AddComponent<CanvasGroup>();
+  Ref<Node> icon = Node::Create("icon", panel);
+  icon->AddComponent<Graphic>();
+  Tween::Fade(group, 0, 0.5f).SetEase(Ease::Linear).OnComplete(Note("faded"));
+  Frames(2);
+  EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(*icon), 0.5f);
+  Frames(2);
+  EXPECT_EQ(group->Alpha(), 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"faded"}));
+
+  Tween::Fade(group, 1, 0.5f).OnComplete(Note("never"));
+  Frames(1);
+  DestroyImmediate(group);
+  Frames(4);
+  EXPECT_EQ(events, (std::vector<std::string>{"faded"})) << "a destroyed group ends its fade quietly";
+  EXPECT_FALSE(Tween::Fade(Ref<CanvasGroup>(), 1, 0.5f)) << "no group, no tween";
 }
 
 TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {

@@ -1,11 +1,15 @@
 #include "engine/io/asset_package.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/io/bundle_writer.h"
@@ -249,15 +253,72 @@ TEST_F(AssetPackageTest, FailedFilesAreTriedAgainThenReported) {
   EXPECT_TRUE(second->LoadAsset("Panel_Egg", typeid(Layout))->IsValid());
 }
 
-TEST_F(AssetPackageTest, WebHostsWaitForTheHttpClient) {
+TEST_F(AssetPackageTest, WebHostsServeThePackageThroughWebRequests) {
+  httplib::Server server;
+  server.set_keep_alive_max_count(1);  // Idle kept-alive connections would hold up the stop.
+  std::mutex mutex;
+  std::map<std::string, int> hits;
+  std::string version_query;
+  server.Get("/easter/(.*)", [&](const httplib::Request& request, httplib::Response& response) {
+    const std::string file = request.matches[1];
+    int hit = 0;
+    {
+      std::lock_guard lock(mutex);
+      hit = ++hits[file];
+      if (file == "easter.version") version_query = request.get_param_value("t");
+    }
+    if (file == "easter_sounds.bundle" && hit == 1) {
+      response.status = 503;  // Busy once: the downloader tries again.
+      return;
+    }
+    std::ifstream in(cdn_ / file, std::ios::binary);
+    if (!in) {
+      response.status = 404;
+      return;
+    }
+    response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "application/octet-stream");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto stop = [&] {
+    server.stop();
+    serving.join();
+  };
+  // The web requests move in the frame, so the waits run frames.
+  const auto wait = [](auto& operation) {
+    for (int i = 0; i < 5000 && !operation.IsDone(); ++i) {
+      Frame::Run(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return operation.IsDone();
+  };
+
   Ref<AssetPackage> package = AssetPackages::Create("easter");
   PackageServices services;
-  services.main_url = [](std::string_view file) { return "https://cdn.example.invalid/easter/" + std::string(file); };
+  const std::string host = "http://127.0.0.1:" + std::to_string(port) + "/easter/";
+  services.main_url = [host](std::string_view file) { return host + std::string(file); };
   ASSERT_TRUE(package->InitializeHosted(services)->Succeeded());
   std::shared_ptr<PackageOperation> version = package->RequestVersion(true);
-  ASSERT_TRUE(WaitFor(*version));
-  EXPECT_EQ(version->Error(),
-            "package 'easter': no HTTP client for 'https://cdn.example.invalid/easter/easter.version'");
+  ASSERT_TRUE(wait(*version));
+  EXPECT_TRUE(version->Succeeded()) << version->Error();
+  EXPECT_EQ(version->Text(), "3");
+  EXPECT_FALSE(version_query.empty()) << "the version is asked for with a time stamp";
+  EXPECT_TRUE(std::all_of(version_query.begin(), version_query.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  std::shared_ptr<PackageOperation> manifest = package->UpdateManifest("3");
+  ASSERT_TRUE(wait(*manifest));
+  ASSERT_TRUE(manifest->Succeeded()) << manifest->Error();
+  std::shared_ptr<PackageDownloader> downloader = package->CreateDownloader(20, 5);
+  downloader->Start();
+  ASSERT_TRUE(wait(*downloader));
+  EXPECT_TRUE(downloader->Succeeded()) << downloader->Error();
+  EXPECT_EQ(hits["easter_sounds.bundle"], 2);
+  EXPECT_TRUE(package->LoadAsset("Panel_Egg", typeid(Layout))->IsValid());
+
+  std::shared_ptr<PackageOperation> missing = package->UpdateManifest("4");
+  ASSERT_TRUE(wait(*missing));
+  EXPECT_EQ(missing->Error(), "manifest 'easter 4': HTTP/1.1 404 Not Found");
+  stop();
 }
 
 }  // namespace

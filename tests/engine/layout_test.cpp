@@ -11,6 +11,12 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 namespace {
@@ -408,6 +414,80 @@ TEST_F(LayoutTest, TemplateNamesTakeASuffix) {
   ASSERT_TRUE(copy);
   EXPECT_EQ((*copy)->Name(), "Item(Clone)");
   EXPECT_TRUE((*copy)->Parent() == parent);
+}
+
+/// Lists the enumeration fields of a component that have no names for layouts.
+class UnnamedEnums final : public Fields {
+ public:
+  std::vector<std::string> unnamed;
+
+ protected:
+  void Visit(std::string_view name, Need, const Access& access) override {
+    if (access.enum_type && EnumNames::NamesOf(*access.enum_type).empty()) unnamed.emplace_back(name);
+  }
+};
+
+TEST_F(LayoutTest, TheEnginesComponentsNameEveryEnumerationTheyTakeFromLayouts) {
+  for (const char* name : {"Animator",
+                           "AudioSource",
+                           "BoxCollider2D",
+                           "Button",
+                           "Camera",
+                           "Canvas",
+                           "CanvasGroup",
+                           "CanvasScaler",
+                           "CircleCollider2D",
+                           "ClipPlayer",
+                           "ContentSizeFitter",
+                           "GridLayoutGroup",
+                           "HorizontalLayoutGroup",
+                           "Image",
+                           "InputField",
+                           "Label",
+                           "LayoutElement",
+                           "MeshRenderer",
+                           "ParticleGraphic",
+                           "ParticleSystem",
+                           "PolygonCollider2D",
+                           "QuadCollider",
+                           "RawImage",
+                           "RectMask",
+                           "Rigidbody2D",
+                           "ScrollRect",
+                           "Selectable",
+                           "SkeletonAnimation",
+                           "SkeletonGraphic",
+                           "Slider",
+                           "SpriteRenderer",
+                           "Toggle",
+                           "ToggleGroup",
+                           "TrailRenderer",
+                           "VerticalLayoutGroup"}) {
+    std::unique_ptr<Component> component = ComponentTypes::Make(name);
+    ASSERT_TRUE(component) << name;
+    UnnamedEnums check;
+    component->Bind(check);
+    EXPECT_TRUE(check.unnamed.empty()) << name << " has unnamed " << check.unnamed.front();
+  }
+  Add("named", R"(<Canvas mode="ScreenSpaceCamera">
+    <Image id="bar" type="Filled" fill_method="Horizontal" class="Button" transition="SpriteSwap"/>
+    <Label id="title" horizontal="Center" vertical="Middle" font_size="48"/>
+    <Node id="grid" class="GridLayoutGroup ContentSizeFitter" constraint="FixedColumnCount" start_corner="LowerRight"
+          child_alignment="MiddleCenter" vertical_fit="PreferredSize"/>
+  </Canvas>)");
+  Result<Ref<Node>> built = Build("named");
+  ASSERT_TRUE(built) << built.message();
+  EXPECT_EQ((*built)->GetComponent<Canvas>()->Mode(), Canvas::RenderMode::ScreenSpaceCamera);
+  Ref<UIImage> bar = (*built)->FindChild("bar")->GetComponent<UIImage>();
+  EXPECT_EQ(bar->GetType(), UIImage::Type::Filled);
+  EXPECT_EQ(bar->GetFillMethod(), UIImage::FillMethod::Horizontal);
+  EXPECT_EQ((*built)->FindChild("bar")->GetComponent<Button>()->GetTransition(), Selectable::Transition::SpriteSwap);
+  EXPECT_EQ((*built)->FindChild("title")->GetComponent<Label>()->GetHorizontalAlign(), HorizontalAlign::Center);
+  EXPECT_EQ((*built)->FindChild("title")->GetComponent<Label>()->FontSize(), 48) << "apart from the node's size";
+  Ref<Node> grid = (*built)->FindChild("grid");
+  EXPECT_EQ(grid->GetComponent<GridLayoutGroup>()->GetConstraint(), GridLayoutGroup::Constraint::FixedColumnCount);
+  EXPECT_EQ(grid->GetComponent<GridLayoutGroup>()->ChildAlignment(), TextAnchor::MiddleCenter);
+  EXPECT_EQ(grid->GetComponent<ContentSizeFitter>()->VerticalFit(), ContentSizeFitter::FitMode::PreferredSize);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/trail_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -175,6 +178,51 @@ void main() { o_color = _Color; }
   Frame::Run(1.0 / 60);
   EXPECT_FALSE(own) << "the copy goes with its renderer";
   EXPECT_TRUE(shared);
+}
+
+TEST_F(CameraTest, SkeletonsAndTrailsDrawAmongTheSortedRenderers) {
+  Ref<Camera> camera = MakeCamera({0, 0}, 40, 40);
+  camera->SetEnabled(false);
+  Result<Ref<SkeletonData>> data = SkeletonData::FromJson(R"({
+    "atlas": {"image": "art/gold", "size": [1, 1], "regions": {"gold": [0, 0, 1, 1]}},
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "gold", "bone": "root", "attachment": "gold"}],
+    "skins": [{"name": "default", "attachments": {"gold": {"gold": {"size": [4, 4]}}}}]})",
+                                                          "gold.json");
+  ASSERT_TRUE(data) << data.message();
+  Image gold = Image::Blank(1, 1, PixelFormat::RGBA32);
+  gold.pixels = {255, 194, 71, 255};
+  (*data)->SetAtlasTexture(Texture::FromImage(gold));
+  Ref<SkeletonAnimation> skeleton = Node::Create("skeleton")->AddComponent<SkeletonAnimation>();
+  skeleton->SetData(*data);
+  MakeSprite({0, 0}, 2, Color::Hex(0xFF0000), 1);
+  camera->Render();
+  EXPECT_EQ(Center(*camera), (Rgba{255, 0, 0, 255})) << "the sprite of a higher order on top";
+  EXPECT_EQ(PixelAt(*camera->TargetTexture()->ReadPixels(), 13, 20), (Rgba{255, 194, 71, 255}))
+      << "the skeleton's picture around it";
+  skeleton->SetSortingOrder(2);
+  camera->Render();
+  EXPECT_EQ(Center(*camera), (Rgba{255, 194, 71, 255}));
+  EXPECT_TRUE(Close(skeleton->WorldBounds().max, {2, 2, 0}));
+
+  Ref<Node> comet = Node::Create("comet");
+  comet->SetLocalPosition({-4, -3, 0});
+  Ref<TrailRenderer> trail = comet->AddComponent<TrailRenderer>();
+  trail->SetStartColor(Color::Hex(0x4CC38A));
+  trail->SetEndColor(Color::Hex(0x4CC38A));
+  trail->SetWidths(2, 2);
+  trail->SetTime(10);
+  for (float x : {-4.f, 0.f, 4.f}) {
+    comet->SetLocalPosition({x, -3, 0});
+    Frame::Run(1.0 / 60);
+  }
+  camera->Render();
+  const Image pixels = *camera->TargetTexture()->ReadPixels();
+  EXPECT_EQ(PixelAt(pixels, 12, 8), (Rgba{76, 195, 138, 255})) << "the ribbon behind the comet";
+  EXPECT_EQ(PixelAt(pixels, 4, 14), (Rgba{0, 0, 0, 255})) << "and nothing beside it";
+  trail->Clear();
+  camera->Render();
+  EXPECT_EQ(PixelAt(*camera->TargetTexture()->ReadPixels(), 12, 8), (Rgba{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/particle_graphic.h"
+#include "engine/anim/particle_system.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/anim/skeleton_graphic.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
@@ -212,6 +216,60 @@ TEST_F(UITest, EveryGraphicKindDrawsWhereAndAsItShould) {
   EXPECT_EQ(PixelAt(Draw(), 110, 430), kRed);
   sprite->SetOverrideSprite({});
   EXPECT_EQ(PixelAt(Draw(), 110, 430), (Rgba{255, 194, 71, 255}));
+}
+
+TEST_F(UITest, ParticlesShowTheirSpriteAndSortAmongCanvasesByTheirOwnOrder) {
+  Ref<Node> node = Place(root_, "effect", 100, 200, 0, 0);
+  node->SetActive(false);  // Set up before it plays, as a layout does.
+  Ref<ParticleSystem> system = node->AddComponent<ParticleSystem>();
+  ParticleSettings& settings = system->Settings();
+  settings.shape = ParticleShape::Point;
+  settings.speed = {0, 0};
+  settings.size = {60, 60};
+  settings.lifetime = {100, 100};
+  settings.rate = 0;
+  settings.bursts = {{0, 1}};
+  Ref<ParticleGraphic> graphic = node->AddComponent<ParticleGraphic>();
+  // The right half of the texture is green: only that shows on the particle.
+  Ref<Texture> texture = Painted(4, 4, [](int x, int) {
+    return x < 2 ? Rgba{255, 0, 0, 255} : Rgba{76, 195, 138, 255};
+  });
+  graphic->SetSprite(Sprite::Create(texture, {2, 0, 2, 4}));
+  node->SetActive(true);
+  // A canvas later in the tree, sorted above the root's, covers the effect.
+  Ref<Node> cover = Place(root_, "cover", 60, 160, 80, 80);
+  Ref<Canvas> above = cover->AddComponent<Canvas>();
+  above->SetOverrideSorting(true);
+  above->SetSortingOrder(1);
+  Box(cover, "half", 0, 0, 40, 80, Color::Hex(0x6C8CFF));
+
+  EXPECT_TRUE(Near(PixelAt(Draw(), 100, 215), {76, 195, 138, 255})) << "above the root's own graphics";
+  EXPECT_TRUE(Near(PixelAt(Draw(), 80, 215), {108, 140, 255, 255})) << "below the canvas of order 1";
+  system->SetSortingOrder(2);
+  EXPECT_TRUE(Near(PixelAt(Draw(), 80, 215), {76, 195, 138, 255})) << "order 2 draws over it";
+  system->SetSortingOrder(0);
+  Box(root_, "later", 90, 190, 20, 20, Color::Hex(0xFF0000));
+  EXPECT_EQ(PixelAt(Draw(), 100, 200), kRed) << "at its canvas's order it keeps its place in the tree";
+}
+
+TEST_F(UITest, ASkeletonShowsItsAtlasPicture) {
+  Result<Ref<SkeletonData>> data = SkeletonData::FromJson(R"({
+    "atlas": {"image": "art/dot", "size": [4, 4], "regions": {"dot": [2, 0, 2, 4]}},
+    "bones": [{"name": "root"}],
+    "slots": [{"name": "dot", "bone": "root", "attachment": "dot"}],
+    "skins": [{"name": "default", "attachments": {"dot": {"dot": {"size": [60, 60]}}}}]})",
+                                                          "dot.json");
+  ASSERT_TRUE(data) << data.message();
+  (*data)->SetAtlasTexture(Painted(4, 4, [](int x, int) {
+    return x < 2 ? Rgba{255, 0, 0, 255} : Rgba{255, 194, 71, 255};
+  }));
+  Ref<SkeletonGraphic> skeleton = Place(root_, "skeleton", 135, 240, 0, 0)->AddComponent<SkeletonGraphic>();
+  skeleton->SetData(*data);
+  const Image pixels = Draw();
+  EXPECT_TRUE(Near(PixelAt(pixels, 135, 240), {255, 194, 71, 255}));
+  EXPECT_TRUE(Near(PixelAt(pixels, 135 + 35, 240), kPaperRgba));
+  DestroyImmediate((*data)->AtlasTexture());
+  EXPECT_EQ(PixelAt(Draw(), 135, 240), kPaperRgba) << "a picture that is gone shows nothing, not white";
 }
 
 TEST_F(UITest, ConsecutiveGraphicsWithOneTextureAndMaterialShareADraw) {

@@ -12,10 +12,15 @@
 #include "engine/io/image.h"
 #include "engine/io/load_request.h"
 #include "engine/io/text_asset.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 namespace {
@@ -209,6 +214,49 @@ TEST_F(ResourcesTest, FileRequestsReadLiteralLocations) {
   }
 }
 
+TEST_F(ResourcesTest, PicturesLoadAsTexturesOrSpritesAndFileRequestsMakeTextures) {
+  Image image = Image::Blank(3, 2, PixelFormat::RGBA32);
+  const uint8_t marked[4] = {200, 10, 20, 255};
+  std::copy(marked, marked + 4, image.Row(1));
+  Result<std::vector<uint8_t>> png = EncodePng(image);
+  ASSERT_TRUE(png);
+  Write(root_ / "ui/pic.png", std::string(png->begin(), png->end()));
+  Write(root_ / "ui/fake.png", "not an image at all");
+
+  Ref<Texture> texture = Resources::Load<Texture>("ui/pic");
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 3);
+  EXPECT_EQ(texture->Height(), 2);
+  Result<Image> pixels = texture->ReadPixels();
+  ASSERT_TRUE(pixels) << pixels.message();
+  EXPECT_TRUE(std::equal(marked, marked + 4, pixels->Row(1))) << "rows count from the bottom";
+  EXPECT_TRUE(Cast<Texture>(Resources::Load("ui/pic", typeid(Object))) == texture)
+      << "a picture is a texture unless asked for as something else";
+
+  Ref<Sprite> sprite = Resources::Load<Sprite>("ui/pic");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->Size(), glm::vec2(3, 2));
+  EXPECT_EQ(sprite->UvRect(), glm::vec4(0, 0, 1, 1));
+  const Ref<Texture> own = sprite->GetTexture();
+  EXPECT_TRUE(own && !(own == texture)) << "a sprite of a picture has a texture of its own";
+  Result<Ref<Object>> fake = Resources::TryLoad("ui/fake", typeid(Texture));
+  ASSERT_FALSE(fake);
+  EXPECT_TRUE(fake.message().starts_with("ui/fake.png")) << fake.message();
+  Resources::Unload("ui/pic");
+  FlushDestroyed();
+  EXPECT_FALSE(texture || sprite || own) << "released, the sprite takes its texture with it";
+
+  std::shared_ptr<LoadRequest> good = FileRequest::Texture("file://" + (root_ / "ui/pic.png").string());
+  std::shared_ptr<LoadRequest> bad = FileRequest::Texture((root_ / "ui/fake.png").string(), false);
+  ASSERT_TRUE(WaitFor(*good) && WaitFor(*bad));
+  Ref<Texture> requested = good->AssetAs<Texture>();
+  ASSERT_TRUE(requested) << good->Error();
+  EXPECT_EQ(requested->Width(), 3);
+  EXPECT_TRUE(requested->Readable());
+  EXPECT_FALSE(bad->Error().empty());
+  EXPECT_FALSE(bad->Asset()) << "an undecodable image makes no texture";
+}
+
 TEST(ShippedAssetsTest, TheThemeNamesThePalette) {
   Resources::Install();
   ASSERT_TRUE(Resources::Exists("ui/theme")) << "the build puts the assets beside the programs";
@@ -225,6 +273,30 @@ TEST(ShippedAssetsTest, TheThemeNamesThePalette) {
     ASSERT_TRUE(node) << node.message();
     EXPECT_EQ((*node)->GetComponent<Tinted>()->tint, Color::Hex(colour.rgb)) << colour.name;
   }
+  Scenes::Clear();
+  DestroyAllKept();
+}
+
+TEST(ShippedAssetsTest, TheThemesStylesBuildTheWindowOfTheGuide) {
+  Resources::Install();
+  // docs/adding-a-window.md, with a plain node where the window class goes.
+  Result<Ref<Layout>> layout = Layout::Parse(R"(<Node name="HintAddedTip" size="720 420">
+    <Label id="lb_count" style="title" anchor="top" size="624 80" pos="0 -64" horizontal="Center" text="Hints"/>
+    <Image id="btn_ok" class="Button" style="primary" anchor="bottom" size="336 120" pos="0 56">
+      <Label anchor="stretch" style="button_text" text="OK"/>
+    </Image>
+  </Node>)",
+                                             "hint_added_tip.xml");
+  ASSERT_TRUE(layout) << layout.message();
+  Result<Ref<Node>> tip = (*layout)->Instantiate();
+  ASSERT_TRUE(tip) << tip.message();
+  Ref<Node> button = (*tip)->FindChild("btn_ok");
+  ASSERT_TRUE(button && button->GetComponent<Button>());
+  EXPECT_EQ(button->GetComponent<UIImage>()->GetColor(), Color::Hex(0xFF74A8));
+  Ref<Label> text = button->GetComponentInChildren<Label>();
+  EXPECT_EQ(text->Text(), "OK");
+  EXPECT_EQ(text->FontSize(), 40);
+  EXPECT_EQ((*tip)->FindChild("lb_count")->GetComponent<Label>()->FontSize(), 64);
   Scenes::Clear();
   DestroyAllKept();
 }

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_dispatch.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/rect_utility.h"
@@ -133,6 +135,47 @@ TEST_F(UiEventsTest, ADragOnTheSameObjectStillClicksWhenReleasedOverIt) {
   Drag({500, 960}, {580, 960}, 2);
   EXPECT_EQ(log_lines, (std::vector<std::string>{"card.enter", "card.down", "card.begin-drag", "card.drag", "card.drag",
                                                  "card.up", "card.click", "card.end-drag"}));
+}
+
+TEST_F(UiEventsTest, ALabelTellsOfPressesOnItsLinksAndLetsOtherPressesThroughWithoutLinks) {
+  Ref<Node> row = Box("row", {540, 960}, {1000, 200});
+  Ref<Button> button = row->AddComponent<Button>();
+  int clicks = 0;
+  button->on_click.Add(button.Get(), [&clicks] { ++clicks; });
+  Ref<Node> text = Node::Create("text", row);
+  text->SetAnchors({0, 0}, {1, 1});
+  Ref<Label> label = text->AddComponent<Label>();
+  label->SetFontSize(48);
+  label->SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+  std::vector<std::string> heard;
+  for (auto [event, what] : {std::pair{&label->on_link_down, "down "}, std::pair{&label->on_link_up, "up "},
+                             std::pair{&label->on_link_click, "click "}}) {
+    event->Add(label.Get(),
+               [&heard, what = std::string(what)](const std::string& key) { heard.push_back(what + key); });
+  }
+
+  label->SetText("Read the terms");
+  Tap({100, 960});
+  EXPECT_EQ(clicks, 1) << "a label without links lets the button take the press";
+
+  label->SetText("Read the <a href=terms>terms</a> first");
+  ASSERT_EQ(label->Layout().link_boxes.size(), 1u);
+  const TextBox box = label->Layout().link_boxes.front().box;
+  const auto screen = [&](float x, float y) {
+    return Canvas::Of(*text)->WorldToScreen(text->TransformPoint({x, y, 0}));
+  };
+  const glm::vec2 on_link = screen(box.x + box.width / 2, box.y + box.height / 2);
+  const glm::vec2 off_link = screen(box.x - 60, box.y + box.height / 2);
+  Tap(on_link);
+  EXPECT_EQ(heard, (std::vector<std::string>{"down terms", "up terms", "click terms"}));
+  Press(on_link);
+  MoveTo(off_link);
+  Release(off_link);
+  EXPECT_EQ(heard.size(), 5u) << "released off the link: no click";
+  EXPECT_EQ(heard.back(), "up terms");
+  Tap(off_link);
+  EXPECT_EQ(heard.size(), 5u) << "a press beside the link tells of none";
+  EXPECT_EQ(clicks, 1) << "the label with links takes its presses itself";
 }
 
 TEST_F(UiEventsTest, AnEventCanBeSentOnToAnotherObject) {

@@ -1,12 +1,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -101,6 +106,74 @@ TEST_F(UiWidgetsTest, AButtonTintsByStateAndIgnoresClicksWhenNotInteractable) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UiWidgetsTest, ASpriteSwapShowsEachStatesSpriteOnTheImageAndGivesItBack) {
+  Ref<Node> node = Box<UIImage>("ok", {540, 960}, {300, 120});
+  const Ref<UIImage> image = node->GetComponent<UIImage>();
+  const Ref<Texture> texture = Texture::Create(4, 4);
+  const Ref<Sprite> own = Sprite::Create(texture), lit = Sprite::Create(texture), down = Sprite::Create(texture),
+                    off = Sprite::Create(texture);
+  image->SetSprite(own);
+  Ref<Button> button = node->AddComponent<Button>();
+  button->SetTransition(Selectable::Transition::SpriteSwap);
+  button->SetSprites({.highlighted = lit, .pressed = down, .selected = {}, .disabled = off});
+  EXPECT_EQ(image->GetColor(), Color::kWhite);
+  EXPECT_EQ(image->Tint(), Color::kWhite) << "no tint under a sprite swap";
+
+  struct Stage {
+    std::function<void()> act;
+    Ref<Sprite> shown;
+    const char* what;
+  };
+  for (const Stage& stage : {Stage{[] {
+                                     MoveTo({540, 960});
+                                   },
+                                   lit, "hovered"},
+                             Stage{[] {
+                                     Press({540, 960});
+                                   },
+                                   down, "pressed"},
+                             Stage{[] {
+                                     Release({540, 960});
+                                   },
+                                   lit, "released under the mouse"},
+                             Stage{[] {
+                                     MoveTo({540, 100});
+                                   },
+                                   {},
+                                   "left: the image's own sprite"},
+                             Stage{[&] { button->SetInteractable(false); }, off, "disabled"}}) {
+    stage.act();
+    EXPECT_TRUE(image->OverrideSprite() == stage.shown) << stage.what;
+  }
+  EXPECT_TRUE(image->GetSprite() == own) << "the image's own sprite never changes";
+  button->SetTransition(Selectable::Transition::ColorTint);
+  EXPECT_FALSE(image->OverrideSprite()) << "another transition takes the swapped sprite back";
+}
+
+TEST_F(UiWidgetsTest, AnAnimationTransitionPlaysTheStatesOfItsNodesAnimator) {
+  Ref<Node> node = Box("ok", {540, 960}, {300, 120});
+  Ref<Animator> animator = node->AddComponent<Animator>();
+  std::vector<Ref<AnimationClip>> clips;
+  for (const char* json : {R"({"name": "Normal", "curves": [{"property": "localScale.x", "keys": [[0, 1]]}]})",
+                           R"({"name": "Pressed", "curves": [{"property": "localScale.x", "keys": [[0, 0.9]]}]})"}) {
+    Result<Ref<AnimationClip>> clip = AnimationClip::FromJson(json, "clip");
+    ASSERT_TRUE(clip) << clip.message();
+    clips.push_back(*clip);
+  }
+  animator->SetClips(clips);
+  Ref<Button> button = node->AddComponent<Button>();
+  button->SetTransition(Selectable::Transition::Animation);
+  EXPECT_EQ(animator->CurrentState(), "Normal");
+  Press({540, 960});
+  EXPECT_EQ(animator->CurrentState(), "Pressed");
+  EXPECT_FLOAT_EQ(node->LocalScale().x, 0.9f) << "the state's pose shows at once";
+  Release({540, 960});
+  EXPECT_EQ(animator->CurrentState(), "Pressed") << "no \"Highlighted\" state: the look stays as it was";
+  MoveTo({540, 100});
+  EXPECT_EQ(animator->CurrentState(), "Normal");
+  EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
+}
+
 TEST_F(UiWidgetsTest, TintsFadeOverTheirDuration) {
   Ref<Node> node = Box("ok", {540, 960}, {300, 120});
   Ref<Button> button = node->AddComponent<Button>();
@@ -143,8 +216,10 @@ TEST_F(UiWidgetsTest, TogglesInAGroupKeepOneOn) {
 TEST_F(UiWidgetsTest, ATextFieldTakesTypingWhileSelectedWithinItsLimit) {
   Ref<Node> node = Box("name", {540, 960}, {600, 100});
   Ref<Node> placeholder = Node::Create("placeholder", node);
+  Ref<Label> label = Node::Create("text", node)->AddComponent<Label>();
   Ref<InputField> field = node->AddComponent<InputField>();
   field->SetPlaceholder(placeholder);
+  field->SetTextComponent(label);
   field->SetCharacterLimit(5);
   std::vector<std::string> ended;
   field->on_end_edit.Add(field.Get(), [&ended](const std::string& text) { ended.push_back(text); });
@@ -157,6 +232,7 @@ TEST_F(UiWidgetsTest, ATextFieldTakesTypingWhileSelectedWithinItsLimit) {
   Input::FeedText("Añna");
   Step();
   EXPECT_EQ(field->Text(), "Añna");
+  EXPECT_EQ(label->Text(), "Añna") << "the label shows what was typed";
   EXPECT_FALSE(placeholder->ActiveSelf());
   Input::FeedText("belle");
   Step();
@@ -170,8 +246,11 @@ TEST_F(UiWidgetsTest, ATextFieldTakesTypingWhileSelectedWithinItsLimit) {
   EXPECT_FALSE(field->IsFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Añna"}));
 
+  field->SetText("<b>");
+  EXPECT_EQ(label->Layout().quads.size(), 3u) << "markup that was typed shows as typed";
   field->SetText("");
   EXPECT_TRUE(placeholder->ActiveSelf());
+  EXPECT_EQ(label->Text(), "");
   Tap({540, 960});
   Tap({540, 100});  // A press elsewhere takes the keyboard away.
   EXPECT_FALSE(field->IsFocused());

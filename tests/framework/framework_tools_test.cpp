@@ -3,7 +3,9 @@
 #include "engine/anim/particle_system.h"
 #include "engine/ui_fixture.h"
 #include "framework/effects/base_effect.h"
+#include "framework/effects/pool_effect.h"
 #include "framework/input/touch_detector.h"
+#include "framework/pools/pool_manager.h"
 #include "framework/tools/color_tools.h"
 #include "framework/tools/encoding_util.h"
 #include "framework/tools/hsv_color.h"
@@ -69,7 +71,8 @@ TEST(MethodExtensionsTest, ConversionsOfTextAndColours) {
   MethodExtensions::fSort<int>(&list, [](const int& a, const int& b) { return static_cast<float>(b - a); });
   EXPECT_EQ(list, (std::vector<int>{3, 2, 1}));
   std::vector<int> found{0};
-  MethodExtensions::FindAllNonAlloc<int>(&list, [](const int& v) { return v > 1; }, &found);
+  MethodExtensions::FindAllNonAlloc<int>(
+      &list, [](const int& v) { return v > 1; }, &found);
   EXPECT_EQ(found, (std::vector<int>{0, 3, 2}));
   const std::vector<uint8_t> marked{0xEF, 0xBB, 0xBF, 'h', 'i'};
   EXPECT_EQ(EncodingUtil::UTF8().GetString(marked), "hi");
@@ -185,6 +188,22 @@ TEST_F(BaseEffectTest, WithoutAFixedLifeItStopsOnceNothingInItPlays) {
   effect->GetNode().GetComponent<engine::ParticleSystem>()->Clear(true);
   Step(2);
   EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(BaseEffectTest, APooledEffectGoesBackToItsPoolWhenItStops) {
+  engine::Ref<engine::Node> holder = engine::Node::Create("templates");
+  holder->SetActive(false);
+  engine::Ref<engine::Node> prefab = engine::Node::Create("Sparkle", holder);
+  prefab->AddComponent<engine::ParticleSystem>();
+  prefab->AddComponent<PoolEffect>()->SetLifeTimeMax(0.5f);
+  auto pools = std::make_shared<Game::UIPoolSet>(canvas);
+  auto* effect = dynamic_cast<PoolEffect*>(pools->TakeOut(prefab));
+  ASSERT_TRUE(effect);
+  effect->Play();
+  Step(40);
+  EXPECT_FALSE(effect->IsPlaying());
+  EXPECT_FALSE(effect->GetNode().ActiveSelf());
+  EXPECT_EQ(pools->TakeOut(prefab), effect);  // Back in the pool, so handed out again.
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -91,12 +91,10 @@ TEST_F(ResourceManagerTest, AnAsynchronousLoadOfACachedPathCallsBackAtOnceProgre
 
 TEST_F(ResourceManagerTest, TwoRequestsForOnePathShareOneLoadInRequestOrder) {
   std::vector<std::string> calls;
-  Manager().LoadAsync<engine::TextAsset>("cfg/x", [&calls](engine::Ref<engine::TextAsset> a) {
-    calls.push_back(a ? "first" : "first empty");
-  });
-  Manager().LoadAsync<engine::TextAsset>("cfg/x", [&calls](engine::Ref<engine::TextAsset> a) {
-    calls.push_back(a ? "second" : "second empty");
-  });
+  Manager().LoadAsync<engine::TextAsset>(
+      "cfg/x", [&calls](engine::Ref<engine::TextAsset> a) { calls.push_back(a ? "first" : "first empty"); });
+  Manager().LoadAsync<engine::TextAsset>(
+      "cfg/x", [&calls](engine::Ref<engine::TextAsset> a) { calls.push_back(a ? "second" : "second empty"); });
   EXPECT_TRUE(Manager().IsLoading("cfg/x"));
   FramesUntil([&calls] { return !calls.empty(); });
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));

@@ -47,17 +47,18 @@ TEST_F(WindowBaseTest, ListenersHearEachHookAfterTheWindowInactiveOnesIncluded) 
     if (hook != "Host.OnAwake" && hook != "Host.OnInitProperty") order.push_back(hook);
   }
   EXPECT_EQ(order, (std::vector<std::string>{
-                       "Host.OnInit", "Follower.init:window", "Host.OnInitEnd", "Follower.initEnd",
-                       "Host.OnBeforeShow", "Follower.beforeShow", "Host.OnShow", "Follower.show", "Host.OnAfterShow",
-                       "Follower.afterShow", "Host.OnResetWindow:", "Follower.reset", "Host.OnBeforeHide",
-                       "Follower.beforeHide", "Host.OnHide", "Follower.hide", "Host.OnAfterHide", "Follower.afterHide"}));
+                       "Host.OnInit", "Follower.init:window", "Host.OnInitEnd", "Follower.initEnd", "Host.OnBeforeShow",
+                       "Follower.beforeShow", "Host.OnShow", "Follower.show", "Host.OnAfterShow", "Follower.afterShow",
+                       "Host.OnResetWindow:", "Follower.reset", "Host.OnBeforeHide", "Follower.beforeHide",
+                       "Host.OnHide", "Follower.hide", "Host.OnAfterHide", "Follower.afterHide"}));
 }
 
 TEST_F(WindowBaseTest, MovesEndExactlyAtTheirTargetAndStopWithTheWindow) {
   engine::Ref<Host> host = Manager().ShowWindow<Host>();
   engine::Ref<engine::Node> box = host->GetNode().FindChild("box");
   bool done = false;
-  host->MoveTo(box, [&done] { done = true; }, std::nullopt, {0, 0, 0}, {30, 40, 0}, 0);
+  host->MoveTo(
+      box, [&done] { done = true; }, std::nullopt, {0, 0, 0}, {30, 40, 0}, 0);
   EXPECT_EQ(box->LocalPosition(), glm::vec3(0, 0, 0));
   Step();
   EXPECT_EQ(box->LocalPosition(), glm::vec3(30, 40, 0));

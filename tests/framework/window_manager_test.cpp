@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "framework/ui/scale_button.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/ui/ui_tools.h"
 #include "framework/windows/ui_res_path.h"
@@ -53,6 +54,10 @@ class Kept final : public LoggingWindow<> {
     LoggingWindow::OnInitProperty(property);
     property.dontDestroy = true;
   }
+};
+class Guarded final : public Animated<LoggingWindow<UIWindowType::Popup>> {
+ public:
+  UI_RES_PATH("UI/Test/Guarded");
 };
 class NoPath final : public LoggingWindow<> {};
 class Missing final : public LoggingWindow<> {
@@ -135,6 +140,21 @@ TEST_F(WindowManagerTest, AnAnimatedWindowStaysLockedAndIgnoresClicksUntilItsEnt
   EXPECT_EQ(completions, 1);
   Tap(kCentre);
   EXPECT_EQ(TakeHooks(), (std::vector<std::string>{"Sliding.OnClickButton:btn"}));
+}
+
+TEST_F(WindowManagerTest, ALockedWindowsButtonsTellTheirOwnListenersNothingEither) {
+  Write("ui/test/guarded.xml", R"(<Canvas override_sorting="true" anchor="stretch">
+  <HitBox name="btn_ok" class="ScaleButton" size="200 200"/>
+</Canvas>)");
+  engine::Ref<Guarded> guarded = Manager().ShowWindow<Guarded>();
+  engine::Ref<ScaleButton> ok = guarded->GetNode().FindChild("btn_ok")->GetComponent<ScaleButton>();
+  int heard = 0;
+  ok->on_click.Add(ok.Get(), [&heard] { ++heard; });
+  Tap(kCentre);
+  EXPECT_EQ(heard, 0);
+  Step(20);
+  Tap(kCentre);
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(WindowManagerTest, DuringAnExitAnimationTheWindowIsOutOfTheShownMapButStillLockedAndShown) {

@@ -106,9 +106,10 @@ TEST_F(ContentCataloguesTest, TheNetTableTakesEachListsTokens) {
 
 TEST_F(ContentCataloguesTest, AnOldEncryptedTableMovesIntoItsPlainFile) {
   Game::GamePrefs::SetInt("__MD5ConfigDataProxyVersion", 2);
-  engine::Preferences::SetString(FD::MD5ConfigDataProxy::kOldPrefKey,
-                                 Game::SExtensions::Encrypt(R"({"picMD5List":[{"nameID":"old","md5_npic":"X"}],"version":1})",
-                                                        Game::SConfig::STRINGENCRYPTIONKEY));
+  engine::Preferences::SetString(
+      FD::MD5ConfigDataProxy::kOldPrefKey,
+      Game::SExtensions::Encrypt(R"({"picMD5List":[{"nameID":"old","md5_npic":"X"}],"version":1})",
+                                 Game::SConfig::STRINGENCRYPTIONKEY));
   FD::MD5ConfigDataProxy md5;
   md5.Load();
   ASSERT_TRUE(md5.localTable().FindPicture("old"));

@@ -79,7 +79,8 @@ TEST_F(DeepLinksAndBannersTest, ARefusedConfirmationStillAnswersItsCallerOnce) {
   for (const std::string id : {"", "gift"}) {
     std::vector<NetLoadResponseType> answers;
     EXPECT_FALSE(events.SendRedeemingRewardConfirmMsg(
-        id, nullptr, FD::FacebookEventDataProxy::OnFinish::Unowned([&](NetLoadResponseType r) { answers.push_back(r); })));
+        id, nullptr,
+        FD::FacebookEventDataProxy::OnFinish::Unowned([&](NetLoadResponseType r) { answers.push_back(r); })));
     EXPECT_EQ(answers, (std::vector<NetLoadResponseType>{NetLoadResponseType::Failed})) << "'" << id << "'";
   }
   EXPECT_FALSE(FD::Net::NetLoader::InstanceNotAutoCreate()) << "nothing was sent";
@@ -96,7 +97,8 @@ TEST_F(DeepLinksAndBannersTest, RewardsAreGrantedOnceWithOneChangeEvent) {
   events.Init();
   events.Load();
   TempData_RewardInfoConfig reward;
-  reward.rewardList = {{RedeemingRewardType::Hint, 3}, {RedeemingRewardType::Unknown, 9}, {RedeemingRewardType::Hint, 2}};
+  reward.rewardList = {
+      {RedeemingRewardType::Hint, 3}, {RedeemingRewardType::Unknown, 9}, {RedeemingRewardType::Hint, 2}};
   int raised = 0;
   size_t changes = 0;
   engine::Object listener;
@@ -153,8 +155,8 @@ TEST_F(DeepLinksAndBannersTest, BannersOfUnknownKindsAreDroppedAndARunWithoutALi
     banners.Init();
     banners.Load();
     EXPECT_FALSE(banners.GetNetBannerConfigList());
-    GameResponse::NetLoad::onFinishLoadBannerConfig.Raise(
-        Banners({{"show", false}, {"video", false}, {"dailybanner", false}, {"dailybanner", true}, {"otherlink", false}}));
+    GameResponse::NetLoad::onFinishLoadBannerConfig.Raise(Banners(
+        {{"show", false}, {"video", false}, {"dailybanner", false}, {"dailybanner", true}, {"otherlink", false}}));
     const auto* list = banners.GetNetBannerConfigList();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 3u);

@@ -65,7 +65,8 @@ TEST_F(NetUrlTest, BuildersPreferTheServersPathsAndFallBackToThePatterns) {
             "/release/1.0/Story/Images/cover.jpg");
   EXPECT_EQ(NetUrlDefine::GetAssetbundleUrl(AssetbundleType::FAData_Line, "abc")->urlContent(),
             "/release/1.0/FAPic/Android/fa_line_abc.aba");
-  const auto portrait = NetUrlDefine::GetNetImageIconUrl("https://me.example/p.png", PicSourceType::ThirdpartPortrait, false);
+  const auto portrait =
+      NetUrlDefine::GetNetImageIconUrl("https://me.example/p.png", PicSourceType::ThirdpartPortrait, false);
   EXPECT_FALSE(portrait->isUseCDN());
   EXPECT_EQ(portrait->GetCurrentUrl(), "https://me.example/p.png");
 
@@ -80,8 +81,9 @@ TEST_F(NetUrlTest, BuildersPreferTheServersPathsAndFallBackToThePatterns) {
   assets.AddOrModifyUiImage("banner", "e/banner.png");
   EXPECT_EQ(NetUrlDefine::GetPicImageDataUrl("abc", PicDataType::Normal)->GetCurrentUrl(),
             "https://cdn-a.example/p/abc.npic");
-  EXPECT_EQ(NetUrlDefine::GetPicIconUrl("abc", PicDataType::Normal, PicAspectType::Wallpaper, false, false)->urlContent(),
-            "/p/abc_tall.png");
+  EXPECT_EQ(
+      NetUrlDefine::GetPicIconUrl("abc", PicDataType::Normal, PicAspectType::Wallpaper, false, false)->urlContent(),
+      "/p/abc_tall.png");
   EXPECT_EQ(NetUrlDefine::GetPicIconUrl("abc", PicDataType::Normal, PicAspectType::Normal, false, false)->urlContent(),
             "/release/1.0/Thumbnails/abc.png")
       << "a record without that path falls back";

@@ -42,8 +42,8 @@ TEST(ParserRulesTest, DatesReadEightDigitsAndFallBackToTheMomentOfParsing) {
     int year, month, day;
   };
   const Case cases[] = {
-      {"20240131", true, 2024, 1, 31},  {"20240131T235959", true, 2024, 1, 31}, {"2024-01-31", false, 0, 0, 0},
-      {"20241301", false, 0, 0, 0},     {"20240230", false, 0, 0, 0},         {"2024013", false, 0, 0, 0},
+      {"20240131", true, 2024, 1, 31}, {"20240131T235959", true, 2024, 1, 31}, {"2024-01-31", false, 0, 0, 0},
+      {"20241301", false, 0, 0, 0},    {"20240230", false, 0, 0, 0},           {"2024013", false, 0, 0, 0},
       {std::nullopt, false, 0, 0, 0},
   };
   for (const Case& c : cases) {

@@ -80,8 +80,8 @@ TEST_F(ServerConfigTest, TheCrossPromotedAppNeedsItsStorePageAndPackage) {
   std::ofstream(icons + "sister.png") << "x";
   std::shared_ptr<ADAppData> heard;
   engine::Object listener;
-  GameResponse::Data::onRefreshADAppData.Add(&listener,
-                                            [&](const std::shared_ptr<RefreshADAppDataArgs>& args) { heard = args->adApp; });
+  GameResponse::Data::onRefreshADAppData.Add(
+      &listener, [&](const std::shared_ptr<RefreshADAppDataArgs>& args) { heard = args->adApp; });
 
   Receive({{"settings_recommend", "icon_url|https://cdn/x/sister.png,gp_url|https://store/sister,bad,name|"}});
   EXPECT_FALSE(Helper::GetADAppData()) << "no package name";

@@ -89,8 +89,8 @@ TEST_F(SDKAndroidTest, BeforeTheSdkStartsSeveralOperationsFallBackWithoutCalling
 
 TEST_F(SDKAndroidTest, DeviceFactsAreAskedOnceAndKept) {
   engine::Ref<SDK_Android> sdk = Android();
-  java->answers["GetAppVersion"] = JavaValue(std::string("9.0.0.1"));
-  java->answers["GetPXByDP"] = JavaValue(int32_t{131});
+  java->answers["GetAppVersion"] = engine::BridgeValue(std::string("9.0.0.1"));
+  java->answers["GetPXByDP"] = engine::BridgeValue(int32_t{131});
   EXPECT_EQ(sdk->GetAppVersion(), "9.0.0.1");
   EXPECT_EQ(sdk->GetAppVersion(), "9.0.0.1");
   EXPECT_EQ(sdk->GetPXByDP(50), 131);

@@ -117,10 +117,10 @@ TEST_F(SDKManagerTest, ASocialPageLinkOpensItsWebAddressOrTheSocialAppForTheOwnP
     engine::DestroyImmediate(&sdk->GetNode());
   }
   // With the social app installed on Android, the product's own page opens in it.
-  java->answers["IsInstallApp"] = JavaValue(true);
+  java->answers["IsInstallApp"] = engine::BridgeValue(true);
   engine::Device::SetPlatform(engine::RuntimePlatform::Android);
   SDK_Android android;
-  JavaSide::Install(java);
+  ScriptedJava::Install(java);
   android.TurnToFaceBook(own + "|veyrin|");
   EXPECT_EQ(engine::Device::OpenedUrls().back(), SDKDefine::SocialAppPageLink(own));
   android.TurnToFaceBook("42|veyrin|" + page);
@@ -179,14 +179,14 @@ TEST_F(SDKManagerTest, NativeMessagesReachTheirHandlersOnTheMainThreadAndMalform
   SDKManager::OnAppReturnFront.Add(owner.Get(), [&](int count) { fronts.push_back(count); });
   SDKManager::onSDKReceiveServerConfig.Add(owner.Get(),
                                            [&](const std::optional<StringMap>& config) { configs.push_back(config); });
-  NativeMessages::Send("OnCallWhenApplicationFront", "3");
-  EXPECT_TRUE(fronts.empty()) << "messages wait for the main-thread queue";
+  engine::Messages::Send(std::string(SDKManager::kObjectName), "OnCallWhenApplicationFront", "3");
+  EXPECT_TRUE(fronts.empty()) << "messages wait for the next frame";
   Frames(1);
   EXPECT_EQ(fronts, std::vector<int>{3});
 
   Native("OnCallWhenApplicationFront", "three");
   Native("NoSuchHandler", "x");
-  EXPECT_TRUE(Logged("native message 'NoSuchHandler' names no handler"));
+  EXPECT_TRUE(Logged("message 'NoSuchHandler' for '(singleton)SDKManager': no handler of that name"));
   Native("GetAdServerConfig", "{\"bucket_switch\":\"1\",");
   EXPECT_TRUE(Logged("广告服务器配置数据解析失败, data = {\"bucket_switch\":\"1\","));
   Native("GetAdServerConfig", R"({"bucket_switch":"1","bucket_color":"50&10","auto_switch":2})");

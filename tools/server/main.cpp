@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veyrin-server: %s\n", applied.message().c_str());
     return 2;
   }
-  for (const auto& [key, value] : {std::pair<std::string, std::string>{"server.port", port ? std::to_string(port) : ""},
-                                   {"server.bind", bind}}) {
+  for (const auto& [key, value] :
+       {std::pair<std::string, std::string>{"server.port", port ? std::to_string(port) : ""}, {"server.bind", bind}}) {
     if (value.empty()) continue;
     if (engine::Status set = engine::Settings::Set(key, value); !set) {
       std::fprintf(stderr, "veyrin-server: %s\n", set.message().c_str());

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/device.h"
 #include "framework/util/parse_helper.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 namespace {
@@ -22,8 +22,9 @@ VersionCompareResult Compare(const GameVersion::Numbers& base, const GameVersion
 }  // namespace
 
 void GameVersion::Init() {
-  // TODO: SDKManager::GetAppVersion: the native app's version; until the bridge exists the device facts give it.
-  m_CurrentVersionNumbers = ParseVersion(engine::Device::AppVersion()).value_or(Numbers{0, 0, 0});
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  const std::string version = sdk ? sdk->GetAppVersion() : std::string();
+  m_CurrentVersionNumbers = ParseVersion(version).value_or(Numbers{0, 0, 0});
 }
 
 std::optional<GameVersion::Numbers> GameVersion::ParseVersion(std::string_view version) {

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "framework/util/y_tools.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Game {
 namespace {
@@ -10,24 +11,33 @@ namespace {
 constexpr int kTrue = 1;
 constexpr int kFalse = 0;
 
+/// Writes a text that an earlier install left in the engine's preferences into the SDK's store, and tells whether
+/// the store now holds it: only then may the old copy go, or a store that keeps nothing would lose the only one.
+bool MovedToSdk(SDK::SDKManager& sdk, const std::string& key, const std::string& value) {
+  sdk.SetSqliteString(key, value);
+  const std::string absent = value + "\x01";  // Differs from `value`, so an absent key cannot pass for it.
+  return sdk.GetSqliteString(key, absent) == value;
+}
+
 }  // namespace
 
 std::string GamePrefs::GetString(std::string_view key, std::string_view fallback) {
-  // TODO: SDKManager::GetSqliteString: the SDK's store answers the text under the key, or the fallback.
-  std::string value(fallback);
+  const std::string name(key);
+  const std::string otherwise(fallback);
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  std::string value = sdk ? sdk->GetSqliteString(name, otherwise) : otherwise;
   if (value == fallback && engine::Preferences::HasKey(key)) {
     value = engine::Preferences::GetString(key, fallback);
-    // TODO: SDKManager::SetSqliteString: writes the moved text (without the main-thread test of SetString); only
-    // once the SDK's store holds it does engine::Preferences::DeleteKey(key) drop the old copy.
+    if (sdk && MovedToSdk(*sdk, name, value)) engine::Preferences::DeleteKey(key);
   }
   return value;
 }
 
 void GamePrefs::SetString(std::string_view key, std::string_view value) {
   if (!YTools::IsMainThread()) return;
-  // TODO: SDKManager::SetSqliteString
-  static_cast<void>(key);
-  static_cast<void>(value);
+  if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+    sdk->SetSqliteString(std::string(key), std::string(value));
+  }
 }
 
 int GamePrefs::GetInt(std::string_view key, int fallback) { return engine::Preferences::GetInt(key, fallback); }

@@ -24,6 +24,15 @@
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "progress/achievements/achievement_data_proxy.h"
+#include "progress/achievements/achievement_reward_data_proxy.h"
+#include "progress/cloud/account_info_manager.h"
+#include "progress/daily/daily_task_data_proxy.h"
+#include "progress/level/level_data_proxy.h"
+#include "progress/login/player_login_proxy.h"
+#include "progress/purchases/purchase_data_proxy.h"
+#include "progress/save/player_data_proxy.h"
+#include "progress/sync/player_data_sync_merge.h"
 
 namespace Tessary {
 namespace {
@@ -39,6 +48,38 @@ FD::GzoDataProxy* Purchases() {
   FD::DataManager* manager = Manager();
   return manager ? manager->gzoDataProxy() : nullptr;
 }
+
+FD::PlayerDataProxy* Player() {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->playerDataProxy() : nullptr;
+}
+
+FD::PlayerLoginProxy* Login() {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->playerLoginProxy() : nullptr;
+}
+
+FD::DailyTaskDataProxy* Tasks() {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->dailyTaskDataProxy() : nullptr;
+}
+
+FD::AchievementDataProxy* Counters() {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->achievementDataProxy() : nullptr;
+}
+
+FD::AchievementRewardDataProxy* Rewards() {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->achievementRewardProxy() : nullptr;
+}
+
+FD::LevelDataProxy* Level() {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->levelDataProxy() : nullptr;
+}
+
+FD::PlayerDataSyncMerge* Merge() { return FD::PlayerDataSyncMerge::InstanceNotAutoCreate().Get(); }
 
 bool LowerEquals(std::string_view text, std::string_view word) {
   if (text.empty() || text.size() != word.size()) return false;
@@ -142,7 +183,8 @@ bool DataHelper::CallExchangeHintAndBuckets(int hintsCount) {
 }
 
 bool DataHelper::HasUnlimitedhints() {
-  return false;  // TODO: PurchaseDataProxy::HasUnlimitedhints
+  FD::DataManager* manager = Manager();
+  return manager && manager->purchaseDataProxy()->HasUnlimitedhints();
 }
 bool DataHelper::IsVip() { return Purchases() && Purchases()->IsVip(); }
 bool DataHelper::IsRealVip() { return Purchases() && Purchases()->IsRealVip(); }
@@ -176,25 +218,57 @@ int DataHelper::GetPlayerType() {
 
 bool DataHelper::IsVipOrSuperVip() { return HasUnlimitedhints() || IsVip(); }
 
-MyPictureInfo* DataHelper::GetMyPic(std::string_view) {
-  return nullptr;  // TODO: PlayerDataProxy::GetMyPic
+MyPictureInfo* DataHelper::GetMyPic(std::string_view picNameID) {
+  return Player() ? Player()->GetMyPic(picNameID) : nullptr;
 }
+std::vector<MyPictureInfo> DataHelper::GetAllMyPic(bool includeStoryPic) {
+  return Player() ? Player()->GetAllMyPic(includeStoryPic) : std::vector<MyPictureInfo>();
+}
+int DataHelper::GetAllFinishPicCount() { return Player() ? Player()->GetAllFinishPicCount() : 0; }
+int DataHelper::GetPictureEnterCount(std::string_view picName) {
+  return Player() ? Player()->GetPictureEnterCount(picName) : 0;
+}
+std::vector<std::string> DataHelper::GetRecentEnterPics() {
+  return Player() ? Player()->GetRecentEnterPics() : std::vector<std::string>();
+}
+std::vector<std::string> DataHelper::GetRecentFinishPics() {
+  return Player() ? Player()->GetRecentFinishPics() : std::vector<std::string>();
+}
+std::optional<std::vector<std::string>> DataHelper::GetAllCollectedEventIds() {
+  return Player() ? Player()->GetAllCollectedEventIds() : std::nullopt;
+}
+const std::vector<std::string>* DataHelper::GetDislikePicList() {
+  return Player() ? Player()->GetDislikePicList() : nullptr;
+}
+void DataHelper::RemoveDislikePicture(const std::vector<std::string>& picList) {
+  if (Player()) Player()->RemoveDislikePicture(&picList);
+}
+bool DataHelper::RemovePictureWatermark(std::string_view picNameID) {
+  return Player() && Player()->RemovePicWatermark(picNameID);
+}
+bool DataHelper::RemoveJigsawWaterMark(std::string_view jigsawId) {
+  return Player() && Player()->RemoveJigsawWaterMark(jigsawId);
+}
+void DataHelper::DeletePlayerData() {
+  if (!Player()) return;
+  Player()->DeleteData();
+  Rewards()->DeleteData();
+}
+bool DataHelper::IsNeedUpdateApp() { return Player() && Player()->IsNeedUpdateApp(); }
 bool DataHelper::IsPictureHasPainted(std::string_view picNameID) { return GetMyPic(picNameID) != nullptr; }
 bool DataHelper::IsPictureHasFinished(std::string_view picNameID) {
   const MyPictureInfo* pic = GetMyPic(picNameID);
   return pic && pic->isFinished;
 }
-bool DataHelper::IsPicMyLike(std::string_view) {
-  return false;  // TODO: PlayerDataProxy::IsPicMyLike
+bool DataHelper::IsPicMyLike(std::string_view picNameID) { return Player() && Player()->IsPicMyLike(picNameID); }
+bool DataHelper::IsPicHasWatchedUnlockVideo(std::string_view picNameID) {
+  return Player() && Player()->IsPicHasWatchedUnlockVideo(picNameID);
 }
-bool DataHelper::IsPicHasWatchedUnlockVideo(std::string_view) {
-  return false;  // TODO: PlayerDataProxy::IsPicHasWatchedUnlockVideo
+bool DataHelper::IsPicHasCoinUnlock(std::string_view picNameID) {
+  return Player() && Player()->IsPicHasCoinUnlock(picNameID);
 }
-bool DataHelper::IsPicHasCoinUnlock(std::string_view) {
-  return false;  // TODO: PlayerDataProxy::IsPicHasCoinUnlock
-}
-int DataHelper::player_GetPicTrialCount(std::string_view) {
-  return -1;  // TODO: PlayerDataProxy::GetPicTrialCount
+int DataHelper::player_GetPicTrialCount(std::string_view picNameID) {
+  return Player() ? Player()->GetPicTrialCount(picNameID) : -1;
 }
 
 bool DataHelper::IsPicRemoveWatermark(std::string_view picName) {
@@ -221,7 +295,7 @@ bool DataHelper::GetPicUnlokData(const IPicData* picture) {
 
 void DataHelper::DeletePicSaveData(std::string_view picNameID, bool deletePicProgressData, bool deleteTexCache) {
   if (deletePicProgressData) FileHelper::DeletePicSaveDataAndTex(picNameID);
-  // TODO: PlayerDataProxy::DeletePicSaveData when the data manager exists.
+  if (Player()) Player()->DeletePicSaveData(picNameID);
   if (deleteTexCache) {
     if (auto caches = FD::DataCacheManager::InstanceNotAutoCreate()) caches->RemoveTextureCache(picNameID);
   }
@@ -229,7 +303,7 @@ void DataHelper::DeletePicSaveData(std::string_view picNameID, bool deletePicPro
 
 bool DataHelper::IsPicShouldRecover(std::string_view picNameID) {
   if (picNameID.empty() || !IsPictureHasFinished(picNameID)) return false;
-  // TODO: PlayerDataSyncMerge::IsPicNeedRecover
+  if (Merge() && Merge()->IsPicNeedRecover(picNameID)) return true;
   const PicAspectType aspect = IsWallpaperPic(picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
   return !(FileUtil::Exists(PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_Low, aspect)) &&
            FileUtil::Exists(PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_High, aspect)));
@@ -242,12 +316,16 @@ bool DataHelper::IsPicShouldRecove_Paint_Low(std::string_view picNameID) {
 }
 
 void DataHelper::AddGroupLike(const BasePictureGroup* group) {
-  if (!group) return;
-  // TODO: PlayerDataProxy::AddLikePic for every picture of the group.
+  if (!group || !Player()) return;
+  for (const auto& pic : group->picList()) {
+    if (pic) Player()->AddLikePic(pic->GetPicNameID());
+  }
 }
 void DataHelper::UnAddGroupLike(const BasePictureGroup* group) {
-  if (!group) return;
-  // TODO: PlayerDataProxy::UnAddLikePic for every picture of the group.
+  if (!group || !Player()) return;
+  for (const auto& pic : group->picList()) {
+    if (pic) Player()->UnAddLikePic(pic->GetPicNameID());
+  }
 }
 bool DataHelper::IsGroupMyLike(const BasePictureGroup* group) {
   if (!group) return false;
@@ -257,6 +335,82 @@ bool DataHelper::IsGroupMyLike(const BasePictureGroup* group) {
 }
 bool DataHelper::IsPictureGroupAllFinish(const BasePictureGroup* group) {
   return group && group->Count() > 0 && group->isFinishAll();
+}
+
+bool DataHelper::IsPlayerLogined() { return Login() && Login()->IsLogined(); }
+std::shared_ptr<PlayerLoginData> DataHelper::GetPlayerLoginData() {
+  return Login() ? Login()->GetLoginData() : nullptr;
+}
+void DataHelper::PlayerLogin(LoginType loginType) {
+  if (Login()) Login()->Login(loginType);
+}
+void DataHelper::PlayerLogout() {
+  if (Login()) Login()->Logout();
+}
+bool DataHelper::CanPlayerUseAppleLogin() { return Login() && Login()->CanUseAppleLogin(); }
+bool DataHelper::CanManualSyncPlayerDataNow() { return Merge() && Merge()->CanManualSyncNow(); }
+void DataHelper::ManualSyncPlayerData() {
+  if (Merge()) Merge()->ManualSyncPlayerData();
+}
+std::optional<YTime::DateTime> DataHelper::GetPlayerLastSyncDataTime() {
+  return Login() ? Login()->GetLastSyncDataTime() : std::nullopt;
+}
+void DataHelper::DeleteLoginedAccount(std::function<void(bool)> onFinish) {
+  if (!Manager()) return;
+  if (auto account = Account::AccountInfoManager::Instance()) account->DeleteLoginedAccount(std::move(onFinish));
+}
+
+bool DataHelper::IsDailyTaskValid() { return Tasks() && Tasks()->IsValid(); }
+const FD::DailyTask* DataHelper::GetDailyTask() { return Tasks() ? Tasks()->GetDailyTask() : nullptr; }
+const FD::DailyTaskReward* DataHelper::GetDailyTaskReward() {
+  return Tasks() ? Tasks()->GetDailyTaskReward() : nullptr;
+}
+std::optional<std::string> DataHelper::GetDailyTaskLanguageKey(FD::DailyTaskType type) {
+  return Tasks() ? Tasks()->GetDailyTaskLanguageKey(type) : std::nullopt;
+}
+int DataHelper::CanGatherDailyTaskRewardCount() { return Tasks() ? Tasks()->CanGatherRewardCount() : 0; }
+bool DataHelper::IsDailyTaskFinishedAndHaveGathered() {
+  return Tasks() && Tasks()->IsDailyTaskFinishedAndHaveGathered();
+}
+bool DataHelper::DailyTaskNeedPlaySliderAimation() { return Tasks() && Tasks()->NeedPlaySliderAnimation; }
+void DataHelper::SetDailyTaskSliderAniamtionOff() {
+  if (Tasks()) Tasks()->NeedPlaySliderAnimation = false;
+}
+void DataHelper::GatherDailyTaskReward() {
+  if (Tasks()) Tasks()->GatherDailyTaskReward();
+}
+void DataHelper::AddDailyTaskCount(FD::DailyTaskType type) {
+  if (Tasks()) Tasks()->AddDailyTaskCountAndSaveData(type);
+}
+
+void DataHelper::RecordUseHintCount(int count) {
+  if (Counters()) Counters()->RecordUseHintCount(count);
+}
+int DataHelper::GetMaxSerialLoginDayCount() { return Counters() ? Counters()->GetMaxSerialLoginDayCount() : 0; }
+int DataHelper::GetUseHintTotalCount() { return Counters() ? Counters()->GetUseHintTotalCount() : 0; }
+int DataHelper::GetSavePicCount() { return Counters() ? Counters()->GetSavePicCount() : 0; }
+int DataHelper::GetSharePicCount() { return Counters() ? Counters()->GetSharePicCount() : 0; }
+int DataHelper::GetFinishPicCountByClass(PictureClassType type) {
+  return Counters() ? Counters()->GetFinishPicCountByClass(type) : 0;
+}
+const std::vector<std::shared_ptr<AchievementConfig>>& DataHelper::GetAchievementConfigList() {
+  static const std::vector<std::shared_ptr<AchievementConfig>> kNone;
+  return Rewards() ? Rewards()->GetAchievementConfigList() : kNone;
+}
+int DataHelper::GetAchievementProgress(AchievementType type) {
+  return Rewards() ? Rewards()->GetAchievementProgress(type) : 0;
+}
+FD::AchievementRewardStatus DataHelper::GetAchievementRewardStatus(AchievementType type, int targetCount) {
+  return Rewards() ? Rewards()->GetAchievementRewardStatus(type, targetCount) : FD::AchievementRewardStatus::UnFinish;
+}
+bool DataHelper::IsHaveAchievementRewardCanGather(AchievementType type) {
+  return Rewards() && Rewards()->IsHaveRewardCanGather(type);
+}
+bool DataHelper::IsHaveAchievementRewardCanGather() { return Rewards() && Rewards()->IsHaveRewardCanGather(); }
+bool DataHelper::GatherAchievementReward(AchievementType type) { return Rewards() && Rewards()->GatherReward(type); }
+int DataHelper::GetRecordedPicCount() { return Level() ? Level()->GetRecordedPicCount() : 0; }
+const std::vector<std::string>* DataHelper::GetRecordedPicList() {
+  return Level() ? Level()->GetRecordedPicList() : nullptr;
 }
 
 std::shared_ptr<IPicData> DataHelper::GetGenericPicData(std::string_view picNameID) {
@@ -297,7 +451,8 @@ bool DataHelper::IsJigsawPic(std::string_view picNameID) {
 
 std::string DataHelper::GetLocalizationText(std::string_view key) {
   FD::DataManager* manager = Manager();
-  return manager ? manager->languageProxy()->GetText(key) : std::string();
+  // Before the data manager exists the key, which is the English text, is the text.
+  return manager ? manager->languageProxy()->GetText(key) : std::string(key);
 }
 
 engine::SystemLanguage DataHelper::GetCurrentLanguage() {
@@ -329,7 +484,7 @@ bool DataHelper::IsDeepLinkFeature(std::string_view str) { return LowerEquals(st
 
 bool DataHelper::IsEventDefaultUseFacebook() {
   if (!Manager()) return true;
-  // TODO: PlayerDataProxy::HasCollectedEvent — a player who collected an event keeps the social page.
+  if (Player()->HasCollectedEvent()) return true;  // A player who collected an event keeps the social page.
   return GetCurrentLanguage() != engine::SystemLanguage::ChineseSimplified;
 }
 

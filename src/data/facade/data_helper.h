@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,15 @@ struct ExchangeInfo;
 struct MultiExchangeInfo;
 struct MyPictureInfo;
 struct NewUserReward;
+enum class LoginType : int;
+enum class PictureClassType : int;
+
+namespace FD {
+class DailyTask;
+class DailyTaskReward;
+enum class AchievementRewardStatus : int;
+enum class DailyTaskType : int;
+}  // namespace FD
 
 /// Which content list a picture is looked up in.
 enum class PicTypeInUI : int { baseType = 0, gallery = 1, daily = 2, feature = 3, bonus = 4, recommend = 5 };
@@ -107,6 +117,24 @@ class DataHelper {
 
   // Player pictures.
   static MyPictureInfo* GetMyPic(std::string_view picNameID);
+  /// The player's picture records; without `includeStoryPic` the story-book ones are left out.
+  static std::vector<MyPictureInfo> GetAllMyPic(bool includeStoryPic);
+  /// Finished pictures, story-book ones left out.
+  static int GetAllFinishPicCount();
+  static int GetPictureEnterCount(std::string_view picName);
+  /// The pictures entered last (at most 20) and finished last (at most 10), newest first.
+  static std::vector<std::string> GetRecentEnterPics();
+  static std::vector<std::string> GetRecentFinishPics();
+  /// The ids of the collected deep-link events, in the order they were collected; none without any.
+  static std::optional<std::vector<std::string>> GetAllCollectedEventIds();
+  static const std::vector<std::string>* GetDislikePicList();
+  static void RemoveDislikePicture(const std::vector<std::string>& picList);
+  static bool RemovePictureWatermark(std::string_view picNameID);
+  static bool RemoveJigsawWaterMark(std::string_view jigsawId);
+  /// A fresh player save and achievement-reward record, both written at once.
+  static void DeletePlayerData();
+  /// Whether the server offers a newer version of the app than this one.
+  static bool IsNeedUpdateApp();
   static bool IsPictureHasPainted(std::string_view picNameID);
   static bool IsPictureHasFinished(std::string_view picNameID);
   static bool IsPicMyLike(std::string_view picNameID);
@@ -125,6 +153,50 @@ class DataHelper {
   static void UnAddGroupLike(const BasePictureGroup* group);
   static bool IsGroupMyLike(const BasePictureGroup* group);
   static bool IsPictureGroupAllFinish(const BasePictureGroup* group);
+
+  // Sign-in and cloud sync.
+  static bool IsPlayerLogined();
+  static std::shared_ptr<PlayerLoginData> GetPlayerLoginData();
+  /// Starts a sign-in; the answer comes as `GameResponse::Data::onPlayerLogin`.
+  static void PlayerLogin(LoginType loginType);
+  static void PlayerLogout();
+  static bool CanPlayerUseAppleLogin();
+  static bool CanManualSyncPlayerDataNow();
+  /// The answer comes as `onManualSyncProcess`: Start, then Finish_Success or Finish_Failed.
+  static void ManualSyncPlayerData();
+  static std::optional<YTime::DateTime> GetPlayerLastSyncDataTime();
+  /// Deletes the signed-in account's cloud document; on success also the local save, and signs out.
+  static void DeleteLoginedAccount(std::function<void(bool)> onFinish);
+
+  // Daily task.
+  static bool IsDailyTaskValid();
+  static const FD::DailyTask* GetDailyTask();
+  static const FD::DailyTaskReward* GetDailyTaskReward();
+  static std::optional<std::string> GetDailyTaskLanguageKey(FD::DailyTaskType type);
+  static int CanGatherDailyTaskRewardCount();
+  static bool IsDailyTaskFinishedAndHaveGathered();
+  static bool DailyTaskNeedPlaySliderAimation();
+  static void SetDailyTaskSliderAniamtionOff();
+  static void GatherDailyTaskReward();
+  static void AddDailyTaskCount(FD::DailyTaskType type);
+
+  // Achievements and the finished-picture record.
+  static void RecordUseHintCount(int count);
+  static int GetMaxSerialLoginDayCount();
+  static int GetUseHintTotalCount();
+  static int GetSavePicCount();
+  static int GetSharePicCount();
+  static int GetFinishPicCountByClass(PictureClassType type);
+  /// The displayed goals in order; empty without the data owner.
+  static const std::vector<std::shared_ptr<AchievementConfig>>& GetAchievementConfigList();
+  static int GetAchievementProgress(AchievementType type);
+  static FD::AchievementRewardStatus GetAchievementRewardStatus(AchievementType type, int targetCount);
+  static bool IsHaveAchievementRewardCanGather(AchievementType type);
+  static bool IsHaveAchievementRewardCanGather();
+  /// Claims every waiting tier of the goal; false when none waited.
+  static bool GatherAchievementReward(AchievementType type);
+  static int GetRecordedPicCount();
+  static const std::vector<std::string>* GetRecordedPicList();
 
   // Content.
   static std::shared_ptr<IPicData> GetGenericPicData(std::string_view picNameID);

@@ -7,16 +7,16 @@
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
 #include "data/records/picture_save_data.h"
-#include "engine/core/device.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
 #include "framework/threading/task_helper.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 
 std::optional<std::string> FileHelper::SavePicData(PictureSaveData& picSaveData) {
-  // TODO: SDKManager::GetAppVersion — the device's app version stands for the SDK's until the bridge exists.
-  picSaveData.appVersion = engine::Device::AppVersion();
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  picSaveData.appVersion = sdk ? sdk->GetAppVersion() : std::string();
   picSaveData.dataVersion = 0;
   const std::string path = PathDefine::GetPicSaveDataPath(picSaveData.picNameID);
   auto bytes = FD::SerializeUtil::ToBytes(picSaveData);

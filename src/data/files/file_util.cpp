@@ -15,6 +15,7 @@
 #include "engine/io/file.h"
 #include "engine/io/file_request.h"
 #include "framework/util/y_tools.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 namespace {
@@ -102,9 +103,10 @@ bool FileUtil::WriteAllBytes(const std::string& path, std::span<const uint8_t> b
       return false;
     }
   }
-  // TODO: SDKManager::WriteFileByNative — the native writer gets its try here once the bridge exists; until then
-  // a write that failed for any other reason stays failed.
-  return false;
+  // Any other failure, or a file of the wrong length, gets the native writer's try.
+  // Writes come from worker threads too, so only a bridge that already exists is asked.
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::InstanceNotAutoCreate();
+  return sdk && sdk->WriteFileByNative(path, bytes);
 }
 
 bool FileUtil::WriteAllText(const std::string& path, std::string_view contents) {

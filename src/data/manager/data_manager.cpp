@@ -13,31 +13,49 @@
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "picture/container/image_data_parser.h"
+#include "progress/achievements/achievement_data_proxy.h"
+#include "progress/achievements/achievement_reward_data_proxy.h"
+#include "progress/daily/daily_task_data_proxy.h"
+#include "progress/level/level_data_proxy.h"
+#include "progress/login/player_login_proxy.h"
+#include "progress/purchases/purchase_data_proxy.h"
+#include "progress/save/player_data_proxy.h"
+#include "progress/save/push_info_proxy.h"
 
 namespace Tessary::FD {
 
 DataManager::DataManager()
-    : m_LanguageProxy(std::make_unique<LanguageProxy>()),
+    : m_PlayerDataProxy(std::make_unique<PlayerDataProxy>()),
+      m_LanguageProxy(std::make_unique<LanguageProxy>()),
+      m_PurchaseDataProxy(std::make_unique<PurchaseDataProxy>()),
       m_AssetbundleProxy(std::make_unique<AssetbundleProxy>()),
+      m_pushInfoProxy(std::make_unique<PushInfoProxy>()),
       m_gzoDataProxy(std::make_unique<GzoDataProxy>()),
+      m_PlayerLoginProxy(std::make_unique<PlayerLoginProxy>()),
+      m_LevelDataProxy(std::make_unique<LevelDataProxy>()),
       m_userPropDataProxy(std::make_unique<UserPropDataProxy>()),
-      m_guideDataProxy(std::make_unique<GuideDataProxy>()) {
-  // TODO: PlayerDataProxy, PurchaseDataProxy, StatisticsProxy, StatisticsSpecialDataProxy, LiquidityStatisticsProxy,
-  // PushInfoProxy, PlayerLoginProxy, LevelDataProxy, DailyTaskDataProxy, FacebookLinkDataProxy, AchievementDataProxy
-  // and AchievementRewardDataProxy join here, in the fields' order, once their owners' code exists.
+      m_DailyTaskDataProxy(std::make_unique<DailyTaskDataProxy>()),
+      m_AchievementDataProxy(std::make_unique<AchievementDataProxy>()),
+      m_guideDataProxy(std::make_unique<GuideDataProxy>()),
+      m_AchievementRewardDataProxy(std::make_unique<AchievementRewardDataProxy>()) {
+  // TODO: StatisticsProxy, StatisticsSpecialDataProxy, LiquidityStatisticsProxy and FacebookLinkDataProxy join here,
+  // in the load order's places, once their owners' code exists.
 }
 
 DataManager::~DataManager() = default;
 
 void DataManager::OnInit() {
   m_LanguageProxy->Init();
-  // TODO: PlayerDataProxy::Init, StatisticsProxy::Init, StatisticsSpecialDataProxy::Init,
-  // LiquidityStatisticsProxy::Init
+  m_PlayerDataProxy->Init();
+  // TODO: StatisticsProxy::Init, StatisticsSpecialDataProxy::Init, LiquidityStatisticsProxy::Init
   m_gzoDataProxy->Init();
-  // TODO: LevelDataProxy::Init
+  m_LevelDataProxy->Init();
   m_userPropDataProxy->Init();
-  // TODO: DailyTaskDataProxy::Init, FacebookLinkDataProxy::Init, PlayerLoginProxy::Init, AchievementDataProxy::Init,
-  // AchievementRewardDataProxy::Init
+  m_DailyTaskDataProxy->Init();
+  // TODO: FacebookLinkDataProxy::Init
+  m_PlayerLoginProxy->Init();
+  m_AchievementDataProxy->Init();
+  m_AchievementRewardDataProxy->Init();
   m_guideDataProxy->Init();
   CreateFolders();
 }
@@ -87,31 +105,44 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
     if (onProgress) onProgress(progress);
   };
   engine::LogInfo("------------------- 开始加载数据--------------------");
-  // TODO: PlayerDataProxy::Load, then its wait and one frame.
+  m_PlayerDataProxy->Load();
+  co_await DataProxy::Wait(m_PlayerDataProxy.get());
   co_await engine::NextFrame{};
   report(kProgressAfterPlayer);
   m_LanguageProxy->Load();
   co_await DataProxy::Wait(m_LanguageProxy.get());
   co_await engine::NextFrame{};
   report(kProgressAfterLanguage);
-  // TODO: PurchaseDataProxy::Load, then its wait and one frame.
+  m_PurchaseDataProxy->Load();
+  co_await DataProxy::Wait(m_PurchaseDataProxy.get());
   co_await engine::NextFrame{};
   report(kProgressAfterPurchase);
   m_AssetbundleProxy->Load();
   co_await DataProxy::Wait(m_AssetbundleProxy.get());
   co_await engine::NextFrame{};
-  // TODO: StatisticsProxy, StatisticsSpecialDataProxy, LiquidityStatisticsProxy and PushInfoProxy load here, each
-  // followed by its wait and one frame.
+  // TODO: StatisticsProxy, StatisticsSpecialDataProxy and LiquidityStatisticsProxy load here, each followed by its
+  // wait and one frame.
+  m_pushInfoProxy->Load();
+  co_await DataProxy::Wait(m_pushInfoProxy.get());
+  co_await engine::NextFrame{};
   m_gzoDataProxy->Load();
   co_await DataProxy::Wait(m_gzoDataProxy.get());
   co_await engine::NextFrame{};
-  // TODO: PlayerLoginProxy::Load and LevelDataProxy::Load, each with its wait.
+  m_PlayerLoginProxy->Load();
+  co_await DataProxy::Wait(m_PlayerLoginProxy.get());
+  m_LevelDataProxy->Load();
+  co_await DataProxy::Wait(m_LevelDataProxy.get());
   m_userPropDataProxy->Load();
   co_await DataProxy::Wait(m_userPropDataProxy.get());
-  // TODO: DailyTaskDataProxy, FacebookLinkDataProxy and AchievementDataProxy load here, each with its wait.
+  m_DailyTaskDataProxy->Load();
+  co_await DataProxy::Wait(m_DailyTaskDataProxy.get());
+  // TODO: FacebookLinkDataProxy::Load and its wait.
+  m_AchievementDataProxy->Load();
+  co_await DataProxy::Wait(m_AchievementDataProxy.get());
   m_guideDataProxy->Load();
   co_await DataProxy::Wait(m_guideDataProxy.get());
-  // TODO: AchievementRewardDataProxy::Load and its wait.
+  m_AchievementRewardDataProxy->Load();
+  co_await DataProxy::Wait(m_AchievementRewardDataProxy.get());
   report(kProgressBeforeCleaning);
   // TODO: PurifierManager::CleanWhenDataLoading — wait for the storage cleaner, passing its progress p on as
   // kProgressBeforeCleaning + kProgressCleaningShare * p and its finish as kProgressAfterCleaning.

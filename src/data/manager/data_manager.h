@@ -14,11 +14,19 @@
 
 namespace Tessary::FD {
 
+class AchievementDataProxy;
+class AchievementRewardDataProxy;
 class AssetbundleProxy;
+class DailyTaskDataProxy;
 class GuideDataProxy;
 class GzoDataProxy;
 class ImageDataCache;
 class LanguageProxy;
+class LevelDataProxy;
+class PlayerDataProxy;
+class PlayerLoginProxy;
+class PurchaseDataProxy;
+class PushInfoProxy;
 class UserPropDataProxy;
 
 /// The owner of the player's local records: creates the local data proxies once, makes the folders of the data
@@ -49,6 +57,14 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   UserPropDataProxy* userPropData() const { return m_userPropDataProxy.get(); }
   GuideDataProxy* guideProxy() const { return m_guideDataProxy.get(); }
   AssetbundleProxy* assetbundleProxy() const { return m_AssetbundleProxy.get(); }
+  PlayerDataProxy* playerDataProxy() const { return m_PlayerDataProxy.get(); }
+  PurchaseDataProxy* purchaseDataProxy() const { return m_PurchaseDataProxy.get(); }
+  PushInfoProxy* pushInfoProxy() const { return m_pushInfoProxy.get(); }
+  PlayerLoginProxy* playerLoginProxy() const { return m_PlayerLoginProxy.get(); }
+  LevelDataProxy* levelDataProxy() const { return m_LevelDataProxy.get(); }
+  DailyTaskDataProxy* dailyTaskDataProxy() const { return m_DailyTaskDataProxy.get(); }
+  AchievementDataProxy* achievementDataProxy() const { return m_AchievementDataProxy.get(); }
+  AchievementRewardDataProxy* achievementRewardProxy() const { return m_AchievementRewardDataProxy.get(); }
 
   // Picture files.
   /// Image data of a picture: from the cache, the downloaded file or (unless `localOnly`) the CDN. The answer
@@ -74,11 +90,19 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
                        ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID);
   static void CreateFolders();
 
+  std::unique_ptr<PlayerDataProxy> m_PlayerDataProxy;
   std::unique_ptr<LanguageProxy> m_LanguageProxy;
+  std::unique_ptr<PurchaseDataProxy> m_PurchaseDataProxy;
   std::unique_ptr<AssetbundleProxy> m_AssetbundleProxy;
+  std::unique_ptr<PushInfoProxy> m_pushInfoProxy;
   std::unique_ptr<GzoDataProxy> m_gzoDataProxy;
+  std::unique_ptr<PlayerLoginProxy> m_PlayerLoginProxy;
+  std::unique_ptr<LevelDataProxy> m_LevelDataProxy;
   std::unique_ptr<UserPropDataProxy> m_userPropDataProxy;
+  std::unique_ptr<DailyTaskDataProxy> m_DailyTaskDataProxy;
+  std::unique_ptr<AchievementDataProxy> m_AchievementDataProxy;
   std::unique_ptr<GuideDataProxy> m_guideDataProxy;
+  std::unique_ptr<AchievementRewardDataProxy> m_AchievementRewardDataProxy;
   bool m_IsDone = false;
 };
 

@@ -12,6 +12,13 @@
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "engine/core/device.h"
+#include "platform/sdk/sdk_manager.h"
+#include "progress/achievements/achievement_data_proxy.h"
+#include "progress/achievements/achievement_reward_data_proxy.h"
+#include "progress/daily/daily_task_data_proxy.h"
+#include "progress/level/level_data_proxy.h"
+#include "progress/login/player_login_proxy.h"
+#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::FD {
 
@@ -52,15 +59,18 @@ void DataSaver::SaveData() {
   if (paintingSave) paintingSave();
   FileWriter::Instance()->FlushWriteProcess(false);
   auto manager = DataManager::InstanceNotAutoCreate();
-  // TODO: PlayerDataProxy::WriteToFile(false), PlayerLoginProxy::WriteToFile, StatisticsProxy::WriteToFile,
-  // StatisticsSpecialDataProxy::WriteToFile, LiquidityStatisticsProxy::WriteToFile
+  manager->playerDataProxy()->WriteToFile(false);
+  manager->playerLoginProxy()->WriteToFile();
+  // TODO: StatisticsProxy::WriteToFile, StatisticsSpecialDataProxy::WriteToFile, LiquidityStatisticsProxy::WriteToFile
   manager->gzoDataProxy()->WriteToFile();
-  // TODO: LevelDataProxy::WriteToFile
+  manager->levelDataProxy()->WriteToFile();
   manager->userPropData()->WriteToFile();
-  // TODO: DailyTaskDataProxy::SaveData
+  manager->dailyTaskDataProxy()->SaveData();
   manager->guideProxy()->SaveData();
-  // TODO: FacebookLinkDataProxy::WriteToFile, AchievementDataProxy::WriteToFile,
-  // AchievementRewardDataProxy::WriteToFile, then NetDataManager::Save
+  // TODO: FacebookLinkDataProxy::WriteToFile
+  manager->achievementDataProxy()->WriteToFile();
+  manager->achievementRewardProxy()->WriteToFile();
+  // TODO: NetDataManager::Save
   RaiseCheckPoint();
   Game::GamePrefs::RealSave();
   m_IsSaving = false;
@@ -83,41 +93,48 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   FileWriter::Instance()->FlushWriteProcess(false);
   co_await engine::NextFrame{};
   auto manager = DataManager::InstanceNotAutoCreate();
-  // One record a frame. TODO: PlayerDataProxy::WriteToFile(false), StatisticsProxy::WriteToFile,
-  // StatisticsSpecialDataProxy::WriteToFile and LiquidityStatisticsProxy::WriteToFile take the four frames here.
-  for (int frame = 0; frame < 4; ++frame) co_await engine::NextFrame{};
+  // One record a frame.
+  if (manager) manager->playerDataProxy()->WriteToFile(false);
+  co_await engine::NextFrame{};
+  // TODO: StatisticsProxy::WriteToFile, StatisticsSpecialDataProxy::WriteToFile and
+  // LiquidityStatisticsProxy::WriteToFile take these three frames.
+  for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame{};
   if (manager) manager->gzoDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
-  // TODO: LevelDataProxy::WriteToFile
+  if (manager) manager->levelDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->userPropData()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->guideProxy()->SaveData();
   co_await engine::NextFrame{};
-  // TODO: DailyTaskDataProxy::SaveData
+  if (manager) manager->dailyTaskDataProxy()->SaveData();
   co_await engine::NextFrame{};
-  // The login record's last sync time, which the full save writes second, is written in this otherwise empty frame.
-  // TODO: PlayerLoginProxy::WriteToFile
+  // The login record's last sync time, which the full save writes second, is not written on this way out.
   co_await engine::NextFrame{};
-  // TODO: FacebookLinkDataProxy::WriteToFile, AchievementDataProxy::WriteToFile and
-  // AchievementRewardDataProxy::WriteToFile, one frame each, then NetDataManager::WriteToFile and one more frame.
-  for (int frame = 0; frame < 4; ++frame) co_await engine::NextFrame{};
+  // TODO: FacebookLinkDataProxy::WriteToFile
+  co_await engine::NextFrame{};
+  if (manager) manager->achievementDataProxy()->WriteToFile();
+  co_await engine::NextFrame{};
+  if (manager) manager->achievementRewardProxy()->WriteToFile();
+  co_await engine::NextFrame{};
+  // TODO: NetDataManager::WriteToFile
+  co_await engine::NextFrame{};
   RaiseCheckPoint();
   co_await engine::NextFrame{};
   Game::GamePrefs::RealSave();
   co_await engine::NextFrame{};
   m_IsSaving = false;
-  // TODO: SDKManager::ForceExit
+  if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) sdk->ForceExit();
 }
 
 void DataSaver::OnAfterSavePaintedData(const std::shared_ptr<AfterSavePaintedDataArgs>&) {
   if (m_IsSaving) return;
-  // TODO: PlayerDataProxy::WriteToFile(false)
+  if (auto manager = DataManager::InstanceNotAutoCreate()) manager->playerDataProxy()->WriteToFile(false);
 }
 
 void DataSaver::OnExitPaint(const std::shared_ptr<ExitPaintArgs>& args) {
   if (!args || !args->isPainted) return;
-  // TODO: PlayerDataProxy::WriteToFile(false)
+  if (auto manager = DataManager::InstanceNotAutoCreate()) manager->playerDataProxy()->WriteToFile(false);
 }
 
 }  // namespace Tessary::FD

@@ -9,10 +9,12 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "engine/core/log.h"
 #include "framework/util/backups_manager.h"
+#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::FD {
 
@@ -32,8 +34,14 @@ void UserPropDataProxy::Load() {
   if (!m_SaveData) m_SaveData = Game::BackupsManager().getBackupsObject<PropSaveData>();
   if (!m_SaveData) {
     m_SaveData.emplace();
-    // TODO: PlayerDataProxy::saveData — the first coin, hint and bucket counts come from the player save's
-    // extraInfo once the player-data owner exists.
+    // The first counts come from the player save, which kept the props before this record existed.
+    auto manager = DataManager::InstanceNotAutoCreate();
+    if (const PlayerDataProxy* player = manager ? manager->playerDataProxy() : nullptr) {
+      const PlayerExtraInfo& extra = player->GetPlayerExtraInfo();
+      m_SaveData->coin = extra.coinCount;
+      m_SaveData->hint = extra.hintCount;
+      m_SaveData->bucket = extra.bucketCount;
+    }
     if (GlobalData::isNewUser) {
       m_SaveData->unicorn = kNewUserUnicorns;
       m_SaveData->videoToken = kNewUserVideoTokens;

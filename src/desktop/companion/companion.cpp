@@ -26,11 +26,10 @@
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/node.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
-#include "platform/android/java_side.h"
-#include "platform/sdk/native_messages.h"
 #include "platform/sdk/sdk_answers.h"
 #include "platform/sdk/sdk_define.h"
 #include "platform/sdk/sdk_manager.h"
@@ -132,7 +131,7 @@ engine::Status Companion::Open() {
   engine::Ref<engine::Node> node = engine::Node::Create("[Companion]");
   host_ = node->AddComponent<CompanionHost>();
   engine::Scenes::KeepAcrossLoads(*node);
-  SDK::JavaSide::Install(std::make_shared<AndroidSide>(*this));
+  RegisterAndroidSide();
   if (options_.under_driver) engine::Device::SetRecordOpenedUrls(true);
   engine::Device::SetOpenUrlObserver([](const std::string& url) {
     if (Companion* companion = Current()) companion->Events().Write(EventLog::Line("open_url").Text("url", url));
@@ -144,7 +143,6 @@ engine::Status Companion::Open() {
 
 void Companion::Stop() {
   if (!Running()) return;
-  SDK::JavaSide::Install(nullptr);
   engine::Device::SetOpenUrlObserver(nullptr);
   engine::Destroy(Running()->host_);
   Running().reset();
@@ -166,7 +164,8 @@ void Companion::DeliverReplies() {
   while (!outbox_.empty() && outbox_.front().frame < now) {
     Message message = std::move(outbox_.front().message);
     outbox_.pop_front();
-    SDK::NativeMessages::Send(std::move(message.handler), std::move(message.text));
+    engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), std::move(message.handler),
+                           std::move(message.text));
   }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/io/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
+#include "engine/scene/messages.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -29,6 +30,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/paint/paint_runtime_data.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::drive {
 namespace {
@@ -46,6 +48,7 @@ std::optional<glm::vec2> ScreenCentre(const engine::Node& node) {
 bool Matches(const engine::Node& node, const std::string& wanted) {
   if (node.Name() == wanted) return true;
   const std::string path = node.Path();
+  if (path == wanted) return true;
   return path.size() > wanted.size() && path.compare(path.size() - wanted.size(), wanted.size(), wanted) == 0 &&
          path[path.size() - wanted.size() - 1] == '/';
 }
@@ -267,6 +270,9 @@ engine::Status Driver::Execute(const Command& command) {
     PrintTree();
   } else if (const auto* shot = std::get_if<drive::Shot>(&command)) {
     return Shot(shot->file);
+  } else if (const auto* sdk = std::get_if<Sdk>(&command)) {
+    engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), sdk->message, sdk->text);
+    Frame();
   } else if (const auto* paint = std::get_if<drive::Paint>(&command)) {
     return PaintRooms(paint->count);
   }

@@ -1,8 +1,8 @@
 #include "desktop/server/api_answers.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <numeric>
 
 #include "desktop/server/server_content.h"

@@ -36,7 +36,8 @@ struct ApiAnswer {
 /// Composes the payload of every API method from the server's content, with every date counted from `today`.
 class ApiAnswers {
  public:
-  ApiAnswers(const ServerContent& content, std::string clientKey) : content_(content), client_key_(std::move(clientKey)) {}
+  ApiAnswers(const ServerContent& content, std::string clientKey)
+      : content_(content), client_key_(std::move(clientKey)) {}
 
   /// The global configuration with the overrides over it.
   void SetConfigOverrides(std::map<std::string, std::string> overrides) { overrides_ = std::move(overrides); }

@@ -29,6 +29,17 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
   options.payloadKey = Text("api.payload_key");
   options.clientKey = Text("api.client_key");
   options.configOverrides = std::move(configOverrides);
+  if (engine::Settings::Has("server.faults")) {
+    for (const std::string& item : engine::Settings::List("server.faults")) {
+      const size_t equals = item.rfind('=');
+      if (equals == std::string::npos || equals == 0) {
+        return engine::Error{"setting 'server.faults': '" + item + "' is not TARGET=FAULT"};
+      }
+      auto fault = ParseFault(std::string_view(item).substr(equals + 1));
+      if (!fault) return engine::Error{"setting 'server.faults': " + fault.message()};
+      options.faults[item.substr(0, equals)] = *fault;
+    }
+  }
   options.utcOffset = engine::DeviceClock::UtcOffset();
   std::chrono::system_clock::time_point now = engine::DeviceClock::NowUtc();
   if (const std::string clock = Text("server.clock"); !clock.empty()) {
@@ -42,8 +53,8 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
 
 engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::filesystem::path& program_dir,
                                                                  std::map<std::string, std::string> configOverrides) {
-  const bool elsewhere = !Text("api.url").empty() ||
-                         (engine::Settings::Has("cdn.urls") && !engine::Settings::List("cdn.urls").empty());
+  const bool elsewhere =
+      !Text("api.url").empty() || (engine::Settings::Has("cdn.urls") && !engine::Settings::List("cdn.urls").empty());
   if (elsewhere) return std::unique_ptr<LocalServer>();
   auto options = OptionsFromSettings(program_dir, std::move(configOverrides));
   if (!options) return options.error();

@@ -10,10 +10,11 @@
 
 namespace desktop::server {
 
-/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"), with the content and
+/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"; "server.faults" lists
+/// TARGET=FAULT items, such as daily=delay:6 or /release/1.0/ImageDatas/a.npic=status:500), with the content and
 /// CDN folders beside the program unless the settings name them, and the clock of the device (or "server.clock").
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
-                                                         std::map<std::string, std::string> configOverrides);
+                                                  std::map<std::string, std::string> configOverrides);
 
 /// Starts the local server inside the game when "api.url" and "cdn.urls" are empty, and points them, and
 /// "promo.url" when empty, at it. When the settings name other servers, starts none and answers null. Call it once

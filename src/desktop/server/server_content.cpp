@@ -65,7 +65,8 @@ engine::Result<ServerContent> ServerContent::Load(const std::filesystem::path& c
     while (start <= picture.picClass.size() && !picture.picClass.empty()) {
       const size_t comma = picture.picClass.find(',', start);
       const int id = Game::ParseHelper::TryParseInt(
-          std::string_view(picture.picClass).substr(start, comma == std::string::npos ? std::string::npos : comma - start),
+          std::string_view(picture.picClass)
+              .substr(start, comma == std::string::npos ? std::string::npos : comma - start),
           -1);
       if (id >= 0) picture.classes.push_back(id);
       if (comma == std::string::npos) break;

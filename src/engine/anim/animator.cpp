@@ -32,6 +32,10 @@ void Animator::Play(std::string_view state, float normalized_time) {
   playhead_.Start(GetNode(), clip, normalized_time * clip->Length());
 }
 
+void Animator::SetTrigger(std::string_view trigger) {
+  if (Ref<AnimationClip> clip = Find(trigger)) playhead_.Start(GetNode(), clip, 0);
+}
+
 void Animator::Bind(Fields& fields) { fields("clips", clips_)("speed", speed_); }
 
 void Animator::OnEnable() {

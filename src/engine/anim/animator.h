@@ -21,6 +21,10 @@ class Animator : public Component {
   /// is reported and changes nothing.
   void Play(std::string_view state, float normalized_time = 0);
   bool HasState(std::string_view state) const;
+  /// Plays the state named by a trigger from its start, as a widget asks for the look of its visual state. A trigger
+  /// without a state of its name changes nothing and is not reported, since a widget names all its states whether
+  /// the animator has them or not.
+  void SetTrigger(std::string_view trigger);
   /// The state playing, empty before any.
   std::string CurrentState() const;
   /// Time over the state's length; it runs on past 1, by the loops done for a looping clip.

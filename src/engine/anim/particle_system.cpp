@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
@@ -16,6 +17,10 @@
 namespace engine {
 
 ENGINE_COMPONENT(ParticleSystem);
+ENGINE_ENUM(ParticleShape, {{"Point", ParticleShape::Point},
+                            {"Circle", ParticleShape::Circle},
+                            {"Cone", ParticleShape::Cone},
+                            {"Box", ParticleShape::Box}});
 
 namespace {
 
@@ -113,8 +118,11 @@ void ParticleSystem::Simulate(float seconds) {
     float left = seconds;
     // Walk the cycles that this step covers, for their bursts.
     while (left > 0 && emitting_) {
-      const float to = std::min(from + left, duration);
-      if (to <= from) break;  // What is left is below the float's precision at `from`: it would never be used up.
+      // Either the step ends inside this cycle, or it reaches the cycle's end and the rest goes on in the next.
+      // Counting what is left from the cycle's room, never from `to - from`, keeps a rounding crumb from looping.
+      const float room = std::max(duration - from, 0.f);
+      const bool wraps = left >= room;
+      const float to = wraps ? duration : from + left;
       for (const ParticleBurst& burst : s.bursts) {
         if ((burst.time > from || (from == 0 && burst.time == 0)) && burst.time <= to) Emit(burst.count);
       }
@@ -122,9 +130,9 @@ void ParticleSystem::Simulate(float seconds) {
       const int owed = static_cast<int>(emit_carry_);
       emit_carry_ -= static_cast<float>(owed);
       Emit(owed);
-      left -= to - from;
+      left = wraps ? left - room : 0;
       from = to;
-      if (from >= duration) {
+      if (wraps) {
         if (s.looping) {
           from = 0;
         } else {
@@ -183,7 +191,7 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-void ParticleSystem::AddToMesh(UIMesh& mesh, Color tint) const {
+void ParticleSystem::AddToMesh(UIMesh& mesh, Color tint, glm::vec4 uv) const {
   const ParticleSettings& s = settings_;
   const glm::mat4 to_local = s.world_space ? GetNode().WorldToLocal() : glm::mat4(1);
   for (const Particle& particle : particles_) {
@@ -198,8 +206,8 @@ void ParticleSystem::AddToMesh(UIMesh& mesh, Color tint) const {
     const auto corner = [&](glm::vec2 offset, glm::vec2 uv) {
       return UIVertex{glm::vec3(center + offset, 0), uv, color};
     };
-    mesh.AddQuad(corner(-across - up, {0, 0}), corner(-across + up, {0, 1}), corner(across + up, {1, 1}),
-                 corner(across - up, {1, 0}));
+    mesh.AddQuad(corner(-across - up, {uv.x, uv.y}), corner(-across + up, {uv.x, uv.w}),
+                 corner(across + up, {uv.z, uv.w}), corner(across - up, {uv.z, uv.y}));
   }
 }
 
@@ -256,8 +264,8 @@ void ParticleSystem::SetColorGradientText(std::string text) {
 
 void ParticleSystem::Bind(Fields& fields) {
   ParticleSettings& s = settings_;
-  fields("duration", s.duration)("looping", s.looping)("lifetime", s.lifetime)("speed", s.speed)("size", s.size);
-  fields("rotation", s.rotation)("rotation_speed", s.rotation_speed)("start_color", s.start_color);
+  fields("duration", s.duration)("looping", s.looping)("lifetime", s.lifetime)("speed", s.speed)("start_size", s.size);
+  fields("start_rotation", s.rotation)("rotation_speed", s.rotation_speed)("start_color", s.start_color);
   fields("start_color_2", s.start_color_2)("random_color", s.random_color)("gravity", s.gravity);
   fields("velocity", s.velocity)("max_particles", s.max_particles)("play_on_awake", s.play_on_awake);
   fields("world_space", s.world_space)("rate", s.rate)("shape", s.shape)("radius", s.radius)("angle", s.angle);

@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/anim/curve.h"
 #include "engine/anim/gradient.h"
@@ -105,8 +106,8 @@ class ParticleSystem : public Component {
   const std::vector<Particle>& Particles() const { return particles_; }
   /// Moves the system on, as the frame does.
   void Simulate(float seconds);
-  /// A quad for each particle, in the node's space, tinted by `tint`.
-  void AddToMesh(UIMesh& mesh, Color tint) const;
+  /// A quad for each particle, in the node's space, tinted by `tint`, over `uv` (u0, v0, u1, v1) of the texture.
+  void AddToMesh(UIMesh& mesh, Color tint, glm::vec4 uv = {0, 0, 1, 1}) const;
 
   void Bind(Fields& fields) override;
   void OnEnable() override;

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/anim/skeleton_rig.h"
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
-/// A skeleton in the world scene, posed in its node's space, one world unit to one atlas texel.
-class SkeletonAnimation : public Component, public SkeletonRig {
+/// A skeleton in the world scene, posed in its node's space, one world unit to one atlas texel. Cameras draw it
+/// with its atlas picture among the other renderers, by sorting layer and order.
+class SkeletonAnimation : public Renderer, public SkeletonRig {
  public:
   /// The triangles of the current pose, in node space, tinted by `Tint`.
-  // TODO: MeshRenderer — the world renderers draw this with the atlas texture among the sorted renderers.
   const UIMesh& Mesh();
   Color Tint() const { return tint_; }
   void SetTint(Color tint) {
@@ -18,6 +18,8 @@ class SkeletonAnimation : public Component, public SkeletonRig {
     dirty_ = true;
   }
 
+  Bounds WorldBounds() const override;
+  void Draw(const glm::mat4& view_projection) override;
   void Bind(Fields& fields) override;
   void Awake() override;
   void Update() override;

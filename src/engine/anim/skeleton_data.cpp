@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/asset_loaders.h"
+#include "engine/io/sprite_atlas.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ using Json = nlohmann::json;
 struct SkeletonReader {
   const std::string& what;
   SkeletonData& data;
+  const SkeletonData::AtlasFinder& find_atlas;
   std::map<std::string, glm::vec4, std::less<>> regions;  // x, y, width, height in texels.
 
   [[noreturn]] void Fail(const std::string& message) const {
@@ -69,7 +72,16 @@ struct SkeletonReader {
     data.atlas_image_ = Text(atlas, "image", "atlas");
     data.atlas_size_ = Pair(atlas, "size", {1, 1}, "atlas");
     if (data.atlas_size_.x <= 0 || data.atlas_size_.y <= 0) Fail("atlas: \"size\" must be positive");
-    if (!atlas.contains("regions")) return;
+    if (!atlas.contains("regions")) {
+      // A packed sprite atlas brings its own regions: its sprites, by name.
+      const SpriteAtlas* sprites = find_atlas && !data.atlas_image_.empty() ? find_atlas(data.atlas_image_) : nullptr;
+      if (!sprites) return;
+      data.atlas_size_ = {sprites->PageWidth(), sprites->PageHeight()};
+      for (const AtlasSprite& sprite : sprites->Sprites()) {
+        regions[sprite.name] = {sprite.x, sprite.y, sprite.width, sprite.height};
+      }
+      return;
+    }
     if (!atlas["regions"].is_object()) Fail("atlas: \"regions\" is not an object");
     for (const auto& [name, rect] : atlas["regions"].items()) {
       if (!rect.is_array() || rect.size() != 4 ||
@@ -280,12 +292,13 @@ const RegionAttachment* SkeletonSkin::Find(int slot, std::string_view name) cons
   return found == in_slot->second.end() ? nullptr : &found->second;
 }
 
-Result<std::unique_ptr<SkeletonData>> SkeletonData::Read(std::string_view json, const std::string& what) {
+Result<std::unique_ptr<SkeletonData>> SkeletonData::Read(std::string_view json, const std::string& what,
+                                                         const AtlasFinder& find_atlas) {
   const Json root = Json::parse(json, nullptr, false);
   if (root.is_discarded() || !root.is_object()) return Error{fmt::format("skeleton '{}': not a JSON object", what)};
   auto data = std::make_unique<SkeletonData>();
   try {
-    SkeletonReader reader{what, *data};
+    SkeletonReader reader{what, *data, find_atlas};
     reader.ReadAtlas(root);
     reader.ReadBones(root);
     reader.ReadSlots(root);
@@ -307,11 +320,24 @@ Result<Ref<SkeletonData>> SkeletonData::FromJson(std::string_view json, const st
 
 namespace {
 
+// The picture is a packed sprite atlas, whose page the skeleton keeps, or a plain picture of the store or bundle.
 Result<std::unique_ptr<Object>> LoadSkeleton(AssetFile& file) {
   const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-  Result<std::unique_ptr<SkeletonData>> data = SkeletonData::Read(text, file.file);
+  const SpriteAtlas* atlas = nullptr;
+  const SkeletonData::AtlasFinder find = [&file, &atlas](const std::string& image) {
+    atlas = dynamic_cast<const SpriteAtlas*>(file.resolve(image, typeid(SpriteAtlas)));
+    return atlas;
+  };
+  Result<std::unique_ptr<SkeletonData>> data = SkeletonData::Read(text, file.file, find);
   if (!data) return data.error();
-  // TODO: Texture — resolve the atlas picture through `file.resolve`, so that the skeleton keeps it.
+  const std::string& image = (*data)->AtlasImage();
+  if (atlas) {
+    (*data)->SetAtlasTexture(atlas->PageTexture(), atlas->PageKeeper());
+  } else if (!image.empty()) {
+    auto* texture = dynamic_cast<Texture*>(file.resolve(image, typeid(Texture)));
+    if (!texture) return Error{fmt::format("skeleton '{}': no atlas picture '{}'", file.file, image)};
+    (*data)->SetAtlasTexture(Ref<Texture>(texture));
+  }
   return std::unique_ptr<Object>(std::move(*data));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,9 @@
 #include "engine/core/result.h"
 
 namespace engine {
+
+class SpriteAtlas;
+class Texture;
 
 /// A bone in its setup pose, relative to its parent. Angles are in degrees, counter-clockwise, as y is up.
 struct BoneData {
@@ -88,8 +92,13 @@ struct SkeletonClip {
 /// that its pictures come from. Shared by every skeleton drawn from it.
 class SkeletonData : public Object {
  public:
-  /// `what` names the source in errors.
-  static Result<std::unique_ptr<SkeletonData>> Read(std::string_view json, const std::string& what);
+  /// Finds the sprite atlas that an atlas image names, for a file that lists no regions of its own; null when the
+  /// image is no sprite atlas.
+  using AtlasFinder = std::function<const SpriteAtlas*(const std::string& image)>;
+
+  /// `what` names the source in errors. Without regions in the file, the atlas's sprites are the regions.
+  static Result<std::unique_ptr<SkeletonData>> Read(std::string_view json, const std::string& what,
+                                                    const AtlasFinder& find_atlas = {});
   /// The same, kept until destroyed. The asset store loads skeletons from ".json" files too.
   static Result<Ref<SkeletonData>> FromJson(std::string_view json, const std::string& what);
 
@@ -110,6 +119,13 @@ class SkeletonData : public Object {
   /// The atlas picture's resource path and size in texels.
   const std::string& AtlasImage() const { return atlas_image_; }
   glm::vec2 AtlasSize() const { return atlas_size_; }
+  /// The picture that the attachments are cut from, as the asset store loaded it; empty for data read from text
+  /// alone. A sprite atlas's page stays as long as the skeleton, also past the atlas's release.
+  Ref<Texture> AtlasTexture() const { return atlas_texture_; }
+  void SetAtlasTexture(Ref<Texture> texture, std::shared_ptr<const void> keeper = {}) {
+    atlas_texture_ = texture;
+    atlas_keeper_ = std::move(keeper);
+  }
 
  private:
   friend struct SkeletonReader;
@@ -119,6 +135,8 @@ class SkeletonData : public Object {
   std::vector<SkeletonClip> clips_;
   std::string atlas_image_;
   glm::vec2 atlas_size_{1, 1};
+  Ref<Texture> atlas_texture_;
+  std::shared_ptr<const void> atlas_keeper_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton_graphic.h"
 
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ void SkeletonGraphic::Bind(Fields& fields) {
 }
 
 void SkeletonGraphic::Awake() { EnsureBuilt(); }
+
+Ref<Texture> SkeletonGraphic::MainTexture() const {
+  const SkeletonData* data = Data().Get();
+  return data ? data->AtlasTexture() : Ref<Texture>{};
+}
 
 void SkeletonGraphic::Update() { Advance(Time::DeltaTime()); }
 

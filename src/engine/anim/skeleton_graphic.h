@@ -9,8 +9,8 @@ namespace engine {
 /// and alpha tint the whole skeleton, so `Tween::Fade` and canvas groups fade it.
 class SkeletonGraphic : public Graphic, public SkeletonRig {
  public:
-  // TODO: Texture — the atlas picture named by `Data()->AtlasImage()`, once textures load by resource path.
-  Ref<Texture> MainTexture() const override { return {}; }
+  /// The atlas picture of the data.
+  Ref<Texture> MainTexture() const override;
 
   void Bind(Fields& fields) override;
   void Awake() override;

@@ -49,7 +49,24 @@ const UIMesh& TrailRenderer::Mesh() {
   return mesh_;
 }
 
+Bounds TrailRenderer::WorldBounds() const {
+  if (points_.empty()) return Bounds{GetNode().WorldPosition(), GetNode().WorldPosition()};
+  Bounds bounds{points_.front().position, points_.front().position};
+  for (const Point& point : points_) bounds.Encapsulate(point.position);
+  return bounds;
+}
+
+void TrailRenderer::Draw(const glm::mat4& view_projection) {
+  const UIMesh& mesh = Mesh();
+  if (mesh.indices.empty()) return;
+  std::vector<Vertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (const UIVertex& v : mesh.vertices) vertices.push_back(Vertex{v.position, v.uv, v.color, v.uv1, v.uv2});
+  DrawStream(vertices, mesh.indices, glm::mat4(1), view_projection, nullptr);
+}
+
 void TrailRenderer::Bind(Fields& fields) {
+  Renderer::Bind(fields);
   fields("time", time_)("min_vertex_distance", min_vertex_distance_)("start_width", start_width_);
   fields("end_width", end_width_)("start_color", start_color_)("end_color", end_color_)("emitting", emitting_);
 }

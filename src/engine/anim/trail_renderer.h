@@ -5,14 +5,15 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/color.h"
-#include "engine/scene/component.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
 
 /// A ribbon left behind by its node as it moves through the world: each point fades out after `time` seconds, the
-/// newest end has the start colour and width, the oldest the end ones.
-class TrailRenderer : public Component {
+/// newest end has the start colour and width, the oldest the end ones. Cameras draw it among the other renderers,
+/// by sorting layer and order.
+class TrailRenderer : public Renderer {
  public:
   struct Point {
     glm::vec3 position;
@@ -38,9 +39,10 @@ class TrailRenderer : public Component {
   /// Oldest first, in world space.
   const std::vector<Point>& Points() const { return points_; }
   /// A strip of quads along the points, in world space, facing the camera.
-  // TODO: MeshRenderer — the world renderers draw this among the sorted renderers.
   const UIMesh& Mesh();
 
+  Bounds WorldBounds() const override;
+  void Draw(const glm::mat4& view_projection) override;
   void Bind(Fields& fields) override;
   void LateUpdate() override;
 

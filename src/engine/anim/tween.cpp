@@ -7,6 +7,7 @@
 #include "engine/anim/tween_core.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -328,6 +329,12 @@ Tween Tween::Fade(Ref<Graphic> graphic, float alpha, float duration) {
   if (!graphic) return {};
   return Tween(MakeValue<float>(
       graphic, [graphic] { return graphic->Alpha(); }, [graphic](float a) { graphic->SetAlpha(a); }, alpha, duration));
+}
+
+Tween Tween::Fade(Ref<CanvasGroup> group, float alpha, float duration) {
+  if (!group) return {};
+  return Tween(MakeValue<float>(
+      group, [group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha, duration));
 }
 
 Tween Tween::ColorTo(Ref<Graphic> graphic, Color color, float duration) {

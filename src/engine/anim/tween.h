@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 class Node;
 class Sequence;
@@ -171,8 +172,9 @@ class Tween : public TweenControls<Tween> {
   static Tween AnchorMoveX(Ref<Node> node, float x, float duration);
   static Tween AnchorMoveY(Ref<Node> node, float y, float duration);
   static Tween SizeDelta(Ref<Node> node, glm::vec2 size_delta, float duration);
-  // TODO: CanvasGroup::Alpha — a Fade overload for canvas groups; until then fade one through `To`.
   static Tween Fade(Ref<Graphic> graphic, float alpha, float duration);
+  /// Fades a whole subtree through its group's alpha.
+  static Tween Fade(Ref<CanvasGroup> group, float alpha, float duration);
   static Tween ColorTo(Ref<Graphic> graphic, Color color, float duration);
   /// Along a path from where the node is when the tween starts through `waypoints`; a first waypoint at the start
   /// itself is skipped. The ease runs over the whole path, at an even speed along it.

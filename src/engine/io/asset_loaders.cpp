@@ -31,10 +31,10 @@ Result<std::unique_ptr<Object>> MakeLayout(AssetFile& file) {
   return std::unique_ptr<Object>(std::move(*layout));
 }
 
-// Any file reads as text; layouts are XML. Textures and sprites register themselves with the renderer.
+// Any file reads as text; layouts are XML. Textures and sprites register themselves beside their classes, atlases
+// and skeletons too.
 [[maybe_unused]] const bool kText = AssetLoaders::Register<TextAsset>({"*"}, MakeText, {.rank = 100});
 [[maybe_unused]] const bool kLayouts = AssetLoaders::Register<Layout>({"xml"}, MakeLayout);
-// TODO: Texture
 
 }  // namespace
 
@@ -65,10 +65,16 @@ const AssetLoaders::Loader* AssetLoaders::Find(const std::type_info& type, std::
 }
 
 Status AssetLoaders::Decode(const Loader& loader, AssetFile& file) {
-  if (!loader.options.wants_image || file.image) return {};
-  Result<Image> image = DecodeImage(file.bytes, file.file);
-  if (!image) return image.error();
-  file.image = std::move(*image);
+  if (file.prepared) return {};
+  if (loader.options.wants_image && !file.image) {
+    Result<Image> image = DecodeImage(file.bytes, file.file);
+    if (!image) return image.error();
+    file.image = std::move(*image);
+  }
+  if (loader.options.prepare) {
+    if (Status prepared = loader.options.prepare(file); !prepared) return prepared.error();
+  }
+  file.prepared = true;
   return {};
 }
 

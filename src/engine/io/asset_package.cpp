@@ -1,6 +1,7 @@
 #include "engine/io/asset_package.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -8,6 +9,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/file_read.h"
 #include "engine/io/file_request.h"
+#include "engine/io/http.h"
 #include "engine/io/load_request.h"
 #include "engine/io/resources.h"
 
@@ -41,14 +43,30 @@ bool IsPlainName(std::string_view name) {
   return true;
 }
 
-/// The bytes at an address. Files are read at once; the query, which defeats caches on the way, means nothing to
-/// them.
+/// The bytes at an address: a file, or a web request that ends by itself after `timeout_seconds`. The query, which
+/// defeats caches on the way, means nothing to files.
 std::shared_ptr<LoadRequest> Fetch(const std::string& url, const std::string& query, double timeout_seconds) {
   if (url.starts_with("file://")) return FileRequest::Bytes(url);
-  (void)query;
-  (void)timeout_seconds;
-  // TODO: HttpClient::Get (GET url + "?" + query, ending by itself after timeout_seconds)
-  return LoadRequest::Finished({}, "no HTTP client for '" + url + "'");
+  std::string address = url;
+  if (!query.empty()) address += (url.find('?') == std::string::npos ? "?" : "&") + query;
+  std::shared_ptr<WebRequest> web = WebRequest::Get(address);
+  if (timeout_seconds > 0) {
+    web->SetTotalTimeout(std::chrono::seconds(static_cast<int64_t>(std::ceil(timeout_seconds))));
+  }
+  web->Send();
+  // The web request moves in its frame system; the load request reads it whenever it is asked.
+  return LoadRequest::Drive(url, {.poll =
+                                      [web](LoadRequest& request) {
+                                        if (!web->IsDone()) return false;
+                                        if (web->Error().empty()) {
+                                          request.KeepBytes(web->Bytes());
+                                        } else {
+                                          request.Fail(web->Error());
+                                        }
+                                        return true;
+                                      },
+                                  .progress = [web] { return web->Progress(); },
+                                  .abort = [web] { web->Abort(); }});
 }
 
 std::string TextOf(const std::vector<uint8_t>& bytes) {

@@ -1,7 +1,10 @@
 #include "engine/io/atlas_packer.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +13,8 @@ namespace {
 
 constexpr int kLeastSide = 32;
 constexpr int kMostIndexSide = 16384;
+// Bilinear filtering reads one pixel beyond what shows; two passes also cover a sprite drawn at half its size.
+constexpr int kBleedPasses = 2;
 
 /// A whole number from 0 to `kMostIndexSide`, else -1.
 int SideOr(const nlohmann::json& entry, const char* key) {
@@ -62,9 +67,81 @@ void Blit(const Image& image, Image& page, int left, int bottom, int padding) {
   }
 }
 
+/// Gives fully transparent pixels the colour of their visible neighbours, keeping them transparent. Filtering mixes a
+/// sprite's edge with the pixels beside it, and their colour would otherwise show as a dark fringe where a drawing's
+/// transparent surroundings are black.
+void BleedIntoTransparent(Image& page, int passes) {
+  const int width = page.width, height = page.height;
+  std::vector<uint8_t> known(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) known[static_cast<size_t>(y) * width + x] = page.Row(y)[4 * x + 3] > 0;
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    std::vector<uint8_t> next = known;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (known[static_cast<size_t>(y) * width + x]) continue;
+        int sum[3] = {0, 0, 0}, count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height || !known[static_cast<size_t>(ny) * width + nx]) {
+              continue;
+            }
+            const uint8_t* neighbour = page.Row(ny) + 4 * nx;
+            for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
+            ++count;
+          }
+        }
+        if (count == 0) continue;
+        uint8_t* pixel = page.Row(y) + 4 * x;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(sum[c] / count);
+        next[static_cast<size_t>(y) * width + x] = 1;
+      }
+    }
+    known = std::move(next);
+  }
+}
+
+/// "card.slice-24" or "card.slice-8-4-8-12": the name without its border, and the border (left, bottom, right,
+/// top). A name without one keeps a border of 0.
+Result<std::pair<std::string, std::array<int, 4>>> SplitSliceName(const std::string& name) {
+  constexpr std::string_view kSlice = ".slice-";
+  const size_t at = name.rfind(kSlice);
+  if (at == std::string::npos) return std::pair{name, std::array<int, 4>{0, 0, 0, 0}};
+  std::vector<int> sides;
+  std::string_view rest = std::string_view(name).substr(at + kSlice.size());
+  while (true) {
+    const size_t dash = std::min(rest.find('-'), rest.size());
+    int value = -1;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, value);
+    if (error != std::errc() || end != rest.data() + dash || value < 0 || value > kMostIndexSide) {
+      return Error{"atlas: '" + name + "' has a border that is not \".slice-N\" or \".slice-L-B-R-T\""};
+    }
+    sides.push_back(value);
+    if (dash == rest.size()) break;
+    rest.remove_prefix(dash + 1);
+  }
+  if (sides.size() == 1) sides.assign(4, sides.front());
+  if (sides.size() != 4 || at == 0) {
+    return Error{"atlas: '" + name + "' has a border that is not \".slice-N\" or \".slice-L-B-R-T\""};
+  }
+  return std::pair{name.substr(0, at), std::array<int, 4>{sides[0], sides[1], sides[2], sides[3]}};
+}
+
 }  // namespace
 
 Result<PackedAtlas> PackAtlas(std::vector<std::pair<std::string, Image>> images, int most_side, int padding) {
+  std::map<std::string, std::array<int, 4>> borders;
+  for (auto& [name, image] : images) {
+    Result<std::pair<std::string, std::array<int, 4>>> split = SplitSliceName(name);
+    if (!split) return split.error();
+    name = split->first;
+    if (split->second[0] + split->second[2] > image.width || split->second[1] + split->second[3] > image.height) {
+      return Error{"atlas: the border of '" + name + "' is wider than the sprite"};
+    }
+    borders[name] = split->second;
+  }
   std::sort(images.begin(), images.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < images.size(); ++i) {
     const auto& [name, image] = images[i];
@@ -101,10 +178,13 @@ Result<PackedAtlas> PackAtlas(std::vector<std::pair<std::string, Image>> images,
     for (const Placed& spot : *placed) {
       const auto& [name, image] = images[spot.image];
       Blit(image, atlas.page, spot.x, spot.y, padding);
-      atlas.sprites.push_back(AtlasSprite{name, spot.x, spot.y, image.width, image.height});
+      const std::array<int, 4>& border = borders[name];
+      atlas.sprites.push_back(
+          AtlasSprite{name, spot.x, spot.y, image.width, image.height, border[0], border[1], border[2], border[3]});
     }
     std::sort(atlas.sprites.begin(), atlas.sprites.end(),
               [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
+    BleedIntoTransparent(atlas.page, kBleedPasses);
     return atlas;
   }
   return Error{"atlas: the sprites do not fit on a page of " + std::to_string(most_side) + " pixels"};
@@ -117,8 +197,12 @@ std::string AtlasIndexText(const PackedAtlas& atlas, std::string_view page_file)
   index["height"] = atlas.page.height;
   index["sprites"] = nlohmann::ordered_json::array();
   for (const AtlasSprite& sprite : atlas.sprites) {
-    index["sprites"].push_back(
-        {{"name", sprite.name}, {"x", sprite.x}, {"y", sprite.y}, {"w", sprite.width}, {"h", sprite.height}});
+    nlohmann::ordered_json entry = {
+        {"name", sprite.name}, {"x", sprite.x}, {"y", sprite.y}, {"w", sprite.width}, {"h", sprite.height}};
+    if (sprite.border_left || sprite.border_bottom || sprite.border_right || sprite.border_top) {
+      entry["border"] = {sprite.border_left, sprite.border_bottom, sprite.border_right, sprite.border_top};
+    }
+    index["sprites"].push_back(std::move(entry));
   }
   return index.dump(1) + "\n";
 }
@@ -148,6 +232,22 @@ Result<AtlasIndex> ParseAtlasIndex(std::string_view text, const std::string& wha
     }
     if (sprite.x + sprite.width > atlas.width || sprite.y + sprite.height > atlas.height) {
       return fail("sprite '" + sprite.name + "' lies off the page");
+    }
+    if (const auto border = entry.find("border"); border != entry.end()) {
+      const bool four =
+          border->is_array() && border->size() == 4 &&
+          std::all_of(border->begin(), border->end(), [](const nlohmann::json& side) {
+            return side.is_number_integer() && side.get<long long>() >= 0 && side.get<long long>() <= kMostIndexSide;
+          });
+      if (!four) return fail("the border of sprite '" + sprite.name + "' is not four whole numbers");
+      sprite.border_left = (*border)[0].get<int>();
+      sprite.border_bottom = (*border)[1].get<int>();
+      sprite.border_right = (*border)[2].get<int>();
+      sprite.border_top = (*border)[3].get<int>();
+      if (sprite.border_left + sprite.border_right > sprite.width ||
+          sprite.border_bottom + sprite.border_top > sprite.height) {
+        return fail("the border of sprite '" + sprite.name + "' is wider than the sprite");
+      }
     }
     atlas.sprites.push_back(std::move(sprite));
   }

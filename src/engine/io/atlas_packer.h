@@ -10,13 +10,18 @@
 
 namespace engine {
 
-/// Where one sprite lies on its atlas page, in pixels from the bottom-left corner, y up, as texture rows count.
+/// Where one sprite lies on its atlas page, in pixels from the bottom-left corner, y up, as texture rows count, and
+/// the border that a sliced image keeps unscaled.
 struct AtlasSprite {
   std::string name;
   int x = 0;
   int y = 0;
   int width = 0;
   int height = 0;
+  int border_left = 0;
+  int border_bottom = 0;
+  int border_right = 0;
+  int border_top = 0;
 
   bool operator==(const AtlasSprite&) const = default;
 };
@@ -29,7 +34,11 @@ struct PackedAtlas {
 
 /// Packs RGBA32 images into one page of power-of-two sides, at most `most_side` wide and high. Each sprite gets
 /// `padding` pixels of its own edge repeated around it, so that filtering never reaches a neighbour. The same images
-/// give the same page, whatever their order.
+/// give the same page, whatever their order. Transparent pixels next to a drawing take its colour, so that filtering
+/// shows no dark fringe round its edge.
+///
+/// A name may end in a border for slicing, in texels: "card.slice-24" keeps 24 on every side, "card.slice-8-4-8-12"
+/// keeps left, bottom, right and top; the sprite is named "card".
 Result<PackedAtlas> PackAtlas(std::vector<std::pair<std::string, Image>> images, int most_side = 4096, int padding = 2);
 
 /// The index of a page, as JSON: {"page": "ui_main.png", "width": 256, "height": 128, "sprites": [...]}.

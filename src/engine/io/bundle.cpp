@@ -27,6 +27,13 @@ struct Bundle::Loaded {
   Ref<Object> asset;
 };
 
+/// An entry that an asynchronous load read and decoded off the main thread, not yet made.
+struct Bundle::Prepared {
+  std::string entry;
+  const AssetLoaders::Loader* loader = nullptr;
+  AssetFile file;
+};
+
 namespace {
 
 std::string BaseName(std::string_view file_name) {
@@ -125,6 +132,32 @@ Object* Bundle::Resolve(std::string_view name, const std::type_info& type) {
   return LoadAsset(name, type).Get();
 }
 
+namespace {
+
+/// An entry on its way to becoming an asset. Reading the entries beside it needs only the contents, which never
+/// change, so it is safe off the main thread.
+AssetFile FileOfEntry(const std::shared_ptr<const Bundle::Contents>& contents, const detail::BundleEntry& entry) {
+  AssetFile file;
+  file.path = BaseName(entry.name);
+  file.file = "bundle '" + contents->what + "' entry '" + entry.name + "'";
+  file.extension = ExtensionOf(entry.name);
+  const std::span<const uint8_t> data = contents->DataOf(entry);
+  file.bytes.assign(data.begin(), data.end());
+  const std::string folder = entry.name.substr(0, entry.name.rfind('/') + 1);
+  file.read_beside = [contents, folder](std::string_view name) -> Result<std::vector<uint8_t>> {
+    const std::string wanted = folder + std::string(name);
+    for (const detail::BundleEntry& other : contents->index.entries) {
+      if (other.name != wanted) continue;
+      const std::span<const uint8_t> bytes = contents->DataOf(other);
+      return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    }
+    return Error{"bundle '" + contents->what + "' has no entry '" + wanted + "'"};
+  };
+  return file;
+}
+
+}  // namespace
+
 Ref<Object> Bundle::LoadAsset(std::string_view name, const std::type_info& type) {
   const detail::BundleEntry* entry = FindEntry(name);
   if (!entry) return {};
@@ -133,19 +166,15 @@ Ref<Object> Bundle::LoadAsset(std::string_view name, const std::type_info& type)
   for (const auto& loaded : loaded_) {
     if (loaded->entry == entry && loaded->loader == loader && loaded->asset) return loaded->asset;
   }
-  AssetFile file;
-  file.path = BaseName(entry->name);
-  file.file = "bundle '" + contents_->what + "' entry '" + entry->name + "'";
-  file.extension = ExtensionOf(entry->name);
-  const std::span<const uint8_t> data = contents_->DataOf(*entry);
-  file.bytes.assign(data.begin(), data.end());
-  // An image decoded by an asynchronous load is not decoded again.
+  // What an asynchronous load prepared off the main thread is not done again.
+  std::optional<AssetFile> prepared;
   for (auto it = prepared_.begin(); it != prepared_.end(); ++it) {
-    if (it->first != entry->name) continue;
-    file.image = std::move(it->second);
+    if ((*it)->entry != entry->name || (*it)->loader != loader) continue;
+    prepared = std::move((*it)->file);
     prepared_.erase(it);
     break;
   }
+  AssetFile file = prepared ? std::move(*prepared) : FileOfEntry(contents_, *entry);
   Ref<Bundle> self(this);
   file.resolve = [self](std::string_view other, const std::type_info& wanted) -> Object* {
     if (Bundle* bundle = self.Get()) {
@@ -173,28 +202,22 @@ std::shared_ptr<LoadRequest> Bundle::LoadAssetAsync(std::string_view name, const
       return LoadRequest::Finished(loaded->asset);
   }
   // The decoding runs off the main thread on the shared contents, which outlive an unload in the meantime.
-  auto decoded = std::make_shared<std::optional<Image>>();
-  auto work = [contents = contents_, entry, loader, decoded](detail::LoadState& state) {
-    if (!loader->options.wants_image) return;
-    Result<Image> image =
-        DecodeImage(contents->DataOf(*entry), "bundle '" + contents->what + "' entry '" + entry->name + "'");
+  auto file = std::make_shared<AssetFile>(FileOfEntry(contents_, *entry));
+  auto work = [file, loader](detail::LoadState& state) {
+    Status decoded = AssetLoaders::Decode(*loader, *file);
     std::lock_guard lock(state.mutex);
-    if (image) {
-      *decoded = std::move(*image);
-    } else {
-      state.error = image.message();
-    }
+    if (!decoded) state.error = decoded.message();
   };
   Ref<Bundle> self(this);
   const std::string entry_name = entry->name;
-  auto finish = [self, entry_name, type = &type, decoded, what = contents_->what](LoadRequest& request,
-                                                                                  detail::LoadState&) {
+  auto finish = [self, entry_name, loader, type = &type, file, what = contents_->what](LoadRequest& request,
+                                                                                       detail::LoadState&) {
     Bundle* bundle = self.Get();
     if (!bundle) {
       request.Fail("bundle '" + what + "' was unloaded");
       return;
     }
-    if (*decoded) bundle->prepared_.emplace_back(entry_name, std::move(**decoded));
+    bundle->prepared_.push_back(std::make_unique<Prepared>(Prepared{entry_name, loader, std::move(*file)}));
     Ref<Object> asset = bundle->LoadAsset(entry_name, *type);
     if (!asset) request.Fail("bundle '" + what + "': '" + entry_name + "' did not load");
     request.Complete(asset);

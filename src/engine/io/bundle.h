@@ -68,12 +68,13 @@ class Bundle final : public Object {
 
  private:
   struct Loaded;
+  struct Prepared;
   const detail::BundleEntry* FindEntry(std::string_view name) const;
   Object* Resolve(std::string_view name, const std::type_info& type);
 
   std::shared_ptr<const Contents> contents_;
   std::vector<std::unique_ptr<Loaded>> loaded_;
-  std::vector<std::pair<std::string, Image>> prepared_;  // Decoded off the main thread, not yet made.
+  std::vector<std::unique_ptr<Prepared>> prepared_;  // Read and decoded off the main thread, not yet made.
 };
 
 }  // namespace engine

@@ -4,13 +4,17 @@
 #include "engine/io/image.h"
 #include "engine/io/load_request.h"
 #include "engine/io/resources.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
 constexpr std::string_view kFileScheme = "file://";
 
-std::shared_ptr<LoadRequest> Read(std::string_view location, bool decode) {
+enum class Want { Bytes, Image, ReadableTexture, Texture };
+
+std::shared_ptr<LoadRequest> Read(std::string_view location, Want want) {
+  const bool decode = want != Want::Bytes;
   std::optional<std::filesystem::path> file = FileRequest::FileOf(location);
   if (!file) return LoadRequest::Finished({}, "unsupported location '" + std::string(location) + "'");
   auto bytes = std::make_shared<std::vector<uint8_t>>();
@@ -31,9 +35,17 @@ std::shared_ptr<LoadRequest> Read(std::string_view location, bool decode) {
     std::lock_guard lock(state.mutex);
     state.error = std::move(error);
   };
-  auto finish = [bytes, image](LoadRequest& request, detail::LoadState&) {
+  auto finish = [bytes, image, want](LoadRequest& request, detail::LoadState&) {
     request.KeepBytes(std::move(*bytes));
-    request.KeepImage(std::move(*image));
+    if (want == Want::Image) {
+      request.KeepImage(std::move(*image));
+      return;
+    }
+    if (want == Want::Bytes) return;
+    // The texture is made on the main thread, when the request is first asked after the decoding.
+    Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*image));
+    if (want == Want::Texture) texture->MakeNoLongerReadable();
+    request.Complete(texture);
   };
   return LoadRequest::Start(std::string(location), work, finish);
 }
@@ -49,9 +61,13 @@ std::optional<std::filesystem::path> FileRequest::FileOf(std::string_view locati
   return std::filesystem::path(std::string(location));
 }
 
-std::shared_ptr<LoadRequest> FileRequest::Bytes(std::string_view location) { return Read(location, false); }
+std::shared_ptr<LoadRequest> FileRequest::Bytes(std::string_view location) { return Read(location, Want::Bytes); }
 
-std::shared_ptr<LoadRequest> FileRequest::Image(std::string_view location) { return Read(location, true); }
+std::shared_ptr<LoadRequest> FileRequest::Image(std::string_view location) { return Read(location, Want::Image); }
+
+std::shared_ptr<LoadRequest> FileRequest::Texture(std::string_view location, bool readable) {
+  return Read(location, readable ? Want::ReadableTexture : Want::Texture);
+}
 
 std::filesystem::path FileRequest::PackedFolder() { return Resources::Root() / "packed"; }
 

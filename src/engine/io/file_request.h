@@ -20,7 +20,9 @@ class FileRequest {
   /// The file decoded as PNG or JPEG, told apart by its bytes, in `LoadRequest::DecodedImage`. A file that does not
   /// decode is an error.
   static std::shared_ptr<LoadRequest> Image(std::string_view location);
-  // TODO: Texture: a texture request, readable or not, once textures exist.
+  /// The file decoded as PNG or JPEG into a new texture of its size, in `LoadRequest::AssetAs<Texture>`, which the
+  /// caller destroys when done. An unreadable texture keeps no pixels in memory once it is on the GPU.
+  static std::shared_ptr<LoadRequest> Texture(std::string_view location, bool readable = true);
 
   /// The folder of read-only files packed into the app: "packed" in the assets folder.
   static std::filesystem::path PackedFolder();

@@ -27,7 +27,28 @@ std::shared_ptr<LoadRequest> LoadRequest::Finished(Ref<Object> asset, std::strin
   return request;
 }
 
+std::shared_ptr<LoadRequest> LoadRequest::Drive(std::string what, Driver driver) {
+  auto request = std::make_shared<LoadRequest>(std::move(what));
+  request->driver_ = std::move(driver);
+  return request;
+}
+
 void LoadRequest::Settle() {
+  if (!done_ && driver_.poll) {
+    bool ended = false;
+    try {
+      ended = driver_.poll(*this);
+    } catch (const std::exception& failure) {
+      LogException("load of '{}' failed: {}", what_, failure.what());
+      error_ = failure.what();
+      ended = true;
+    }
+    if (ended) {
+      done_ = true;
+      driver_ = {};
+    }
+    return;
+  }
   if (done_ || !state_ || !state_->finished) return;
   done_ = true;
   std::shared_ptr<detail::LoadState> state = std::move(state_);
@@ -48,6 +69,7 @@ void LoadRequest::Settle() {
 float LoadRequest::Progress() {
   Settle();
   if (done_) return 1;
+  if (driver_.progress) return std::clamp(driver_.progress(), 0.f, 0.99f);
   return state_ ? std::clamp(state_->progress.load(), 0.f, 0.99f) : 0.f;
 }
 
@@ -78,6 +100,8 @@ const Image& LoadRequest::DecodedImage() {
 
 void LoadRequest::Abort() {
   if (done_) return;
+  if (driver_.abort) driver_.abort();
+  driver_ = {};
   if (state_) state_->aborted = true;
   state_.reset();
   finish_ = nullptr;

@@ -33,7 +33,8 @@ struct LoadState {
 /// A load that runs across frames: reading and decoding happen off the main thread, and the result is made on the
 /// main thread when the request is next asked. Shared by whoever waits on it; poll it, or in a routine:
 ///
-///   co_await engine::WaitUntil([request] { return request->IsDone(); });
+///   engine::WaitUntil done([raw = request.get()] { return raw->IsDone(); });  // The routine holds `request`.
+///   co_await done;
 class LoadRequest {
  public:
   /// Runs on the main thread once the work has ended, unless aborted: makes the asset, or calls `Fail`.
@@ -44,6 +45,16 @@ class LoadRequest {
                                             Finish finish);
   /// A request that is over before it begins, as for a cached asset or a refused argument.
   static std::shared_ptr<LoadRequest> Finished(Ref<Object> asset, std::string error = {});
+
+  /// What drives a request that another main-thread source moves on, such as a web request. `poll` runs whenever
+  /// the request is asked, until it answers true, having kept the bytes, completed or failed the request; `progress`
+  /// tells how far the source is, from 0 to 1; `abort` ends the source.
+  struct Driver {
+    std::function<bool(LoadRequest& request)> poll;
+    std::function<float()> progress;
+    std::function<void()> abort;
+  };
+  static std::shared_ptr<LoadRequest> Drive(std::string what, Driver driver);
 
   explicit LoadRequest(std::string what) : what_(std::move(what)) {}
 
@@ -83,6 +94,7 @@ class LoadRequest {
   std::string what_;
   std::shared_ptr<detail::LoadState> state_;
   Finish finish_;
+  Driver driver_;
   bool done_ = false;
   bool aborted_ = false;
   std::string error_;

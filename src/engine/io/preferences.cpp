@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/scene/component.h"
+#include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -21,16 +22,20 @@ constexpr int kBusyMilliseconds = 2000;
 
 using Value = std::variant<int, float, std::string>;
 
-/// Saves the store when the app goes to the background and when it quits.
+/// Saves the store when the app goes to the background and when it quits, once every component has heard it, so
+/// that what their own pause handlers wrote is in the save.
 class PreferencesKeeper final : public Component {
  public:
-  void OnApplicationPause(bool paused) override {
-    if (paused) SaveAndLog();
+  void Awake() override {
+    Frame::AfterPause().Add(this, &PreferencesKeeper::OnAfterPause);
+    Frame::AfterQuit().Add(this, &PreferencesKeeper::SaveAndLog);
   }
-  void OnApplicationQuit() override { SaveAndLog(); }
 
  private:
-  static void SaveAndLog() {
+  void OnAfterPause(bool paused) {
+    if (paused) SaveAndLog();
+  }
+  void SaveAndLog() {
     if (Status saved = Preferences::Save(); !saved) LogError("preferences: {}", saved.message());
   }
 };

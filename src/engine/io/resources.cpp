@@ -10,6 +10,8 @@
 #include "engine/io/asset_loaders.h"
 #include "engine/io/file_read.h"
 #include "engine/io/load_request.h"
+#include "engine/io/sprite_atlas.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
@@ -119,6 +121,12 @@ AssetFile FileFor(std::string_view path, const Candidate& candidate) {
   file.resolve = [](std::string_view other, const std::type_info& type) -> Object* {
     return Resources::Load(other, type).Get();
   };
+  const std::string folder = candidate.relative.substr(0, candidate.relative.rfind('/') + 1);
+  file.read_beside = [root = Resources::Root(), folder](std::string_view name) -> Result<std::vector<uint8_t>> {
+    const std::string relative = folder + std::string(name);
+    if (!detail::IsSafeRelativePath(relative)) return Error{"'" + std::string(name) + "' is not a file beside it"};
+    return detail::ReadWholeFile(root / relative);
+  };
   return file;
 }
 
@@ -188,6 +196,9 @@ void Resources::Install() {
 Result<Ref<Object>> Resources::TryLoad(std::string_view path, const std::type_info& type) {
   if (Ref<Object> cached = FindCached(path, type)) return cached;
   std::optional<Candidate> candidate = FindFile(path, type);
+  // A sprite that is no file of its own may be one of an atlas: "ui/atlas/ui_main/star". It belongs to the atlas,
+  // so the store does not keep it under this path.
+  if (!candidate && type == typeid(Sprite)) return Ref<Object>(detail::FindAtlasSprite(path));
   if (!candidate) return Ref<Object>();
   Result<std::vector<uint8_t>> bytes = detail::ReadWholeFile(candidate->file);
   if (!bytes) return bytes.error();
@@ -210,6 +221,9 @@ Ref<Object> Resources::Load(std::string_view path, const std::type_info& type) {
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path, const std::type_info& type) {
   if (Ref<Object> cached = FindCached(path, type)) return LoadRequest::Finished(cached);
   std::optional<Candidate> candidate = FindFile(path, type);
+  if (!candidate && type == typeid(Sprite)) {
+    if (Ref<Object> sprite(detail::FindAtlasSprite(path)); sprite) return LoadRequest::Finished(sprite);
+  }
   if (!candidate) return LoadRequest::Finished({}, "no resource '" + std::string(path) + "'");
   Store& store = TheStore();
   auto key = std::make_pair(std::string(path), candidate->loader);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,15 +10,26 @@
 
 namespace engine {
 
+class Sprite;
+class Texture;
+
+namespace detail {
+struct AtlasPage;
+}  // namespace detail
+
 /// A page of sprites that the build packed from an atlas folder (docs/layouts.md, "Atlases"), loaded through the
-/// store by its path: "ui/atlas/ui_main" reads the index "ui/atlas/ui_main.atlas", whose page "ui_main.png" lies
-/// beside it. Load it with `Resources::Load<SpriteAtlas>` or, across frames, `Resources::LoadAsync<SpriteAtlas>`.
+/// store by its path: "ui/atlas/ui_main" reads the index "ui/atlas/ui_main.atlas" and the page "ui_main.png" beside
+/// it. Load it with `Resources::Load<SpriteAtlas>` or, across frames, `Resources::LoadAsync<SpriteAtlas>`; layouts
+/// name one of its sprites by the atlas path and the sprite's name: `sprite="ui/atlas/ui_main/star"`.
 ///
-/// Releasing an atlas (`Resources::Unload`) destroys it, its page and its sprites at the end of the frame, and every
-/// handle to them then reads as gone: an image still showing one of its sprites draws nothing, never freed memory.
+/// Releasing an atlas (`Resources::Unload`) destroys the atlas at the end of the frame, and a later load makes a
+/// fresh one. Its page and sprites stay while anything still shows one of its sprites, so a cached screen keeps its
+/// badges, and go when the last of them lets go: every handle to them then reads as gone, never as freed memory.
 class SpriteAtlas final : public Object {
  public:
-  explicit SpriteAtlas(AtlasIndex index) : index_(std::move(index)) {}
+  /// An atlas over its page texture, which it owns from now on. `page_path` is the page's path in the store.
+  SpriteAtlas(AtlasIndex index, std::string page_path, Ref<Texture> page);
+  ~SpriteAtlas() override;
 
   /// A sprite's place on the page, by name; null when there is none.
   const AtlasSprite* Find(std::string_view name) const;
@@ -26,14 +38,25 @@ class SpriteAtlas final : public Object {
   int PageHeight() const { return index_.height; }
   /// The page's path in the store: the index's folder and the page's file name without extension.
   const std::string& PagePath() const { return page_path_; }
-  void SetPagePath(std::string path) { page_path_ = std::move(path); }
 
-  // TODO: Texture: the page, loaded through `AssetFile::resolve(PagePath(), typeid(Texture))`.
-  // TODO: Sprite: `GetSprite(name)`, one sprite object per entry on the page texture, destroyed with the atlas.
+  /// The sprite of that name, or empty when there is none.
+  Ref<Sprite> GetSprite(std::string_view name) const;
+  /// Every sprite, in the index's order.
+  std::vector<Ref<Sprite>> GetSprites() const;
+  Ref<Texture> PageTexture() const;
+  /// A share in the page and its sprites: they stay while it is held, also past the atlas's release.
+  std::shared_ptr<const void> PageKeeper() const;
 
  private:
   AtlasIndex index_;
   std::string page_path_;
+  std::shared_ptr<detail::AtlasPage> page_;
 };
+
+namespace detail {
+/// The sprite that a path of an atlas and a sprite name gives ("ui/atlas/ui_main/star"), loading the atlas through
+/// the store; null when there is none.
+Object* FindAtlasSprite(std::string_view path);
+}  // namespace detail
 
 }  // namespace engine

@@ -5,11 +5,14 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/physics/physics_world.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
 
 ENGINE_COMPONENT(Rigidbody2D);
+ENGINE_ENUM(BodyType,
+            {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}});
 
 void Rigidbody2D::SetType(BodyType type) {
   type_ = type;

@@ -6,12 +6,16 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 ENGINE_COMPONENT(Camera);
+ENGINE_ENUM(Camera::ClearFlags, {{"SolidColor", Camera::ClearFlags::SolidColor},
+                                 {"DepthOnly", Camera::ClearFlags::DepthOnly},
+                                 {"Nothing", Camera::ClearFlags::Nothing}});
 
 namespace detail {
 void RenderCamera(Camera& camera);  // In render_system.cpp, beside the frame's drawing.

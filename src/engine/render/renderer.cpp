@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/draw.h"
+#include "engine/render/gl_state.h"
 #include "engine/render/material.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/scene/fields.h"
@@ -34,6 +36,22 @@ Material* Renderer::DefaultMaterial() const {
   static Ref<Material> material;
   if (!material) material = Material::Create("Engine/Default");
   return material.Get();
+}
+
+void Renderer::DrawStream(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const glm::mat4& model,
+                          const glm::mat4& view_projection, Texture* main_texture) {
+  Material* material = DrawingMaterial();
+  if (!material || indices.empty()) return;
+  detail::DrawState state;
+  state.model = model;
+  state.view_projection = view_projection;
+  static const ShaderProperty kMainTex("_MainTex");
+  if (!material->GetTexture(kMainTex)) state.main_texture = main_texture;
+  detail::UploadStream(vertices, indices);
+  const int passes = material->PassCount();
+  for (int pass = 0; pass < passes; ++pass) {
+    if (detail::UseMaterial(*material, pass, state)) detail::DrawTriangles(0, static_cast<int>(indices.size()));
+  }
 }
 
 void Renderer::Bind(Fields& fields) {

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/mesh.h"
+#include "engine/render/vertex.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
 class Material;
+class Texture;
 
 /// The base of what cameras draw in the world. Renderers are drawn by sorting layer, then sorting order, then
 /// farthest first, then tree order.
@@ -41,6 +45,10 @@ class Renderer : public Component {
  protected:
   /// The default material of this kind of renderer.
   virtual Material* DefaultMaterial() const;
+  /// Draws triangles given in `model`'s space with every pass of the drawing material; `main_texture` stands in for
+  /// the material's "_MainTex" unless the material brings its own.
+  void DrawStream(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const glm::mat4& model,
+                  const glm::mat4& view_projection, Texture* main_texture);
 
  private:
   Ref<Material> shared_material_;

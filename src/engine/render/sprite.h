@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -10,7 +12,10 @@
 namespace engine {
 
 /// A rectangle of a texture to draw, as an atlas holds many: its texels, a pivot, and a border that slicing keeps
-/// unscaled. The sprite refers to its texture by handle, so a released atlas leaves sprites that draw nothing.
+/// unscaled. The sprite refers to its texture by handle, so a sprite whose texture was destroyed draws nothing.
+///
+/// An atlas's sprites and page stay while anything shows one of them: what shows a sprite holds its `Keeper`, and
+/// the atlas destroys them once it is released and the last holder lets go (see `SpriteAtlas`).
 class Sprite final : public Object {
  public:
   /// `rect` in texels from the texture's bottom-left; `border` is (left, bottom, right, top) in texels; the pivot is
@@ -34,6 +39,14 @@ class Sprite final : public Object {
   /// The rectangle in texture coordinates: (u0, v0, u1, v1).
   glm::vec4 UvRect() const;
 
+  /// What keeps the sprite and its texture alive: graphics and renderers that show the sprite hold it. Null for a
+  /// sprite whose life its maker decides.
+  std::shared_ptr<const void> Keeper() const { return keeper_.lock(); }
+  void SetKeeper(std::weak_ptr<const void> keeper) { keeper_ = std::move(keeper); }
+  /// Makes the texture go with the sprite, as for a sprite loaded from a picture of its own.
+  void OwnTexture() { owns_texture_ = true; }
+  ~Sprite() override;
+
  private:
   Ref<Texture> texture_;
   IntRect rect_;
@@ -42,6 +55,8 @@ class Sprite final : public Object {
   float pixels_per_unit_;
   // The texture's size when made, so the UVs stay right if the texture is gone.
   glm::vec2 texture_size_;
+  std::weak_ptr<const void> keeper_;
+  bool owns_texture_ = false;
 };
 
 }  // namespace engine

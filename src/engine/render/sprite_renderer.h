@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/color.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -10,7 +12,11 @@ namespace engine {
 class SpriteRenderer final : public Renderer {
  public:
   Ref<Sprite> GetSprite() const { return sprite_; }
-  void SetSprite(Ref<Sprite> sprite) { sprite_ = sprite; }
+  /// Keeps the sprite's atlas page while it shows the sprite.
+  void SetSprite(Ref<Sprite> sprite) {
+    sprite_ = sprite;
+    keeper_ = sprite ? sprite->Keeper() : nullptr;
+  }
   Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
   bool FlipX() const { return flip_x_; }
@@ -29,6 +35,7 @@ class SpriteRenderer final : public Renderer {
   glm::vec4 LocalRect() const;
 
   Ref<Sprite> sprite_;
+  std::shared_ptr<const void> keeper_;
   Color color_ = Color::kWhite;
   bool flip_x_ = false;
   bool flip_y_ = false;

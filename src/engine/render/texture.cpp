@@ -11,11 +11,13 @@
 namespace engine {
 namespace {
 
-// Images of the assets folder and of bundles, as textures: readable, bilinear, clamped, without mip levels.
+// Images of the assets folder and of bundles, as textures: bilinear, clamped, without mip levels. Their pixels leave
+// memory once they are on the GPU, as what ships with the game is drawn, not edited; `ReadPixels` still reads them.
 Result<std::unique_ptr<Object>> MakeTexture(AssetFile& file) {
   if (!file.image) return Error{file.file + ": not an image"};
   auto texture = std::make_unique<Texture>(1, 1, file.image->format, TextureOptions{});
   texture->SetImage(std::move(*file.image));
+  texture->MakeNoLongerReadable();
   return std::unique_ptr<Object>(std::move(texture));
 }
 

@@ -67,7 +67,7 @@ void SpriteRenderer::Draw(const glm::mat4& view_projection) {
 
 void SpriteRenderer::Bind(Fields& fields) {
   Renderer::Bind(fields);
-  fields.Optional("sprite", sprite_);
+  fields.Optional("sprite", this, &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite);
   fields("color", color_)("flip_x", flip_x_)("flip_y", flip_y_);
 }
 

@@ -137,6 +137,29 @@ class Fields {
   Fields& Optional(std::string_view name, Ref<T>& member) {
     return Reference(name, Need::Optional, member);
   }
+  /// An optional reference read and written through functions, so that setting it has its effect: an image keeps
+  /// the atlas page of the sprite that it is given.
+  ///
+  ///   fields.Optional("sprite", this, &UIImage::GetSprite, &UIImage::SetSprite);
+  ///   fields.Optional<Sprite>("pressed_sprite", [this] { return pressed_; }, [this](Ref<Sprite> s) { ... });
+  template <typename T>
+  Fields& Optional(std::string_view name, std::function<Ref<T>()> get, std::function<void(Ref<T>)> set) {
+    Visit(name, Need::Optional,
+          Access{[get] { return FieldValue(Ref<Object>(get())); },
+                 [set](const FieldValue& value) {
+                   Ref<T> ref;
+                   if (!detail::AssignRef(ref, value)) return false;
+                   set(ref);
+                   return true;
+                 },
+                 true});
+    return *this;
+  }
+  template <typename C, typename T>
+  Fields& Optional(std::string_view name, C* owner, Ref<T> (C::*get)() const, void (C::*set)(Ref<T>)) {
+    return Optional<T>(
+        name, [owner, get] { return (owner->*get)(); }, [owner, set](Ref<T> ref) { (owner->*set)(ref); });
+  }
 
   template <typename T>
   Fields& operator()(std::string_view name, std::vector<Ref<T>>& member) {

@@ -142,10 +142,21 @@ void Frame::Pause(bool paused) {
       LogException("{}.OnApplicationPause failed: {}", component->ClassName(), failure.what());
     }
   }
+  AfterPause().Raise(paused);
 }
 
-void Frame::Quit() {
-  Pause(true);
+Event<bool>& Frame::AfterPause() {
+  static Event<bool>* event = new Event<bool>;
+  return *event;
+}
+
+Event<>& Frame::AfterQuit() {
+  static Event<>* event = new Event<>;
+  return *event;
+}
+
+void Frame::Quit(bool pause_first) {
+  if (pause_first) Pause(true);
   for (const Ref<Component>& ref : AllCreatedComponents()) {
     Component* component = ref.Get();
     if (!component || !component->created_) continue;
@@ -155,6 +166,7 @@ void Frame::Quit() {
       LogException("{}.OnApplicationQuit failed: {}", component->ClassName(), failure.what());
     }
   }
+  AfterQuit().Raise();
 }
 
 size_t Frame::LiveCount() { return TheFrame().live.size() - TheFrame().gaps; }

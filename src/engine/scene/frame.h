@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -22,10 +23,14 @@ class Frame {
   /// One frame that lasted `real_seconds` (ignored under a fixed step).
   static void Run(double real_seconds);
 
-  /// Tells every created component that the app goes to the background or comes back.
+  /// Tells every created component that the app goes to the background or comes back, then raises `AfterPause`.
   static void Pause(bool paused);
-  /// Tells every created component that the app quits: a pause first, for the save that runs on it, then the quit.
-  static void Quit();
+  /// Tells every created component that the app quits: a pause first (unless the app is in the background already),
+  /// for the save that runs on it, then the quit, then `AfterQuit`.
+  static void Quit(bool pause_first = true);
+  /// Raised once every component has heard the pause or the quit, for the stores that must write what they wrote.
+  static Event<bool>& AfterPause();
+  static Event<>& AfterQuit();
 
   /// How many components get updates.
   static size_t LiveCount();

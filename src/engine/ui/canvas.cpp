@@ -3,12 +3,16 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 
 ENGINE_COMPONENT(Canvas);
+ENGINE_ENUM(Canvas::RenderMode, {{"ScreenSpaceOverlay", Canvas::RenderMode::ScreenSpaceOverlay},
+                                 {"ScreenSpaceCamera", Canvas::RenderMode::ScreenSpaceCamera},
+                                 {"WorldSpace", Canvas::RenderMode::WorldSpace}});
 
 int Canvas::SortingOrder() const {
   if (IsRoot() || override_sorting_) return sorting_order_;
@@ -77,6 +81,7 @@ glm::vec2 Canvas::WorldToScreen(glm::vec3 world_point) const {
 
 void Canvas::Bind(Fields& fields) {
   fields("mode", mode_)("override_sorting", override_sorting_)("sorting_order", sorting_order_);
+  fields.Optional("world_camera", camera_);
 }
 
 void Canvas::Update() {

@@ -5,6 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/particle_graphic.h"
+#include "engine/anim/particle_system.h"
 #include "engine/render/draw.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/material.h"
@@ -47,9 +49,19 @@ void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLa
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
     if (component.IsDestroying() || !component.Enabled()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(&component)) {
-      layers[state.layer].items.push_back({graphic, state.alpha, state.clip});
+    auto* graphic = dynamic_cast<Graphic*>(&component);
+    if (!graphic) continue;
+    // An effect sorts among the canvases by its system's own order when that differs from its canvas's.
+    if (dynamic_cast<ParticleGraphic*>(graphic)) {
+      const Ref<ParticleSystem> system = node.GetComponent<ParticleSystem>();
+      if (system && system->SortingOrder() != layers[state.layer].sorting_order) {
+        const CanvasLayer& owner = layers[state.layer];
+        layers.push_back(
+            CanvasLayer{owner.canvas, owner.root, system->SortingOrder(), {{graphic, state.alpha, state.clip}}});
+        continue;
+      }
     }
+    layers[state.layer].items.push_back({graphic, state.alpha, state.clip});
   }
   for (size_t i = 0; i < node.ChildCount(); ++i) Visit(node.ChildAt(i), state, false, layers);
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/content_size_fitter.h"
 
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -8,6 +9,9 @@
 namespace engine {
 
 ENGINE_COMPONENT(ContentSizeFitter);
+ENGINE_ENUM(ContentSizeFitter::FitMode, {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                         {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                         {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 
 void ContentSizeFitter::SetHorizontalFit(FitMode mode) {
   if (fit_[0] == mode) return;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
@@ -13,7 +14,11 @@ void LogPointerHandlerFailure(const Component& component, const std::exception* 
 
 template <typename H>
 H* ActiveHandler(Component& component) {
-  return component.IsActiveAndEnabled() && !component.IsDestroying() ? dynamic_cast<H*>(&component) : nullptr;
+  if (!component.IsActiveAndEnabled() || component.IsDestroying()) return nullptr;
+  H* handler = dynamic_cast<H*>(&component);
+  if (!handler) return nullptr;
+  auto* gate = dynamic_cast<IPointerHandlerSwitch*>(&component);
+  return !gate || gate->TakesPointerEvents() ? handler : nullptr;
 }
 }  // namespace detail
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -21,6 +22,15 @@ int CellsThatFit(float room, float cell, float spacing) {
 }  // namespace
 
 ENGINE_COMPONENT(GridLayoutGroup);
+ENGINE_ENUM(GridLayoutGroup::Corner, {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                      {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                      {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                      {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
+ENGINE_ENUM(GridLayoutGroup::StartAxis, {{"Horizontal", GridLayoutGroup::StartAxis::Horizontal},
+                                         {"Vertical", GridLayoutGroup::StartAxis::Vertical}});
+ENGINE_ENUM(GridLayoutGroup::Constraint, {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                          {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                          {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
 
 void GridLayoutGroup::SetCellSize(glm::vec2 size) {
   if (cell_size_ == size) return;

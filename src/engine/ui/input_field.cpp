@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 
 namespace engine {
@@ -65,7 +66,11 @@ void InputField::SetPlaceholder(Ref<Node> placeholder) {
 
 void InputField::Show() {
   if (Node* placeholder = placeholder_.Get()) placeholder->SetActive(text_.empty());
-  // TODO: Label::SetText with text_ on text_component_
+  if (auto* label = dynamic_cast<Label*>(text_component_.Get())) {
+    // What the player types shows as typed: "<b>" is two brackets and a letter, not bold.
+    if (label->RichText()) label->SetRichText(false);
+    label->SetText(text_);
+  }
 }
 
 void InputField::ActivateInputField() {

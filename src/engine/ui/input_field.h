@@ -30,7 +30,7 @@ class InputField : public Selectable {
   void ActivateInputField();
   void DeactivateInputField();
 
-  /// The label that shows the text, and what shows while it is empty.
+  /// The label that shows the text, as typed with no markup, and what shows while it is empty.
   Ref<Graphic> TextComponent() const { return text_component_; }
   void SetTextComponent(Ref<Graphic> label);
   Ref<Node> Placeholder() const { return placeholder_; }

@@ -4,14 +4,21 @@
 
 #include "engine/core/log.h"
 #include "engine/render/material.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/text/font_library.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_event.h"
 
 namespace engine {
 
 ENGINE_COMPONENT(Label);
+ENGINE_ENUM(HorizontalAlign,
+            {{"Left", HorizontalAlign::Left}, {"Center", HorizontalAlign::Center}, {"Right", HorizontalAlign::Right}});
+ENGINE_ENUM(VerticalAlign,
+            {{"Top", VerticalAlign::Top}, {"Middle", VerticalAlign::Middle}, {"Bottom", VerticalAlign::Bottom}});
 
 namespace {
 
@@ -174,6 +181,29 @@ std::optional<std::string> Label::LinkAt(glm::vec3 world_point) {
   return link ? std::optional<std::string>(*link) : std::nullopt;
 }
 
+bool Label::TakesPointerEvents() { return rich_text_ && !Shaped().links().empty(); }
+
+std::optional<std::string> Label::LinkAtScreen(glm::vec2 screen_point) {
+  const Canvas* canvas = GetCanvas();
+  if (!canvas) return std::nullopt;
+  return LinkAt(canvas->ScreenToWorld(screen_point));
+}
+
+void Label::OnPointerDown(PointerEventData& event) {
+  pressed_link_ = LinkAtScreen(event.position);
+  if (pressed_link_) on_link_down.Raise(*pressed_link_);
+}
+
+void Label::OnPointerUp(PointerEventData&) {
+  // The click, if any, follows the release and still needs to know what was pressed.
+  if (pressed_link_) on_link_up.Raise(*pressed_link_);
+}
+
+void Label::OnPointerClick(PointerEventData& event) {
+  const std::optional<std::string> pressed = std::exchange(pressed_link_, std::nullopt);
+  if (pressed && LinkAtScreen(event.position) == pressed) on_link_click.Raise(*pressed);
+}
+
 Ref<Material> Label::GetMaterial() const {
   if (Ref<Material> own = Graphic::GetMaterial()) return own;
   return DefaultTextMaterial();
@@ -199,7 +229,7 @@ void Label::BuildMesh(UIMesh& mesh) {
 void Label::Bind(Fields& fields) {
   Graphic::Bind(fields);
   fields.Property("text", this, &Label::Text, &Label::SetText);
-  fields("font", font_name_)("size", size_)("bold", bold_)("italic", italic_)("rich_text", rich_text_);
+  fields("font", font_name_)("font_size", size_)("bold", bold_)("italic", italic_)("rich_text", rich_text_);
   fields("horizontal", horizontal_)("vertical", vertical_)("wrap", wrap_)("line_spacing", line_spacing_);
   fields("best_fit", best_fit_)("min_size", min_size_)("max_size", max_size_);
 }

@@ -9,6 +9,8 @@
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
+#include "engine/ui/pointer_handlers.h"
 
 namespace engine {
 
@@ -18,7 +20,16 @@ class FontSet;
 /// the tags <b>, <i>, <color=#rrggbb> and <a href=key> unless rich text is off. Its measures are right at once
 /// after the text is set, also while the label is inactive. Each drawn character is one quad, four vertices in
 /// reading order, for mesh modifiers.
-class Label : public Graphic {
+///
+/// While its text has links, the label takes the presses on it and tells of those on a link by the link's key:
+/// `on_link_down` at the press, `on_link_up` at the release, and `on_link_click` when the release is over the same
+/// link. A label without links lets presses through to the button or list it lies on.
+class Label : public Graphic,
+              public ILayoutElement,
+              public IPointerDownHandler,
+              public IPointerUpHandler,
+              public IPointerClickHandler,
+              public IPointerHandlerSwitch {
  public:
   const std::string& Text() const { return text_; }
   /// Raises `TextChanged` when the text differs.
@@ -58,6 +69,9 @@ class Label : public Graphic {
   float PreferredHeight();
   /// The width of the unbroken lines at another font size.
   float WidthAtSize(float size);
+  /// Layouts size a label to its preferred width, and to its preferred height at the width they gave it.
+  float PreferredWidth() const override { return const_cast<Label*>(this)->PreferredWidth(); }
+  float PreferredHeight() const override { return const_cast<Label*>(this)->PreferredHeight(); }
   /// A character's advance at the label's size and style, or none when no font has it.
   std::optional<float> GlyphAdvance(char32_t c) const;
   /// The size laid out at: the font size, or what best fit chose.
@@ -67,6 +81,16 @@ class Label : public Graphic {
   const TextLayout& Layout();
   /// The `href` of the link under a world point, if any.
   std::optional<std::string> LinkAt(glm::vec3 world_point);
+
+  /// The key of the link pressed, released, and clicked: released over the link that was pressed.
+  Event<const std::string&> on_link_down;
+  Event<const std::string&> on_link_up;
+  Event<const std::string&> on_link_click;
+
+  bool TakesPointerEvents() override;
+  void OnPointerDown(PointerEventData& event) override;
+  void OnPointerUp(PointerEventData& event) override;
+  void OnPointerClick(PointerEventData& event) override;
 
   Ref<Material> GetMaterial() const override;
   void Bind(Fields& fields) override;
@@ -80,6 +104,8 @@ class Label : public Graphic {
   std::shared_ptr<const FontSet> Font() const;
   LayoutOptions Options() const;
   void Changed();
+  /// The link under a screen point, if any.
+  std::optional<std::string> LinkAtScreen(glm::vec2 screen_point);
 
   std::string text_;
   std::string font_name_;
@@ -95,6 +121,7 @@ class Label : public Graphic {
   float min_size_ = 10;
   float max_size_ = 40;
   Event<> text_changed_;
+  std::optional<std::string> pressed_link_;
 
   // What the shaped text and the layout were made for, to know when they are stale.
   ShapedText shaped_;

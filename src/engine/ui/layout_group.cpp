@@ -1,11 +1,22 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/layout_utility.h"
 
 namespace engine {
+
+ENGINE_ENUM(TextAnchor, {{"UpperLeft", TextAnchor::UpperLeft},
+                         {"UpperCenter", TextAnchor::UpperCenter},
+                         {"UpperRight", TextAnchor::UpperRight},
+                         {"MiddleLeft", TextAnchor::MiddleLeft},
+                         {"MiddleCenter", TextAnchor::MiddleCenter},
+                         {"MiddleRight", TextAnchor::MiddleRight},
+                         {"LowerLeft", TextAnchor::LowerLeft},
+                         {"LowerCenter", TextAnchor::LowerCenter},
+                         {"LowerRight", TextAnchor::LowerRight}});
 
 void LayoutGroup::SetPadding(const Padding& padding) {
   if (padding_ == padding) return;

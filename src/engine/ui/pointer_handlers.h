@@ -80,6 +80,14 @@ class ILongPressHandler {
   virtual void OnLongPress(PointerEventData& event) = 0;
 };
 
+/// A component whose pointer handlers take part only while it says so, as a label takes presses only while its
+/// text has links: otherwise the events go on up to whatever handles them above it.
+class IPointerHandlerSwitch {
+ public:
+  virtual ~IPointerHandlerSwitch() = default;
+  virtual bool TakesPointerEvents() = 0;
+};
+
 /// The object becomes, or stops being, the event system's selected object (a text field that takes the keyboard).
 class ISelectHandler {
  public:

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/time.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_event.h"
@@ -38,6 +39,9 @@ float SmoothDamp(float current, float target, float& velocity, float smooth_time
 }  // namespace
 
 ENGINE_COMPONENT(ScrollRect);
+ENGINE_ENUM(ScrollRect::MovementType, {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+                                       {"Elastic", ScrollRect::MovementType::Elastic},
+                                       {"Clamped", ScrollRect::MovementType::Clamped}});
 
 Ref<Node> ScrollRect::Viewport() const { return viewport_ ? viewport_ : NodeRef(); }
 

@@ -1,14 +1,22 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 
 ENGINE_COMPONENT(Selectable);
+ENGINE_ENUM(Selectable::Transition, {{"None", Selectable::Transition::None},
+                                     {"ColorTint", Selectable::Transition::ColorTint},
+                                     {"SpriteSwap", Selectable::Transition::SpriteSwap},
+                                     {"Animation", Selectable::Transition::Animation}});
 
 void Selectable::SetInteractable(bool interactable) {
   if (interactable_ == interactable) return;
@@ -29,7 +37,26 @@ void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
 }
 
 void Selectable::SetTransition(Transition transition) {
+  if (transition == transition_) return;
+  ClearTransition();
   transition_ = transition;
+  RefreshState(true);
+}
+
+void Selectable::ClearTransition() {
+  Graphic* graphic = TargetGraphic().Get();
+  if (transition_ == Transition::ColorTint && graphic) {
+    fade_elapsed_ = fade_seconds_ = 0;
+    graphic->SetTint(Color::kWhite);
+  } else if (transition_ == Transition::SpriteSwap) {
+    if (auto* image = dynamic_cast<UIImage*>(graphic)) image->SetOverrideSprite({});
+  }
+}
+
+void Selectable::SetSprites(const SpriteState& sprites) {
+  sprites_ = sprites;
+  const Ref<Sprite>* all[4] = {&sprites_.highlighted, &sprites_.pressed, &sprites_.selected, &sprites_.disabled};
+  for (int i = 0; i < 4; ++i) sprite_keepers_[i] = *all[i] ? (*all[i])->Keeper() : nullptr;
   RefreshState(true);
 }
 
@@ -123,6 +150,38 @@ Color Selectable::StateColor(SelectionState state) const {
   return colors_.normal;
 }
 
+Ref<Sprite> Selectable::StateSprite(SelectionState state) const {
+  switch (state) {
+    case SelectionState::Normal:
+      return {};
+    case SelectionState::Highlighted:
+      return sprites_.highlighted;
+    case SelectionState::Pressed:
+      return sprites_.pressed;
+    case SelectionState::Selected:
+      return sprites_.selected;
+    case SelectionState::Disabled:
+      return sprites_.disabled;
+  }
+  return {};
+}
+
+const std::string& Selectable::StateTrigger(SelectionState state) const {
+  switch (state) {
+    case SelectionState::Normal:
+      return triggers_.normal;
+    case SelectionState::Highlighted:
+      return triggers_.highlighted;
+    case SelectionState::Pressed:
+      return triggers_.pressed;
+    case SelectionState::Selected:
+      return triggers_.selected;
+    case SelectionState::Disabled:
+      return triggers_.disabled;
+  }
+  return triggers_.normal;
+}
+
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
   switch (transition_) {
     case Transition::None:
@@ -134,10 +193,10 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
       break;
     }
     case Transition::SpriteSwap:
-      // TODO: Image::SetOverrideSprite with the state's sprite
+      if (auto* image = dynamic_cast<UIImage*>(TargetGraphic().Get())) image->SetOverrideSprite(StateSprite(state));
       break;
     case Transition::Animation:
-      // TODO: Animator::SetTrigger with the state's trigger name
+      if (Ref<Animator> animator = GetNode().GetComponent<Animator>()) animator->SetTrigger(StateTrigger(state));
       break;
   }
 }
@@ -163,6 +222,17 @@ void Selectable::Bind(Fields& fields) {
   fields("normal_color", colors_.normal)("highlighted_color", colors_.highlighted)("pressed_color", colors_.pressed)(
       "selected_color", colors_.selected)("disabled_color", colors_.disabled)(
       "color_multiplier", colors_.color_multiplier)("fade_duration", colors_.fade_duration);
+  for (const auto& [name, member] :
+       {std::pair{"highlighted_sprite", &SpriteState::highlighted}, std::pair{"pressed_sprite", &SpriteState::pressed},
+        std::pair{"selected_sprite", &SpriteState::selected}, std::pair{"disabled_sprite", &SpriteState::disabled}}) {
+    fields.Optional<Sprite>(
+        name, [this, member = member] { return sprites_.*member; },
+        [this, member = member](Ref<Sprite> sprite) {
+          SpriteState sprites = sprites_;
+          sprites.*member = sprite;
+          SetSprites(sprites);
+        });
+  }
   fields("normal_trigger", triggers_.normal)("highlighted_trigger", triggers_.highlighted)(
       "pressed_trigger", triggers_.pressed)("selected_trigger", triggers_.selected)("disabled_trigger",
                                                                                     triggers_.disabled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/color.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Graphic;
+class Sprite;
 
 /// The base of every widget that takes input: it follows the pointer and the selection into a visual state
 /// (normal, highlighted, pressed, selected, disabled) and shows that state on its target graphic. Subclasses take
@@ -36,7 +38,16 @@ class Selectable : public Component,
     float fade_duration = 0.1f;
   };
 
-  /// The animation trigger of each state.
+  /// The sprite that a sprite swap shows in each state on the target image; the normal state, and any state left
+  /// empty, shows the image's own sprite.
+  struct SpriteState {
+    Ref<Sprite> highlighted;
+    Ref<Sprite> pressed;
+    Ref<Sprite> selected;
+    Ref<Sprite> disabled;
+  };
+
+  /// The animation trigger of each state, for the `Animator` on the widget's node.
   struct AnimationTriggers {
     std::string normal = "Normal";
     std::string highlighted = "Highlighted";
@@ -57,6 +68,9 @@ class Selectable : public Component,
   void SetTransition(Transition transition);
   const ColorBlock& Colors() const { return colors_; }
   void SetColors(const ColorBlock& colors);
+  const SpriteState& Sprites() const { return sprites_; }
+  /// Keeps the atlas pages of the sprites, so that a released atlas still shows them.
+  void SetSprites(const SpriteState& sprites);
   const AnimationTriggers& Triggers() const { return triggers_; }
   void SetTriggers(const AnimationTriggers& triggers) { triggers_ = triggers; }
 
@@ -76,8 +90,8 @@ class Selectable : public Component,
   void Update() override;
 
  protected:
-  /// Shows a state: the visual-state hook. The default tints the target graphic, swaps its sprite or fires the
-  /// state's trigger, as `Transition` says; `instant` skips the fade.
+  /// Shows a state: the visual-state hook. The default tints the target graphic, swaps the sprite of the target
+  /// image or sets the state's trigger on the node's `Animator`, as `Transition` says; `instant` skips the fade.
   virtual void DoStateTransition(SelectionState state, bool instant);
   /// Works out the state again and shows it.
   void RefreshState(bool instant = false);
@@ -89,10 +103,16 @@ class Selectable : public Component,
  private:
   void FadeTint(Color target, bool instant);
   Color StateColor(SelectionState state) const;
+  Ref<Sprite> StateSprite(SelectionState state) const;
+  const std::string& StateTrigger(SelectionState state) const;
+  /// Takes back what a transition shows, before another takes over.
+  void ClearTransition();
 
   bool interactable_ = true;
   Transition transition_ = Transition::ColorTint;
   ColorBlock colors_;
+  SpriteState sprites_;
+  std::shared_ptr<const void> sprite_keepers_[4];
   AnimationTriggers triggers_;
   Ref<Graphic> target_graphic_;
 

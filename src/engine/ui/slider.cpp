@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_event.h"
@@ -18,6 +19,10 @@ void SetAnchorsIfChanged(Node& node, glm::vec2 min, glm::vec2 max) {
 }  // namespace
 
 ENGINE_COMPONENT(Slider);
+ENGINE_ENUM(Slider::Direction, {{"LeftToRight", Slider::Direction::LeftToRight},
+                                {"RightToLeft", Slider::Direction::RightToLeft},
+                                {"BottomToTop", Slider::Direction::BottomToTop},
+                                {"TopToBottom", Slider::Direction::TopToBottom}});
 
 float Slider::Clamp(float value) const {
   const float low = std::min(min_value_, max_value_);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_shape.h"
@@ -13,16 +14,23 @@
 namespace engine {
 
 [[maybe_unused]] static const bool kRegisteredImage = ComponentTypes::Register<UIImage>("Image");
+ENGINE_ENUM(UIImage::Type,
+            {{"Simple", UIImage::Type::Simple}, {"Sliced", UIImage::Type::Sliced}, {"Filled", UIImage::Type::Filled}});
+ENGINE_ENUM(UIImage::FillMethod, {{"Horizontal", UIImage::FillMethod::Horizontal},
+                                  {"Vertical", UIImage::FillMethod::Vertical},
+                                  {"Radial360", UIImage::FillMethod::Radial360}});
 
 void UIImage::SetSprite(Ref<Sprite> sprite) {
   if (sprite_ == sprite) return;
   sprite_ = sprite;
+  sprite_keeper_ = sprite ? sprite->Keeper() : nullptr;
   SetVerticesDirty();
 }
 
 void UIImage::SetOverrideSprite(Ref<Sprite> sprite) {
   if (override_sprite_ == sprite) return;
   override_sprite_ = sprite;
+  override_keeper_ = sprite ? sprite->Keeper() : nullptr;
   SetVerticesDirty();
 }
 
@@ -77,6 +85,16 @@ void UIImage::SetSampleVector(glm::vec4 sample) {
 
 void UIImage::SetNativeSize() {
   if (const Sprite* sprite = Shown().Get()) GetNode().SetSizeDelta(sprite->Size());
+}
+
+float UIImage::PreferredWidth() const {
+  const Sprite* sprite = Shown().Get();
+  return sprite ? sprite->Size().x : 0;
+}
+
+float UIImage::PreferredHeight() const {
+  const Sprite* sprite = Shown().Get();
+  return sprite ? sprite->Size().y : 0;
 }
 
 Ref<Texture> UIImage::MainTexture() const {
@@ -218,7 +236,7 @@ void UIImage::BuildRadial(UIMesh& mesh, const Rect& rect) const {
 
 void UIImage::Bind(Fields& fields) {
   Graphic::Bind(fields);
-  fields.Optional("sprite", sprite_);
+  fields.Optional("sprite", this, &UIImage::GetSprite, &UIImage::SetSprite);
   fields("type", type_)("fill_method", fill_method_)("fill_amount", fill_amount_)("fill_origin", fill_origin_);
   fields("fill_clockwise", fill_clockwise_)("fill_center", fill_center_)("preserve_aspect", preserve_aspect_);
   fields("corner_radii", corner_radii_)("grey", grey_)("sample_vector", sample_vector_);

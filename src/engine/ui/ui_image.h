@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
 
 namespace engine {
 
@@ -12,9 +15,10 @@ struct Rect;
 
 /// A sprite in the UI, or a plain colour when it has none; layouts call it "Image". It draws whole (simple), in
 /// nine slices that keep the sprite's border unscaled (sliced), or in part (filled, by `FillAmount`). Its corners can
-/// be rounded one by one, with edges anti-aliased at any scale, and it can be shown in greys. A sprite whose texture
-/// was released draws nothing.
-class UIImage : public Graphic {
+/// be rounded one by one, with edges anti-aliased at any scale, and it can be shown in greys. The image keeps the
+/// atlas page of the sprites that it is given, so they show on after the atlas is released; a sprite whose texture
+/// was destroyed all the same draws nothing.
+class UIImage : public Graphic, public ILayoutElement {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -59,6 +63,9 @@ class UIImage : public Graphic {
 
   /// Sizes the node to the sprite's texels.
   void SetNativeSize();
+  /// Layouts give an image its sprite's size, or nothing without a sprite.
+  float PreferredWidth() const override;
+  float PreferredHeight() const override;
 
   Ref<Texture> MainTexture() const override;
   Ref<Material> GetMaterial() const override;
@@ -80,6 +87,8 @@ class UIImage : public Graphic {
 
   Ref<Sprite> sprite_;
   Ref<Sprite> override_sprite_;
+  std::shared_ptr<const void> sprite_keeper_;
+  std::shared_ptr<const void> override_keeper_;
   Type type_ = Type::Simple;
   FillMethod fill_method_ = FillMethod::Radial360;
   float fill_amount_ = 1;

@@ -1,14 +1,32 @@
 #include "framework/effects/base_effect.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/clip_player.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
 namespace CFrameWork {
 
 ENGINE_COMPONENT(BaseEffect);
+
+namespace {
+
+/// The rotation of a transform, its scale taken out.
+glm::quat RotationOf(const glm::mat4& transform) {
+  glm::mat3 axes(transform);
+  for (int i = 0; i < 3; ++i) {
+    const float length = glm::length(axes[i]);
+    if (length > 0) axes[i] /= length;
+  }
+  return glm::quat_cast(axes);
+}
+
+}  // namespace
 
 void BaseEffect::Bind(engine::Fields& fields) {
   fields("check_disable", checkDisable)("billboard", m_IsBillboard)("life_time_max", m_LifeTimeMax);
@@ -92,7 +110,13 @@ void BaseEffect::CheckDisable(float deltaTime) {
 }
 
 void BaseEffect::LateUpdate() {
-  // TODO: Camera::main — turn to the main camera when `m_IsBillboard` is set.
+  if (!m_IsBillboard) return;
+  if (engine::Ref<engine::Camera> camera = engine::Camera::Main()) {
+    // Facing the camera: the same rotation in the world as the camera's own.
+    const engine::Node* parent = GetNode().ParentPtr();
+    const glm::quat world = RotationOf(camera->GetNode().LocalToWorld());
+    GetNode().SetLocalRotation(parent ? glm::inverse(RotationOf(parent->LocalToWorld())) * world : world);
+  }
 }
 
 void BaseEffect::SetColor(engine::Color color) {

@@ -8,8 +8,8 @@ ENGINE_COMPONENT(PoolEffect);
 
 void PoolEffect::Bind(engine::Fields& fields) {
   BaseEffect::Bind(fields);
-  fields("pre_init_count", m_PoolInfo.preInitCount)("increase_count", m_PoolInfo.increaseCount)(
-      "max_count", m_PoolInfo.maxCount);
+  fields("pre_init_count", m_PoolInfo.preInitCount)("increase_count", m_PoolInfo.increaseCount)("max_count",
+                                                                                                m_PoolInfo.maxCount);
 }
 
 void PoolEffect::OnStop() {

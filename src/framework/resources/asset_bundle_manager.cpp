@@ -23,7 +23,8 @@ engine::Routine ReadFiles(std::vector<std::string> paths, std::function<void(Ass
   for (const std::string& path : paths) {
     std::shared_ptr<engine::LoadRequest> request =
         engine::FileRequest::Bytes(ResourceDefine::MakeStreamingAssetsPathForWWW(path));
-    co_await engine::WaitUntil([request] { return request->IsDone(); });
+    engine::LoadRequest* reading = request.get();  // The frame keeps the request; the test only looks.
+    co_await engine::WaitUntil([reading] { return reading->IsDone(); });
     if (request->Failed()) continue;
     auto bundle = engine::Bundle::LoadFromMemory(request->Bytes(), path);
     if (bundle) bundles[path] = *bundle;
@@ -180,7 +181,8 @@ engine::Routine AssetBundleManager::LoadAllAssetBundles() {
   // The flags are shared, since a stopped routine must not leave the callbacks writing into its frame.
   auto ready = std::make_shared<bool>(false);
   InitDependencies([ready] { *ready = true; });
-  co_await engine::WaitUntil([ready] { return *ready; });
+  const bool* manifest_read = ready.get();
+  co_await engine::WaitUntil([manifest_read] { return *manifest_read; });
   if (!m_HasManifest) {
     Debuger::LogError("AssetBundleManifest 获取失败");
     co_return;
@@ -189,7 +191,8 @@ engine::Routine AssetBundleManager::LoadAllAssetBundles() {
   auto loaded = std::make_shared<bool>(false);
   LoadAssetBundles(
       m_AllBundleNames, [loaded] { *loaded = true; }, true);
-  co_await engine::WaitUntil([loaded] { return *loaded; });
+  const bool* bundles_read = loaded.get();
+  co_await engine::WaitUntil([bundles_read] { return *bundles_read; });
   Debuger::Log(FormatText("AssetBundle 加载完毕, count = {0}", m_AssetBundlesDic.size()));
 }
 

@@ -133,7 +133,9 @@ void ResourceManager::LoadMultiAsync(std::vector<std::pair<std::string, Finish>>
 
 engine::Routine ResourceManager::WaitAll(std::shared_ptr<MultiAssetLoader> loader, std::function<void()> onAllFinish,
                                          Progress onProgress) {
-  co_await engine::WaitUntil([loader] { return loader->m_IsAllFinish; });
+  // The test holds a plain pointer: the frame keeps the loader, and a copy in a temporary may be destroyed twice.
+  const MultiAssetLoader* all = loader.get();
+  co_await engine::WaitUntil([all] { return all->m_IsAllFinish; });
   if (loader->m_TotalProgress < 1) {
     loader->m_TotalProgress = 1;
     if (onProgress) onProgress(1);

@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_image.h"
+#include "framework/resources/sprite_tools.h"
 #include "framework/ui/button_manager.h"
 #include "framework/util/base_extensions.h"
 #include "framework/util/parse_helper.h"
@@ -31,11 +34,19 @@ void MethodExtensions::GetAllChildRecurse(engine::Ref<engine::Node> node,
   }
 }
 
-void MethodExtensions::ExecuteToEnd(engine::Routine routine) { engine::Routines::Start(std::move(routine), {}).RunToEnd(); }
+void MethodExtensions::ExecuteToEnd(engine::Routine routine) {
+  engine::Routines::Start(std::move(routine), {}).RunToEnd();
+}
 
-void MethodExtensions::SetPositionX(engine::Ref<engine::Node> node, float x) { BaseExtensions::ChangePositionX(node, x); }
-void MethodExtensions::SetPositionY(engine::Ref<engine::Node> node, float y) { BaseExtensions::ChangePositionY(node, y); }
-void MethodExtensions::SetPositionZ(engine::Ref<engine::Node> node, float z) { BaseExtensions::ChangePositionZ(node, z); }
+void MethodExtensions::SetPositionX(engine::Ref<engine::Node> node, float x) {
+  BaseExtensions::ChangePositionX(node, x);
+}
+void MethodExtensions::SetPositionY(engine::Ref<engine::Node> node, float y) {
+  BaseExtensions::ChangePositionY(node, y);
+}
+void MethodExtensions::SetPositionZ(engine::Ref<engine::Node> node, float z) {
+  BaseExtensions::ChangePositionZ(node, z);
+}
 
 void MethodExtensions::SetPositionXY(engine::Ref<engine::Node> node, float x, float y) {
   if (!node) return;
@@ -66,6 +77,18 @@ void MethodExtensions::SetAlpha(engine::Ref<engine::Graphic> graphic, float alph
   if (graphic) graphic->SetAlpha(std::clamp(alpha, 0.0f, 1.0f));
 }
 
+void MethodExtensions::SetAlpha(engine::Ref<engine::SpriteRenderer> renderer, float alpha) {
+  if (renderer) renderer->SetColor(renderer->GetColor().WithAlpha(alpha));
+}
+
+bool MethodExtensions::SetSprite(engine::Ref<engine::UIImage> image, std::string_view spriteName,
+                                 std::string_view atlasName) {
+  if (!image) return false;
+  engine::Ref<engine::Sprite> sprite = Game::SpriteTools::GetSprite(spriteName, atlasName);
+  image->SetSprite(sprite);
+  return static_cast<bool>(sprite);
+}
+
 float MethodExtensions::GetAlpha(engine::Ref<engine::Graphic> graphic) { return graphic ? graphic->Alpha() : 0; }
 
 void MethodExtensions::CheckIfCanScroll(engine::Ref<engine::ScrollRect> scrollRect) {
@@ -80,7 +103,9 @@ Color32 MethodExtensions::ToColor32(engine::Color color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-engine::Color MethodExtensions::ToColor(Color32 color) { return engine::Color::Rgba8(color.r, color.g, color.b, color.a); }
+engine::Color MethodExtensions::ToColor(Color32 color) {
+  return engine::Color::Rgba8(color.r, color.g, color.b, color.a);
+}
 
 int MethodExtensions::ToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
 

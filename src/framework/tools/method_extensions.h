@@ -18,6 +18,8 @@ namespace engine {
 class Button;
 class Graphic;
 class ScrollRect;
+class SpriteRenderer;
+class UIImage;
 }  // namespace engine
 
 namespace CFrameWork {
@@ -52,8 +54,13 @@ class MethodExtensions {
 
   /// The graphic's alpha, kept within 0 to 1.
   static void SetAlpha(engine::Ref<engine::Graphic> graphic, float alpha);
+  /// The sprite renderer's alpha as given.
+  static void SetAlpha(engine::Ref<engine::SpriteRenderer> renderer, float alpha);
   /// 0 for a missing graphic.
   static float GetAlpha(engine::Ref<engine::Graphic> graphic);
+  /// Shows the named sprite of the named atlas (`SpriteTools`); true when there was one. With none the image is
+  /// left without a sprite; a missing image is left alone and answers false.
+  static bool SetSprite(engine::Ref<engine::UIImage> image, std::string_view spriteName, std::string_view atlasName);
   /// Lets the scroll rect scroll exactly when its content is wider or taller than its viewport.
   static void CheckIfCanScroll(engine::Ref<engine::ScrollRect> scrollRect);
 

@@ -24,7 +24,6 @@ class IUIComponentAnimation {
 /// hidden any number of times, locked while a show or hide runs, and released by destroying its node.
 class BaseUIComponent : public engine::Component {
  public:
-
   /// Runs `OnInit` the first time only.
   void Init();
   void SetActive(bool active, bool isAnimate);

@@ -10,7 +10,8 @@ namespace Game::UI {
 void ButtonManager::AddClickInterval(engine::Ref<engine::Button> btn, float interval) {
   if (!btn) return;
   btn->SetInteractable(false);
-  auto found = std::find_if(m_btnList.begin(), m_btnList.end(), [&btn](const BtnItem& item) { return item.btn == btn; });
+  auto found =
+      std::find_if(m_btnList.begin(), m_btnList.end(), [&btn](const BtnItem& item) { return item.btn == btn; });
   if (found != m_btnList.end()) {
     found->timer = 0;
     found->interval = interval;

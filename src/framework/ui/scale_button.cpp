@@ -64,8 +64,8 @@ void ScaleButton::OnPointerDown(engine::PointerEventData& event) {
   m_pointerId = event.pointer_id;
   BeginTouch();
   m_isCanTriggerClickEvent = false;
-  if (m_longPressEnable) ButtonManager::Instance()->AddLongPressItem(engine::Ref<ScaleButton>(this),
-                                                                     m_triggerLongPressingTime);
+  if (m_longPressEnable)
+    ButtonManager::Instance()->AddLongPressItem(engine::Ref<ScaleButton>(this), m_triggerLongPressingTime);
   m_isTriggeredLongPress = false;
 }
 
@@ -91,8 +91,8 @@ void ScaleButton::OnPointerClick(engine::PointerEventData& event) {
     return;
   }
   Button::OnPointerClick(event);
-  if (m_clickIntervalEnable) ButtonManager::Instance()->AddClickInterval(engine::Ref<engine::Button>(this),
-                                                                         m_clickInterval);
+  if (m_clickIntervalEnable)
+    ButtonManager::Instance()->AddClickInterval(engine::Ref<engine::Button>(this), m_clickInterval);
 }
 
 void ScaleButton::OnPointerExit(engine::PointerEventData& event) {

@@ -11,8 +11,8 @@ ENGINE_COMPONENT(UIButtonTargetEnableCtrl);
 
 void UIButtonTargetEnableCtrl::Bind(engine::Fields& fields) {
   fields.Optional("enable_target", enableTarget).Optional("disable_target", disableTarget);
-  fields.Optional("title", titleInfo.title)("title_enable_color", titleInfo.enableColor)(
-      "title_disable_color", titleInfo.disableColor);
+  fields.Optional("title", titleInfo.title)("title_enable_color", titleInfo.enableColor)("title_disable_color",
+                                                                                         titleInfo.disableColor);
   fields("check_click", m_CheckClick)("is_enable", m_IsEnable);
 }
 

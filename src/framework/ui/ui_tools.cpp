@@ -4,7 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/ui_image.h"
 #include "framework/pools/collection_pools.h"
 
 namespace Game::UI {
@@ -80,8 +80,7 @@ engine::Ref<engine::Node> UITools::AddBgColliderToTarget(engine::Ref<engine::Nod
   AddChildToTarget(parent, mask, true, true);
   mask->SetAsFirstSibling();
   FillInCanvas(mask);
-  // TODO: UIImage — the mask is a plain graphic until images land.
-  engine::Ref<engine::Graphic> image = mask->AddComponent<engine::Graphic>();
+  engine::Ref<engine::UIImage> image = mask->AddComponent<engine::UIImage>();
   image->SetColor(engine::Color::kBlack.WithAlpha(isTransparent ? 0 : alpha));
   isNew = true;
   return mask;

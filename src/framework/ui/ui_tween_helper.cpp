@@ -71,8 +71,8 @@ engine::Sequence UITweenHelper::PopupOpen2(Target target, Mask bgMask, Action on
   target->SetActive(true);
   const glm::vec3 s = target->LocalScale();
   target->SetLocalScale({0.5f, 0.5f, 1});
-  sequence.Insert(0, engine::Tween::Scale(target, glm::vec3(s.x + 0.1f, s.y + 0.1f, s.z), 0.3f)
-                         .SetEase(engine::Ease::Linear));
+  sequence.Insert(
+      0, engine::Tween::Scale(target, glm::vec3(s.x + 0.1f, s.y + 0.1f, s.z), 0.3f).SetEase(engine::Ease::Linear));
   sequence.Insert(0.3f, engine::Tween::Scale(target, s, 0.2f).SetEase(engine::Ease::Linear));
   if (bgMask) {
     const float alpha = bgMask->Alpha();
@@ -88,8 +88,8 @@ engine::Sequence UITweenHelper::PopupClose2(Target target, Mask bgMask, Action o
   if (!target) return Finish(sequence, std::move(onComplete));
   const glm::vec3 s = target->LocalScale();
   const float alpha = bgMask ? bgMask->Alpha() : 0;
-  sequence.Insert(0, engine::Tween::Scale(target, glm::vec3(s.x + 0.1f, s.y + 0.1f, s.z), 0.2f)
-                         .SetEase(engine::Ease::Linear));
+  sequence.Insert(
+      0, engine::Tween::Scale(target, glm::vec3(s.x + 0.1f, s.y + 0.1f, s.z), 0.2f).SetEase(engine::Ease::Linear));
   sequence.Insert(0.2f, engine::Tween::Scale(target, glm::vec3(0, 0, 1), 0.3f).SetEase(engine::Ease::Linear));
   if (bgMask) sequence.Insert(0.08f, engine::Tween::Fade(bgMask, 0, 0.42f).SetEase(engine::Ease::Linear));
   sequence.SetEase(engine::Ease::InOutSine).SetUnscaledTime();
@@ -194,9 +194,10 @@ engine::Tween AnchorPath(engine::Ref<engine::Node> target, glm::vec2 to, float d
   const float dx = to.x - from.x;
   if (dx > -1 && dx < 1) return engine::Tween::AnchorMove(target, to, duration).SetEase(ease);
   const float a = (to.y - from.y) / (dx * dx);
-  return engine::Tween::Float(target, 0, dx, duration, [target, from, a](float t) {
-           if (target) target->SetAnchoredPosition({from.x + t, from.y + a * t * t});
-         })
+  return engine::Tween::Float(target, 0, dx, duration,
+                              [target, from, a](float t) {
+                                if (target) target->SetAnchoredPosition({from.x + t, from.y + a * t * t});
+                              })
       .SetEase(ease);
 }
 
@@ -256,9 +257,9 @@ engine::Sequence LocalFlight(engine::Ref<engine::Node> target, std::vector<glm::
   const glm::vec3 scale = target->LocalScale();
   target->SetLocalScale(scale * 0.5f);
   sequence.Insert(0, engine::Tween::Scale(target, scale, 0.2f));
-  sequence.Insert(0.2f, engine::Tween::Path(target, std::move(path), 0.8f, engine::PathType::Linear,
-                                            engine::PathSpace::Local)
-                            .SetEase(ease));
+  sequence.Insert(0.2f,
+                  engine::Tween::Path(target, std::move(path), 0.8f, engine::PathType::Linear, engine::PathSpace::Local)
+                      .SetEase(ease));
   sequence.Insert(0.5f, engine::Tween::Scale(target, scale * 0.8f, 0.3f));
   if (engine::Ref<engine::Graphic> graphic = GraphicOf(target)) {
     sequence.Insert(0.5f, engine::Tween::Fade(graphic, 0.6f, 0.3f));
@@ -292,8 +293,7 @@ engine::Sequence UITweenHelper::DoScaleEffect(Target target, float factor, Actio
 
 namespace {
 
-engine::Sequence CanvasFade(engine::Ref<engine::Node> target, float from, float to, float animTime,
-                            Action onComplete) {
+engine::Sequence CanvasFade(engine::Ref<engine::Node> target, float from, float to, float animTime, Action onComplete) {
   engine::Sequence sequence = engine::Sequence::Create(target);
   if (target) {
     engine::Ref<engine::CanvasGroup> group = target->GetComponent<engine::CanvasGroup>();

@@ -33,10 +33,14 @@ class UITweenHelper {
   }
   /// Grows from 0.7 with a little overshoot while the panel's canvas group and the mask fade in.
   static engine::Sequence PopupOpen(Target target, Mask bgMask, float bgMaskAlpha, Action onComplete);
-  static engine::Sequence PopupClose(Target target, Action onComplete) { return PopupClose(target, {}, std::move(onComplete)); }
+  static engine::Sequence PopupClose(Target target, Action onComplete) {
+    return PopupClose(target, {}, std::move(onComplete));
+  }
   /// Shrinks to 0.85 while the panel and the mask fade out; the scale is back at 1 afterwards.
   static engine::Sequence PopupClose(Target target, Mask bgMask, Action onComplete);
-  static engine::Sequence PopupOpen2(Target target, Action onComplete) { return PopupOpen2(target, {}, std::move(onComplete)); }
+  static engine::Sequence PopupOpen2(Target target, Action onComplete) {
+    return PopupOpen2(target, {}, std::move(onComplete));
+  }
   /// Springs up from half size past its own and settles, as the mask fades back to its alpha.
   static engine::Sequence PopupOpen2(Target target, Mask bgMask, Action onComplete);
   static engine::Sequence PopupClose2(Target target, Action onComplete) {

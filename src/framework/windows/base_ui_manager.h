@@ -11,10 +11,10 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "framework/singleton/engine_singleton.h"
+#include "framework/windows/ui_action.h"
 #include "framework/windows/ui_window_context_data.h"
 #include "framework/windows/ui_window_type.h"
 #include "framework/windows/window_map.h"
-#include "framework/windows/ui_action.h"
 
 namespace engine {
 class Layout;
@@ -34,7 +34,6 @@ namespace Game::UI::Core {
 template <typename T>
 class BaseUIManager : public EngineSingleton<T> {
  public:
-
   /// Raised at the end of every accepted show, of every accepted single hide, and for every destroyed window just
   /// before it is detached.
   engine::Event<BaseWindow&> onWindowShowImmediate;
@@ -65,8 +64,8 @@ class BaseUIManager : public EngineSingleton<T> {
   /// The shown window of the highest depth that may be the top window; of equal depths the first in the map.
   engine::Ref<BaseWindow> Base_GetCurrentTopWindow();
   engine::Ref<BaseWindow> Base_GetCurrentFocusWindow() { return Base_GetCurrentTopWindow(); }
-  bool IsWindowShownOf(const WindowClass* type) const;
-  bool IsWindowShownById(int id) const { return m_ShownWindowsDic.Contains(id); }
+  bool IsWindowShown(const WindowClass* type) const;
+  bool IsWindowShown(int id) const { return m_ShownWindowsDic.Contains(id); }
 
  protected:
   /// The container of a band's windows; empty for an unknown band.

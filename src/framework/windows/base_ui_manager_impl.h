@@ -361,7 +361,7 @@ engine::Ref<BaseWindow> BaseUIManager<T>::Base_GetCurrentTopWindow() {
 }
 
 template <typename T>
-bool BaseUIManager<T>::IsWindowShownOf(const WindowClass* type) const {
+bool BaseUIManager<T>::IsWindowShown(const WindowClass* type) const {
   return type && m_ShownWindowsDic.Contains(type->Id());
 }
 

@@ -9,9 +9,8 @@
 namespace Game::UI {
 namespace {
 
-engine::Routine TweenLocal(engine::Ref<engine::Node> target, Action onComplete,
-                           std::optional<engine::Curve> curve, glm::vec3 from, glm::vec3 to, float duration,
-                           bool scale) {
+engine::Routine TweenLocal(engine::Ref<engine::Node> target, Action onComplete, std::optional<engine::Curve> curve,
+                           glm::vec3 from, glm::vec3 to, float duration, bool scale) {
   auto apply = [&target, scale](glm::vec3 value) {
     if (scale) {
       target->SetLocalScale(value);
@@ -41,8 +40,7 @@ engine::Routine TweenLocal(engine::Ref<engine::Node> target, Action onComplete,
   }
 }
 
-engine::Routine DelayThenRun(engine::Ref<engine::Node> window, float delay, bool waitForEndOfFrame,
-                             Action action) {
+engine::Routine DelayThenRun(engine::Ref<engine::Node> window, float delay, bool waitForEndOfFrame, Action action) {
   co_await engine::Seconds(std::max(delay, 0.0f));
   if (waitForEndOfFrame) co_await engine::EndOfFrame{};
   if (window && !window->IsDestroying()) action();

@@ -19,7 +19,6 @@ namespace Game::UI {
 /// Small moves, scales and delays that every window may run on itself.
 class BaseUITween : public BaseWindowComponent {
  public:
-
   /// Moves `target`'s local position from `from` to `to` over `duration` seconds of game time, shaped by `curve`
   /// when it has more than one key (and then not clamped), else in a straight line. Runs on this window: it stops
   /// when the window is deactivated or destroyed. A missing target only runs `onComplete`.

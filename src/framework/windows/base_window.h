@@ -6,9 +6,9 @@
 
 #include "engine/core/object.h"
 #include "framework/windows/base_ui_tween.h"
+#include "framework/windows/ui_action.h"
 #include "framework/windows/ui_window_context_data.h"
 #include "framework/windows/ui_window_property.h"
-#include "framework/windows/ui_action.h"
 
 namespace engine {
 class Graphic;
@@ -42,7 +42,6 @@ class BaseUIManager;
 /// animation implements `IWindowAnimation`. Each hook is called on the window first, then on its listeners.
 class BaseWindow : public BaseUITween {
  public:
-
   /// Asks the window manager for an animated hide; nothing when there is no manager.
   void Hide() { Hide(true); }
   void Hide(bool isAnimate);

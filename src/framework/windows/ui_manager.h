@@ -113,9 +113,10 @@ class UIManager final : public Core::BaseUIManager<UIManager> {
     }
     return autoCreateIfNotExist ? ShowWindow<T>() : engine::Ref<T>();
   }
+  using BaseUIManager::IsWindowShown;
   template <typename T>
   bool IsWindowShown() const {
-    return IsWindowShownOf(WindowClass::Of<T>());
+    return IsWindowShown(WindowClass::Of<T>());
   }
   std::optional<std::vector<engine::Ref<BaseWindow>>> GetAllShownWindows() const { return Base_GetAllShownWindows(); }
   engine::Ref<BaseWindow> GetCurrentTopWindow() { return Base_GetCurrentTopWindow(); }

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "framework/windows/ui_window_context_data.h"
 #include "framework/windows/ui_action.h"
+#include "framework/windows/ui_window_context_data.h"
 
 namespace Game::UI {
 

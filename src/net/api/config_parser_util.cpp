@@ -12,7 +12,8 @@ engine::Color ConfigParserUtil::StringToIntRGBAColor(std::string_view text) {
   size_t start = 0;
   while (start <= text.size()) {
     const size_t comma = text.find(',', start);
-    const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.size() - start : comma - start);
+    const std::string_view part =
+        text.substr(start, comma == std::string_view::npos ? text.size() - start : comma - start);
     if (!part.empty()) parts.push_back(part);
     if (comma == std::string_view::npos) break;
     start = comma + 1;

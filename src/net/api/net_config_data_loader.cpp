@@ -14,6 +14,8 @@
 #include "framework/util/parse_helper.h"
 #include "net/api/net_data_loader.h"
 #include "net/records/net_config_data_json_parser.h"
+#include "platform/attribution/appsflyer_center.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 
@@ -73,13 +75,12 @@ void Send(const Call& call, NetRequestParams params, NetDataLoader::OnFinish onF
   auto loader = NetDataLoader::Instance();
   if (!loader) return;
   if (call.transport == Transport::RetryOnce) {
-    loader->LoadNetConfigDataWithAutoRetryOnce(std::string(call.method), std::string(call.version),
-                                               std::move(params), std::move(form), call.priority, call.timeout,
-                                               call.check, call.retry, std::move(onFinish));
+    loader->LoadNetConfigDataWithAutoRetryOnce(std::string(call.method), std::string(call.version), std::move(params),
+                                               std::move(form), call.priority, call.timeout, call.check, call.retry,
+                                               std::move(onFinish));
   } else {
-    loader->LoadNetConfigData(std::string(call.method), std::string(call.version), std::move(params),
-                              std::move(form), call.priority, call.timeout, call.check, call.retry,
-                              std::move(onFinish));
+    loader->LoadNetConfigData(std::string(call.method), std::string(call.version), std::move(params), std::move(form),
+                              call.priority, call.timeout, call.check, call.retry, std::move(onFinish));
   }
 }
 
@@ -97,8 +98,8 @@ void Announce(const engine::Event<const std::shared_ptr<Payload>&>& before,
 }  // namespace
 
 void NetConfigDataLoader::OnInit() {
-  // TODO: SDKManager::GetAppVersion — the engine's app version is what the SDK reports here.
-  const std::string app_version = engine::Device::AppVersion();
+  auto sdk = SDK::SDKManager::Instance();
+  const std::string app_version = sdk ? sdk->GetAppVersion() : std::string();
   int number = m_versionNumber.load();
   m_appVersion = ThreeParts(app_version, &number);
   m_versionNumber.store(number);
@@ -133,9 +134,17 @@ void NetConfigDataLoader::AddDefaultParam(NetRequestParams& params) {
   params.Set("game_date", DayText(DataHelper::GetDate()));
   params.Set("game_actDay", GlobalData::activeDayCount.Get());
   params.Set("group_id", GlobalData::UserGroupId.Get());
-  // TODO: SDKManager::GetSDKUserID — fetched and kept here once the SDK has an id.
+  if (m_userId.empty()) {
+    if (auto sdk = SDK::SDKManager::Instance()) m_userId = sdk->GetSDKUserID();
+  }
   params.Set("user_id", m_userId.empty() ? std::string(kNoUserId) : m_userId);
-  // TODO: AppsflyerCenter::GetDictionary — refills m_appsflyerParam while it is empty.
+  if (m_appsflyerParam.empty()) {
+    if (const std::optional<Game::JsonValue> attribution = SDK::Appsflyer::AppsflyerCenter::GetDictionary()) {
+      for (const Game::JsonMember& member : attribution->members()) {
+        m_appsflyerParam.emplace_back(member.key, member.value.ToText());
+      }
+    }
+  }
   for (const auto& [key, value] : m_appsflyerParam) {
     if (params.Contains(key)) {
       engine::LogWarning("网络请求数据中已有key: {}", key);
@@ -164,7 +173,8 @@ void NetConfigDataLoader::RequestAllGalleryFirstList(YTime::DateTime startDate, 
         payload->allClassIds = (*record)->classification;
         payload->allClassMap = (*record)->tagid;
         payload->allClassPicInfo = std::move((*record)->allClassPicInfo);
-        for (const TempData_GalleryFirstList& list : payload->allClassPicInfo) GlobalData::CountryCode = list.countryCode;
+        for (const TempData_GalleryFirstList& list : payload->allClassPicInfo)
+          GlobalData::CountryCode = list.countryCode;
         (*done)(NetLoadResponseType::Success, payload);
       });
     });
@@ -193,12 +203,11 @@ void NetConfigDataLoader::RequestGalleryPictureList(
     payload->loadType = loadType;
     onFinish(NetLoadResponseType::Success, picClassId, payload);
   };
-  Send({.method = "gallery", .sent = Sent::FormAndQuery, .retry = loadType == LoadType::RefreshAll},
-       std::move(params), NetDataLoader::OnFinish(this, std::move(answer)));
+  Send({.method = "gallery", .sent = Sent::FormAndQuery, .retry = loadType == LoadType::RefreshAll}, std::move(params),
+       NetDataLoader::OnFinish(this, std::move(answer)));
 }
 
-void NetConfigDataLoader::RequestDailyPictureList(YTime::DateTime startDate, YTime::DateTime endDate,
-                                                  LoadType loadType,
+void NetConfigDataLoader::RequestDailyPictureList(YTime::DateTime startDate, YTime::DateTime endDate, LoadType loadType,
                                                   PayloadCallback<FinishLoadDailyPictureListArgs> onFinish) {
   NetRequestParams params = DefaultParams();
   params.Set("start_date", DayText(startDate));
@@ -244,12 +253,11 @@ void NetConfigDataLoader::RequestBannerConfig(ResultCallback onFinish) {
     Announce(GameResponse::NetLoad::onFinishLoadBannerConfig, GameResponse::NetLoad::onAfterFinishLoadBannerConfig,
              payload, [&] { onFinish(NetLoadResponseType::Success); });
   };
-  Send({.method = "getBannerConfig", .check = true}, DefaultParams(),
-       NetDataLoader::OnFinish(this, std::move(answer)));
+  Send({.method = "getBannerConfig", .check = true}, DefaultParams(), NetDataLoader::OnFinish(this, std::move(answer)));
 }
 
-void NetConfigDataLoader::RequestLanguageConfig(engine::SystemLanguage languageKey, std::string version,
-                                                bool forceDo, ResultCallback onFinish) {
+void NetConfigDataLoader::RequestLanguageConfig(engine::SystemLanguage languageKey, std::string version, bool forceDo,
+                                                ResultCallback onFinish) {
   NetRequestParams params = DefaultParams();
   params.Set("language_key", std::string(engine::Device::LanguageName(languageKey)));
   params.Set("language_version", std::move(version));
@@ -261,9 +269,8 @@ void NetConfigDataLoader::RequestLanguageConfig(engine::SystemLanguage languageK
     auto payload = std::make_shared<FinishLoadLanguageConfigArgs>();
     payload->config = std::make_shared<TempData_LanguageConfig>(std::move(*record));
     payload->languageKey = languageKey;
-    Announce(GameResponse::NetLoad::onFinishLoadLanguageConfig,
-             GameResponse::NetLoad::onAfterFinishLoadLanguageConfig, payload,
-             [&] { onFinish(NetLoadResponseType::Success); });
+    Announce(GameResponse::NetLoad::onFinishLoadLanguageConfig, GameResponse::NetLoad::onAfterFinishLoadLanguageConfig,
+             payload, [&] { onFinish(NetLoadResponseType::Success); });
   };
   Send({.method = "getLanguage"}, std::move(params), NetDataLoader::OnFinish(this, std::move(answer)));
 }
@@ -389,9 +396,9 @@ void NetConfigDataLoader::RequestDiscountIapConfig(bool isVip,
 
 void NetConfigDataLoader::RequestCommentConfig(PayloadCallback<TempData_CommentConfig> onFinish) {
   NetRequestParams params = DefaultParams();
-  // TODO: SDKManager::GetOSIntVersion and SDKManager::GetAppVersionCode — 0 until the SDK answers them.
-  params.Set("sdk_version", 0);
-  params.Set("version_code", 0);
+  auto sdk = SDK::SDKManager::Instance();
+  params.Set("sdk_version", sdk ? sdk->GetOSIntVersion() : 0);
+  params.Set("version_code", sdk ? sdk->GetAppVersionCode() : 0);
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType, nullptr);
     auto record = Parser::ParseToCommentConfig(response.jsonData.get());
@@ -412,9 +419,8 @@ void NetConfigDataLoader::RequestRecommendPictureList(std::string picName,
   }
   params.Set("uid", user_id);
   params.Set("recent", std::move(picName));
-  // TODO: DataHelper::GetRecentFinishPics and DataHelper::GetRecentEnterPics — joined with ",".
-  params.Set("recent_complete", std::string());
-  params.Set("recent_click", std::string());
+  params.Set("recent_complete", Game::ParseHelper::ParseListToString(DataHelper::GetRecentFinishPics(), ","));
+  params.Set("recent_click", Game::ParseHelper::ParseListToString(DataHelper::GetRecentEnterPics(), ","));
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType, nullptr);
     auto record = Parser::ParseToRecommendConfig(response.jsonData.get());
@@ -474,7 +480,9 @@ void NetConfigDataLoader::RequestFlipCardConfig(PayloadCallback<FinishLoadFlipCa
     payload->flipCardList = std::move(record->flips);
     onFinish(NetLoadResponseType::Success, payload);
   };
-  Send({.method = "flip", .sent = Sent::FormAndQuery, .transport = Transport::Plain,
+  Send({.method = "flip",
+        .sent = Sent::FormAndQuery,
+        .transport = Transport::Plain,
         .priority = LoadPriority::Immediate2},
        std::move(params), NetDataLoader::OnFinish(this, std::move(answer)));
 }
@@ -498,9 +506,9 @@ void NetConfigDataLoader::RequestHazelwickRewardCode(std::string url, int vipLev
   };
   auto loader = NetDataLoader::Instance();
   if (!loader) return;
-  loader->LoadExternalNetConfigData(std::move(url), engine::FormFields(params.entries().begin(), params.entries().end()),
-                                    LoadPriority::Immediate2, NetLoadTimeoutInfo::FromStartTime(kRewardCodeSeconds),
-                                    false, NetDataLoader::OnFinish(this, std::move(answer)));
+  loader->LoadExternalNetConfigData(
+      std::move(url), engine::FormFields(params.entries().begin(), params.entries().end()), LoadPriority::Immediate2,
+      NetLoadTimeoutInfo::FromStartTime(kRewardCodeSeconds), false, NetDataLoader::OnFinish(this, std::move(answer)));
 }
 
 }  // namespace Tessary

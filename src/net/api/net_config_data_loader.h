@@ -47,10 +47,9 @@ class NetConfigDataLoader final : public Game::EngineSingleton<NetConfigDataLoad
 
   void RequestAllGalleryFirstList(YTime::DateTime startDate, bool isHideFinishPic,
                                   PayloadCallback<FinishLoadGalleryFirstListArgs> onFinish);
-  void RequestGalleryPictureList(YTime::DateTime startDate, int picClassId, LoadType loadType, bool isHideFinishPic,
-                                 NetCallback<NetLoadResponseType, int,
-                                             const std::shared_ptr<FinishLoadNetPictureDataListArgs>&>
-                                     onFinish);
+  void RequestGalleryPictureList(
+      YTime::DateTime startDate, int picClassId, LoadType loadType, bool isHideFinishPic,
+      NetCallback<NetLoadResponseType, int, const std::shared_ptr<FinishLoadNetPictureDataListArgs>&> onFinish);
   void RequestDailyPictureList(YTime::DateTime startDate, YTime::DateTime endDate, LoadType loadType,
                                PayloadCallback<FinishLoadDailyPictureListArgs> onFinish);
   void RequestPlayerGroupConfig(ResultCallback onFinish);

@@ -15,6 +15,7 @@
 #include "net/http/net_loader.h"
 #include "net/http/net_loader_processor.h"
 #include "net/records/net_config_data_json_parser.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary::FD {
 
@@ -140,20 +141,19 @@ void NetDataLoader::StartCall(std::string method, std::string methodVersion, con
     }
     if (auto clock = Game::TimeManager::Instance()) clock->UpdateTime(response.utcTime);
     if (response.isUtcMTimeValid && !m_isSendUtcMTime) {
-      // TODO: SDKManager::SetTGATimestamp — hands response.utcMTime to the SDK's analytics.
+      if (auto sdk = SDK::SDKManager::Instance()) sdk->SetTGATimestamp(response.utcMTime);
       m_isSendUtcMTime = true;
     }
     onResponse(result, response);
   };
-  Net::NetLoader::Instance()->LoadNetConfigData(std::make_shared<Net::NetUrl>(std::move(address), false),
-                                                std::move(formParam), priority, netLoadTimeout, retry,
-                                                Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)),
-                                                nullptr, -1);
+  Net::NetLoader::Instance()->LoadNetConfigData(
+      std::make_shared<Net::NetUrl>(std::move(address), false), std::move(formParam), priority, netLoadTimeout, retry,
+      Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)), nullptr, -1);
 }
 
 void NetDataLoader::LoadExternalNetConfigData(std::string url, std::optional<engine::FormFields> formParam,
-                                              LoadPriority priority, Net::NetLoadTimeoutInfo netLoadTimeout,
-                                              bool retry, OnFinish onFinish) {
+                                              LoadPriority priority, Net::NetLoadTimeoutInfo netLoadTimeout, bool retry,
+                                              OnFinish onFinish) {
   if (Offline()) return onFinish(Convert(url, NetLoadResponseType::NoNetwork, NetLoadResponse{}));
   const double start = DeviceMilliseconds();
   engine::LogInfo("request time:{}, type:{}, Url:{}", LongTime(), formParam ? "POST" : "Get", url);
@@ -165,10 +165,9 @@ void NetDataLoader::LoadExternalNetConfigData(std::string url, std::optional<eng
     }
     onFinish(Convert(url, result, response));
   };
-  Net::NetLoader::Instance()->LoadNetConfigData(std::make_shared<Net::NetUrl>(url, false), std::move(formParam),
-                                                priority, netLoadTimeout, retry,
-                                                Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)),
-                                                nullptr, -1);
+  Net::NetLoader::Instance()->LoadNetConfigData(
+      std::make_shared<Net::NetUrl>(url, false), std::move(formParam), priority, netLoadTimeout, retry,
+      Net::NetLoadRequest::FinishCallbackDelegate(this, std::move(handle)), nullptr, -1);
 }
 
 std::pair<NetLoadResponseType, NetLoadResponse> NetDataLoader::ReadAnswer(const Net::NetLoadRequest& request,

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "data/loading/load_types.h"
 #include "engine/core/routine.h"
 #include "engine/io/http.h"
 #include "framework/singleton/engine_singleton.h"
 #include "net/api/net_load_response.h"
 #include "net/api/net_request_params.h"
-#include "data/loading/load_types.h"
 #include "net/http/net_load_types.h"
 #include "net/net_callback.h"
 

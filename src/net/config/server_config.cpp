@@ -14,6 +14,7 @@
 #include "framework/util/parse_helper.h"
 #include "net/config/ad_app_data.h"
 #include "net/records/net_config_data_json_parser.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 namespace {
@@ -77,8 +78,8 @@ void ServerConfig::OnFinishLoadGroupConfig(const std::shared_ptr<FinishLoadGroup
   GameResponse::Data::onAfterRefreshADAppData.Raise(app_args);
 
   m_isReceivedConfig = true;
-  [[maybe_unused]] const bool b2b = Game::ParseHelper::TryParseInt(GetConfig("max_b2b_switch").value_or(""), 0) == 0;
-  // TODO: SDKManager::SetB2BFlag — hands `b2b` to the SDK.
+  const bool b2b = Game::ParseHelper::TryParseInt(GetConfig("max_b2b_switch").value_or(""), 0) == 0;
+  if (auto sdk = SDK::SDKManager::Instance()) sdk->SetB2BFlag(b2b);
   GameResponse::Common::onRefreshNetGlobalConfig.Raise(std::make_shared<RefreshNetGlobalConfigArgs>());
 }
 

@@ -24,19 +24,15 @@ int Integer(std::string_view key, int fallback) {
 
 bool IsB(std::string_view key) { return Value(key) == "B"; }
 
-constexpr std::array<std::string_view, 8> kDeliverNames = {
-    "u_finish", "u_reward_video", "u_inter", "u_hint", "u_bucket", "u_color_time", "u_purchase", "u_start"};
+constexpr std::array<std::string_view, 8> kDeliverNames = {"u_finish", "u_reward_video", "u_inter",    "u_hint",
+                                                           "u_bucket", "u_color_time",   "u_purchase", "u_start"};
 
 constexpr std::string_view kCountsDefault = "24,1|24,2|24,3|24,4|24,5|48,3|48,5|48,7|48,9";
 constexpr std::array<std::string_view, 8> kDeliverNewDefaults = {
-    kCountsDefault,
-    kCountsDefault,
-    kCountsDefault,
-    kCountsDefault,
-    kCountsDefault,
-    "24,300|24,600|24,900|24,1200|24,1800|24,3600|48,1800|48,3600|48,7200",
-    "168",
-    "4,1|4,2|4,3|4,4|4,5|24,1|24,2|24,3|24,4|24,5|48,3|48,5|48,7|48,9",
+    kCountsDefault, kCountsDefault,
+    kCountsDefault, kCountsDefault,
+    kCountsDefault, "24,300|24,600|24,900|24,1200|24,1800|24,3600|48,1800|48,3600|48,7200",
+    "168",          "4,1|4,2|4,3|4,4|4,5|24,1|24,2|24,3|24,4|24,5|48,3|48,5|48,7|48,9",
 };
 
 }  // namespace
@@ -105,7 +101,9 @@ bool ServerConfigHelper::GetHint2ABTest() {
 int ServerConfigHelper::GetPopHintLimitTest() { return GetHint2ABTest() ? kHint2Limit : 5; }
 std::optional<std::string> ServerConfigHelper::GetPopRewardCheckTime() { return Value("show_hint_after"); }
 std::optional<std::string> ServerConfigHelper::GetPopRewardDuration() { return Value("show_hint_duration"); }
-int ServerConfigHelper::GetPopRewardShowCount() { return GetHint2ABTest() ? kHint2Limit : Integer("show_hint_times", 3); }
+int ServerConfigHelper::GetPopRewardShowCount() {
+  return GetHint2ABTest() ? kHint2Limit : Integer("show_hint_times", 3);
+}
 
 bool ServerConfigHelper::CanNotificationPopup() {
   const std::optional<std::string> version = Value("notification_popup_switch");

@@ -19,22 +19,25 @@
 namespace Tessary::FD {
 
 void FacebookEventDataProxy::Init() {
-  GameResponse::NetLoad::onFinishLoadFacebookPicConfig.Add(this, &FacebookEventDataProxy::OnFinishLoadFacebookPicConfig);
+  GameResponse::NetLoad::onFinishLoadFacebookPicConfig.Add(this,
+                                                           &FacebookEventDataProxy::OnFinishLoadFacebookPicConfig);
   GameResponse::NetLoad::onFinishConfirmReward.Add(this, &FacebookEventDataProxy::OnFinishConfirmReward);
 }
 
 void FacebookEventDataProxy::Load() {
   const std::string path = PathDefine::GetNetConfigPath(kFileName);
   const bool old_form = GetDataVersion() <= 1;
-  m_SaveData = LoadObjFromArchiveData<FacebookEventSaveData>(old_form ? kOldPrefKey : std::string_view(), path,
-                                                             old_form);
+  m_SaveData =
+      LoadObjFromArchiveData<FacebookEventSaveData>(old_form ? kOldPrefKey : std::string_view(), path, old_form);
   if (m_SaveData) {
     m_SaveData->CheckVersion();
   } else {
     m_SaveData.emplace();
     SetDataVersion(DefineVersion());
     if (m_linkRecord) m_SaveData->eventList = m_linkRecord->GetGatheredEventList();
-    // TODO: PlayerDataProxy::GetAllCollectedEventIds — appended to the used events of a fresh record.
+    if (auto collected = DataHelper::GetAllCollectedEventIds()) {
+      m_SaveData->eventList.insert(m_SaveData->eventList.end(), collected->begin(), collected->end());
+    }
   }
   CheckVersion();
   RebuildPictureLookup();
@@ -75,10 +78,11 @@ bool FacebookEventDataProxy::RequestFacebookPicConfig(const std::string& eventId
   auto loader = NetConfigDataLoader::Instance();
   if (!loader) return false;
   m_isLoading = true;
-  loader->RequestFacebookPicConfig(eventId, NetConfigDataLoader::ResultCallback(this, [this, onFinish](NetLoadResponseType result) {
-    m_isLoading = false;
-    onFinish(result);
-  }));
+  loader->RequestFacebookPicConfig(
+      eventId, NetConfigDataLoader::ResultCallback(this, [this, onFinish](NetLoadResponseType result) {
+        m_isLoading = false;
+        onFinish(result);
+      }));
   return true;
 }
 
@@ -97,11 +101,12 @@ bool FacebookEventDataProxy::SendRedeemingRewardConfirmMsg(const std::string& ev
   auto loader = NetConfigDataLoader::Instance();
   if (!loader) return false;
   m_isLoading = true;
-  loader->SendRedeemingRewardConfirmMsg(eventId, std::move(rewardInfoConfig),
-                                        NetConfigDataLoader::ResultCallback(this, [this, onFinish](NetLoadResponseType result) {
-                                          m_isLoading = false;
-                                          onFinish(result);
-                                        }));
+  loader->SendRedeemingRewardConfirmMsg(
+      eventId, std::move(rewardInfoConfig),
+      NetConfigDataLoader::ResultCallback(this, [this, onFinish](NetLoadResponseType result) {
+        m_isLoading = false;
+        onFinish(result);
+      }));
   return true;
 }
 
@@ -127,7 +132,8 @@ const std::vector<FacebookPicture>* FacebookEventDataProxy::GetFacebookPictureLi
   return m_SaveData ? &m_SaveData->picList : nullptr;
 }
 
-void FacebookEventDataProxy::OnFinishLoadFacebookPicConfig(const std::shared_ptr<FinishLoadFacebookPicConfigArgs>& args) {
+void FacebookEventDataProxy::OnFinishLoadFacebookPicConfig(
+    const std::shared_ptr<FinishLoadFacebookPicConfigArgs>& args) {
   if (!args || !args->config || !args->config->picList || !m_SaveData) return;
   const TempData_FacebookPicConfig& config = *args->config;
   if (IsExistEvent(config.eventId)) return;

@@ -33,7 +33,8 @@ const std::string& Field(const PictureMD5& entry, PicMD5Type type) {
 std::string DigestOf(std::span<const uint8_t> bytes) {
   const std::string hex = Game::Md5Hex(bytes);
   std::vector<uint8_t> digest;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) digest.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    digest.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
   return Game::Base64Encode(digest);
 }
 
@@ -115,7 +116,8 @@ void MD5ConfigDataProxy::OnPicUpdateSuccess(const std::string& picNameID, PicMD5
                                             std::span<const uint8_t> dataBytes) {
   if (picNameID.empty()) return;
   if (const PictureMD5* net = m_ConfigMD5Info_net.FindPicture(picNameID)) {
-    if (PictureMD5* local = m_ConfigMD5Info_local.PictureEntry(picNameID)) Field(*local, md5Type) = Field(*net, md5Type);
+    if (PictureMD5* local = m_ConfigMD5Info_local.PictureEntry(picNameID))
+      Field(*local, md5Type) = Field(*net, md5Type);
     return;
   }
   if (dataBytes.empty()) return;
@@ -153,7 +155,8 @@ void MD5ConfigDataProxy::AddNetPicture(const TempData_BasePicture& picture, bool
       {AssetbundleType::APScene, &picture.picAb},
   };
   for (const auto& [type, asset] : bundles) {
-    if (AssetBundleMD5* entry = m_ConfigMD5Info_net.BundleEntry(PathDefine::GetAssetbundleFileName(type, picture.picName))) {
+    if (AssetBundleMD5* entry =
+            m_ConfigMD5Info_net.BundleEntry(PathDefine::GetAssetbundleFileName(type, picture.picName))) {
       entry->md5 = asset->md5;
     }
   }

@@ -40,10 +40,10 @@ class NetBannerConfig {
   static constexpr auto Fields() {
     return std::make_tuple(
         Game::Field("id", &NetBannerConfig::m_id), Game::Field("action", &NetBannerConfig::m_action),
-        Game::Field("bannerType", &NetBannerConfig::m_bannerType), Game::Field("titleKey", &NetBannerConfig::m_titleKey),
-        Game::Field("descKey", &NetBannerConfig::m_descKey), Game::Field("picId", &NetBannerConfig::m_picId),
-        Game::Field("btnColor", &NetBannerConfig::m_btnColor), Game::Field("btnText", &NetBannerConfig::m_btnText),
-        Game::Field("extraPic", &NetBannerConfig::m_extraPic));
+        Game::Field("bannerType", &NetBannerConfig::m_bannerType),
+        Game::Field("titleKey", &NetBannerConfig::m_titleKey), Game::Field("descKey", &NetBannerConfig::m_descKey),
+        Game::Field("picId", &NetBannerConfig::m_picId), Game::Field("btnColor", &NetBannerConfig::m_btnColor),
+        Game::Field("btnText", &NetBannerConfig::m_btnText), Game::Field("extraPic", &NetBannerConfig::m_extraPic));
   }
 
  private:

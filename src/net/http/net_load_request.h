@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/loading/load_types.h"
 #include "engine/core/object.h"
 #include "engine/io/http.h"
-#include "data/loading/load_types.h"
 #include "net/http/net_load_types.h"
 #include "net/http/net_url.h"
 #include "net/net_callback.h"
@@ -79,8 +79,8 @@ class NetLoadRequest {
   void AddCallback(FinishCallbackDelegate finish, ProgressCallback progress, int callbackID);
   void ReportProgress(float progress) const;
   /// Stores the results, marks the request done and calls every finish listener in list order.
-  void OnFinish(std::vector<uint8_t> bytes, engine::Ref<engine::Texture> texture,
-                engine::Ref<engine::Bundle> bundle, std::string error);
+  void OnFinish(std::vector<uint8_t> bytes, engine::Ref<engine::Texture> texture, engine::Ref<engine::Bundle> bundle,
+                std::string error);
   /// Back to waiting for another attempt; the listeners stay.
   void PrepareRetry();
 

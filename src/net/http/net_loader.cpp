@@ -296,13 +296,12 @@ std::optional<std::vector<uint8_t>> NetLoader::DecodeBytes(const std::vector<uin
 
 bool NetLoader::IsLoading(const NetUrl& url, NetLoadType loadType) const {
   auto same = [&](const std::shared_ptr<NetLoadRequest>& request) {
-    return request->m_Url->urlContent() == url.urlContent() && request->m_LoadType == loadType &&
-           !request->m_IsAbort;
+    return request->m_Url->urlContent() == url.urlContent() && request->m_LoadType == loadType && !request->m_IsAbort;
   };
   if (std::any_of(m_CurrentNetLoadRequestList.begin(), m_CurrentNetLoadRequestList.end(), same)) return true;
-  for (const Queue* queue : {&m_NetLoadQueue, &m_NetLoadQueue_Independent, &m_NetLoadQueue_Independent2,
-                             &m_NetLoadQueue_Independent3, &m_NetLoadQueue_Background, &m_NetLoadQueue_Background2,
-                             &m_NetLoadQueue_ConfigData}) {
+  for (const Queue* queue :
+       {&m_NetLoadQueue, &m_NetLoadQueue_Independent, &m_NetLoadQueue_Independent2, &m_NetLoadQueue_Independent3,
+        &m_NetLoadQueue_Background, &m_NetLoadQueue_Background2, &m_NetLoadQueue_ConfigData}) {
     if (std::any_of(queue->begin(), queue->end(), same)) return true;
   }
   return false;
@@ -321,9 +320,9 @@ void NetLoader::AbortNetLoadRequest(const std::shared_ptr<NetUrl>& url) {
     if (request.request) request.request->Abort();
     request.request.reset();
   }
-  for (Queue* queue : {&m_NetLoadQueue, &m_NetLoadQueue_Independent, &m_NetLoadQueue_Independent2,
-                       &m_NetLoadQueue_Independent3, &m_NetLoadQueue_Background, &m_NetLoadQueue_Background2,
-                       &m_NetLoadQueue_Retry, &m_NetLoadQueue_ConfigData}) {
+  for (Queue* queue :
+       {&m_NetLoadQueue, &m_NetLoadQueue_Independent, &m_NetLoadQueue_Independent2, &m_NetLoadQueue_Independent3,
+        &m_NetLoadQueue_Background, &m_NetLoadQueue_Background2, &m_NetLoadQueue_Retry, &m_NetLoadQueue_ConfigData}) {
     const auto waiting = std::find_if(queue->begin(), queue->end(), [&](const std::shared_ptr<NetLoadRequest>& r) {
       return matches(r) && !r->m_IsAbort;
     });

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/loading/load_types.h"
 #include "engine/core/routine.h"
 #include "engine/io/http.h"
 #include "framework/singleton/engine_singleton.h"
-#include "data/loading/load_types.h"
 #include "net/http/net_load_request.h"
 #include "net/http/net_load_types.h"
 #include "net/http/net_loader_processor.h"
@@ -39,8 +39,8 @@ class NetLoader final : public Game::EngineSingleton<NetLoader>, public INetLoad
   using Queue = std::deque<std::shared_ptr<NetLoadRequest>>;
 
   // The load operations. A null address does nothing; results arrive through the callbacks.
-  void Load(const std::shared_ptr<NetUrl>& url, LoadPriority priority, FinishCallback finish,
-            ProgressCallback progress, int callbackID);
+  void Load(const std::shared_ptr<NetUrl>& url, LoadPriority priority, FinishCallback finish, ProgressCallback progress,
+            int callbackID);
   void Load(const std::shared_ptr<NetUrl>& url, LoadPriority priority, NetLoadTimeoutInfo timeoutInfo,
             FinishCallback finish, ProgressCallback progress, int callbackID);
   /// Not cut short by `AbortNetLoadRequest`.
@@ -57,8 +57,8 @@ class NetLoader final : public Game::EngineSingleton<NetLoader>, public INetLoad
                    bool isBundle, bool markTextureNonReadable, FinishCallback finish, ProgressCallback progress,
                    int callbackID);
   /// An asset bundle; with `isEncoded` the registered decoder unwraps the body first.
-  void LoadAssetbundle(const std::shared_ptr<NetUrl>& url, LoadPriority priority, bool isEncoded,
-                       FinishCallback finish, ProgressCallback progress, int callbackID);
+  void LoadAssetbundle(const std::shared_ptr<NetUrl>& url, LoadPriority priority, bool isEncoded, FinishCallback finish,
+                       ProgressCallback progress, int callbackID);
   void LoadAssetbundle(const std::shared_ptr<NetUrl>& url, LoadPriority priority, NetLoadTimeoutInfo timeoutInfo,
                        bool isEncoded, FinishCallback finish, ProgressCallback progress, int callbackID);
   /// An API call: gzip header set, POST when a form is given.
@@ -67,9 +67,8 @@ class NetLoader final : public Game::EngineSingleton<NetLoader>, public INetLoad
                          ProgressCallback progress, int callbackID);
   /// The general form of every load above.
   void DoLoad(const std::shared_ptr<NetUrl>& url, std::optional<engine::FormFields> formParam, bool isGZip,
-              LoadPriority priority, NetLoadTimeoutInfo timeoutInfo, NetLoadType loadType, bool canRetry,
-              bool canAbort, bool markTextureNonReadable, FinishCallback finish, ProgressCallback progress,
-              int callbackID);
+              LoadPriority priority, NetLoadTimeoutInfo timeoutInfo, NetLoadType loadType, bool canRetry, bool canAbort,
+              bool markTextureNonReadable, FinishCallback finish, ProgressCallback progress, int callbackID);
 
   /// Whether a request for the same address and load type, not aborted, is in flight or waits in a queue other
   /// than the Retry queue.

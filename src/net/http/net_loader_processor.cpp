@@ -6,6 +6,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/http.h"
 #include "engine/io/load_request.h"
+#include "engine/render/texture.h"
 #include "net/http/net_load_request.h"
 
 namespace Tessary::FD::Net {
@@ -16,8 +17,26 @@ constexpr const char* k404Before = "404 before";
 constexpr const char* kAborted = "Request aborted";
 constexpr const char* kBundleBytesNull = "AssetBundle bytes is null!";
 constexpr const char* kBundleCreateFailed = "AssetBundle Create Failed!";
-// TODO: engine::Texture::Decode — texture downloads end with this until the engine can make textures.
-constexpr const char* kNoTextures = "Texture decoding is not available";
+
+/// Decodes the body off the main thread; the texture is made on it.
+std::shared_ptr<engine::LoadRequest> DecodeTexture(std::vector<uint8_t> bytes, std::string what, bool nonReadable) {
+  auto work = [bytes = std::move(bytes), what](engine::detail::LoadState& state) {
+    engine::Result<engine::Image> image = engine::DecodeImage(bytes, what);
+    std::lock_guard lock(state.mutex);
+    if (image) {
+      state.image = std::move(*image);
+    } else {
+      state.error = image.message();
+    }
+  };
+  auto finish = [nonReadable](engine::LoadRequest& request, engine::detail::LoadState& state) {
+    if (!state.image) return request.Fail(state.error.empty() ? "no image" : state.error);
+    engine::Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*state.image));
+    if (nonReadable) texture->MakeNoLongerReadable();
+    request.Complete(texture);
+  };
+  return engine::LoadRequest::Start(std::move(what), std::move(work), std::move(finish));
+}
 
 std::shared_ptr<engine::WebRequest> MakeWebRequest(const NetLoadRequest& request) {
   const std::string address = request.url()->GetCurrentUrl();
@@ -110,7 +129,23 @@ engine::Routine NetLoaderProcessor::Attempt(std::shared_ptr<NetLoaderProcessor> 
   }
 
   if (r.m_LoadType == NetLoadType::Texture) {
-    EndAttempt(*processor, request, std::move(bytes), kNoTextures);
+    std::shared_ptr<engine::LoadRequest> decoding =
+        DecodeTexture(bytes, r.m_Url->urlContent(), r.m_MarkTextureNonReadable);
+    // The waits are named: this compiler mishandles a temporary that holds a capture inside a co_await.
+    engine::WaitUntil decoded([decoding] { return decoding->IsDone(); });
+    co_await decoded;
+    engine::Ref<engine::Texture> texture = decoding->AssetAs<engine::Texture>();
+    if (r.m_IsAbort) {
+      engine::Destroy(texture);
+      EndAttempt(*processor, request, std::move(bytes), kAborted);
+      co_return;
+    }
+    if (!texture) {
+      EndAttempt(*processor, request, std::move(bytes), "Texture decode failed: " + decoding->Error());
+      co_return;
+    }
+    r.m_Texture = texture;
+    EndAttempt(*processor, request, std::move(bytes), {});
     co_return;
   }
 
@@ -128,7 +163,8 @@ engine::Routine NetLoaderProcessor::Attempt(std::shared_ptr<NetLoaderProcessor> 
   }
   std::shared_ptr<engine::LoadRequest> loading =
       engine::Bundle::LoadFromMemoryAsync(std::move(bundle_bytes), r.m_Url->urlContent());
-  co_await engine::WaitUntil([loading] { return loading->IsDone(); });
+  engine::WaitUntil loaded([loading] { return loading->IsDone(); });
+  co_await loaded;
   engine::Ref<engine::Bundle> bundle = loading->AssetAs<engine::Bundle>();
   if (!bundle) {
     EndAttempt(*processor, request, {}, kBundleCreateFailed);
@@ -140,9 +176,18 @@ engine::Routine NetLoaderProcessor::Attempt(std::shared_ptr<NetLoaderProcessor> 
     co_return;
   }
   if (r.m_LoadType == NetLoadType::TextureBundle) {
-    // TODO: engine::Texture — the bundle's texture named by the address is taken out once the engine has textures.
-    bundle->Unload(true);
-    EndAttempt(*processor, request, std::move(bytes), kNoTextures);
+    std::shared_ptr<engine::LoadRequest> taking =
+        bundle->LoadAssetAsync<engine::Texture>(r.m_Url->GetFileNameWithoutExtension());
+    engine::WaitUntil taken([taking] { return taking->IsDone(); });
+    co_await taken;
+    if (r.m_IsAbort || !bundle) {
+      if (bundle) bundle->Unload(true);
+      EndAttempt(*processor, request, std::move(bytes), kAborted);
+      co_return;
+    }
+    r.m_Texture = taking->AssetAs<engine::Texture>();
+    bundle->Unload(false);
+    EndAttempt(*processor, request, std::move(bytes), {});
     co_return;
   }
   r.m_Assetbundle = bundle;
@@ -156,11 +201,13 @@ void NetLoaderProcessor::EndAttempt(NetLoaderProcessor& processor, const std::sh
   INetLoader* loader = processor.m_NetLoader;
   if (loader) loader->OnFinishRequest(processor, request, result);
   const engine::Ref<engine::Bundle> bundle = error.empty() ? r.m_Assetbundle : engine::Ref<engine::Bundle>();
+  const engine::Ref<engine::Texture> texture = error.empty() ? r.m_Texture : engine::Ref<engine::Texture>();
   r.m_Assetbundle.Reset();
-  const bool may_retry = (result == NetLoadResultType::Error || result == NetLoadResultType::Timeout) &&
-                         r.m_CanRetry && loader;
+  r.m_Texture.Reset();
+  const bool may_retry =
+      (result == NetLoadResultType::Error || result == NetLoadResultType::Timeout) && r.m_CanRetry && loader;
   if (may_retry && loader->RetryRequest(processor, request)) return;
-  r.OnFinish(std::move(bytes), r.m_Texture, bundle, std::move(error));
+  r.OnFinish(std::move(bytes), texture, bundle, std::move(error));
 }
 
 NetLoadResultType NetLoaderProcessor::CheckFinishResult(NetLoadRequest& request, const std::string& error) {
@@ -189,8 +236,8 @@ void NetLoaderProcessor::CheckTimeout(NetLoadRequest& request, float progress) c
   request.m_LastProgress = progress;
   const NetLoadTimeoutInfo limits = TimeoutFor(request);
   const bool too_long = limits.timeout_FromStartTime >= 1 && now - request.m_StartTime > limits.timeout_FromStartTime;
-  const bool too_quiet = limits.timeout_FromLastReceiveTime >= 1 &&
-                         now - request.m_LastReceiveTime > limits.timeout_FromLastReceiveTime;
+  const bool too_quiet =
+      limits.timeout_FromLastReceiveTime >= 1 && now - request.m_LastReceiveTime > limits.timeout_FromLastReceiveTime;
   if (too_long || too_quiet) {
     request.m_ReferenceCount = 0;
     request.m_IsAbort = true;

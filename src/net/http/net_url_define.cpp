@@ -84,7 +84,8 @@ std::shared_ptr<NetUrl> NetUrlDefine::GetAssetbundleUrl(AssetbundleType bundleTy
                               : bundleType == AssetbundleType::FAData_Line ? config->GetFaLineUrl()
                                                                            : config->GetFaColorUrl();
     if (!path.empty()) return OnCdn("/" + path);
-    engine::LogWarning("获取图片的AssetBundle失败, picName = {}, AB类型:{}", picNameID, AssetbundleTypeName(bundleType));
+    engine::LogWarning("获取图片的AssetBundle失败, picName = {}, AB类型:{}", picNameID,
+                       AssetbundleTypeName(bundleType));
   } else {
     engine::LogWarning("获取图片的AssetBundle失败, 找不到图片{}的数据, AB类型:{}", picNameID,
                        AssetbundleTypeName(bundleType));

@@ -24,8 +24,8 @@ class NetUrlDefine {
   static constexpr std::string_view kPlatformFolder = "Android";
 
   static std::shared_ptr<NetUrl> GetPicImageDataUrl(std::string_view picNameID, PicDataType picDataType);
-  static std::shared_ptr<NetUrl> GetPicIconUrl(std::string_view picNameID, PicDataType picDataType,
-                                               PicAspectType aType, bool isColorPic, bool isBundle);
+  static std::shared_ptr<NetUrl> GetPicIconUrl(std::string_view picNameID, PicDataType picDataType, PicAspectType aType,
+                                               bool isColorPic, bool isBundle);
   /// A sign-in portrait's id is its full address, requested without a CDN host.
   static std::shared_ptr<NetUrl> GetNetImageIconUrl(std::string_view imageNameID, PicSourceType sType, bool isBundle);
   static std::shared_ptr<NetUrl> GetAssetbundleUrl(AssetbundleType bundleType, std::string_view picNameID);

@@ -88,7 +88,8 @@ void NetConfigDataJsonParser::ParsePicClassStringToInt(std::string_view text, st
   size_t start = 0;
   for (;;) {
     const size_t comma = text.find(',', start);
-    const std::string_view part = text.substr(start, comma == std::string_view::npos ? text.size() - start : comma - start);
+    const std::string_view part =
+        text.substr(start, comma == std::string_view::npos ? text.size() - start : comma - start);
     const int id = Game::ParseHelper::TryParseInt(part, -1);
     if (id < 0) {
       engine::LogError("pic {} classId is error, classStr = {}", picName, text);
@@ -101,7 +102,8 @@ void NetConfigDataJsonParser::ParsePicClassStringToInt(std::string_view text, st
 }
 
 bool NetConfigDataJsonParser::IsSafeName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 void NetConfigDataJsonParser::ParseJsonToNetConfigDataResponse(std::string_view text, NetLoadResponse& response) {

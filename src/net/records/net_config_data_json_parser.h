@@ -50,7 +50,7 @@ class NetConfigDataJsonParser {
   // Lists of pictures.
   static std::optional<TempData_AllGalleryFirstList> ParseToAllGalleryFirstList_New(const Json* node);
   static std::optional<TempData_GalleryFirstList> ParseToGalleryFirstPicList_New(const Json* node,
-                                                                                  std::string_view picPath);
+                                                                                 std::string_view picPath);
   /// Also hands "countryCode" to the global data: call it on the main thread.
   static std::optional<TempData_GalleryPicList> ParseToGalleryPicList_New(const Json* node);
   static std::optional<TempData_DailyPicList> ParseToDailyPicList_New(const Json* node);

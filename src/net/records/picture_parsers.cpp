@@ -231,7 +231,8 @@ std::optional<TempData_AllGalleryFirstList> NetConfigDataJsonParser::ParseToAllG
   }
   if (const Json* classes = ArrayMember(*node, "allClassPicInfo")) {
     for (const Json& element : classes->items()) {
-      if (auto list = ParseToGalleryFirstPicList_New(&element, picPath)) all.allClassPicInfo.push_back(std::move(*list));
+      if (auto list = ParseToGalleryFirstPicList_New(&element, picPath))
+        all.allClassPicInfo.push_back(std::move(*list));
     }
   }
   engine::LogWarning("ParseToAllGalleryFirstList_New =>, 解析数据, 耗时{}毫秒", Milliseconds() - start);

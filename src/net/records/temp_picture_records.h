@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/time/date_time.h"
 #include "data/records/content_records.h"
+#include "framework/time/date_time.h"
 
 namespace Tessary {
 

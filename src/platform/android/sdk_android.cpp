@@ -29,19 +29,18 @@ bool MissingOrEmpty(const Game::JsonValue& dict) { return dict.IsNull() || dict.
 
 }  // namespace
 
-JavaObject SDK_Android::GetAndroidJavaObject() {
-  const std::shared_ptr<JavaSide> side = JavaSide::Installed();
-  if (!side || !side->HasClass(kJavaClassName)) {
+engine::BridgeObject SDK_Android::GetAndroidJavaObject() {
+  engine::Result<engine::BridgeClass> java = engine::BridgeClass::Find(std::string(kJavaClassName));
+  if (!java) {
     engine::LogError("not find class named {}", kJavaClassName);
     return {};
   }
-  engine::Result<JavaValue> answer = side->Invoke(kJavaClassName, true, "getInstance", {}, "object");
-  if (!answer) {
-    engine::LogError("{}", answer.message());
+  engine::Result<engine::BridgeObject> object = java->CallStatic<engine::BridgeObject>("getInstance");
+  if (!object) {
+    engine::LogError("{}", object.message());
     return {};
   }
-  const JavaObject* object = std::get_if<JavaObject>(&*answer);
-  if (!object || !*object) {
+  if (!*object) {
     engine::LogError("get android sdkManager instance failed");
     return {};
   }

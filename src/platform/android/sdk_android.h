@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/android/java_side.h"
+#include "engine/core/call_bridge.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace SDK {
@@ -174,7 +174,7 @@ class SDK_Android : public SDKManager {
   void onVideoComplete(const std::string& args) override;
   void onVideoFailed(const std::string& args) override;
 
-  bool HandleMessage(std::string_view handler, const std::string& argument) override;
+  void BindMessages(engine::MessageHandlers& handlers) override;
 
  private:
   /// One write sent to Java and not yet answered. Java's answer carries no more than "true" or "false", so the
@@ -185,7 +185,7 @@ class SDK_Android : public SDKManager {
   };
 
   /// The Java singleton, or empty after a log line; the next call tries again.
-  JavaObject GetAndroidJavaObject();
+  engine::BridgeObject GetAndroidJavaObject();
   /// Calls a method of the Java singleton; the default of `T` when Java cannot be reached or the call fails.
   template <typename T = void, typename... A>
   T Call(std::string_view method, A&&... args);
@@ -195,7 +195,7 @@ class SDK_Android : public SDKManager {
   bool Started() const { return jo && mInitFlag; }
   void ShowWindowThenCall(std::string_view method);
 
-  JavaObject jo;
+  engine::BridgeObject jo;
   bool mInitFlag = false;
   std::string mOSVersion;
   int mNativeFlag = -1;

@@ -1,5 +1,3 @@
-#include <functional>
-#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "platform/android/android_answers.h"
@@ -8,20 +6,6 @@
 
 namespace SDK {
 namespace {
-
-using Handler = std::function<void(SDK_Android&, const std::string&)>;
-
-const std::unordered_map<std::string_view, Handler>& AndroidHandlers() {
-  static const std::unordered_map<std::string_view, Handler> handlers = {
-      {"OnPayConfigCallBack", [](SDK_Android& sdk, const std::string& t) { sdk.OnPayConfigCallBack(t); }},
-      {"OnGetUserInfo", [](SDK_Android& sdk, const std::string& t) { sdk.OnGetUserInfo(t); }},
-      {"OnGetStoreData", [](SDK_Android& sdk, const std::string& t) { sdk.OnGetStoreData(t); }},
-      {"OnRecieveDocInfoChanged", [](SDK_Android& sdk, const std::string& t) { sdk.OnRecieveDocInfoChanged(t); }},
-      {"OnRecieveTargetKeyChanged", [](SDK_Android& sdk, const std::string& t) { sdk.OnRecieveTargetKeyChanged(t); }},
-      {"DeferredDeepLinkCallBack", [](SDK_Android& sdk, const std::string& t) { sdk.DeferredDeepLinkCallBack(t); }},
-  };
-  return handlers;
-}
 
 /// The text of a member that is there and not empty.
 std::optional<std::string> PresentText(const Game::JsonValue& object, std::string_view key) {
@@ -76,13 +60,14 @@ std::optional<std::pair<std::string, Game::JsonValue>> ReadPush(const std::strin
 
 }  // namespace
 
-bool SDK_Android::HandleMessage(std::string_view handler, const std::string& argument) {
-  const auto& handlers = AndroidHandlers();
-  if (const auto found = handlers.find(handler); found != handlers.end()) {
-    found->second(*this, argument);
-    return true;
-  }
-  return SDKManager::HandleMessage(handler, argument);
+void SDK_Android::BindMessages(engine::MessageHandlers& handlers) {
+  SDKManager* base = this;
+  handlers("OnPayConfigCallBack", this, &SDK_Android::OnPayConfigCallBack)(
+      "OnGetUserInfo", this, &SDK_Android::OnGetUserInfo)("OnGetStoreData", this, &SDK_Android::OnGetStoreData)(
+      "OnRecieveDocInfoChanged", this, &SDK_Android::OnRecieveDocInfoChanged)("OnRecieveTargetKeyChanged", this,
+                                                                              &SDK_Android::OnRecieveTargetKeyChanged)(
+      "DeferredDeepLinkCallBack", base, &SDKManager::DeferredDeepLinkCallBack);
+  SDKManager::BindMessages(handlers);
 }
 
 void SDK_Android::OnCreateVideoResult(const std::string& msg) { CreateVideoResultCallback(msg == "1"); }

@@ -171,7 +171,7 @@ class SDK_IOS : public SDKManager {
   void onVideoComplete(const std::string& args) override;
   void onVideoFailed(const std::string& args) override;
 
-  bool HandleMessage(std::string_view handler, const std::string& argument) override;
+  void BindMessages(engine::MessageHandlers& handlers) override;
 
  private:
   Callback<bool> m_CheckIsAllowNotificationCallback;

@@ -1,5 +1,3 @@
-#include <functional>
-#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "platform/ios/sdk_ios.h"
@@ -7,26 +5,6 @@
 
 namespace SDK {
 namespace {
-
-using Handler = std::function<void(SDK_IOS&, const std::string&)>;
-
-const std::unordered_map<std::string_view, Handler>& IOSHandlers() {
-  static const std::unordered_map<std::string_view, Handler> handlers = {
-      {"OnPayConfigCallBack", [](SDK_IOS& sdk, const std::string& t) { sdk.OnPayConfigCallBack(t); }},
-      {"__OnUpdateOrAddDataCallback", [](SDK_IOS& sdk, const std::string& t) { sdk.OnUpdateOrAddDataCallback(t); }},
-      {"__OnGetStoreDataCallback", [](SDK_IOS& sdk, const std::string& t) { sdk.OnGetStoreDataCallback(t); }},
-      {"__OnDeleteStoreDataCallback", [](SDK_IOS& sdk, const std::string& t) { sdk.OnDeleteStoreDataCallback(t); }},
-      {"__OnGetCurrentLoginUserInfoCallback",
-       [](SDK_IOS& sdk, const std::string& t) { sdk.OnGetCurrentLoginUserInfoCallback(t); }},
-      {"__OnDocumentListenerCallback", [](SDK_IOS& sdk, const std::string& t) { sdk.OnDocumentListenerCallback(t); }},
-      {"OnAdjustDeferredDeeplinkMsg", [](SDK_IOS& sdk, const std::string& t) { sdk.OnAdjustDeferredDeeplinkMsg(t); }},
-      {"OnEngineViewWillAppear", [](SDK_IOS& sdk, const std::string&) { sdk.OnEngineViewWillAppear(); }},
-      {"OnEngineViewDidAppear", [](SDK_IOS& sdk, const std::string&) { sdk.OnEngineViewDidAppear(); }},
-      {"OnEngineViewWillDisappear", [](SDK_IOS& sdk, const std::string&) { sdk.OnEngineViewWillDisappear(); }},
-      {"OnEngineViewDidDisappear", [](SDK_IOS& sdk, const std::string&) { sdk.OnEngineViewDidDisappear(); }},
-  };
-  return handlers;
-}
 
 ShareResult IOSShareResult(const std::string& msg) {
   if (msg == "0") return ShareResult::Success;
@@ -62,13 +40,19 @@ std::optional<Game::JsonValue> DocumentData(const std::string& text, std::string
 
 }  // namespace
 
-bool SDK_IOS::HandleMessage(std::string_view handler, const std::string& argument) {
-  const auto& handlers = IOSHandlers();
-  if (const auto found = handlers.find(handler); found != handlers.end()) {
-    found->second(*this, argument);
-    return true;
-  }
-  return SDKManager::HandleMessage(handler, argument);
+void SDK_IOS::BindMessages(engine::MessageHandlers& handlers) {
+  handlers("OnPayConfigCallBack", this, &SDK_IOS::OnPayConfigCallBack)("__OnUpdateOrAddDataCallback", this,
+                                                                       &SDK_IOS::OnUpdateOrAddDataCallback)(
+      "__OnGetStoreDataCallback", this, &SDK_IOS::OnGetStoreDataCallback)("__OnDeleteStoreDataCallback", this,
+                                                                          &SDK_IOS::OnDeleteStoreDataCallback)(
+      "__OnGetCurrentLoginUserInfoCallback", this, &SDK_IOS::OnGetCurrentLoginUserInfoCallback)(
+      "__OnDocumentListenerCallback", this, &SDK_IOS::OnDocumentListenerCallback)(
+      "OnAdjustDeferredDeeplinkMsg", this, &SDK_IOS::OnAdjustDeferredDeeplinkMsg)(
+      "OnEngineViewWillAppear", this, &SDK_IOS::OnEngineViewWillAppear)("OnEngineViewDidAppear", this,
+                                                                        &SDK_IOS::OnEngineViewDidAppear)(
+      "OnEngineViewWillDisappear", this, &SDK_IOS::OnEngineViewWillDisappear)("OnEngineViewDidDisappear", this,
+                                                                              &SDK_IOS::OnEngineViewDidDisappear);
+  SDKManager::BindMessages(handlers);
 }
 
 void SDK_IOS::OnCreateVideoResult(const std::string& msg) { CreateVideoResultCallback(msg == "1"); }

@@ -2,9 +2,6 @@
 
 #include <sys/utsname.h>
 
-#include <functional>
-#include <unordered_map>
-
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -20,55 +17,6 @@ namespace SDK {
 namespace {
 
 constexpr std::string_view kDeepLinkKey = "open_deeplink";
-
-using Handler = std::function<void(SDKManager&, const std::string&)>;
-
-const std::unordered_map<std::string_view, Handler>& BaseHandlers() {
-  static const std::unordered_map<std::string_view, Handler> handlers = {
-      {"OnCallWhenApplicationFront", [](SDKManager& sdk, const std::string& t) { sdk.OnCallWhenApplicationFront(t); }},
-      {"GetAdServerConfig", [](SDKManager& sdk, const std::string& t) { sdk.GetAdServerConfig(t); }},
-      {"OnRewaredVideoCompleted", [](SDKManager& sdk, const std::string&) { sdk.OnRewaredVideoCompleted(); }},
-      {"onVideoComplete", [](SDKManager& sdk, const std::string& t) { sdk.onVideoComplete(t); }},
-      {"onVideoFailed", [](SDKManager& sdk, const std::string& t) { sdk.onVideoFailed(t); }},
-      {"DisplayAdFailed", [](SDKManager& sdk, const std::string& t) { sdk.DisplayAdFailed(t); }},
-      {"onUMPConsentComplete", [](SDKManager& sdk, const std::string& t) { sdk.onUMPConsentComplete(t); }},
-      {"OnNativeLogICallback", [](SDKManager& sdk, const std::string& t) { sdk.OnNativeLogICallback(t); }},
-      {"OnNativeLogWCallback", [](SDKManager& sdk, const std::string& t) { sdk.OnNativeLogWCallback(t); }},
-      {"OnNativeLogECallback", [](SDKManager& sdk, const std::string& t) { sdk.OnNativeLogECallback(t); }},
-      {"TurnFromFbCallBack", [](SDKManager& sdk, const std::string& t) { sdk.TurnFromFbCallBack(t); }},
-      {"TurnFromFirebaseCallBack", [](SDKManager& sdk, const std::string& t) { sdk.TurnFromFirebaseCallBack(t); }},
-      {"TurnFromFirebaseNotification",
-       [](SDKManager& sdk, const std::string& t) { sdk.TurnFromFirebaseNotification(t); }},
-      {"OnAppsflyerData", [](SDKManager& sdk, const std::string& t) { sdk.OnAppsflyerData(t); }},
-      {"DeferredDeepLinkCall", [](SDKManager& sdk, const std::string& t) { sdk.DeferredDeepLinkCall(t); }},
-      {"OnApplicationReceiveMemoryWarning",
-       [](SDKManager& sdk, const std::string& t) { sdk.OnApplicationReceiveMemoryWarning(t); }},
-      {"OnApplicationReceiveTrimMemory",
-       [](SDKManager& sdk, const std::string&) { sdk.OnApplicationReceiveTrimMemory(); }},
-      // The handlers that each platform answers in its own way; the plain class does nothing with them.
-      {"OnCreateVideoResult", [](SDKManager& sdk, const std::string& t) { sdk.OnCreateVideoResult(t); }},
-      {"OnCreateVideoProgress", [](SDKManager& sdk, const std::string& t) { sdk.OnCreateVideoProgress(t); }},
-      {"OnSharePictureResult", [](SDKManager& sdk, const std::string& t) { sdk.OnSharePictureResult(t); }},
-      {"OnShareVideoResult", [](SDKManager& sdk, const std::string& t) { sdk.OnShareVideoResult(t); }},
-      {"OnSaveToPhotoAlbumResultMessage",
-       [](SDKManager& sdk, const std::string& t) { sdk.OnSaveToPhotoAlbumResultMessage(t); }},
-      {"OnSaveVideoToAlbumResultMessage",
-       [](SDKManager& sdk, const std::string& t) { sdk.OnSaveVideoToAlbumResultMessage(t); }},
-      {"OnImagePickerMessage", [](SDKManager& sdk, const std::string& t) { sdk.OnImagePickerMessage(t); }},
-      {"OnCheckIsAllowNotificationMessage",
-       [](SDKManager& sdk, const std::string& t) { sdk.OnCheckIsAllowNotificationMessage(t); }},
-      {"OnRequestADPermissionResultMessage",
-       [](SDKManager& sdk, const std::string& t) { sdk.OnRequestADPermissionResultMessage(t); }},
-      {"OnADRevenueMsg", [](SDKManager& sdk, const std::string& t) { sdk.OnADRevenueMsg(t); }},
-      {"OnIapPrice", [](SDKManager& sdk, const std::string& t) { sdk.OnIapPrice(t); }},
-      {"PaySuc", [](SDKManager& sdk, const std::string& t) { sdk.PaySuc(t); }},
-      {"PayFailed", [](SDKManager& sdk, const std::string& t) { sdk.PayFailed(t); }},
-      {"PayCanceled", [](SDKManager& sdk, const std::string&) { sdk.PayCanceled(); }},
-      {"OnLoginResultMessage", [](SDKManager& sdk, const std::string& t) { sdk.OnLoginResultMessage(t); }},
-      {"OnUpdateOrAddData", [](SDKManager& sdk, const std::string& t) { sdk.OnUpdateOrAddData(t); }},
-  };
-  return handlers;
-}
 
 /// The decrypted value of a social-link parameter, or the value as it was when it does not decrypt to anything.
 std::string DecryptedOrKept(const std::string& value) {
@@ -115,17 +63,46 @@ engine::Ref<SDKManager> SDKManager::Instance() {
   return instance;
 }
 
+engine::Ref<SDKManager> SDKManager::InstanceNotAutoCreate() {
+  std::lock_guard guard(lock);
+  return instance;
+}
+
 void SDKManager::OnDestroy() {
   gameIsQuitting = true;
   if (instance.Get() == this) instance.Reset();
 }
 
-bool SDKManager::HandleMessage(std::string_view handler, const std::string& argument) {
-  const auto& handlers = BaseHandlers();
-  const auto found = handlers.find(handler);
-  if (found == handlers.end()) return false;
-  found->second(*this, argument);
-  return true;
+void SDKManager::BindMessages(engine::MessageHandlers& handlers) {
+  handlers("OnCallWhenApplicationFront", this, &SDKManager::OnCallWhenApplicationFront)(
+      "GetAdServerConfig", this, &SDKManager::OnAdServerConfigMessage)("OnRewaredVideoCompleted", this,
+                                                                       &SDKManager::OnRewaredVideoCompleted)(
+      "onVideoComplete", this, &SDKManager::onVideoComplete)("onVideoFailed", this, &SDKManager::onVideoFailed)(
+      "DisplayAdFailed", this, &SDKManager::DisplayAdFailed)(
+      "onUMPConsentComplete", this, &SDKManager::onUMPConsentComplete)("OnNativeLogICallback", this,
+                                                                       &SDKManager::OnNativeLogICallback)(
+      "OnNativeLogWCallback", this, &SDKManager::OnNativeLogWCallback)("OnNativeLogECallback", this,
+                                                                       &SDKManager::OnNativeLogECallback)(
+      "TurnFromFbCallBack", this, &SDKManager::TurnFromFbCallBack)("TurnFromFirebaseCallBack", this,
+                                                                   &SDKManager::TurnFromFirebaseCallBack)(
+      "TurnFromFirebaseNotification", this, &SDKManager::TurnFromFirebaseNotification)("OnAppsflyerData", this,
+                                                                                       &SDKManager::OnAppsflyerData)(
+      "DeferredDeepLinkCall", this, &SDKManager::DeferredDeepLinkCall)("OnApplicationReceiveMemoryWarning", this,
+                                                                       &SDKManager::OnApplicationReceiveMemoryWarning)(
+      "OnApplicationReceiveTrimMemory", this, &SDKManager::OnApplicationReceiveTrimMemory)(
+      "OnCreateVideoResult", this, &SDKManager::OnCreateVideoResult)(
+      "OnCreateVideoProgress", this, &SDKManager::OnCreateVideoProgress)("OnSharePictureResult", this,
+                                                                         &SDKManager::OnSharePictureResult)(
+      "OnShareVideoResult", this, &SDKManager::OnShareVideoResult)("OnSaveToPhotoAlbumResultMessage", this,
+                                                                   &SDKManager::OnSaveToPhotoAlbumResultMessage)(
+      "OnSaveVideoToAlbumResultMessage", this, &SDKManager::OnSaveVideoToAlbumResultMessage)(
+      "OnImagePickerMessage", this, &SDKManager::OnImagePickerMessage)("OnCheckIsAllowNotificationMessage", this,
+                                                                       &SDKManager::OnCheckIsAllowNotificationMessage)(
+      "OnRequestADPermissionResultMessage", this, &SDKManager::OnRequestADPermissionResultMessage)(
+      "OnADRevenueMsg", this, &SDKManager::OnADRevenueMsg)("OnIapPrice", this, &SDKManager::OnIapPrice)(
+      "PaySuc", this, &SDKManager::PaySuc)("PayFailed", this, &SDKManager::PayFailed)(
+      "PayCanceled", this, &SDKManager::PayCanceled)("OnLoginResultMessage", this, &SDKManager::OnLoginResultMessage)(
+      "OnUpdateOrAddData", this, &SDKManager::OnUpdateOrAddData);
 }
 
 // Defaults that do something.

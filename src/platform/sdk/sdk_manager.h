@@ -11,6 +11,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/messages.h"
 #include "framework/json/json_value.h"
 #include "platform/sdk/sdk_callback.h"
 #include "platform/sdk/sdk_enums.h"
@@ -29,9 +30,9 @@ using StringMap = std::map<std::string, std::string>;
 ///     sdk->ShowRewardVideo("enter_pic");
 ///   }
 ///
-/// The native side answers with messages addressed to the object "(singleton)SDKManager"; `HandleMessage` routes
-/// each to the handler of its name. Everything runs on the main thread.
-class SDKManager : public engine::Component {
+/// The native side answers with `engine::Messages` addressed to the object "(singleton)SDKManager"; `BindMessages`
+/// names the handler of each. Everything runs on the main thread.
+class SDKManager : public engine::Component, public engine::MessageReceiver {
  public:
   /// The bridge object's name, to which the native side addresses its messages.
   static constexpr std::string_view kObjectName = "(singleton)SDKManager";
@@ -39,6 +40,8 @@ class SDKManager : public engine::Component {
   /// The bridge: the one found in the loaded scenes, or one made for the running platform. Empty, after a warning,
   /// once the bridge object has been destroyed.
   static engine::Ref<SDKManager> Instance();
+  /// The bridge once it has been made, or empty; never makes one, so any thread may ask.
+  static engine::Ref<SDKManager> InstanceNotAutoCreate();
 
   // Static state.
   /// Parts of the SDK reported as initialised; nothing fills it.
@@ -331,13 +334,16 @@ class SDKManager : public engine::Component {
   /// Android's deferred-link message; forwards to `DeferredDeepLinkCall`.
   void DeferredDeepLinkCallBack(const std::string& args);
 
-  /// Runs the handler named `handler` with the message's text. False when this bridge has no such handler.
-  virtual bool HandleMessage(std::string_view handler, const std::string& argument);
+  /// The native messages by handler name; a binding lists its own first, then the ones of every platform.
+  void BindMessages(engine::MessageHandlers& handlers) override;
 
  protected:
   void OnDestroy() override;
 
  private:
+  /// The ad server's configuration as a message, whose answer nobody reads.
+  void OnAdServerConfigMessage(const std::string& data) { GetAdServerConfig(data); }
+
   static inline std::mutex lock;
   static inline bool gameIsQuitting = false;
   static inline engine::Ref<SDKManager> instance;

@@ -8,8 +8,9 @@
 #include "desktop/companion/media/mp4_writer.h"
 #include "engine/core/log.h"
 #include "engine/io/image.h"
+#include "engine/scene/messages.h"
 #include "framework/json/json_value.h"
-#include "platform/sdk/native_messages.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {
 namespace {
@@ -41,8 +42,14 @@ double HoldSeconds(const std::string& other_info) {
   return 0;
 }
 
-void Report(double progress) { SDK::NativeMessages::Send(std::string(kProgress), fmt::format("{:.3f}", progress)); }
-void Finish(bool done) { SDK::NativeMessages::Send(std::string(kResult), done ? "1" : "0"); }
+// Sent from the encoding thread: the bridge hears them on the main thread, in order.
+void Report(double progress) {
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), std::string(kProgress),
+                         fmt::format("{:.3f}", progress));
+}
+void Finish(bool done) {
+  engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), std::string(kResult), done ? "1" : "0");
+}
 
 fs::path Aside(const fs::path& output) { return output.string() + ".part"; }
 

@@ -1,6 +1,6 @@
 #include "desktop/companion/native/android_side.h"
 
-#include <fmt/format.h>
+#include <type_traits>
 
 #include "desktop/companion/companion.h"
 #include "desktop/companion/device_facts.h"
@@ -15,6 +15,7 @@
 #include "desktop/companion/media/video_maker.h"
 #include "desktop/companion/native/native_common.h"
 #include "desktop/companion/stores/string_store.h"
+#include "engine/core/call_bridge.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -26,31 +27,37 @@
 namespace desktop::companion {
 namespace {
 
-using SDK::JavaValue;
-using Answer = engine::Result<JavaValue>;
-using Args = AndroidSide::Args;
+using engine::BridgeObject;
 
-constexpr std::string_view kString = "string";
-constexpr std::string_view kBool = "boolean";
-constexpr std::string_view kInt = "int";
-constexpr std::string_view kLong = "long";
-constexpr std::string_view kFloat = "float";
-constexpr std::string_view kDouble = "double";
-constexpr std::string_view kBytes = "byte[]";
-constexpr std::string_view kVoid = "void";
+constexpr std::string_view kClass = SDK::SDK_Android::kJavaClassName;
 constexpr Side kSide = Side::Android;
 
-const std::string& S(Args args, size_t i) { return std::get<std::string>(args[i]); }
-bool B(Args args, size_t i) { return std::get<bool>(args[i]); }
-int32_t I(Args args, size_t i) { return std::get<int32_t>(args[i]); }
-int64_t L(Args args, size_t i) { return std::get<int64_t>(args[i]); }
-double D(Args args, size_t i) { return std::get<double>(args[i]); }
+/// Turns a method written against the companion into the handler that the bridge calls: it reaches the running
+/// companion at each call, and fails while none runs, as a phone whose SDK did not load.
+template <typename F>
+struct OnCompanion : OnCompanion<decltype(&F::operator())> {};
+template <typename L, typename R, typename... A>
+struct OnCompanion<R (L::*)(Companion&, A...) const> {
+  template <typename F>
+  static auto Handler(F method) {
+    return [method](A... args) -> engine::Result<R> {
+      Companion* companion = Companion::Current();
+      if (!companion) return engine::Error{"the companion is not running"};
+      if constexpr (std::is_void_v<R>) {
+        method(*companion, args...);
+        return {};
+      } else {
+        return method(*companion, args...);
+      }
+    };
+  }
+};
 
-Answer Nothing() { return JavaValue{}; }
-Answer Text(std::string text) { return JavaValue(std::move(text)); }
-Answer Flag(bool value) { return JavaValue(value); }
-Answer Whole(int32_t value) { return JavaValue(value); }
-Answer Long(int64_t value) { return JavaValue(value); }
+/// Registers one instance method of the Java singleton; its parameters after the companion are its argument kinds.
+template <typename F>
+void Java(std::string name, F method) {
+  engine::CallBridge::Register(std::string(kClass), std::move(name), OnCompanion<F>::Handler(std::move(method)));
+}
 
 /// The splits of a comma list, without empty entries.
 std::vector<std::string> Ids(const std::string& list) {
@@ -61,404 +68,241 @@ std::vector<std::string> Ids(const std::string& list) {
   return ids;
 }
 
+void AddDeviceMethods() {
+  Java("InitGameSDK", [](Companion& c) -> std::string {
+    c.InitSDK(kSide);
+    return "ok";
+  });
+  Java("IsNativeLoadSuccess", [](Companion&) -> bool { return false; });  // No native image decoder here.
+  Java("GetOSIntVersion", [](Companion&) -> int32_t { return facts::OsApiLevel(); });
+  Java("GetAppVersionCode", [](Companion&) -> int32_t { return facts::AppVersionCode(); });
+  Java("GetOSVersion", [](Companion&) -> std::string { return facts::OsVersion(); });
+  Java("GetAppVersion", [](Companion&) -> std::string { return facts::AppVersion(); });
+  Java("GetSDKVersion", [](Companion&) -> std::string { return std::string(kCompanionVersion); });
+  Java("GetUserId", [](Companion& c) -> std::string { return c.Started() ? c.DeviceUserId() : std::string(); });
+  Java("GetEnterType", [](Companion&) -> int32_t { return facts::EnterType(); });
+  Java("GetEnterArgs", [](Companion&) -> std::string { return facts::LaunchExtra("enter_args"); });
+  Java("Log", [](Companion&, const std::string& a0) { engine::LogInfo("{}", a0); });
+  Java("GetGAID", [](Companion&) -> std::string { return ""; });
+  Java("IsTablet", [](Companion&) -> bool { return facts::Tablet(); });
+  Java("isLowDevice", [](Companion&) -> bool { return facts::LowDevice(); });
+  Java("GetPXByDP", [](Companion&, int32_t a0) -> int32_t { return facts::PixelsForDp(a0); });
+  Java("GetFreeStorageSpace", [](Companion& c) -> int64_t { return facts::FreeStorage(c.Options().data_dir); });
+  Java("GetDeviceTotalBytes", [](Companion& c) -> int64_t { return facts::TotalStorage(c.Options().data_dir); });
+  Java("GetFreeMemorySpace", [](Companion&) -> int64_t { return facts::FreeMemory(); });
+  Java("GetAvailablePath", [](Companion& c) -> std::string { return c.Options().data_dir.string(); });
+  Java("CheckStoragePermission", [](Companion& c) -> bool { return c.GetPermissions().Storage(); });
+  Java("IsGoToSetting", [](Companion& c) -> bool { return c.GetPermissions().TakeWentToSettings(); });
+  Java("GoToSetting", [](Companion& c, int32_t a0) { c.GetPermissions().GoToSettings(kSide, a0); });
+  Java("SetScreenAutoLock",
+       [](Companion& c, bool a0) { c.Events().Write(EventLog::Line("screen_auto_lock").Flag("on", a0)); });
+  Java("vibrator", [](Companion& c, int32_t a0) { c.Events().Write(EventLog::Line("vibrate").Number("level", a0)); });
+  Java("ForceExit", [](Companion& c) { facts::EndProcess(c); });
+  Java("MarkIsDoFocusSave",
+       [](Companion& c, bool a0) { c.Events().Write(EventLog::Line("focus_save").Flag("on", a0)); });
+  Java("SetInstallTime",
+       [](Companion& c, int64_t a0) { c.Events().Write(EventLog::Line("install_time").Number("timestamp", a0)); });
+  Java("GameInitFinish", [](Companion& c, const std::string& a0) {
+    c.Events().Write(EventLog::Line("game_init_finish").Json("info", a0));
+  });
+  Java("ShowSystemMsgWindow",
+       [](Companion& c, const std::string& a0, const std::string& a1) { ShowMessageBox(c, a0, a1); });
+  Java("TriggerDebug", [](Companion& c, const std::string& a0) { c.Record("debug_tool", {{"name", a0}}); });
+  Java("SendEngineException",
+       [](Companion& c, const std::string& a0, const std::string& a1, const std::string& a2, const std::string& a3) {
+         c.Record("engine_exception", {{"condition", a0}, {"file", a1}, {"trace", a2}, {"info", a3}});
+       });
+  Java("SendEngineExceptionBatch", [](Companion& c, const std::string& a0) {
+    c.Events().Write(EventLog::Line("engine_exceptions").Json("batch", a0));
+  });
+  Java("SetString", [](Companion& c, const std::string& a0, const std::string& a1) { c.Strings().Set(a0, a1); });
+  Java("GetString", [](Companion& c, const std::string& a0, const std::string& a1) -> std::string {
+    return c.Strings().Get(a0, a1);
+  });
+  Java("WriteFile", [](Companion&, const std::string& a0, const std::string& a1) -> bool {
+    // The content comes first, as Base64, then the path.
+    auto bytes = Game::Base64Decode(a0);
+    if (!bytes) {
+      engine::LogError("companion WriteFile '{}': {}", a1, bytes.message());
+      return false;
+    }
+    const engine::Status written = MediaFolder::WriteWhole(a1, *bytes);
+    if (!written) engine::LogError("companion WriteFile: {}", written.message());
+    return written.ok();
+  });
+  Java("uploadFile", [](Companion& c, const std::string& a0, const std::string& a1) { UploadFile(c, a0, a1); });
+}
+
+void AddLinkMethods() {
+  Java("OpenWebView", [](Companion& c, const std::string& a0, const std::string& a1) {
+    c.Record("web_view", {{"url", a0}, {"title", a1}});
+    engine::Device::OpenUrl(a0);
+  });
+  Java("OpenPlayStoreSubscriptions", [](Companion& c) {
+    c.Record("store_subscriptions", {});
+    engine::Device::OpenUrl(engine::Settings::Text("sdk.subscriptions_link"));
+  });
+  Java("TurnToRate", [](Companion& c) {
+    c.Record("rate", {});
+    engine::Device::OpenUrl(SDK::SDKDefine::AppStoreLink());
+  });
+  Java("SendAndroidEMail", [](Companion& c, const std::string& a0, const std::string& a1, const std::string& a2) {
+    c.Record("email", {{"to", a0}, {"subject", a1}, {"body", a2}});
+    engine::Device::OpenUrl(SDK::Answers::MailtoLink(a0, a1, a2));
+  });
+  Java("IsInstallApp", [](Companion&, const std::string& a0) -> bool { return facts::Installed(a0); });
+  Java("GetFbBuffer", [](Companion&) -> std::string { return engine::Settings::Text("sdk.launch_link"); });
+  Java("GetStringDataFromLaunchBundle",
+       [](Companion&, const std::string& a0) -> std::string { return facts::LaunchExtra(a0); });
+  Java("GetDetailInfoFromFacebook", [](Companion&) -> std::string { return "no social app on this desktop"; });
+  Java("getDeepLinkInfo", [](Companion&) -> std::string { return engine::Settings::Text("sdk.deep_link"); });
+  Java("CheckIsAllowNotification",
+       [](Companion& c) -> bool { return c.GetPermissions().Notifications() == Permissions::State::Allowed; });
+  Java("GetPushState",
+       [](Companion& c) -> bool { return c.GetPermissions().Notifications() == Permissions::State::Allowed; });
+  Java("CanApplyNotificationPermission",
+       [](Companion& c) -> bool { return c.GetPermissions().Notifications() == Permissions::State::Unasked; });
+  Java("RequestNotificationPermission", [](Companion& c) { c.GetPermissions().RequestNotifications(kSide); });
+  Java("OpenPush", [](Companion& c, const std::string& a0) {
+    c.Events().Write(EventLog::Line("notifications").Json("schedule", a0));
+  });
+  Java("OpenPush", [](Companion& c, const std::string& a0, const std::string& a1, int32_t a2) {
+    c.Events().Write(EventLog::Line("notification").Text("title", a0).Text("content", a1).Number("hours", a2));
+  });
+  Java("OpenPush", [](Companion& c, const std::string& a0, const std::string& a1, int32_t a2, const std::string& a3) {
+    c.Events().Write(
+        EventLog::Line("notification").Text("title", a0).Text("content", a1).Number("hours", a2).Text("type", a3));
+  });
+  Java("ClosePush", [](Companion& c) { c.Record("notifications_cleared", {}); });
+}
+
+void AddMediaMethods() {
+  Java("shareImage", [](Companion& c, const std::string& a0) { c.GetSharing().SharePicture(kSide, a0); });
+  Java("shareVideo", [](Companion& c, const std::string& a0) { c.GetSharing().ShareVideo(kSide, a0); });
+  Java("SavePicture", [](Companion& c, const std::vector<uint8_t>& a0) { c.GetSharing().SavePicture(kSide, a0); });
+  Java("SaveVideo", [](Companion& c, const std::string& a0) { c.GetSharing().SaveVideo(kSide, a0); });
+  Java("SetWallPaper", [](Companion& c, const std::string& a0) -> bool {
+    auto bytes = Game::Base64Decode(a0);
+    return bytes && c.GetSharing().SetWallpaper(*bytes);
+  });
+  Java("CanCreateVideo", [](Companion&) -> bool { return true; });
+  Java("GenerateVideoEngine", [](Companion& c, const std::string& a0, const std::string& a1, int32_t a2,
+                                 const std::string& a3) { c.Video().CreateVideo(a0, a1, a2, a3, VideoOutcome()); });
+  Java("startRecordFrame",
+       [](Companion& c, const std::string& a0, int32_t a1) { c.Video().StartRecording(a0, a1, VideoOutcome()); });
+  Java("updateFrame", [](Companion& c, const std::string& a0) { c.Video().AddRecordedFrame(a0); });
+  Java("stopRecord", [](Companion& c) { c.Video().StopRecording(); });
+}
+
+void AddAdMethods() {
+  Java("StartAdLogic", [](Companion& c) { c.GetAds().Start(kSide); });
+  Java("IsBannerSuc", [](Companion& c) -> bool { return c.GetAds().BannerReady(); });
+  Java("ShowBottomADBannar", [](Companion& c, const std::string& a0) { c.GetAds().ShowBanner(kSide, a0); });
+  Java("HiddenBottomADBannar", [](Companion& c) { c.GetAds().HideBanner(); });
+  Java("ShowNativeADBannar", [](Companion& c, const std::string& a0) {
+    c.Record("native_banner", {{"position", a0}, {"what", "shown"}});
+  });
+  Java("HiddenNativeADBannar", [](Companion& c) { c.Record("native_banner", {{"what", "hidden"}}); });
+  Java("GetAdaptiveBannerHeight", [](Companion& c) -> int32_t { return c.GetAds().BannerHeight(); });
+  Java("IsInterstitialADSuc", [](Companion& c, const std::string&) -> bool { return c.GetAds().InterstitialReady(); });
+  Java("ShowInterstitialAD",
+       [](Companion& c, const std::string& a0, int32_t, int32_t) { c.GetAds().ShowInterstitial(kSide, a0); });
+  Java("IsRewardVideoSuc", [](Companion& c, const std::string&) -> bool { return c.GetAds().VideoReady(); });
+  Java("ShowRewardVideo", [](Companion& c, const std::string& a0) { c.GetAds().ShowVideo(kSide, a0); });
+  Java("HiddenAllAds", [](Companion& c) { c.GetAds().HideAll(); });
+  Java("IsOpenAdSuc", [](Companion& c) -> bool { return c.GetAds().OpenAdReady(); });
+  Java("ShowOpenAd", [](Companion& c) -> bool { return c.GetAds().ShowOpenAd(kSide); });
+  Java("GetRewardVideoReadyInfo", [](Companion& c) -> std::string {
+    std::vector<std::string> ids;
+    for (int id : c.GetAds().ReadySources(Ads::Kind::Video)) ids.push_back(std::to_string(id));
+    return SDK::Answers::Join(ids, ",");
+  });
+  Java("SetPersonalizedAds",
+       [](Companion& c, bool a0) { c.Events().Write(EventLog::Line("personalized_ads").Flag("on", a0)); });
+  Java("IsGDPRUser", [](Companion&) -> bool { return engine::Settings::Bool("consent.gdpr_user"); });
+  Java("ShowUMPConsentView", [](Companion& c) { c.GetPermissions().ShowConsent(kSide); });
+  Java("SetB2BFlag", [](Companion& c, bool a0) { c.Events().Write(EventLog::Line("b2b_flag").Flag("on", a0)); });
+}
+
+void AddStoreMethods() {
+  Java("GetIapPrice", [](Companion& c, const std::string& a0, const std::string& a1) {
+    // Either the product records as a JSON array, or the one-time and subscription ids as comma lists.
+    if (a0.starts_with("[")) {
+      c.GetStore().RequestPricesForRecords(kSide, a0);
+    } else {
+      c.GetStore().RequestPrices(kSide, Ids(a0), Ids(a1));
+    }
+  });
+  Java("GetProductsInfo", [](Companion& c) -> std::string { return c.GetStore().CachedPrices(); });
+  Java("GetPayConfig", [](Companion& c) -> std::string { return c.GetStore().PayConfig(); });
+  for (const char* purchase : {"PurchaseProductWithIndentifier", "PurchaseProductWithIndentifierSub"}) {
+    Java(purchase, [](Companion& c, const std::string& a0, const std::string&, const std::string&, float, float) {
+      auto order = Game::JsonValue::Parse(a0);
+      const Game::JsonValue* id = order ? order->Find("productId") : nullptr;
+      const Game::JsonValue* custom = order ? order->Find("customUserData") : nullptr;
+      c.GetStore().Pay(kSide, id ? id->ToText() : std::string(), custom ? custom->ToText() : std::string(), false);
+    });
+  }
+  Java("BuySomething", [](Companion& c, const std::string& a0) { c.GetStore().Pay(kSide, a0, "", true); });
+  Java("DoOrder", [](Companion& c, const std::string& a0) { c.GetStore().Consume(a0); });
+  Java("SendAnalyticsEvent", [](Companion& c, const std::string& a0, const std::string& a1) {
+    c.Events().Write(EventLog::Line("event").Text("name", a0).Json("params", a1));
+  });
+  Java("SendProperty", [](Companion& c, const std::string& a0, const std::string& a1, int32_t a2) {
+    c.Events().Write(EventLog::Line("property").Text("key", a0).Text("value", a1).Number("type", a2));
+  });
+  Java("SendLaunchEvent",
+       [](Companion& c, const std::string& a0) { c.Events().Write(EventLog::Line("launch_event").Text("name", a0)); });
+  Java("SendPurchaseEvent", [](Companion& c, double a0, const std::string& a1, const std::string& a2) {
+    c.Events().Write(EventLog::Line("purchase_event").Real("price", a0).Text("currency", a1).Json("params", a2));
+  });
+  Java("SendRecommentEvent", [](Companion& c, const std::string& a0, const std::string& a1) {
+    c.Events().Write(EventLog::Line("recommended_event").Text("name", a0).Json("params", a1));
+  });
+  Java("SendException", [](Companion& c, const std::string& a0, const std::string& a1) {
+    c.Events().Write(EventLog::Line("exception").Text("name", a0).Json("params", a1));
+  });
+  Java("SetTGATimestamp",
+       [](Companion& c, int64_t a0) { c.Events().Write(EventLog::Line("server_time").Number("timestamp", a0)); });
+}
+
+void AddAccountMethods() {
+  Java("loginGoogle", [](Companion& c, const std::string&) {
+    c.GetSignIn().Login(kSide, static_cast<int>(SDK::LoginPlatformType::Google));
+  });
+  Java("loginFacebook", [](Companion& c, const std::string&) {
+    c.GetSignIn().Login(kSide, static_cast<int>(SDK::LoginPlatformType::Facebook));
+  });
+  Java("logoutClient", [](Companion& c, int32_t a0) -> bool { return c.GetSignIn().Logout(a0); });
+  Java("getLoginUserInfo", [](Companion& c) { c.GetSignIn().ReplyUserInfo(kSide); });
+  Java("getFirebaseDocData",
+       [](Companion& c, const std::string& a0, const std::string& a1) { c.Documents().Read(kSide, a0, a1); });
+  Java("updateOrAddDocData", [](Companion& c, const std::string& a0, const std::string& a1, const std::string& a2) {
+    c.Documents().WriteOne(kSide, a0, a1, a2, false, "");
+  });
+  Java("batchUpdateOrAddDocData", [](Companion& c, const std::string& a0, const std::string& a1,
+                                     const std::string& a2) { c.Documents().WriteBatch(kSide, a0, a1, a2); });
+  Java("addFireDataListener", [](Companion& c, const std::string& a0) { c.Documents().Watch(a0, true); });
+  Java("removeFireDataListener", [](Companion& c, const std::string& a0) { c.Documents().Watch(a0, false); });
+  Java("addTargetKeyListener",
+       [](Companion& c, const std::string& a0, const std::string& a1) { c.Documents().WatchKey(a0, a1, true); });
+  Java("removeTargetKeyListener",
+       [](Companion& c, const std::string& a0, const std::string& a1) { c.Documents().WatchKey(a0, a1, false); });
+}
+
 }  // namespace
 
-AndroidSide::AndroidSide(Companion& companion) : companion_(companion) {
+void RegisterAndroidSide() {
+  engine::CallBridge::RegisterStatic(std::string(kClass), "getInstance", []() -> engine::Result<BridgeObject> {
+    if (!Companion::Current()) return engine::Error{"the companion is not running"};
+    return engine::CallBridge::NewObject(std::string(kClass));
+  });
   AddDeviceMethods();
   AddLinkMethods();
   AddMediaMethods();
   AddAdMethods();
   AddStoreMethods();
   AddAccountMethods();
-}
-
-bool AndroidSide::HasClass(std::string_view class_name) const { return class_name == SDK::SDK_Android::kJavaClassName; }
-
-void AndroidSide::Add(std::string name, std::vector<std::string_view> kinds, std::string_view answer, Method method) {
-  methods_.emplace(std::move(name), Entry{std::move(kinds), answer, std::move(method)});
-}
-
-Answer AndroidSide::Invoke(std::string_view class_name, bool is_static, std::string_view method,
-                           std::span<const JavaValue> args, std::string_view answer_kind) {
-  if (!HasClass(class_name)) return engine::Error{fmt::format("no class named '{}'", class_name)};
-  if (is_static) {
-    if (method == "getInstance" && args.empty()) return JavaValue(SDK::JavaObject{std::string(class_name), 1});
-    return engine::Error{fmt::format("no static method {}.{}", class_name, method)};
-  }
-  const auto [first, last] = methods_.equal_range(method);
-  for (auto entry = first; entry != last; ++entry) {
-    const Entry& candidate = entry->second;
-    if (candidate.kinds.size() != args.size()) continue;
-    bool matches = true;
-    for (size_t i = 0; i < args.size(); ++i) matches = matches && SDK::JavaKindName(args[i]) == candidate.kinds[i];
-    if (!matches) continue;
-    if (answer_kind != kVoid && candidate.answer != answer_kind) {
-      return engine::Error{fmt::format("{} answers {}, not {}", method, candidate.answer, answer_kind)};
-    }
-    return candidate.method(args);
-  }
-  std::string kinds;
-  for (const JavaValue& arg : args) kinds += (kinds.empty() ? "" : ", ") + std::string(SDK::JavaKindName(arg));
-  return engine::Error{fmt::format("no method {}({})", method, kinds)};
-}
-
-void AndroidSide::AddDeviceMethods() {
-  Companion& c = companion_;
-  Add("InitGameSDK", {}, kString, [&c](Args) {
-    c.InitSDK(kSide);
-    return Text("ok");
-  });
-  Add("IsNativeLoadSuccess", {}, kBool, [](Args) { return Flag(false); });  // No native image decoder here.
-  Add("GetOSIntVersion", {}, kInt, [](Args) { return Whole(facts::OsApiLevel()); });
-  Add("GetAppVersionCode", {}, kInt, [](Args) { return Whole(facts::AppVersionCode()); });
-  Add("GetOSVersion", {}, kString, [](Args) { return Text(facts::OsVersion()); });
-  Add("GetAppVersion", {}, kString, [](Args) { return Text(facts::AppVersion()); });
-  Add("GetSDKVersion", {}, kString, [](Args) { return Text(std::string(kCompanionVersion)); });
-  Add("GetUserId", {}, kString, [&c](Args) { return Text(c.Started() ? c.DeviceUserId() : std::string()); });
-  Add("GetEnterType", {}, kInt, [](Args) { return Whole(facts::EnterType()); });
-  Add("GetEnterArgs", {}, kString, [](Args) { return Text(facts::LaunchExtra("enter_args")); });
-  Add("Log", {kString}, kVoid, [](Args a) {
-    engine::LogInfo("{}", S(a, 0));
-    return Nothing();
-  });
-  Add("GetGAID", {}, kString, [](Args) { return Text(""); });
-  Add("IsTablet", {}, kBool, [](Args) { return Flag(facts::Tablet()); });
-  Add("isLowDevice", {}, kBool, [](Args) { return Flag(facts::LowDevice()); });
-  Add("GetPXByDP", {kInt}, kInt, [](Args a) { return Whole(facts::PixelsForDp(I(a, 0))); });
-  Add("GetFreeStorageSpace", {}, kLong, [&c](Args) { return Long(facts::FreeStorage(c.Options().data_dir)); });
-  Add("GetDeviceTotalBytes", {}, kLong, [&c](Args) { return Long(facts::TotalStorage(c.Options().data_dir)); });
-  Add("GetFreeMemorySpace", {}, kLong, [](Args) { return Long(facts::FreeMemory()); });
-  Add("GetAvailablePath", {}, kString, [&c](Args) { return Text(c.Options().data_dir.string()); });
-  Add("CheckStoragePermission", {}, kBool, [&c](Args) { return Flag(c.GetPermissions().Storage()); });
-  Add("IsGoToSetting", {}, kBool, [&c](Args) { return Flag(c.GetPermissions().TakeWentToSettings()); });
-  Add("GoToSetting", {kInt}, kVoid, [&c](Args a) {
-    c.GetPermissions().GoToSettings(kSide, I(a, 0));
-    return Nothing();
-  });
-  Add("SetScreenAutoLock", {kBool}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("screen_auto_lock").Flag("on", B(a, 0)));
-    return Nothing();
-  });
-  Add("vibrator", {kInt}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("vibrate").Number("level", I(a, 0)));
-    return Nothing();
-  });
-  Add("ForceExit", {}, kVoid, [&c](Args) -> Answer { facts::EndProcess(c); });
-  Add("MarkIsDoFocusSave", {kBool}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("focus_save").Flag("on", B(a, 0)));
-    return Nothing();
-  });
-  Add("SetInstallTime", {kLong}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("install_time").Number("timestamp", L(a, 0)));
-    return Nothing();
-  });
-  Add("GameInitFinish", {kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("game_init_finish").Json("info", S(a, 0)));
-    return Nothing();
-  });
-  Add("ShowSystemMsgWindow", {kString, kString}, kVoid, [&c](Args a) {
-    ShowMessageBox(c, S(a, 0), S(a, 1));
-    return Nothing();
-  });
-  Add("TriggerDebug", {kString}, kVoid, [&c](Args a) {
-    c.Record("debug_tool", {{"name", S(a, 0)}});
-    return Nothing();
-  });
-  Add("SendEngineException", {kString, kString, kString, kString}, kVoid, [&c](Args a) {
-    c.Record("engine_exception", {{"condition", S(a, 0)}, {"file", S(a, 1)}, {"trace", S(a, 2)}, {"info", S(a, 3)}});
-    return Nothing();
-  });
-  Add("SendEngineExceptionBatch", {kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("engine_exceptions").Json("batch", S(a, 0)));
-    return Nothing();
-  });
-  Add("SetString", {kString, kString}, kVoid, [&c](Args a) {
-    c.Strings().Set(S(a, 0), S(a, 1));
-    return Nothing();
-  });
-  Add("GetString", {kString, kString}, kString, [&c](Args a) { return Text(c.Strings().Get(S(a, 0), S(a, 1))); });
-  Add("WriteFile", {kString, kString}, kBool, [](Args a) {
-    // The content comes first, as Base64, then the path.
-    auto bytes = Game::Base64Decode(S(a, 0));
-    if (!bytes) {
-      engine::LogError("companion WriteFile '{}': {}", S(a, 1), bytes.message());
-      return Flag(false);
-    }
-    const engine::Status written = MediaFolder::WriteWhole(S(a, 1), *bytes);
-    if (!written) engine::LogError("companion WriteFile: {}", written.message());
-    return Flag(written.ok());
-  });
-  Add("uploadFile", {kString, kString}, kVoid, [&c](Args a) {
-    UploadFile(c, S(a, 0), S(a, 1));
-    return Nothing();
-  });
-}
-
-void AndroidSide::AddLinkMethods() {
-  Companion& c = companion_;
-  Add("OpenWebView", {kString, kString}, kVoid, [&c](Args a) {
-    c.Record("web_view", {{"url", S(a, 0)}, {"title", S(a, 1)}});
-    engine::Device::OpenUrl(S(a, 0));
-    return Nothing();
-  });
-  Add("OpenPlayStoreSubscriptions", {}, kVoid, [&c](Args) {
-    c.Record("store_subscriptions", {});
-    engine::Device::OpenUrl(engine::Settings::Text("sdk.subscriptions_link"));
-    return Nothing();
-  });
-  Add("TurnToRate", {}, kVoid, [&c](Args) {
-    c.Record("rate", {});
-    engine::Device::OpenUrl(SDK::SDKDefine::AppStoreLink());
-    return Nothing();
-  });
-  Add("SendAndroidEMail", {kString, kString, kString}, kVoid, [&c](Args a) {
-    c.Record("email", {{"to", S(a, 0)}, {"subject", S(a, 1)}, {"body", S(a, 2)}});
-    engine::Device::OpenUrl(SDK::Answers::MailtoLink(S(a, 0), S(a, 1), S(a, 2)));
-    return Nothing();
-  });
-  Add("IsInstallApp", {kString}, kBool, [](Args a) { return Flag(facts::Installed(S(a, 0))); });
-  Add("GetFbBuffer", {}, kString, [](Args) { return Text(engine::Settings::Text("sdk.launch_link")); });
-  Add("GetStringDataFromLaunchBundle", {kString}, kString, [](Args a) { return Text(facts::LaunchExtra(S(a, 0))); });
-  Add("GetDetailInfoFromFacebook", {}, kString, [](Args) { return Text("no social app on this desktop"); });
-  Add("getDeepLinkInfo", {}, kString, [](Args) { return Text(engine::Settings::Text("sdk.deep_link")); });
-  Add("CheckIsAllowNotification", {}, kBool,
-      [&c](Args) { return Flag(c.GetPermissions().Notifications() == Permissions::State::Allowed); });
-  Add("GetPushState", {}, kBool,
-      [&c](Args) { return Flag(c.GetPermissions().Notifications() == Permissions::State::Allowed); });
-  Add("CanApplyNotificationPermission", {}, kBool,
-      [&c](Args) { return Flag(c.GetPermissions().Notifications() == Permissions::State::Unasked); });
-  Add("RequestNotificationPermission", {}, kVoid, [&c](Args) {
-    c.GetPermissions().RequestNotifications(kSide);
-    return Nothing();
-  });
-  Add("OpenPush", {kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("notifications").Json("schedule", S(a, 0)));
-    return Nothing();
-  });
-  Add("OpenPush", {kString, kString, kInt}, kVoid, [&c](Args a) {
-    c.Events().Write(
-        EventLog::Line("notification").Text("title", S(a, 0)).Text("content", S(a, 1)).Number("hours", I(a, 2)));
-    return Nothing();
-  });
-  Add("OpenPush", {kString, kString, kInt, kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("notification")
-                         .Text("title", S(a, 0))
-                         .Text("content", S(a, 1))
-                         .Number("hours", I(a, 2))
-                         .Text("type", S(a, 3)));
-    return Nothing();
-  });
-  Add("ClosePush", {}, kVoid, [&c](Args) {
-    c.Record("notifications_cleared", {});
-    return Nothing();
-  });
-}
-
-void AndroidSide::AddMediaMethods() {
-  Companion& c = companion_;
-  Add("shareImage", {kString}, kVoid, [&c](Args a) {
-    c.GetSharing().SharePicture(kSide, S(a, 0));
-    return Nothing();
-  });
-  Add("shareVideo", {kString}, kVoid, [&c](Args a) {
-    c.GetSharing().ShareVideo(kSide, S(a, 0));
-    return Nothing();
-  });
-  Add("SavePicture", {kBytes}, kVoid, [&c](Args a) {
-    c.GetSharing().SavePicture(kSide, std::get<std::vector<uint8_t>>(a[0]));
-    return Nothing();
-  });
-  Add("SaveVideo", {kString}, kVoid, [&c](Args a) {
-    c.GetSharing().SaveVideo(kSide, S(a, 0));
-    return Nothing();
-  });
-  Add("SetWallPaper", {kString}, kBool, [&c](Args a) {
-    auto bytes = Game::Base64Decode(S(a, 0));
-    return Flag(bytes && c.GetSharing().SetWallpaper(*bytes));
-  });
-  Add("CanCreateVideo", {}, kBool, [](Args) { return Flag(true); });
-  Add("GenerateVideoEngine", {kString, kString, kInt, kString}, kVoid, [&c](Args a) {
-    c.Video().CreateVideo(S(a, 0), S(a, 1), I(a, 2), S(a, 3), VideoOutcome());
-    return Nothing();
-  });
-  Add("startRecordFrame", {kString, kInt}, kVoid, [&c](Args a) {
-    c.Video().StartRecording(S(a, 0), I(a, 1), VideoOutcome());
-    return Nothing();
-  });
-  Add("updateFrame", {kString}, kVoid, [&c](Args a) {
-    c.Video().AddRecordedFrame(S(a, 0));
-    return Nothing();
-  });
-  Add("stopRecord", {}, kVoid, [&c](Args) {
-    c.Video().StopRecording();
-    return Nothing();
-  });
-}
-
-void AndroidSide::AddAdMethods() {
-  Companion& c = companion_;
-  Add("StartAdLogic", {}, kVoid, [&c](Args) {
-    c.GetAds().Start(kSide);
-    return Nothing();
-  });
-  Add("IsBannerSuc", {}, kBool, [&c](Args) { return Flag(c.GetAds().BannerReady()); });
-  Add("ShowBottomADBannar", {kString}, kVoid, [&c](Args a) {
-    c.GetAds().ShowBanner(kSide, S(a, 0));
-    return Nothing();
-  });
-  Add("HiddenBottomADBannar", {}, kVoid, [&c](Args) {
-    c.GetAds().HideBanner();
-    return Nothing();
-  });
-  Add("ShowNativeADBannar", {kString}, kVoid, [&c](Args a) {
-    c.Record("native_banner", {{"position", S(a, 0)}, {"what", "shown"}});
-    return Nothing();
-  });
-  Add("HiddenNativeADBannar", {}, kVoid, [&c](Args) {
-    c.Record("native_banner", {{"what", "hidden"}});
-    return Nothing();
-  });
-  Add("GetAdaptiveBannerHeight", {}, kInt, [&c](Args) { return Whole(c.GetAds().BannerHeight()); });
-  Add("IsInterstitialADSuc", {kString}, kBool, [&c](Args) { return Flag(c.GetAds().InterstitialReady()); });
-  Add("ShowInterstitialAD", {kString, kInt, kInt}, kVoid, [&c](Args a) {
-    c.GetAds().ShowInterstitial(kSide, S(a, 0));
-    return Nothing();
-  });
-  Add("IsRewardVideoSuc", {kString}, kBool, [&c](Args) { return Flag(c.GetAds().VideoReady()); });
-  Add("ShowRewardVideo", {kString}, kVoid, [&c](Args a) {
-    c.GetAds().ShowVideo(kSide, S(a, 0));
-    return Nothing();
-  });
-  Add("HiddenAllAds", {}, kVoid, [&c](Args) {
-    c.GetAds().HideAll();
-    return Nothing();
-  });
-  Add("IsOpenAdSuc", {}, kBool, [&c](Args) { return Flag(c.GetAds().OpenAdReady()); });
-  Add("ShowOpenAd", {}, kBool, [&c](Args) { return Flag(c.GetAds().ShowOpenAd(kSide)); });
-  Add("GetRewardVideoReadyInfo", {}, kString, [&c](Args) {
-    std::vector<std::string> ids;
-    for (int id : c.GetAds().ReadySources(Ads::Kind::Video)) ids.push_back(std::to_string(id));
-    return Text(SDK::Answers::Join(ids, ","));
-  });
-  Add("SetPersonalizedAds", {kBool}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("personalized_ads").Flag("on", B(a, 0)));
-    return Nothing();
-  });
-  Add("IsGDPRUser", {}, kBool, [](Args) { return Flag(engine::Settings::Bool("consent.gdpr_user")); });
-  Add("ShowUMPConsentView", {}, kVoid, [&c](Args) {
-    c.GetPermissions().ShowConsent(kSide);
-    return Nothing();
-  });
-  Add("SetB2BFlag", {kBool}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("b2b_flag").Flag("on", B(a, 0)));
-    return Nothing();
-  });
-}
-
-void AndroidSide::AddStoreMethods() {
-  Companion& c = companion_;
-  Add("GetIapPrice", {kString, kString}, kVoid, [&c](Args a) {
-    // Either the product records as a JSON array, or the one-time and subscription ids as comma lists.
-    if (S(a, 0).starts_with("[")) {
-      c.GetStore().RequestPricesForRecords(kSide, S(a, 0));
-    } else {
-      c.GetStore().RequestPrices(kSide, Ids(S(a, 0)), Ids(S(a, 1)));
-    }
-    return Nothing();
-  });
-  Add("GetProductsInfo", {}, kString, [&c](Args) { return Text(c.GetStore().CachedPrices()); });
-  Add("GetPayConfig", {}, kString, [&c](Args) { return Text(c.GetStore().PayConfig()); });
-  for (const char* purchase : {"PurchaseProductWithIndentifier", "PurchaseProductWithIndentifierSub"}) {
-    Add(purchase, {kString, kString, kString, kFloat, kFloat}, kVoid, [&c](Args a) {
-      auto order = Game::JsonValue::Parse(S(a, 0));
-      const Game::JsonValue* id = order ? order->Find("productId") : nullptr;
-      const Game::JsonValue* custom = order ? order->Find("customUserData") : nullptr;
-      c.GetStore().Pay(kSide, id ? id->ToText() : std::string(), custom ? custom->ToText() : std::string(), false);
-      return Nothing();
-    });
-  }
-  Add("BuySomething", {kString}, kVoid, [&c](Args a) {
-    c.GetStore().Pay(kSide, S(a, 0), "", true);
-    return Nothing();
-  });
-  Add("DoOrder", {kString}, kVoid, [&c](Args a) {
-    c.GetStore().Consume(S(a, 0));
-    return Nothing();
-  });
-  Add("SendAnalyticsEvent", {kString, kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("event").Text("name", S(a, 0)).Json("params", S(a, 1)));
-    return Nothing();
-  });
-  Add("SendProperty", {kString, kString, kInt}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("property").Text("key", S(a, 0)).Text("value", S(a, 1)).Number("type", I(a, 2)));
-    return Nothing();
-  });
-  Add("SendLaunchEvent", {kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("launch_event").Text("name", S(a, 0)));
-    return Nothing();
-  });
-  Add("SendPurchaseEvent", {kDouble, kString, kString}, kVoid, [&c](Args a) {
-    c.Events().Write(
-        EventLog::Line("purchase_event").Real("price", D(a, 0)).Text("currency", S(a, 1)).Json("params", S(a, 2)));
-    return Nothing();
-  });
-  Add("SendRecommentEvent", {kString, kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("recommended_event").Text("name", S(a, 0)).Json("params", S(a, 1)));
-    return Nothing();
-  });
-  Add("SendException", {kString, kString}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("exception").Text("name", S(a, 0)).Json("params", S(a, 1)));
-    return Nothing();
-  });
-  Add("SetTGATimestamp", {kLong}, kVoid, [&c](Args a) {
-    c.Events().Write(EventLog::Line("server_time").Number("timestamp", L(a, 0)));
-    return Nothing();
-  });
-}
-
-void AndroidSide::AddAccountMethods() {
-  Companion& c = companion_;
-  Add("loginGoogle", {kString}, kVoid, [&c](Args) {
-    c.GetSignIn().Login(kSide, static_cast<int>(SDK::LoginPlatformType::Google));
-    return Nothing();
-  });
-  Add("loginFacebook", {kString}, kVoid, [&c](Args) {
-    c.GetSignIn().Login(kSide, static_cast<int>(SDK::LoginPlatformType::Facebook));
-    return Nothing();
-  });
-  Add("logoutClient", {kInt}, kBool, [&c](Args a) { return Flag(c.GetSignIn().Logout(I(a, 0))); });
-  Add("getLoginUserInfo", {}, kVoid, [&c](Args) {
-    c.GetSignIn().ReplyUserInfo(kSide);
-    return Nothing();
-  });
-  Add("getFirebaseDocData", {kString, kString}, kVoid, [&c](Args a) {
-    c.Documents().Read(kSide, S(a, 0), S(a, 1));
-    return Nothing();
-  });
-  Add("updateOrAddDocData", {kString, kString, kString}, kVoid, [&c](Args a) {
-    c.Documents().WriteOne(kSide, S(a, 0), S(a, 1), S(a, 2), false, "");
-    return Nothing();
-  });
-  Add("batchUpdateOrAddDocData", {kString, kString, kString}, kVoid, [&c](Args a) {
-    c.Documents().WriteBatch(kSide, S(a, 0), S(a, 1), S(a, 2));
-    return Nothing();
-  });
-  Add("addFireDataListener", {kString}, kVoid, [&c](Args a) {
-    c.Documents().Watch(S(a, 0), true);
-    return Nothing();
-  });
-  Add("removeFireDataListener", {kString}, kVoid, [&c](Args a) {
-    c.Documents().Watch(S(a, 0), false);
-    return Nothing();
-  });
-  Add("addTargetKeyListener", {kString, kString}, kVoid, [&c](Args a) {
-    c.Documents().WatchKey(S(a, 0), S(a, 1), true);
-    return Nothing();
-  });
-  Add("removeTargetKeyListener", {kString, kString}, kVoid, [&c](Args a) {
-    c.Documents().WatchKey(S(a, 0), S(a, 1), false);
-    return Nothing();
-  });
 }
 
 }  // namespace desktop::companion

@@ -2,7 +2,8 @@
 
 namespace Tessary::UI {
 
-ENGINE_COMPONENT(MyScrollRect);
+// The framework has a scroll rectangle of this name for its own lists; layouts name this one by what it does.
+[[maybe_unused]] const bool kRegistered = engine::ComponentTypes::Register<MyScrollRect>("ReportingScrollRect");
 
 void MyScrollRect::OnBeginDrag(engine::PointerEventData& event) {
   engine::ScrollRect::OnBeginDrag(event);

@@ -21,6 +21,7 @@
 #include "ui/widgets/effects/ui_gray.h"
 #include "ui/widgets/effects/ui_outline.h"
 #include "ui/widgets/lists/scroll_view.h"
+#include "ui/widgets/progress/gallery_jigsaw_total_finished_pic.h"
 
 namespace Tessary::UI {
 namespace {
@@ -140,6 +141,11 @@ TEST_F(EffectsRenderTest, EveryEffectDrawsItsShape) {
   outline->effectColor = engine::Color::Hex(0xFF74A8);
   outline->effectDistance = {2, -2};
 
+  // A jigsaw group of three finished pictures.
+  engine::Ref<engine::Node> jigsaw = Place(root_, "jigsaw", 190, 20, 70, 70);
+  jigsaw->AddComponent<engine::RawImage>();
+  jigsaw->AddComponent<GalleryJigsawTotalFinishedPic>()->SetPicture(picture_, picture_, picture_, {});
+
   engine::Image image = Draw(31);  // Half a second of the sweep.
   engine::SaveShot(image, "widget_effects");
 
@@ -158,6 +164,8 @@ TEST_F(EffectsRenderTest, EveryEffectDrawsItsShape) {
   EXPECT_TRUE(IsPaper(image, 45, 245)) << "the ring's hole";
   EXPECT_FALSE(IsPaper(image, 45, 277)) << "the ring at the top";
   EXPECT_TRUE(IsPaper(image, 14, 255)) << "the last quarter is not filled";
+  EXPECT_FALSE(IsPaper(image, 200, 80)) << "the top-left quarter";
+  EXPECT_TRUE(IsPaper(image, 250, 30)) << "no fourth picture";
   const Rgba grey = engine::PixelAt(image, 45, 155);
   EXPECT_NEAR(grey[0], grey[1], 3);
   EXPECT_NEAR(grey[1], grey[2], 3);

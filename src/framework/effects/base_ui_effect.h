@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/effects/base_effect.h"
+
+namespace Game::UI {
+
+/// An effect shown among the UI: the same play, pause, stop and life as `BaseEffect`, and, with `useRenderInfo`,
+/// its particle systems drawn at `renderInfo`'s sorting order.
+class BaseUIEffect : public CFrameWork::BaseEffect {
+ public:
+  struct RenderInfo {
+    int renderQueue = 3000;
+    int sortingOrder = 0;
+  };
+
+  void Bind(engine::Fields& fields) override;
+
+ protected:
+  void Init() override;
+
+ private:
+  bool useRenderInfo = false;
+  RenderInfo renderInfo;
+  bool m_IsUIInit = false;
+};
+
+}  // namespace Game::UI

@@ -1,0 +1,37 @@
+#include "progress/catalogue/picture_catalogue.h"
+
+#include "data/facade/data_helper.h"
+#include "data/records/pic_data.h"
+#include "data/records/picture_group.h"
+
+namespace Tessary {
+namespace {
+
+std::unique_ptr<PictureCatalogue>& InUse() {
+  static std::unique_ptr<PictureCatalogue> catalogue = std::make_unique<PictureCatalogue>();
+  return catalogue;
+}
+
+}  // namespace
+
+std::shared_ptr<IPicData> PictureCatalogue::GetGenericPicData(std::string_view picNameID) const {
+  return DataHelper::GetGenericPicData(picNameID);
+}
+
+std::shared_ptr<JigsawPictureGroup> PictureCatalogue::GetJigsawPictureByJigsawId(std::string_view jigsawId) const {
+  if (jigsawId.empty()) return nullptr;
+  return nullptr;  // TODO: NetDataHelper::GetJigsawPictureByJigsawId
+}
+
+std::optional<int> PictureCatalogue::GetPicClassIdByName(std::string_view className) const {
+  if (className.empty()) return std::nullopt;
+  return std::nullopt;  // TODO: NetDataHelper::GetPicClassByName
+}
+
+const PictureCatalogue& PictureCatalogue::Current() { return *InUse(); }
+
+void PictureCatalogue::Use(std::unique_ptr<PictureCatalogue> catalogue) {
+  InUse() = catalogue ? std::move(catalogue) : std::make_unique<PictureCatalogue>();
+}
+
+}  // namespace Tessary

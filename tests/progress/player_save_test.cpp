@@ -1,0 +1,192 @@
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/data_args.h"
+#include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
+#include "engine/io/preferences.h"
+#include "platform/sdk/sdk_manager.h"
+#include "progress/save/player_data_proxy.h"
+#include "progress_fixture.h"
+
+namespace Tessary::testing {
+namespace {
+
+class PlayerSaveTest : public ProgressTest {
+ protected:
+  std::string SavePath() const { return root + "/PlayerSave/user.player"; }
+};
+
+/// Keeps the dirty events of the player save.
+struct DirtyListener : engine::Object {
+  std::vector<std::tuple<std::string, bool, PlayerFinishedPicDataDirtyArgs::DirtyType>> events;
+  void OnDirty(const std::shared_ptr<PlayerFinishedPicDataDirtyArgs>& args) {
+    events.emplace_back(args->picNameID, args->isFinishedPic, args->type);
+  }
+};
+
+TEST_F(PlayerSaveTest, AFreshSaveIsMadeOnceAndTheFirstRunHintsAreGivenOnce) {
+  GlobalData::isNewUser = false;
+  LogRecorder log;
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    ASSERT_TRUE(proxy.IsDone());
+    const PlayerSaveData* save = proxy.GetPlayerData();
+    EXPECT_TRUE(save->myPictures.empty());
+    EXPECT_EQ(save->dataVersion, 0);
+    EXPECT_EQ(save->appVersion, SDK::SDKManager::Instance()->GetAppVersion());
+    EXPECT_EQ(save->extraInfo.hintCount, 3);
+    EXPECT_EQ(save->extraInfo.bucketCount, 3);
+    EXPECT_TRUE(Game::GamePrefs::GetBool("IsShowFacebookTipWindow"));
+    EXPECT_TRUE(log.Has("没有存档，新数据"));
+    EXPECT_TRUE(log.Has("存档数据丢失")) << "not the first launch, yet no save";
+    proxy.GetPlayerData()->extraInfo.hintCount = 0;
+    proxy.WriteToFile(false);
+  }
+  Game::GamePrefs::SetBool("IsShowFacebookTipWindow", false);
+  FD::PlayerDataProxy again;
+  again.Load();
+  EXPECT_EQ(again.GetPlayerExtraInfo().hintCount, 0) << "the first-run hints come once per install";
+  EXPECT_FALSE(Game::GamePrefs::GetBool("IsShowFacebookTipWindow")) << "the save was not fresh";
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableFileFallsBackToThePreferenceCopy) {
+  ASSERT_TRUE(FileUtil::WriteAllText(SavePath(), "{\"myPictures\": [tru"));
+  engine::Preferences::SetString(
+      "__PlayerSaveData", R"({"appVersion":"1.0.0","myPictures":[{"picNameID":"a","isFinished":true,"timestamp":"9"},)"
+                          R"({"picNameID":"b","timestamp":"5"},{"picNameID":"a","isFinished":true,"timestamp":"7"}]})");
+  LogRecorder log;
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  EXPECT_TRUE(log.Has("存档数据解析失败, msg = "));
+  EXPECT_FALSE(log.Has("msg = null")) << "the warning names the parse error";
+  EXPECT_TRUE(log.Has("通过prefs备份加载存档"));
+  EXPECT_FALSE(Game::GamePrefs::GetBool("IsShowFacebookTipWindow"));
+  const auto pictures = proxy.GetAllMyPic(true);
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].picNameID, "b") << "unfinished first";
+  EXPECT_EQ(proxy.GetMyPic("a")->timestamp, "9") << "the lookup keeps the first record of a name";
+  proxy.DeletePicSaveData("a");
+  EXPECT_EQ(proxy.GetAllMyPic(true).size(), 1u) << "every record of the name goes";
+}
+
+TEST_F(PlayerSaveTest, WhatIsWrittenIsWhatTheNextStartReads) {
+  AddPicture("cat").picClassName = "Animal";
+  AddPicture("story", PicDataType::Storybook);
+  AddPicture("owl");
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Init();
+    proxy.Load();
+    SavePainted("cat", true);
+    SavePainted("story", true);
+    SavePainted("owl", false);
+    proxy.AddLikePic("cat");
+    const std::vector<std::string> disliked = {"x", "x", ""};
+    proxy.AddDislikePicture(&disliked);
+    EXPECT_TRUE(proxy.RemoveJigsawWaterMark("set1"));
+    EXPECT_FALSE(proxy.RemoveJigsawWaterMark("set1"));
+    proxy.SetPicTrialCount("owl", 2, true);
+    proxy.GetPushDate(*YTime::DateTime::FromParts(2024, 3, 5, 8, 30));
+    proxy.WriteToFile(false);
+  }
+  ASSERT_TRUE(FileUtil::Exists(root + "/PlayerSave/.playerOther"));
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  EXPECT_EQ(proxy.GetAllFinishPicCount(), 1) << "story-book pictures are not counted";
+  EXPECT_EQ(proxy.GetAllMyPic(false).size(), 2u);
+  EXPECT_EQ(proxy.GetAllFinishPic(true).size(), 2u);
+  EXPECT_EQ(proxy.GetMyPic("cat")->picClassName, "Animal");
+  EXPECT_EQ(proxy.GetMyPic("story")->specialEventType, SpecialEventTypeDefine::Storybook);
+  EXPECT_FLOAT_EQ(proxy.GetMyPic("cat")->paintProgress, 1);
+  EXPECT_FLOAT_EQ(proxy.GetMyPic("cat")->totalPaintTime, 12.5f);
+  EXPECT_TRUE(proxy.IsPicMyLike("cat"));
+  EXPECT_EQ(*proxy.GetDislikePicList(), (std::vector<std::string>{"x"}));
+  EXPECT_TRUE(proxy.IsJigsawHasRemoveWaterMark("set1"));
+  EXPECT_EQ(proxy.GetPicTrialCount("owl"), 2);
+  EXPECT_EQ(proxy.GetPicWatchTrialADCount("owl"), 1);
+  EXPECT_EQ(proxy.GetRecentFinishPics(), (std::vector<std::string>{"story", "cat"}));
+  auto push = proxy.GetPushDate(*YTime::DateTime::FromParts(2024, 3, 6, 9, 0));
+  ASSERT_TRUE(push);
+  EXPECT_EQ(push->PushTime, *YTime::DateTime::FromParts(2024, 3, 7, 8, 0)) << "the morning average of 8 and 9";
+}
+
+TEST_F(PlayerSaveTest, DeletedPicturesStayOutUntilFinishedAgain) {
+  AddPicture("cat");
+  FD::PlayerDataProxy proxy;
+  proxy.Init();
+  proxy.Load();
+  auto listener = engine::New<DirtyListener>();
+  GameResponse::Data::onPlayerFinishedPicDataDirty.Add(listener.Get(), &DirtyListener::OnDirty);
+  using Type = PlayerFinishedPicDataDirtyArgs::DirtyType;
+
+  SavePainted("unknown", true);
+  EXPECT_EQ(proxy.GetMyPic("unknown"), nullptr) << "a picture the catalogue does not know gets no record";
+  SavePainted("cat", true);
+  proxy.DeletePicSaveData("cat");
+  proxy.DeletePicSaveData("cat");
+  EXPECT_EQ(proxy.GetPlayerData()->myDeletedPics.size(), 1u);
+  EXPECT_TRUE(proxy.IsPicDeleted("cat"));
+  EXPECT_FALSE(proxy.IsPictureHasPainted("cat"));
+  SavePainted("cat", false);
+  EXPECT_TRUE(proxy.IsPicDeleted("cat")) << "only a finish takes it off the deleted list";
+  SavePainted("cat", true);
+  EXPECT_FALSE(proxy.IsPicDeleted("cat"));
+
+  proxy.DeletePicSaveData("cat");
+  proxy.SaveFinishedPicBySync("cat", "1700000000");
+  EXPECT_FALSE(proxy.IsPicDeleted("cat"));
+  EXPECT_TRUE(proxy.IsPictureHasFinished("cat"));
+  EXPECT_EQ(proxy.GetMyPic("cat")->timestamp, "1700000000");
+  proxy.SaveFinishedPicBySync("unknown", "");
+  EXPECT_EQ(proxy.GetMyPic("unknown"), nullptr);
+
+  const decltype(listener->events) expected = {{"unknown", true, Type::FinishPic}, {"cat", true, Type::FinishPic},
+                                               {"cat", true, Type::DeletePic},     {"cat", false, Type::DeletePic},
+                                               {"cat", false, Type::FinishPic},    {"cat", true, Type::FinishPic},
+                                               {"cat", true, Type::DeletePic}};
+  EXPECT_EQ(listener->events, expected);
+}
+
+TEST_F(PlayerSaveTest, CollectedEventPicturesComeNewestEventFirst) {
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  EXPECT_FALSE(proxy.GetAllCollectedEventPicIDs()) << "none at all, not an empty list";
+  PlayerSaveData& save = *proxy.GetPlayerData();
+  save.defaultEventInfo = MyEventInfo{"default", {"d1", ""}, "100"};
+  EXPECT_EQ(*proxy.GetAllCollectedEventPicIDs(), (std::vector<std::string>{"d1"}));
+  EXPECT_FALSE(proxy.GetAllCollectedEventIds());
+  save.collectedEvents = {{"old", {"a", "d1"}, "50"}, {"new", {"b", "a"}, "300"}};
+  EXPECT_EQ(*proxy.GetAllCollectedEventPicIDs(), (std::vector<std::string>{"b", "a", "d1"}));
+  EXPECT_EQ(*proxy.GetAllCollectedEventIds(), (std::vector<std::string>{"old", "new"}));
+}
+
+TEST_F(PlayerSaveTest, AnUpdateIsOfferedOnlyForANewerThreePartVersion) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"2.9.5", "2.10.0", true},  {"2.9.5", "2.9", false}, {"2.9.5", "2.9.5", false},
+      {"3.0.0", "2.10.0", false}, {"1.0", "2.0.0", false}, {"2.9.5.7", "2.9.6", true},
+  };
+  for (const auto& [current, target, newer] : cases) {
+    EXPECT_EQ(FD::PlayerDataProxy::IsNewerVersion(current, target), newer) << current << " -> " << target;
+  }
+}
+
+/// Keeps the like events.
+struct LikeListener : engine::Object {
+  std::vector<bool> adds;
+  void OnLike(const std::shared_ptr<PicLikeCountChangedArgs>& args) { adds.push_back(args->isAdd); }
+};
+
+TEST_F(PlayerSaveTest, ALikeIsListedOnceButHeardEachTime) {
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  auto listener = engine::New<LikeListener>();
+  GameResponse::Data::onPicLikeCountChanged.Add(listener.Get(), &LikeListener::OnLike);
+  proxy.AddLikePic("cat");
+  proxy.AddLikePic("cat");
+  proxy.UnAddLikePic("cat");
+  EXPECT_EQ(listener->adds, (std::vector<bool>{true, true, false}));
+  EXPECT_TRUE(proxy.GetAllMyLikePic().empty());
+}
+
+}  // namespace
+}  // namespace Tessary::testing

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/data_fixture.h"
+#include "data/manager/data_manager.h"
+#include "data/records/base_picture.h"
+#include "data/records/picture_group.h"
+#include "engine/core/log.h"
+#include "framework/json/json_helper.h"
+#include "progress/catalogue/picture_catalogue.h"
+
+namespace Tessary::testing {
+
+/// A picture catalogue of a few entries, in place of the server's.
+class FixtureCatalogue final : public PictureCatalogue {
+ public:
+  std::shared_ptr<IPicData> GetGenericPicData(std::string_view name) const override {
+    auto found = pictures.find(std::string(name));
+    return found == pictures.end() ? nullptr : found->second;
+  }
+  std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByJigsawId(std::string_view id) const override {
+    auto found = jigsaws.find(std::string(id));
+    return found == jigsaws.end() ? nullptr : found->second;
+  }
+  std::optional<int> GetPicClassIdByName(std::string_view name) const override {
+    auto found = classIds.find(std::string(name));
+    if (found == classIds.end()) return std::nullopt;
+    return found->second;
+  }
+
+  std::map<std::string, std::shared_ptr<NormalPicture>> pictures;
+  std::map<std::string, std::shared_ptr<JigsawPictureGroup>> jigsaws;
+  std::map<std::string, int> classIds;
+};
+
+/// Keeps the log lines written while it lives.
+class LogRecorder {
+ public:
+  LogRecorder() : id_(engine::log::AddThreadedListener([this](const engine::LogLine& line) { Keep(line); })) {}
+  ~LogRecorder() { engine::log::RemoveListener(id_); }
+  bool Has(std::string_view text) const {
+    std::lock_guard lock(mutex_);
+    for (const engine::LogLine& line : lines_) {
+      if (line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  void Keep(const engine::LogLine& line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(line);
+  }
+  mutable std::mutex mutex_;
+  std::vector<engine::LogLine> lines_;
+  int id_;
+};
+
+/// A data folder with a player-save folder, and a catalogue of the test's own pictures.
+class ProgressTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    std::filesystem::create_directories(root + "/PlayerSave");
+    auto owned = std::make_unique<FixtureCatalogue>();
+    catalogue = owned.get();
+    PictureCatalogue::Use(std::move(owned));
+  }
+  void TearDown() override {
+    PictureCatalogue::Use(nullptr);
+    DataTest::TearDown();
+  }
+
+  NormalPicture& AddPicture(const std::string& name, PicDataType type = PicDataType::Normal) {
+    auto picture = std::make_shared<NormalPicture>();
+    picture->picName = name;
+    picture->picDataType = type;
+    catalogue->pictures[name] = picture;
+    return *picture;
+  }
+  /// A jigsaw set of pieces "<id>_0", "<id>_1", ...
+  void AddJigsaw(const std::string& id, int pieces) {
+    auto group = std::make_shared<JigsawPictureGroup>();
+    group->set_groupId(id);
+    for (int i = 0; i < pieces; ++i) {
+      NormalPicture& piece = AddPicture(id + "_" + std::to_string(i));
+      piece.jigsawId = id;
+      piece.jigsawIndex = i;
+      group->picList().push_back(catalogue->pictures[piece.picName]);
+    }
+    catalogue->jigsaws[id] = group;
+  }
+
+  /// The whole local load of the data owner.
+  static FD::DataManager& LoadAll() {
+    auto manager = FD::DataManager::Instance();
+    manager->LoadData();
+    for (int frame = 0; frame < 60 && !manager->isDone(); ++frame) Frames();
+    EXPECT_TRUE(manager->isDone());
+    return *manager;
+  }
+
+  /// What painting raises when a picture's painted data is saved, and when it was the last region.
+  static void SavePainted(const std::string& name, bool finished) {
+    auto args = std::make_shared<SavePaintedDataArgs>();
+    args->picNameID = name;
+    args->isFinishPaint = finished;
+    args->totalPaintTime = 12.5f;
+    GameResponse::Paint::onSavePaintedData(args);
+    if (!finished) return;
+    auto finish = std::make_shared<FinishAllPaintArgs>();
+    finish->picNameID = name;
+    GameResponse::Paint::onFinishAllPaint(finish);
+  }
+
+  FixtureCatalogue* catalogue = nullptr;
+};
+
+}  // namespace Tessary::testing

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "data/language/language_proxy.h"
+#include "data/manager/data_manager.h"
+#include "engine/anim/tween.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/io/resources.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_systems.h"
+#include "framework/resources/resource_manager.h"
+#include "framework/ui/ui_camera.h"
+#include "framework/util/y_tools.h"
+#include "framework/windows/ui_manager.h"
+#include "support/test_fonts.h"
+
+namespace Tessary::UI {
+
+/// The game's own window layouts from the assets folder, under a UI root of a canvas scaled from the 1080 x 1920
+/// design and a UI camera, on the design screen at a fixed 1/60 s step.
+class FeedbackTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Time::Reset();
+    engine::Time::SetFixedStep(1.0 / 60);
+    engine::Screen::SetSize({1080, 1920});
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
+    engine::LayoutRebuilder::Reset();
+    engine::InstallUISystems();
+    engine::Resources::Install();
+    ASSERT_TRUE(engine::TestFont());
+    // The player's data, with texts that fall back to their keys.
+    Game::YTools::Init();
+    FD::DataManager::Instance()->languageProxy()->Init();
+    FD::DataManager::Instance()->languageProxy()->LoadBuiltinTables(R"({"English": {}})");
+    MakeRoot();
+    ASSERT_TRUE(Game::UI::UIManager::Instance());
+  }
+
+  void TearDown() override {
+    engine::Scenes::Clear();
+    engine::Frame::Clear();
+    engine::Routines::Clear();
+    engine::Tweens::Clear();
+    engine::Resources::UnloadAll();
+    engine::DestroyAllKept();
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
+  }
+
+  /// The UI root; a test that draws gives its canvas a camera.
+  virtual void MakeRoot() {
+    root = engine::Node::Create("UI Root");
+    engine::Ref<engine::Node> canvas = engine::Node::Create("Canvas", root);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->SetSizeDelta(engine::Screen::Size());
+    canvas->AddComponent<engine::CanvasScaler>();
+    engine::Node::Create("UICamera", root)->AddComponent<Game::UI::UICamera>();
+  }
+
+  static Game::UI::UIManager& Manager() { return *Game::UI::UIManager::Instance(); }
+
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine::Frame::Run(1.0 / 60);
+  }
+  static void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+
+  /// Clicks a button of a window as the finger would.
+  static void Click(const engine::Ref<engine::Node>& button) {
+    ASSERT_TRUE(button);
+    button->GetComponent<engine::Button>()->on_click.Raise();
+  }
+  static engine::Ref<engine::Node> Find(const engine::Component& window, std::string_view name) {
+    return window.GetNode().FindDescendant(name);
+  }
+
+  engine::Ref<engine::Node> root;
+};
+
+}  // namespace Tessary::UI
