@@ -95,7 +95,7 @@ constexpr const char* kDialog = R"(<Canvas class="LookDialog" anchor="stretch" o
   <Node id="panel" size="864 960" class="CanvasGroup">
     <include path="ui/parts/dialog" anchor="stretch"/>
     <Label id="lb_title" style="title" anchor="top" pos="0 -60" size="720 84" text="Out of hints"/>
-    <Label id="lb_icon" style="icon" anchor="top" pos="0 -168" size="144 144" Label.size="120" color="gold"
+    <Label id="lb_icon" style="icon" anchor="top" pos="0 -168" size="144 144" font_size="120" color="gold"
            text="&#xE0F0;"/>
     <Label id="lb_body" style="body muted" anchor="top" pos="0 -336" size="720 240" wrap="true"
            text="Watch a short video for three more hints, or keep painting without them."/>

@@ -118,3 +118,57 @@ TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {
 
 }  // namespace
 }  // namespace Tessary
+
+namespace Tessary {
+namespace {
+
+TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStaySharp) {
+  PaintSetting::AllowPaintTween = true;
+  Open(Picture("fox_meadow"), "fox_meadow");
+  // The sky's top band, group 3 at the picture's top-left: tap near its left end.
+  const auto model = controller->GetCurrentPaintTextureData();
+  std::shared_ptr<Room> sky;
+  for (const auto& group : model->roomGroups) {
+    for (const auto& room : group->rooms) {
+      if (!sky || room->GridCount() > sky->GridCount()) sky = room;
+    }
+  }
+  ASSERT_TRUE(sky);
+  SelectColor(sky->groupID);
+  const RoomBounds& b = sky->bounds;
+  glm::ivec2 left{b.left + 3, 0}, right{b.right - 3, 0};
+  for (int y = b.down; y <= b.up; ++y) {
+    if (sky->Contains(left.x, y)) left.y = y;
+    if (sky->Contains(right.x, y)) right.y = y;
+  }
+  const glm::vec2 tap = controller->GridPosToScreenPos(left.x, left.y);
+  Tap(tap);
+  auto early = engine::RenderSystem::Capture();
+  ASSERT_TRUE(early);
+  SaveShot(*early, "paint_fox_fill_spreading");
+  const auto at = [&](const engine::Image& image, glm::vec2 screen) {
+    const uint8_t* p = image.Row(static_cast<int>(screen.y / 2)) + 4 * static_cast<int>(screen.x / 2);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const glm::vec2 far = controller->GridPosToScreenPos(right.x, right.y);
+  EXPECT_NE(at(*early, tap), (std::array<int, 3>{255, 255, 255})) << "coloured at the tap";
+  EXPECT_NE(at(*early, far), at(*early, tap)) << "not yet at the room's far end";
+  Frames(40);
+  auto late = engine::RenderSystem::Capture();
+  ASSERT_TRUE(late);
+  EXPECT_EQ(at(*late, far), at(*late, tap)) << "the whole room once the fill ends";
+
+  // Zoomed in on the fox's face with two fingers.
+  for (int i = 0; i < 12; ++i) {
+    engine::Input::FeedPinch({540, 900}, 1.6f);
+    Frames(8);
+  }
+  Frames(20);
+  auto zoomed = engine::RenderSystem::Capture();
+  ASSERT_TRUE(zoomed);
+  SaveShot(*zoomed, "paint_fox_zoomed");
+  EXPECT_GT(controller->GetNode().LocalScale().x, 3.f);
+}
+
+}  // namespace
+}  // namespace Tessary

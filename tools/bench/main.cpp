@@ -27,6 +27,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/tasks/task_managers.h"
+#include "paint_bench.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   }
   const double decode_ms = Median(decode), model_ms = Median(model);
 
-  const std::vector<std::pair<std::string, std::string>> figures = {
+  std::vector<std::pair<std::string, std::string>> figures = {
       {"model_vs_decode", fmt::format("{:.2f}", model_ms / decode_ms)},
       {"model_ms", fmt::format("{:.1f}", model_ms)},
       {"decode_ms", fmt::format("{:.1f}", decode_ms)},
@@ -134,6 +135,12 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       {"groups", std::to_string(last.groups)},
       {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
   };
+  const auto isPaintFigure = [](const std::string& name) {
+    return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
+  };
+  if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isPaintFigure)) {
+    for (auto& figure : bench::MeasurePainting(*parsed)) figures.push_back(std::move(figure));
+  }
   for (const auto& [name, value] : figures) {
     if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
       std::printf("%s %s\n", name.c_str(), value.c_str());
@@ -145,8 +152,6 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       return 1;
     }
   }
-  engine::Destroy(node);
-  engine::Frame::Run(0);
   return 0;
 }
 

@@ -229,7 +229,7 @@ void Label::BuildMesh(UIMesh& mesh) {
 void Label::Bind(Fields& fields) {
   Graphic::Bind(fields);
   fields.Property("text", this, &Label::Text, &Label::SetText);
-  fields("font", font_name_)("size", size_)("bold", bold_)("italic", italic_)("rich_text", rich_text_);
+  fields("font", font_name_)("font_size", size_)("bold", bold_)("italic", italic_)("rich_text", rich_text_);
   fields("horizontal", horizontal_)("vertical", vertical_)("wrap", wrap_)("line_spacing", line_spacing_);
   fields("best_fit", best_fit_)("min_size", min_size_)("max_size", max_size_);
 }

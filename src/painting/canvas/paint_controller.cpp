@@ -8,6 +8,7 @@
 #include "common/global/game_status.h"
 #include "common/global/global_data.h"
 #include "data/caches/data_cache_manager.h"
+#include "data/manager/data_saver.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
@@ -30,6 +31,7 @@
 #include "painting/tools/paint_hint.h"
 #include "picture/container/image_data.h"
 #include "picture/diagnostics/paint_texture_issue_checker.h"
+#include "picture/entering/game_start_loader.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
@@ -166,6 +168,27 @@ void PaintController::OnInit() {
     const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
     if (controller && controller->GetCurrentSelectedGroupID() == groupID) controller->ClearSelectedGroupID();
   };
+  FD::DataSaver::paintingSave = [] {
+    if (const engine::Ref<PaintController> controller = InstanceNotAutoCreate()) controller->CheckSave();
+  };
+  GameStartLoader::paintEntry.isIdle = [] {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    return !controller || controller->CurrentState() == State::None;
+  };
+  GameStartLoader::paintEntry.start = [](const std::string& picNameID, std::shared_ptr<const ImageData> imageData,
+                                         engine::Ref<engine::Object> sceneBundle, std::function<void()> onPainting) {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    if (!controller) return;
+    controller->SetHighlightTexture(GlobalData::paintHighlightTextureName.Get());
+    controller->SetHighlightTextureColor(GlobalData::paintHighlightColor());
+    controller->Show();
+    controller->SetConfig(std::move(imageData), picNameID);
+    if (sceneBundle) controller->SetAPScene(sceneBundle);
+    controller->StartPaint([onPainting = std::move(onPainting)](bool, bool) {
+      if (onPainting) onPainting();
+      return true;
+    });
+  };
 }
 
 void PaintController::OnDestroy() {
@@ -174,6 +197,8 @@ void PaintController::OnDestroy() {
   if (wasInstance) {
     GameStatus::paintingQuery = nullptr;
     PaintRuntimeData::onGroupFinished = nullptr;
+    FD::DataSaver::paintingSave = nullptr;
+    GameStartLoader::paintEntry = {};
   }
   HighlightTween.Kill();
   if (m_PaintUIBrigde) m_PaintUIBrigde->Destroy();

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
-#include "ui/widgets/text/localization_agent.h"
+#include "ui/widgets/text/localization_method_extends.h"
 
 namespace Tessary::UI {
 namespace {
@@ -23,6 +23,14 @@ void Panel_MessageBox::OnInitProperty(Game::UI::UIWindowProperty& property) {
 }
 
 void Panel_MessageBox::OnInit() {
+  // The buttons' texts are the labels of the shared button layouts.
+  auto label_of = [](const engine::Ref<engine::Node>& button) {
+    engine::Ref<engine::Node> text = button ? button->FindDescendant("lb_text") : engine::Ref<engine::Node>();
+    return text ? text->GetComponent<engine::Label>() : engine::Ref<engine::Label>();
+  };
+  m_btn2_ok_text = label_of(btn2_ok);
+  m_btn2_no_text = label_of(btn2_no);
+  m_btn1_ok_text = label_of(btn1_ok);
   if (engine::Node* panel = content.Get()) orgin_content_height = panel->Size().y;
   if (engine::Label* title = lb_title.Get()) {
     orgin_fontSize = static_cast<int>(title->FontSize());
@@ -49,12 +57,12 @@ void Panel_MessageBox::OnBeforeShow(const Game::UI::UIWindowContextData& showDat
   if (data.okBtnOnly) {
     btn2_root->SetActive(false);
     btn1_root->SetActive(true);
-    m_btn1_ok_text->SetText(data.btnOkStrKey.empty() ? DEFAULTOK : data.btnOkStrKey);
+    SetLocalizationText(m_btn1_ok_text, data.btnOkStrKey.empty() ? DEFAULTOK : data.btnOkStrKey);
   } else {
     btn2_root->SetActive(true);
     btn1_root->SetActive(false);
-    m_btn2_ok_text->SetText(data.btnOkStrKey.empty() ? DEFAULTYES : data.btnOkStrKey);
-    m_btn2_no_text->SetText(data.btnNoStrKey.empty() ? DEFAULTNO : data.btnNoStrKey);
+    SetLocalizationText(m_btn2_ok_text, data.btnOkStrKey.empty() ? DEFAULTYES : data.btnOkStrKey);
+    SetLocalizationText(m_btn2_no_text, data.btnNoStrKey.empty() ? DEFAULTNO : data.btnNoStrKey);
   }
   closeBtn->SetActive(data.showCloseBtn);
   ShowText(*lb_title, data.title, data.titleFontSize, orgin_fontSize);
@@ -141,8 +149,7 @@ void Panel_MessageBox::ExitAnimation(const Game::UI::UIWindowContextData&, Game:
 
 void Panel_MessageBox::Bind(engine::Fields& fields) {
   fields("content", content)("lb_title", lb_title)("lb_content", lb_content)("btn2_root", btn2_root)(
-      "btn2_ok", btn2_ok)("btn2_no", btn2_no)("m_btn2_ok_text", m_btn2_ok_text)("m_btn2_no_text", m_btn2_no_text)(
-      "btn1_root", btn1_root)("btn1_ok", btn1_ok)("m_btn1_ok_text", m_btn1_ok_text)("closeBtn", closeBtn);
+      "btn2_ok", btn2_ok)("btn2_no", btn2_no)("btn1_root", btn1_root)("btn1_ok", btn1_ok)("closeBtn", closeBtn);
 }
 
 // ---- MessageBox ---------------------------------------------------------------------------------------------------

@@ -14,8 +14,6 @@ class Label;
 
 namespace Tessary::UI {
 
-class LocalizationAgent;
-
 /// What a caller hands to the message box: its texts, its buttons and what they do. Actions may be empty.
 struct MessageBoxContent {
   using Action = std::function<void()>;
@@ -84,11 +82,11 @@ class Panel_MessageBox final : public Game::UI::BaseWindow, public Game::UI::IWi
   engine::Ref<engine::Node> btn2_root;
   engine::Ref<engine::Node> btn2_ok;
   engine::Ref<engine::Node> btn2_no;
-  engine::Ref<LocalizationAgent> m_btn2_ok_text;
-  engine::Ref<LocalizationAgent> m_btn2_no_text;
+  engine::Ref<engine::Label> m_btn2_ok_text;
+  engine::Ref<engine::Label> m_btn2_no_text;
   engine::Ref<engine::Node> btn1_root;
   engine::Ref<engine::Node> btn1_ok;
-  engine::Ref<LocalizationAgent> m_btn1_ok_text;
+  engine::Ref<engine::Label> m_btn1_ok_text;
   engine::Ref<engine::Node> closeBtn;
   MessageBoxContent::Action m_OnOkClick;
   MessageBoxContent::Action m_OnNoClick;

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/layout.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "engine/ui_fixture.h"
 #include "ui/widgets/carousel/circle_scroll_tool.h"
+#include "ui/widgets/carousel/circle_scroll_tool_item.h"
 #include "ui/widgets/carousel/circle_scroll_tool_pro.h"
 #include "ui/widgets/carousel/special_obj_pool.h"
 
@@ -138,6 +141,27 @@ TEST_F(CarouselTest, TheProCarouselGlidesTheShortWayOrAlwaysLeft) {
   pro->MoveToIndex(3, true, false);
   EXPECT_FALSE(pro->IsGliding());
   EXPECT_EQ(reached, 3);
+}
+
+TEST_F(CarouselTest, ThePlainItemShowsItsTextAndTheDemoShowsNothing) {
+  auto layout = engine::Layout::Parse(R"(
+    <Node name="carousel" class="CircleScrollTool TestExample0" size="600 100" template="#Tag">
+      <Node name="templates" active="false">
+        <Label id="Tag" class="CircleScrollToolItem" size="200 100" m_tex="#Tag"/>
+      </Node>
+    </Node>)",
+                                      "carousel.xml");
+  ASSERT_TRUE(layout) << layout.message();
+  auto node = (*layout)->Instantiate(canvas);
+  ASSERT_TRUE(node) << node.message();
+  Step();
+  engine::Ref<CircleScrollTool> carousel = (*node)->GetComponent<CircleScrollTool>();
+  EXPECT_TRUE(carousel->GetData().empty()) << "the demo keeps its entries to itself";
+  carousel->SetData({std::string("Flowers"), std::string("Animals"), std::string("Mandala")}, 20);
+  carousel->SetIndexAtFirst(0, false);
+  carousel->Refresh();
+  ASSERT_TRUE(carousel->GetData()[0].m_item);
+  EXPECT_EQ(carousel->GetData()[0].m_item->GetNode().GetComponent<engine::Label>()->Text(), "Flowers");
 }
 
 }  // namespace

@@ -9,64 +9,16 @@
 #include "engine/render/window.h"
 #include "engine/render_fixture.h"
 #include "engine/ui/ui_image.h"
-#include "feedback_fixture.h"
+#include "feedback_render_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"
 #include "ui/widgets/feedback/reward_window_common.h"
+#include "ui/widgets/share/panel_share_tip.h"
 
 namespace Tessary::UI {
 namespace {
-
-constexpr glm::ivec2 kShotSize{540, 960};
-
-/// The feedback windows drawn on a paper screen at half the design size, for looking at.
-class FeedbackRenderTest : public FeedbackTest {
- protected:
-  void SetUp() override {
-    auto window = engine::Window::Open({.size = kShotSize, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    FeedbackTest::SetUp();
-    engine::Screen::SetSize(kShotSize);
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    FeedbackTest::TearDown();
-    window_.reset();
-  }
-
-  void MakeRoot() override {
-    engine::Screen::SetSize(kShotSize);
-    root = engine::Node::Create("UI Root");
-    engine::Ref<engine::Node> camera_node = engine::Node::Create("UICamera", root);
-    camera_node->AddComponent<Game::UI::UICamera>();
-    camera_ = camera_node->AddComponent<engine::Camera>();
-    camera_->SetTargetTexture(engine::RenderTarget::Create(kShotSize.x, kShotSize.y));
-    engine::Ref<engine::Node> canvas_node = engine::Node::Create("Canvas", root);
-    engine::Ref<engine::Canvas> canvas = canvas_node->AddComponent<engine::Canvas>();
-    canvas->SetMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(camera_);
-    canvas_node->AddComponent<engine::CanvasScaler>();
-    engine::Ref<engine::Node> paper = engine::Node::Create("paper", canvas_node);
-    paper->SetAnchors({0, 0}, {1, 1});
-    paper->SetSizeDelta({0, 0});
-    paper->AddComponent<engine::UIImage>()->SetColor(engine::Color::Hex(0xFBF8F4));
-  }
-
-  engine::Image Shot(const char* name) {
-    Step();
-    auto pixels = camera_->TargetTexture()->ReadPixels();
-    EXPECT_TRUE(pixels) << pixels.message();
-    if (!pixels) return {};
-    engine::SaveShot(*pixels, name);
-    return *pixels;
-  }
-
-  std::unique_ptr<engine::Window> window_;
-  engine::Ref<engine::Camera> camera_;
-};
 
 TEST_F(FeedbackRenderTest, TheToastSitsLowAndReadable) {
   Panel_CommonTipView::ShowView("The picture is saved to your album", 2.5f);
@@ -128,6 +80,18 @@ TEST_F(FeedbackRenderTest, TheOverlayFliesIconsIntoItsCounters) {
   overlay->PlayContentShowAndOnePropMultIconAddMoveAni(burst, true, nullptr);
   Step(50);
   Shot("feedback_prop_overlay_burst");
+}
+
+TEST_F(FeedbackRenderTest, TheShareBubbleStandsOnItsPoint) {
+  // The point the opener gives: the middle of the screen, so the tail points there and the bubble rises above it.
+  engine::Ref<engine::Node> canvas = root->FindDescendant("Canvas");
+  Panel_ShareTip::ShowView([] {}, [] {}, canvas->WorldPosition());
+  StepSeconds(1);
+  engine::Image image = Shot("feedback_share_tip");
+  const engine::Rgba bubble = engine::PixelAt(image, 155, 480 + 60);
+  EXPECT_GT(bubble[0], 200) << "the white bubble above the point: " << engine::Show(bubble);
+  const engine::Rgba below = engine::PixelAt(image, 270, 480 - 60);
+  EXPECT_LT(below[0], 200) << "the mask below it: " << engine::Show(below);
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ class MessageBoxTest : public FeedbackTest {
  protected:
   engine::Ref<Panel_MessageBox> Box() { return Manager().GetWindow<Panel_MessageBox>(); }
   float PanelHeight() { return Find(*Box(), "content")->Size().y; }
+  std::string ButtonText(const char* button) {
+    return Find(*Box(), button)->FindDescendant("lb_text")->GetComponent<engine::Label>()->Text();
+  }
   void Open(std::shared_ptr<MessageBoxContent> content) {
     MessageBox::Show(std::move(content), false);
     Step();
@@ -105,8 +108,8 @@ TEST_F(MessageBoxTest, APanelGrowsWithItsTextsAndLosesAGapForAMissingOne) {
   EXPECT_FALSE(text->GetNode().ActiveSelf());
   EXPECT_NEAR(PanelHeight(), full - text->PreferredHeight() - 20, 1) << "20 shorter than without the text alone";
   EXPECT_TRUE(Find(*Box(), "btn2_root")->ActiveSelf());
-  EXPECT_EQ(Find(*Box(), "m_btn2_ok_text")->GetComponent<engine::Label>()->Text(), "Yes");
-  EXPECT_EQ(Find(*Box(), "m_btn2_no_text")->GetComponent<engine::Label>()->Text(), "No");
+  EXPECT_EQ(ButtonText("btn2_ok"), "Yes");
+  EXPECT_EQ(ButtonText("btn2_no"), "No");
 }
 
 TEST_F(MessageBoxTest, OkWithoutAutoCloseKeepsTheBoxAndItsLaterActionWaitsForTheHide) {
@@ -118,7 +121,7 @@ TEST_F(MessageBoxTest, OkWithoutAutoCloseKeepsTheBoxAndItsLaterActionWaitsForThe
   content->onNoClick_later = [this] { heard.push_back("no later"); };
   content->btnOkStrKey = "Buy";
   Open(content);
-  EXPECT_EQ(Find(*Box(), "m_btn2_ok_text")->GetComponent<engine::Label>()->Text(), "Buy");
+  EXPECT_EQ(ButtonText("btn2_ok"), "Buy");
   Click(Find(*Box(), "btn2_ok"));
   EXPECT_EQ(heard, std::vector<std::string>({"ok"}));
   EXPECT_TRUE(Manager().IsWindowShown<Panel_MessageBox>());
@@ -138,7 +141,7 @@ TEST_F(MessageBoxTest, TheBackKeyAndTheBackgroundNeverRunALaterAction) {
   Open(content);
   EXPECT_TRUE(Find(*Box(), "btn1_root")->ActiveSelf());
   EXPECT_FALSE(Find(*Box(), "btn2_root")->ActiveSelf());
-  EXPECT_EQ(Find(*Box(), "m_btn1_ok_text")->GetComponent<engine::Label>()->Text(), "OK");
+  EXPECT_EQ(ButtonText("btn1_ok"), "OK");
   engine::Input::FeedKey(engine::Key::Escape, true);
   Step();
   engine::Input::FeedKey(engine::Key::Escape, false);

@@ -1,0 +1,77 @@
+#include "ui/widgets/share/panel_share_tip.h"
+
+#include "data/facade/data_helper.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "framework/ui/ui_tween_helper.h"
+#include "framework/windows/ui_manager.h"
+#include "progress/daily/daily_task_data_proxy.h"
+
+namespace Tessary::UI {
+
+ENGINE_COMPONENT(Panel_ShareTip);
+
+void Panel_ShareTip::ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos) {
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return;
+  Game::UI::UIWindowContextData data;
+  data.Add(kWorldPos, worldPos);
+  if (engine::Ref<Panel_ShareTip> tip = manager->ShowWindow<Panel_ShareTip>(std::move(data))) {
+    tip->sharePhotoHandler = std::move(onSharePic);
+    tip->shareVideoHandler = std::move(onShareVideo);
+  }
+}
+
+void Panel_ShareTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+}
+
+void Panel_ShareTip::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
+  engine::Node* bubble = panel.Get();
+  if (!bubble) return;
+  if (const auto* world = showData.Find<glm::vec3>(kWorldPos)) {
+    bubble->SetWorldPosition(*world);
+  } else {
+    bubble->SetAnchoredPosition({0, 0});
+  }
+}
+
+void Panel_ShareTip::OnClickButton(engine::Ref<engine::Node> button) {
+  if (button == btn_sharePhoto) {
+    OnShare(sharePhotoHandler);
+  } else if (button == btn_shareVideo) {
+    OnShare(shareVideoHandler);
+  }
+}
+
+void Panel_ShareTip::OnShare(const Action& handler) {
+  if (IsLock() || !handler) return;
+  DataHelper::AddDailyTaskCount(FD::DailyTaskType::Share);
+  // The handler may open the next screen; the bubble goes at once rather than shrinking over it.
+  const Action run = handler;
+  run();
+  Hide(false);
+}
+
+void Panel_ShareTip::OnClickClose() {
+  if (!IsLock()) Hide(true);
+}
+
+void Panel_ShareTip::OnClickBgMask() { OnClickClose(); }
+
+void Panel_ShareTip::OnAndroidBackDown() { OnClickClose(); }
+
+void Panel_ShareTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
+}
+
+void Panel_ShareTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
+}
+
+void Panel_ShareTip::Bind(engine::Fields& fields) {
+  fields("panel", panel)("btn_sharePhoto", btn_sharePhoto)("btn_shareVideo", btn_shareVideo);
+}
+
+}  // namespace Tessary::UI

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include <glm/vec3.hpp>
+
+#include "framework/windows/base_window.h"
+#include "framework/windows/ui_res_path.h"
+#include "framework/windows/window_animation.h"
+
+namespace Tessary::UI {
+
+/// The little bubble beside a share button that offers sharing the picture as a photo or as a video. It reports the
+/// choice to its opener and counts the share for the daily tasks.
+class Panel_ShareTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  UI_RES_PATH("UI/Prefabs/Common/Panel_ShareTip");
+
+  using Action = std::function<void()>;
+
+  /// The context entry with the bubble's place in the world, a `glm::vec3`.
+  static constexpr const char* kWorldPos = "worldPos";
+
+  /// Opens the bubble at `worldPos` with the two handlers; a missing handler leaves its button doing nothing.
+  static void ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos);
+
+  Action shareVideoHandler;
+  Action sharePhotoHandler;
+
+  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
+
+  void Bind(engine::Fields& fields) override;
+
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
+  void OnClickButton(engine::Ref<engine::Node> button) override;
+  void OnClickBgMask() override;
+  void OnAndroidBackDown() override;
+
+ private:
+  void OnShare(const Action& handler);
+  void OnClickClose();
+
+  engine::Ref<engine::Node> panel;
+  engine::Ref<engine::Node> btn_sharePhoto;
+  engine::Ref<engine::Node> btn_shareVideo;
+};
+
+}  // namespace Tessary::UI
