@@ -10,10 +10,10 @@
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
 #include "painting/numbers/number_controller.h"
+#include "painting_fixture.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
-#include "painting_fixture.h"
 
 namespace Tessary {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {
   SaveShot(*done, "paint_fox_done");
 
   // The saved painted image against the picture as drawn in colour, both at the thumbnail's size.
-  auto saved = engine::ReadFile(PathDefine::GetPicTexturePath("fox_meadow", PicTextureType::Paint_High,
-                                                              PicAspectType::Normal));
+  auto saved =
+      engine::ReadFile(PathDefine::GetPicTexturePath("fox_meadow", PicTextureType::Paint_High, PicAspectType::Normal));
   ASSERT_TRUE(saved) << saved.message();
   auto painted = engine::DecodeImage(*saved);
   auto reference = engine::DecodeImage(*engine::ReadFile(Cdn() / "Thumbnails_Colored/fox_meadow.png"));
