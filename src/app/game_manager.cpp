@@ -41,6 +41,7 @@
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 
@@ -260,8 +261,7 @@ void GameManager::OnPayCallBack(const SDK::PayResultInfo& info) {
   if (info.success) return;
   engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
   if (!data || !data->isDone()) return;
-  [[maybe_unused]] const std::string text = DataHelper::GetLocalizationText("Purchase failed");
-  // TODO: Panel_CommonTipView::ShowView(text, 1)
+  UI::Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Purchase failed"), 1);
 }
 
 void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoadingViewArgs>& args) {

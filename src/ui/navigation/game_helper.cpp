@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/global/global_data.h"
+#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "engine/core/device.h"
@@ -10,6 +11,7 @@
 #include "framework/json/json_helper.h"
 #include "framework/util/custom_system_info.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary {
 
@@ -107,8 +109,15 @@ void GameHelper::TryToApplyStorageAccess(Finish onResult) {
     if (onResult) onResult(true);
     return;
   }
-  // TODO: MessageBox::Show with the localised "Storage access is needed to download your picture!", whose OK answers
-  //       true and whose No answers false, closing on either button.
+  UI::MessageBox::Show(
+      DataHelper::GetLocalizationText("Storage access is needed to download your picture!"),
+      [onResult] {
+        if (onResult) onResult(true);
+      },
+      [onResult] {
+        if (onResult) onResult(false);
+      },
+      true, false);
 }
 
 void GameHelper::ClearTempCacheFile() {

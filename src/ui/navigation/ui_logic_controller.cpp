@@ -19,6 +19,7 @@
 #include "framework/routines/coroutine_controller.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 
@@ -95,7 +96,7 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
     return;
   }
   if (DataHelper::HasRemoveAds(RemoveAdType::UnlockPic)) {
-    // TODO: Panel_CommonTipView::CheckToShowView with the localised "Unlock with Premium", for 2.5 s.
+    UI::Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Unlock with Premium"));
     ShowUnlockAniThenDoAct(args, [args] {
       Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
       Instance()->SendEnterGameMsg(args->picName, false);
@@ -130,7 +131,7 @@ void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemC
     return;
   }
   if (DataHelper::HasRemoveAds(RemoveAdType::UnlockPic)) {
-    // TODO: Panel_CommonTipView::CheckToShowView with the localised "Unlock with Premium", for 2.5 s.
+    UI::Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Unlock with Premium"));
     ShowUnlockAniThenDoAct(args, [enter] { enter(false); });
     return;
   }

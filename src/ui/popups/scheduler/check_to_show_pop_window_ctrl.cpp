@@ -19,6 +19,7 @@
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 
@@ -121,8 +122,8 @@ bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
 void CheckToShowPopWindowCtrl::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args) {
   m_CanShowSubscriptExpiredTip = args->lastVipLevel > 0 && !DataHelper::IsVip();
   if (args->reason == VipLevelChangedArgs::ChangeReason::Purchase) {
-    // TODO: Panel_CommonTipView::CheckToShowView with the localised "Purchased successfully. Enjoy your Premium
-    //       Membership now!"
+    UI::Panel_CommonTipView::CheckToShowView(
+        DataHelper::GetLocalizationText("Purchased successfully. Enjoy your Premium Membership now!"));
   }
 }
 
