@@ -66,7 +66,7 @@ void PullRefreshPlus::CheckBottom() {
 
 void PullRefreshPlus::Bind(engine::Fields& fields) {
   fields("m_dragNearBottomTriggierLimit", m_dragNearBottomTriggierLimit)("m_dragNearBottomTriggierInterval",
-                                                                          m_dragNearBottomTriggierInterval);
+                                                                         m_dragNearBottomTriggierInterval);
   fields.Optional("m_sr", m_sr);
 }
 
