@@ -88,7 +88,8 @@ void SnapScrollView::SnapMoveTo(int index, bool isAnimation) {
   if (scrollRect) scrollRect->StopMovement();
   const glm::vec2 target = CenteredPosition(index);
   if (isAnimation && contentRectTrans) {
-    m_moveTween = engine::Tween::AnchorMove(contentRectTrans, target, 0.5f).OnComplete(this, &SnapScrollView::StartSnap);
+    m_moveTween =
+        engine::Tween::AnchorMove(contentRectTrans, target, 0.5f).OnComplete(this, &SnapScrollView::StartSnap);
   } else {
     SetContentPosition(target);
     StartSnap();

@@ -58,8 +58,7 @@ class SnapScrollViewTest : public ListTest {
 
 TEST_F(SnapScrollViewTest, TheFirstAndLastItemsCanReachTheMiddle) {
   std::vector<engine::Ref<SnapCell>> cells = Items(4);
-  EXPECT_EQ(snap->GridCenterList(),
-            (std::vector<glm::vec2>{{500, 0}, {720, 0}, {940, 0}, {1160, 0}}));
+  EXPECT_EQ(snap->GridCenterList(), (std::vector<glm::vec2>{{500, 0}, {720, 0}, {940, 0}, {1160, 0}}));
   EXPECT_EQ(cells[2]->centre, glm::vec2(940, 0));
   EXPECT_EQ(content->Size(), glm::vec2(1160 + 100 + 400, 300)) << "400 after the last item";
   EXPECT_FLOAT_EQ(cells[0]->scale, 1) << "in the middle";
