@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "engine/io/file.h"
-#include "engine/render/render_target.h"
-#include <fmt/format.h>
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
 #include "painting/numbers/number_controller.h"
 #include "painting_fixture.h"
 #include "picture/container/image_data_parser.h"
