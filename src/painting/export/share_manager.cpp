@@ -1,6 +1,7 @@
 #include "painting/export/share_manager.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "common/events/game_response_data.h"
@@ -13,7 +14,6 @@
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
-#include "framework/json/json_value.h"
 #include "painting/playback/paint_playback_frame_renderer.h"
 #include "platform/sdk/sdk_manager.h"
 
@@ -39,14 +39,19 @@ std::string ShareManager::VideoCachePath(const std::string& picNameID) {
 }
 
 std::string ShareManager::VideoOptions(bool isWallpaper, bool isAnimated) {
-  Game::JsonValue options = Game::JsonValue::MakeObject();
+  // Members in this order, and reals written back exactly, as the native side reads them.
+  nlohmann::ordered_json options = nlohmann::ordered_json::object();
   if (!isWallpaper) {
-    // The single-precision 1.4, widened as the native side reads it.
-    options.Set("LastFrameStayTime", isAnimated ? 0.0 : static_cast<double>(kLastFrameStayTime));
+    // The single-precision 1.4, widened: 1.399999976158142.
+    if (isAnimated) {
+      options["LastFrameStayTime"] = 0;
+    } else {
+      options["LastFrameStayTime"] = static_cast<double>(kLastFrameStayTime);
+    }
   }
-  options.Set("EndingFPS", kVideoFps);
-  options.Set("EndingImageNamePrefix", "VF1_");
-  return options.Dump();
+  options["EndingFPS"] = kVideoFps;
+  options["EndingImageNamePrefix"] = "VF1_";
+  return options.dump();
 }
 
 void ShareManager::CreateVideo(const std::string& picNameID, std::function<void(float)> progressCallback,

@@ -1,5 +1,6 @@
 #include "painting/playback/water_marker.h"
 
+#include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
@@ -23,11 +24,14 @@ engine::Ref<engine::Texture> WaterMarker::MarkTexture() {
   engine::Ref<engine::Node> stage = engine::Node::Create("[WaterMarkStage]");
   engine::Ref<engine::Camera> camera = stage->AddComponent<engine::Camera>();
   camera->SetEnabled(false);
-  camera->SetCullingMask(0);
+  // The stage's camera sees its own canvas's layer and no world renderer of the scene around it.
+  const int uiLayer = engine::Layers::NameToLayer("UI");
+  camera->SetCullingMask(engine::Layers::MaskOf(uiLayer));
   camera->SetClearFlags(engine::Camera::ClearFlags::SolidColor);
   camera->SetBackgroundColor({1, 1, 1, 0});
   camera->SetTargetTexture(target);
   engine::Ref<engine::Node> canvasNode = engine::Node::Create("canvas", stage);
+  canvasNode->SetLayer(uiLayer);
   engine::Ref<engine::Canvas> canvas = canvasNode->AddComponent<engine::Canvas>();
   canvas->SetMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
   canvas->SetWorldCamera(camera);
