@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/app_prompts.h"
 #include "app/debug/debug_options.h"
 #include "app/listeners/file_io_error_listener.h"
 #include "app/listeners/main_listener.h"
@@ -74,6 +75,7 @@ void GameManager::OnInit() {
 }
 
 void GameManager::CreateManagers() {
+  Prompts::Install(std::make_unique<AppPrompts>());
   StartExceptionCapture();
   // TODO: NotificationCenter::Init
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);

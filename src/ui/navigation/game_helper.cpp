@@ -11,6 +11,7 @@
 #include "framework/json/json_helper.h"
 #include "framework/util/custom_system_info.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/login/login_types.h"
 #include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary {
@@ -34,8 +35,9 @@ std::string GameHelper::ContactUsBody() {
   if (IsPhone()) {
     engine::Ref<SDK::SDKManager> sdk = Sdk();
     sdkUserId = sdk ? sdk->GetSDKUserID() : std::string();
-    // TODO: PlayerLoginProxy — the signed-in user id comes first; without a login record it is the SDK user id.
-    userId = sdkUserId;
+    const std::shared_ptr<PlayerLoginData> login =
+        DataHelper::IsPlayerLogined() ? DataHelper::GetPlayerLoginData() : nullptr;
+    userId = login && !login->userId.empty() ? login->userId : sdkUserId;
     version = sdk ? sdk->GetAppVersion() : std::string();
     package = kPackageName;
     sdkVersion = sdk ? sdk->GetSDKVersion() : std::string();

@@ -19,6 +19,7 @@
 #include "framework/routines/coroutine_controller.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/daily/daily_task_data_proxy.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -30,10 +31,6 @@ using Game::GamePrefs;
 bool HasNetwork() { return engine::Device::Reachability() != engine::NetworkReachability::NotReachable; }
 
 int ActiveDays() { return GlobalData::activeDayCount.Get(); }
-
-int RecordedPicCount() {
-  return 0;  // TODO: DataHelper::GetRecordedPicCount
-}
 
 }  // namespace
 
@@ -374,7 +371,7 @@ void UILogicController::CheckToDelayShowInterstitialAd(const std::string& picNam
 void UILogicController::ShowInterstitialAdOnEnter(bool isFirstEnter) {
   if (isFirstEnter) {
     const int threshold = ServerConfigHelper::GetInterAdABTest_EnterPic();
-    if (threshold >= 0 && RecordedPicCount() <= threshold) {
+    if (threshold >= 0 && DataHelper::GetRecordedPicCount() <= threshold) {
       engine::LogInfo("冷启动进图插屏跳过 (inter_cd_start_test = {})", threshold);
       // TODO: AdManager::StartCooldown_InterstitialAD
       engine::LogInfo("开启插屏冷却");
@@ -395,7 +392,8 @@ void UILogicController::UnlockInterstitialAdOnEnter() {
 
 void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPaintPictureFinishedArgs>& args) {
   SendPaintViewStatistic("show", args->picName);
-  m_dailyTaskRecordCount = 0;  // TODO: DataHelper::GetDailyTask — its current count, 0 without a daily task.
+  const FD::DailyTask* task = DataHelper::GetDailyTask();
+  m_dailyTaskRecordCount = task ? task->count : 0;
   // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
   // TODO: UIManager::HideWindow<GameMainWindow> and <Panel_JigsawFinish> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>

@@ -7,6 +7,7 @@
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "data/records/picture_types.h"
+#include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
@@ -26,8 +27,11 @@ using FinishExitReason = PaintFinishViewExitArgs::ExitReason;
 
 constexpr int kFinishedPicturesBeforeComment = 4;
 
-int RecordedPicCount() {
-  return 0;  // TODO: DataHelper::GetRecordedPicCount
+/// The finished pictures, story-book ones counted or not.
+int FinishedPictures(bool includeStoryPic) {
+  int finished = 0;
+  for (const MyPictureInfo& picture : DataHelper::GetAllMyPic(includeStoryPic)) finished += picture.isFinished ? 1 : 0;
+  return finished;
 }
 
 }  // namespace
@@ -132,7 +136,7 @@ void UILogicController::ReturnToOrigin() {
 
 void UILogicController::CheckPopViewsAfterFinish() {
   const bool commentsAllowed = false;  // TODO: NetDataHelper::IsShowComment
-  const int finished = 0;              // TODO: DataHelper::GetAllFinishPic(true)
+  const int finished = FinishedPictures(true);
   if (commentsAllowed && GamePrefs::GetInt(kCommentStarCountKey, 0) <= 0 &&
       !GamePrefs::GetBool(kIsShownCommentWindowKey, false) && finished > kFinishedPicturesBeforeComment) {
     // TODO: PopWindowManager::AddWindow<Panel_Comment>(PopWindowScene::Main)
@@ -152,7 +156,7 @@ void UILogicController::CheckPopViewsAfterFinish() {
 void UILogicController::ShowExitInterstitial(const std::string& picName, ExitPaintViewReasonType reason) {
   if (reason == ExitPaintViewReasonType::ClickExit) {
     const int threshold = ServerConfigHelper::GetInterAdABTest_BackToMain();
-    if (threshold >= 0 && RecordedPicCount() <= threshold) {
+    if (threshold >= 0 && DataHelper::GetRecordedPicCount() <= threshold) {
       engine::LogInfo("中途退出插屏, 但未达到AB测数量(quit_unfinish_inter_test = {})", threshold);
       return;
     }
