@@ -39,3 +39,7 @@ endforeach()
 
 add_custom_target(assets DEPENDS ${asset_outputs})
 add_dependencies(programs assets)
+# The sounds that the synthesiser plays from its scores (tools/synth) are assets too.
+if(TARGET sounds)
+  add_dependencies(assets sounds)
+endif()

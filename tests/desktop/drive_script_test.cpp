@@ -21,10 +21,10 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
       "pinch 300 400 2\n"
       "type hello world\n"
       "\n"
-      "back\npause\nresume\nwindows\ntree\nshot out/home.png\n");
+      "back\npause\nresume\nwindows\ntree\nshot out/home.png\npaint 12\npaint all\n");
   auto script = ParseScript(in, "journey");
   ASSERT_TRUE(script) << script.message();
-  ASSERT_EQ(script->size(), 16u);
+  ASSERT_EQ(script->size(), 18u);
   EXPECT_EQ((*script)[0].number, 2);
   EXPECT_DOUBLE_EQ(std::get<WaitWindow>((*script)[1].command).seconds, kDefaultWindowWaitSeconds);
   EXPECT_DOUBLE_EQ(std::get<WaitWindow>((*script)[2].command).seconds, 3);
@@ -35,6 +35,8 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
   EXPECT_FLOAT_EQ(std::get<Pinch>((*script)[8].command).factor, 2);
   EXPECT_EQ(std::get<Type>((*script)[9].command).text, "hello world");
   EXPECT_EQ(std::get<Shot>((*script)[15].command).file, "out/home.png");
+  EXPECT_EQ(std::get<Paint>((*script)[16].command).count, 12);
+  EXPECT_EQ(std::get<Paint>((*script)[17].command).count, Paint::kAll);
 }
 
 TEST(DriveScript, ABadLineNamesItsNumberAndWhy) {
@@ -51,6 +53,9 @@ TEST(DriveScript, ABadLineNamesItsNumberAndWhy) {
       {"hold btn", "NODE SECONDS"},
       {"back now", "takes nothing"},
       {"shot home.jpg", "FILE.png"},
+      {"paint", "number of rooms or 'all'"},
+      {"paint 0", "number of rooms or 'all'"},
+      {"paint 2.5", "number of rooms or 'all'"},
   };
   for (const auto& bad : kBad) {
     std::istringstream in(std::string("wait 1\n") + bad.line + "\n");

@@ -29,6 +29,20 @@ TEST_F(ServerTest, TheGameStartsItsOwnServerOnlyWhenTheSettingsNameNoOther) {
   EXPECT_FALSE(*none) << "the settings now point at a server";
 }
 
+TEST_F(ServerTest, FaultsComeFromTheirSetting) {
+  engine::Settings::Clear();
+  ASSERT_TRUE(engine::Settings::DeclareText(R"({"server.faults": {"value": []}})", "test"));
+  ASSERT_TRUE(engine::Settings::Set("server.faults", "daily=delay:6.5,/release/1.0/ImageDatas/fox.npic=status:503"));
+  auto options = OptionsFromSettings(ProgramFolder(folder_), {});
+  ASSERT_TRUE(options) << options.message();
+  EXPECT_DOUBLE_EQ(options->faults["daily"].delaySeconds, 6.5);
+  EXPECT_EQ(options->faults["/release/1.0/ImageDatas/fox.npic"].status, 503);
+  for (const char* bad : {"daily=slow", "daily=delay:", "daily=status:99", "nothing"}) {
+    ASSERT_TRUE(engine::Settings::Set("server.faults", bad));
+    EXPECT_FALSE(OptionsFromSettings(ProgramFolder(folder_), {})) << bad;
+  }
+}
+
 TEST(ServerOptionsTest, ConfigurationSetsGoToTheServer) {
   const auto folder = std::filesystem::temp_directory_path() / ("veyrin-server-options-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);

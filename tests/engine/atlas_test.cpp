@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -78,6 +79,20 @@ TEST(AtlasPackerTest, PagesHoldEverySpriteApartWithTheirEdgesRepeated) {
   ASSERT_TRUE(again);
   EXPECT_EQ(again->sprites, atlas->sprites) << "the input order changes nothing";
   EXPECT_EQ(again->page.pixels, page.pixels);
+}
+
+TEST(AtlasPackerTest, TransparentPixelsBesideADrawingTakeItsColourSoEdgesShowNoFringe) {
+  Image dot = Image::Blank(6, 6, PixelFormat::RGBA32);  // Transparent black, with one red pixel in the middle.
+  const uint8_t red[4] = {255, 0, 0, 255};
+  std::memcpy(dot.Row(3) + 4 * 3, red, 4);
+  Result<PackedAtlas> atlas = PackAtlas({{"dot", dot}});
+  ASSERT_TRUE(atlas) << atlas.message();
+  const AtlasSprite& sprite = atlas->sprites.front();
+  const uint8_t* beside = PixelAt(atlas->page, sprite.x + 2, sprite.y + 3);
+  const uint8_t* two_away = PixelAt(atlas->page, sprite.x + 1, sprite.y + 3);
+  EXPECT_EQ(std::vector<int>(beside, beside + 4), std::vector<int>({255, 0, 0, 0})) << "red, and still transparent";
+  EXPECT_EQ(two_away[0], 255);
+  EXPECT_EQ(two_away[3], 0);
 }
 
 TEST(AtlasPackerTest, ANameCanCarryABorderForSlicingThatTheIndexKeeps) {

@@ -16,12 +16,16 @@ std::vector<uint8_t> SomeText() {
   return Bytes(text);
 }
 
-TEST(Gzip, RoundTripsIncludingEmptyInput) {
+TEST(Gzip, RoundTripsIncludingEmptyInputAtEveryLevel) {
   for (const std::vector<uint8_t>& input : {std::vector<uint8_t>{}, Bytes("a"), SomeText()}) {
-    Result<std::vector<uint8_t>> back = Gunzip(Gzip(input));
-    ASSERT_TRUE(back.ok()) << back.message();
-    EXPECT_EQ(*back, input);
+    for (int level : {-4, 0, 1, kDefaultGzipLevel, 9, 42}) {
+      Result<std::vector<uint8_t>> back = Gunzip(Gzip(input, level));
+      ASSERT_TRUE(back.ok()) << back.message();
+      EXPECT_EQ(*back, input) << level;
+    }
   }
+  EXPECT_GT(Gzip(SomeText(), 0).size(), SomeText().size()) << "level 0 stores";
+  EXPECT_LE(Gzip(SomeText(), 9).size(), Gzip(SomeText(), 1).size());
 }
 
 TEST(Gzip, WritesTheSameBytesEveryTimeWithoutATimeOrName) {

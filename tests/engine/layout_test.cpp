@@ -471,7 +471,7 @@ TEST_F(LayoutTest, TheEnginesComponentsNameEveryEnumerationTheyTakeFromLayouts) 
   }
   Add("named", R"(<Canvas mode="ScreenSpaceCamera">
     <Image id="bar" type="Filled" fill_method="Horizontal" class="Button" transition="SpriteSwap"/>
-    <Label id="title" horizontal="Center" vertical="Middle"/>
+    <Label id="title" horizontal="Center" vertical="Middle" font_size="48"/>
     <Node id="grid" class="GridLayoutGroup ContentSizeFitter" constraint="FixedColumnCount" start_corner="LowerRight"
           child_alignment="MiddleCenter" vertical_fit="PreferredSize"/>
   </Canvas>)");
@@ -483,6 +483,7 @@ TEST_F(LayoutTest, TheEnginesComponentsNameEveryEnumerationTheyTakeFromLayouts) 
   EXPECT_EQ(bar->GetFillMethod(), UIImage::FillMethod::Horizontal);
   EXPECT_EQ((*built)->FindChild("bar")->GetComponent<Button>()->GetTransition(), Selectable::Transition::SpriteSwap);
   EXPECT_EQ((*built)->FindChild("title")->GetComponent<Label>()->GetHorizontalAlign(), HorizontalAlign::Center);
+  EXPECT_EQ((*built)->FindChild("title")->GetComponent<Label>()->FontSize(), 48) << "apart from the node's size";
   Ref<Node> grid = (*built)->FindChild("grid");
   EXPECT_EQ(grid->GetComponent<GridLayoutGroup>()->GetConstraint(), GridLayoutGroup::Constraint::FixedColumnCount);
   EXPECT_EQ(grid->GetComponent<GridLayoutGroup>()->ChildAlignment(), TextAnchor::MiddleCenter);

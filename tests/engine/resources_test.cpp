@@ -18,6 +18,9 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 
 namespace engine {
 namespace {
@@ -270,6 +273,30 @@ TEST(ShippedAssetsTest, TheThemeNamesThePalette) {
     ASSERT_TRUE(node) << node.message();
     EXPECT_EQ((*node)->GetComponent<Tinted>()->tint, Color::Hex(colour.rgb)) << colour.name;
   }
+  Scenes::Clear();
+  DestroyAllKept();
+}
+
+TEST(ShippedAssetsTest, TheThemesStylesBuildTheWindowOfTheGuide) {
+  Resources::Install();
+  // docs/adding-a-window.md, with a plain node where the window class goes.
+  Result<Ref<Layout>> layout = Layout::Parse(R"(<Node name="HintAddedTip" size="720 420">
+    <Label id="lb_count" style="title" anchor="top" size="624 80" pos="0 -64" horizontal="Center" text="Hints"/>
+    <Image id="btn_ok" class="Button" style="primary" anchor="bottom" size="336 120" pos="0 56">
+      <Label anchor="stretch" style="button_text" text="OK"/>
+    </Image>
+  </Node>)",
+                                             "hint_added_tip.xml");
+  ASSERT_TRUE(layout) << layout.message();
+  Result<Ref<Node>> tip = (*layout)->Instantiate();
+  ASSERT_TRUE(tip) << tip.message();
+  Ref<Node> button = (*tip)->FindChild("btn_ok");
+  ASSERT_TRUE(button && button->GetComponent<Button>());
+  EXPECT_EQ(button->GetComponent<UIImage>()->GetColor(), Color::Hex(0xFF74A8));
+  Ref<Label> text = button->GetComponentInChildren<Label>();
+  EXPECT_EQ(text->Text(), "OK");
+  EXPECT_EQ(text->FontSize(), 40);
+  EXPECT_EQ((*tip)->FindChild("lb_count")->GetComponent<Label>()->FontSize(), 64);
   Scenes::Clear();
   DestroyAllKept();
 }

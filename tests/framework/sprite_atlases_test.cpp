@@ -47,6 +47,11 @@ TEST_F(SpriteAtlasesTest, TheAchievementAtlasesHoldEverySpriteTheScreensAskFor) 
     for (const char* sprite : sprites) EXPECT_TRUE(atlas->Find(sprite)) << name << ": " << sprite;
     EXPECT_LE(atlas->PageWidth(), 1024) << name;
   }
+  engine::Ref<engine::Sprite> gem = SpriteTools::GetSprite("Maverick", "ui_main");
+  ASSERT_TRUE(gem);
+  EXPECT_EQ(gem->Size(), glm::vec2(128, 128));
+  EXPECT_EQ(SpriteTools::GetSprite("_0016_皇冠填色大师", "ui_special")->Size(), glm::vec2(200, 200));
+  EXPECT_FALSE(SpriteTools::GetSprite("Nothing Here", "ui_main"));
   EXPECT_FALSE(SpriteTools::GetSprite("", "ui_main"));
   EXPECT_FALSE(SpriteTools::LoadAtlas("ui_nothing"));
   SpriteTools::ReleaseAltas("ui_main");

@@ -20,7 +20,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_systems.h"
+#include "framework/tools/method_extensions.h"
 #include "framework/ui/radio_button.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/ui/ui_tween_helper.h"
@@ -93,7 +95,7 @@ constexpr const char* kDialog = R"(<Canvas class="LookDialog" anchor="stretch" o
   <Node id="panel" size="864 960" class="CanvasGroup">
     <include path="ui/parts/dialog" anchor="stretch"/>
     <Label id="lb_title" style="title" anchor="top" pos="0 -60" size="720 84" text="Out of hints"/>
-    <Label id="lb_icon" style="icon" anchor="top" pos="0 -168" size="144 144" Label.size="120" color="gold"
+    <Label id="lb_icon" style="icon" anchor="top" pos="0 -168" size="144 144" font_size="120" color="gold"
            text="&#xE0F0;"/>
     <Label id="lb_body" style="body muted" anchor="top" pos="0 -336" size="720 240" wrap="true"
            text="Watch a short video for three more hints, or keep painting without them."/>
@@ -236,6 +238,36 @@ TEST_F(WindowLookTest, TheUICameraCanDrawIntoATargetThatItPublishesForEffects) {
   EXPECT_EQ(engine::ShaderGlobals::GetTexture(UICamera::kPostprocessTexture), drawn);
   camera->usePostprocessRT(false);
   EXPECT_FALSE(engine::ShaderGlobals::GetTexture(UICamera::kPostprocessTexture));
+}
+
+TEST_F(WindowLookTest, TheAchievementArtDrawsFromItsAtlases) {
+  UIManager& manager = *UIManager::Instance();
+  engine::Ref<LookScreen> screen = manager.ShowWindow<LookScreen>();
+  ASSERT_TRUE(screen);
+  const char* badges[] = {"_0016_皇冠填色大师", "_0004_连续登录", "_0007_花", "_0006_海洋", "_0012_曼陀罗"};
+  const char* gems[] = {"Coloring Expert", "Welcome Back", "Old Hand", "Always in Mind", "Beauty Collector"};
+  const engine::Color tints[] = {engine::Color::Hex(0xFF74A8), engine::Color::Hex(0x6C8CFF),
+                                 engine::Color::Hex(0xFFC247), engine::Color::Hex(0x4CC38A),
+                                 engine::Color::Hex(0xFF74A8)};
+  for (int i = 0; i < 5; ++i) {
+    for (int row = 0; row < 2; ++row) {
+      engine::Ref<engine::Node> node = engine::Node::Create("art", screen->NodeRef());
+      node->SetAnchoredPosition({-384 + 192 * i, -360 - 216 * row});
+      node->SetSizeDelta(row == 0 ? glm::vec2(168, 168) : glm::vec2(120, 120));
+      engine::Ref<engine::UIImage> image = node->AddComponent<engine::UIImage>();
+      const bool found = row == 0 ? CFrameWork::MethodExtensions::SetSprite(image, badges[i], "ui_special")
+                                  : CFrameWork::MethodExtensions::SetSprite(image, gems[i], "ui_main");
+      EXPECT_TRUE(found) << (row == 0 ? badges[i] : gems[i]);
+      if (row == 1) image->SetColor(tints[i]);  // The screens tint the gems with each achievement's colour.
+    }
+  }
+  Step(2);
+  const engine::Image shot = Shot("look_achievement_art");
+  // The first badge's medallion is accent around its white crown; the first gem takes the tint it was given.
+  const engine::Rgba medal = At(shot, 540 - 384, 960 - 360 - 48);  // Below the crown.
+  EXPECT_TRUE(engine::Near(medal, {0xFF, 0x74, 0xA8, 255}, 8)) << engine::Show(medal);
+  const engine::Rgba gem = At(shot, 540 - 384, 960 - 360 - 216 - 30);
+  EXPECT_GT(gem[0], gem[1] + 40) << engine::Show(gem);
 }
 
 }  // namespace

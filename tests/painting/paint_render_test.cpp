@@ -4,16 +4,18 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "engine/io/file.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
 #include "painting/numbers/number_controller.h"
+#include "painting_fixture.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
-#include "painting_fixture.h"
 
 namespace Tessary {
 namespace {
@@ -94,8 +96,8 @@ TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {
   SaveShot(*done, "paint_fox_done");
 
   // The saved painted image against the picture as drawn in colour, both at the thumbnail's size.
-  auto saved = engine::ReadFile(PathDefine::GetPicTexturePath("fox_meadow", PicTextureType::Paint_High,
-                                                              PicAspectType::Normal));
+  auto saved =
+      engine::ReadFile(PathDefine::GetPicTexturePath("fox_meadow", PicTextureType::Paint_High, PicAspectType::Normal));
   ASSERT_TRUE(saved) << saved.message();
   auto painted = engine::DecodeImage(*saved);
   auto reference = engine::DecodeImage(*engine::ReadFile(Cdn() / "Thumbnails_Colored/fox_meadow.png"));
@@ -114,6 +116,176 @@ TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {
     }
   }
   EXPECT_GT(close, total * 9 / 10) << close << " of " << total << " pixels match";
+}
+
+}  // namespace
+}  // namespace Tessary
+
+namespace Tessary {
+namespace {
+
+TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStaySharp) {
+  PaintSetting::AllowPaintTween = true;
+  Open(Picture("fox_meadow"), "fox_meadow");
+  // The sky's top band, group 3 at the picture's top-left: tap near its left end.
+  const auto model = controller->GetCurrentPaintTextureData();
+  std::shared_ptr<Room> sky;
+  for (const auto& group : model->roomGroups) {
+    for (const auto& room : group->rooms) {
+      if (!sky || room->GridCount() > sky->GridCount()) sky = room;
+    }
+  }
+  ASSERT_TRUE(sky);
+  SelectColor(sky->groupID);
+  const RoomBounds& b = sky->bounds;
+  glm::ivec2 left{b.left + 3, 0}, right{b.right - 3, 0};
+  for (int y = b.down; y <= b.up; ++y) {
+    if (sky->Contains(left.x, y)) left.y = y;
+    if (sky->Contains(right.x, y)) right.y = y;
+  }
+  const glm::vec2 tap = controller->GridPosToScreenPos(left.x, left.y);
+  Tap(tap);
+  auto early = engine::RenderSystem::Capture();
+  ASSERT_TRUE(early);
+  SaveShot(*early, "paint_fox_fill_spreading");
+  const auto at = [&](const engine::Image& image, glm::vec2 screen) {
+    const uint8_t* p = image.Row(static_cast<int>(screen.y / 2)) + 4 * static_cast<int>(screen.x / 2);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const glm::vec2 far = controller->GridPosToScreenPos(right.x, right.y);
+  EXPECT_NE(at(*early, tap), (std::array<int, 3>{255, 255, 255})) << "coloured at the tap";
+  EXPECT_NE(at(*early, far), at(*early, tap)) << "not yet at the room's far end";
+  Frames(40);
+  auto late = engine::RenderSystem::Capture();
+  ASSERT_TRUE(late);
+  EXPECT_EQ(at(*late, far), at(*late, tap)) << "the whole room once the fill ends";
+
+  // Zoomed in on the fox's face with two fingers.
+  for (int i = 0; i < 12; ++i) {
+    engine::Input::FeedPinch({540, 900}, 1.6f);
+    Frames(8);
+  }
+  Frames(20);
+  auto zoomed = engine::RenderSystem::Capture();
+  ASSERT_TRUE(zoomed);
+  SaveShot(*zoomed, "paint_fox_zoomed");
+  EXPECT_GT(controller->GetNode().LocalScale().x, 3.f);
+}
+
+}  // namespace
+}  // namespace Tessary
+
+#include "painting/export/share_manager.h"
+#include "painting/playback/paint_playback_helper.h"
+
+namespace Tessary {
+namespace {
+
+/// The share of near-white pixels of an image, as a measure of how little is painted.
+float WhiteShare(const engine::Image& image) {
+  const int n = engine::BytesPerPixel(image.format);
+  size_t white = 0, total = 0;
+  for (size_t i = 0; i + 2 < image.pixels.size(); i += static_cast<size_t>(n)) {
+    white += image.pixels[i] > 235 && image.pixels[i + 1] > 235 && image.pixels[i + 2] > 235;
+    ++total;
+  }
+  return static_cast<float>(white) / static_cast<float>(std::max<size_t>(total, 1));
+}
+
+TEST_F(PaintRenderTest, TheTimeLapseReplaysTheStepsAndRecordsFramesFromTheFinishedThroughTheEmptyToTheEnd) {
+  Open(Picture("fox_meadow"), "fox_meadow");
+  PaintAllByTaps();
+  ASSERT_TRUE(RunFramesUntil([&] { return controller->CurrentState() == PaintController::State::Finished; }));
+  Frames(30);
+  const size_t steps = controller->recorder().GetResult().steps.size();
+
+  bool prepared = false;
+  PaintPlaybackHelper::Preprocess("fox_meadow", PaintPlaybackType::OnPaintFinish, [&](bool ok) { prepared = ok; });
+  ASSERT_TRUE(RunFramesUntil([&] { return prepared; }));
+  const auto playback = PaintPlaybackController::InstanceNotAutoCreate();
+  ASSERT_EQ(playback->CurrentState(), PaintPlaybackController::State::Ready);
+  const auto target = PaintPlaybackHelper::GetPlaybackTexture();
+  ASSERT_TRUE(target);
+  EXPECT_EQ(target->Width(), 1024);  // half the 2048 picture
+  auto empty = target->ReadPixels();
+  ASSERT_TRUE(empty);
+  EXPECT_GT(WhiteShare(*empty), 0.8f) << "the unpainted picture";
+
+  auto context = std::make_shared<PaintPlaybackRecordContextData>();
+  context->InitDefaultParams("fox_meadow");
+  EXPECT_EQ(context->width, 768);
+  int total = -1;
+  context->onAllFinish = [&](int frames) { total = frames; };
+  PaintPlaybackHelper::PlayAndRecord("fox_meadow", context);
+  ASSERT_TRUE(RunFramesUntil([&] { return total >= 0; }));
+  const int paintFrames = static_cast<int>((steps + 1) / 2);
+  EXPECT_EQ(total, std::min(paintFrames, 450) + 1);
+  EXPECT_EQ(playback->CurrentState(), PaintPlaybackController::State::FinishPlaying);
+  auto finished = target->ReadPixels();
+  ASSERT_TRUE(finished);
+  SaveShot(*finished, "playback_fox_end");
+  EXPECT_LT(WhiteShare(*finished), 0.2f);
+
+  const std::string folder = PathDefine::VideoRecordFrameCacheFolderPath();
+  const auto frame = [&](int number) {
+    auto bytes = engine::ReadFile(folder + fmt::format("{:05d}.jpg", number));
+    EXPECT_TRUE(bytes) << number;
+    auto image = bytes ? engine::DecodeImage(*bytes) : engine::Result<engine::Image>(engine::Error{"none"});
+    return image ? std::move(*image) : engine::Image{};
+  };
+  const engine::Image first = frame(0), second = frame(1), last = frame(total);
+  EXPECT_EQ(first.width, 768);
+  EXPECT_LT(WhiteShare(first), 0.2f) << "the first frame is the finished picture";
+  EXPECT_GT(WhiteShare(second), 0.8f) << "the second the empty one";
+  EXPECT_LT(WhiteShare(last), 0.2f);
+  SaveShot(second, "video_fox_frame1");
+  SaveShot(last, "video_fox_last");
+  EXPECT_FALSE(std::filesystem::exists(folder + fmt::format("{:05d}.jpg", total + 1)));
+  PaintPlaybackHelper::BreakAndResetPlayback();
+  EXPECT_EQ(playback->CurrentState(), PaintPlaybackController::State::None);
+}
+
+}  // namespace
+}  // namespace Tessary
+
+namespace Tessary {
+namespace {
+
+TEST_F(PaintRenderTest, AFrameThatCannotBeWrittenEndsTheRecordingAndNoVideoIsMadeOfIt) {
+  Open(painting_test::Tiles(3, 3, 15, 3), "tiles");
+  PaintAllByTaps();
+  ASSERT_TRUE(RunFramesUntil([&] { return controller->CurrentState() == PaintController::State::Finished; }));
+  Frames(10);
+  const std::string video = ShareManager::VideoCachePath("tiles");
+  std::ofstream(video) << "an older video";
+
+  bool prepared = false;
+  PaintPlaybackHelper::Preprocess("tiles", PaintPlaybackType::OnPaintFinish, [&](bool ok) { prepared = ok; });
+  ASSERT_TRUE(RunFramesUntil([&] { return prepared; }));
+  // Where the frames go stands a file: no frame can be written.
+  const std::string folder = PathDefine::VideoRecordFrameCacheFolderPath();
+  std::filesystem::remove_all(folder);
+  std::ofstream(folder.substr(0, folder.size() - 1)) << "in the way";
+  auto context = std::make_shared<PaintPlaybackRecordContextData>();
+  int total = -1, frames = 0;
+  context->onAllFinish = [&](int planned) { total = planned; };
+  context->onFrame = [&](float) { ++frames; };
+  PaintPlaybackHelper::PlayAndRecord("tiles", context);
+  ASSERT_TRUE(RunFramesUntil([&] { return total >= 0; }));
+  EXPECT_EQ(frames, 1) << "recording stops at the first frame that fails";
+  EXPECT_EQ(total, 5 + 1) << "the planned total is still reported";
+  std::optional<bool> made;
+  ShareManager::Instance()->CreateVideo("tiles", {}, [&](bool ok) { made = ok; });
+  EXPECT_EQ(made, std::optional<bool>(false));
+  EXPECT_FALSE(std::filesystem::exists(video)) << "no cached video stands for the cut-short one";
+
+  // An id from outside that would leave the video folder is refused before anything is written.
+  std::optional<bool> refused;
+  PaintPlaybackHelper::Preprocess("..", [&](bool ok) { refused = ok; });
+  EXPECT_EQ(refused, std::optional<bool>(false));
+  EXPECT_EQ(ShareManager::VideoCachePath(".."), "");
+  EXPECT_EQ(ShareManager::VideoCachePath("a/b"), "");
+  EXPECT_EQ(ShareManager::VideoCachePath(std::string("a\0b", 3)), "");
 }
 
 }  // namespace

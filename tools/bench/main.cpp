@@ -21,12 +21,14 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "list_scroll_figure.h"
+#include "paint_bench.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/tasks/task_managers.h"
+#include "start_to_home_figure.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   }
   const double decode_ms = Median(decode), model_ms = Median(model);
 
-  const std::vector<std::pair<std::string, std::string>> figures = {
+  std::vector<std::pair<std::string, std::string>> figures = {
       {"model_vs_decode", fmt::format("{:.2f}", model_ms / decode_ms)},
       {"model_ms", fmt::format("{:.1f}", model_ms)},
       {"decode_ms", fmt::format("{:.1f}", decode_ms)},
@@ -134,6 +136,16 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       {"groups", std::to_string(last.groups)},
       {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
   };
+  if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "start_to_home_s") != wanted.end()) {
+    const std::optional<double> seconds = bench::StartToHomeSeconds();
+    figures.emplace_back("start_to_home_s", seconds ? fmt::format("{:.2f}", *seconds) : "failed");
+  }
+  const auto isPaintFigure = [](const std::string& name) {
+    return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
+  };
+  if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isPaintFigure)) {
+    for (auto& figure : bench::MeasurePainting(*parsed)) figures.push_back(std::move(figure));
+  }
   for (const auto& [name, value] : figures) {
     if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
       std::printf("%s %s\n", name.c_str(), value.c_str());
@@ -145,14 +157,13 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       return 1;
     }
   }
-  engine::Destroy(node);
-  engine::Frame::Run(0);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == bench::kStartToHomeChild) return bench::RunStartToHomeChild(argv[2]);
   CLI::App app{"Measures the picture pipeline: one 'name value' line per figure."};
   std::filesystem::path picture =
       std::filesystem::path(argv[0]).parent_path().parent_path() / "cdn/release/1.0/ImageDatas/glass_great_window.npic";

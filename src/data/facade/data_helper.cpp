@@ -451,7 +451,8 @@ bool DataHelper::IsJigsawPic(std::string_view picNameID) {
 
 std::string DataHelper::GetLocalizationText(std::string_view key) {
   FD::DataManager* manager = Manager();
-  return manager ? manager->languageProxy()->GetText(key) : std::string();
+  // Before the data manager exists the key, which is the English text, is the text.
+  return manager ? manager->languageProxy()->GetText(key) : std::string(key);
 }
 
 engine::SystemLanguage DataHelper::GetCurrentLanguage() {

@@ -55,7 +55,8 @@ void DataSaver::RaiseCheckPoint() {
 void DataSaver::SaveData() {
   if (!CanSaveData()) return;
   m_IsSaving = true;
-  // TODO: PaintController::CheckSave — the picture being painted is saved first.
+  // The picture being painted is saved first.
+  if (paintingSave) paintingSave();
   FileWriter::Instance()->FlushWriteProcess(false);
   auto manager = DataManager::InstanceNotAutoCreate();
   manager->playerDataProxy()->WriteToFile(false);
@@ -87,7 +88,7 @@ void DataSaver::OnApplicationWillQuitCallback() {
 engine::Routine DataSaver::SaveDataWhenForceExit() {
   if (!CanSaveData()) co_return;
   m_IsSaving = true;
-  // TODO: PaintController::CheckSave
+  if (paintingSave) paintingSave();
   co_await engine::NextFrame{};
   FileWriter::Instance()->FlushWriteProcess(false);
   co_await engine::NextFrame{};

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_response.h"
 #include "desktop/host.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -24,6 +26,10 @@
 #include "engine/ui/label.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
+#include "painting/canvas/paint_controller.h"
+#include "picture/model/paint_texture_data.h"
+#include "picture/model/room.h"
+#include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace desktop::drive {
@@ -178,6 +184,43 @@ engine::Status Driver::Shot(const std::string& file) const {
   return engine::WriteFileAtomic(path, std::span<const uint8_t>(*png));
 }
 
+engine::Status Driver::PaintRooms(int count) {
+  using Tessary::PaintController;
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  if (!controller || controller->CurrentState() != PaintController::State::Ready) {
+    return engine::Error{"paint: no picture is being painted"};
+  }
+  for (int painted = 0; count == Paint::kAll || painted < count; ++painted) {
+    if (controller->CurrentState() != PaintController::State::Ready) break;  // Finished.
+    const auto runtime = controller->GetCurrentRuntimeData();
+    const auto model = controller->GetCurrentPaintTextureData();
+    const auto groups = runtime->GetRemainGroups(false);
+    if (groups.empty()) break;
+    // The selected colour while it has rooms left, else the next colour that has.
+    auto group = groups.front();
+    for (const auto& remaining : groups) {
+      if (remaining->groupID == controller->GetCurrentSelectedGroupID()) group = remaining;
+    }
+    if (group->groupID != controller->GetCurrentSelectedGroupID()) {
+      // TODO: tap the colour's palette item, once the painting screen exists; this is what the palette raises.
+      auto click = std::make_shared<Tessary::ClickColorBlockArgs>();
+      click->groupId = group->groupID;
+      Tessary::UIResponse::onClickColorBlock(click);
+      Frame();
+    }
+    const std::shared_ptr<Tessary::Room> room = model->GetRoom(group->remainRooms.front()->roomID);
+    if (!room)
+      return engine::Error{"paint: the picture has no room " + std::to_string(group->remainRooms.front()->roomID)};
+    const size_t before = runtime->GetRemainRooms(false).size();
+    const glm::ivec2 center = PaintController::CenterGridOf(*room, model->width);
+    Press(controller->GridPosToScreenPos(center.x, center.y), 0);
+    if (runtime->GetRemainRooms(false).size() >= before) {
+      return engine::Error{fmt::format("paint: the tap on room {} painted nothing", room->roomID)};
+    }
+  }
+  return {};
+}
+
 engine::Status Driver::Execute(const Command& command) {
   if (const auto* wait = std::get_if<Wait>(&command)) {
     Frames(wait->seconds);
@@ -230,6 +273,8 @@ engine::Status Driver::Execute(const Command& command) {
   } else if (const auto* sdk = std::get_if<Sdk>(&command)) {
     engine::Messages::Send(std::string(SDK::SDKManager::kObjectName), sdk->message, sdk->text);
     Frame();
+  } else if (const auto* paint = std::get_if<drive::Paint>(&command)) {
+    return PaintRooms(paint->count);
   }
   return {};
 }

@@ -41,6 +41,7 @@ class Driver {
   void Press(glm::vec2 screen, double hold_seconds);
   void Drag(glm::vec2 from, glm::vec2 to);
   void PrintTree() const;
+  engine::Status PaintRooms(int count);
   engine::Status Shot(const std::string& file) const;
 
   Host& host_;

@@ -111,6 +111,15 @@ const std::map<std::string, Parser>& Parsers() {
          if ((*n)[2] <= 0) return engine::Error{"pinch: the factor must be above 0"};
          return Pinch{{(*n)[0], (*n)[1]}, static_cast<float>((*n)[2])};
        }},
+      {"paint",
+       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
+         if (rest == "all") return Paint{Paint::kAll};
+         double count = 0;
+         if (!Number(rest, count) || count < 1 || count != std::floor(count)) {
+           return engine::Error{verb + " takes a number of rooms or 'all'"};
+         }
+         return Paint{static_cast<int>(count)};
+       }},
       {"type",
        [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
          if (rest.empty()) return engine::Error{verb + " takes a text"};

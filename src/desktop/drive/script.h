@@ -49,6 +49,11 @@ struct Pause {};
 struct Resume {};
 struct Windows {};
 struct Tree {};
+/// Paints rooms of the open picture by tapping them, colour by colour: a count, or every room left.
+struct Paint {
+  static constexpr int kAll = -1;
+  int count = kAll;
+};
 struct Shot {
   std::string file;
 };
@@ -59,7 +64,7 @@ struct Sdk {
 };
 
 using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
-                             Windows, Tree, Shot, Sdk>;
+                             Windows, Tree, Shot, Sdk, Paint>;
 
 struct Line {
   int number;

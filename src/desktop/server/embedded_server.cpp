@@ -29,6 +29,17 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
   options.payloadKey = Text("api.payload_key");
   options.clientKey = Text("api.client_key");
   options.configOverrides = std::move(configOverrides);
+  if (engine::Settings::Has("server.faults")) {
+    for (const std::string& item : engine::Settings::List("server.faults")) {
+      const size_t equals = item.rfind('=');
+      if (equals == std::string::npos || equals == 0) {
+        return engine::Error{"setting 'server.faults': '" + item + "' is not TARGET=FAULT"};
+      }
+      auto fault = ParseFault(std::string_view(item).substr(equals + 1));
+      if (!fault) return engine::Error{"setting 'server.faults': " + fault.message()};
+      options.faults[item.substr(0, equals)] = *fault;
+    }
+  }
   options.utcOffset = engine::DeviceClock::UtcOffset();
   std::chrono::system_clock::time_point now = engine::DeviceClock::NowUtc();
   if (const std::string clock = Text("server.clock"); !clock.empty()) {

@@ -10,7 +10,8 @@
 
 namespace desktop::server {
 
-/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"), with the content and
+/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"; "server.faults" lists
+/// TARGET=FAULT items, such as daily=delay:6 or /release/1.0/ImageDatas/a.npic=status:500), with the content and
 /// CDN folders beside the program unless the settings name them, and the clock of the device (or "server.clock").
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
                                                   std::map<std::string, std::string> configOverrides);

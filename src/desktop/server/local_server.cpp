@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "desktop/server/api_answers.h"
@@ -87,7 +89,33 @@ const char* TypeOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-LocalServer::LocalServer(ServerOptions options) : options_(std::move(options)) {}
+engine::Result<Fault> ParseFault(std::string_view text) {
+  const size_t colon = text.find(':');
+  const std::string_view kind = text.substr(0, colon);
+  const std::string argument(colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1));
+  Fault fault;
+  char* end = nullptr;
+  if (kind == "delay") {
+    fault.delaySeconds = std::strtod(argument.c_str(), &end);
+    if (argument.empty() || *end || fault.delaySeconds <= 0) return engine::Error{"a delay takes seconds: delay:6"};
+  } else if (kind == "status") {
+    fault.status = static_cast<int>(std::strtol(argument.c_str(), &end, 10));
+    if (argument.empty() || *end || fault.status < 100 || fault.status > 599) {
+      return engine::Error{"a status takes an HTTP code: status:500"};
+    }
+  } else if (kind == "stall" && argument.empty()) {
+    fault.stall = true;
+  } else if (kind == "cut" && argument.empty()) {
+    fault.cut = true;
+  } else if (kind == "undecryptable" && argument.empty()) {
+    fault.undecryptable = true;
+  } else {
+    return engine::Error{"'" + std::string(text) + "' is none of delay:S, stall, status:N, cut, undecryptable"};
+  }
+  return fault;
+}
+
+LocalServer::LocalServer(ServerOptions options) : options_(std::move(options)), faults_(options_.faults) {}
 
 engine::Result<std::unique_ptr<LocalServer>> LocalServer::Start(ServerOptions options) {
   std::unique_ptr<LocalServer> server(new LocalServer(std::move(options)));
@@ -159,6 +187,7 @@ void LocalServer::Record(const httplib::Request& request, const ApiCall* call) {
   for (const auto& [name, value] : request.headers) recorded.headers.emplace_back(name, value);
   std::lock_guard guard(mutex_);
   requests_.push_back(std::move(recorded));
+  if (requests_.size() > kMostRecorded) requests_.pop_front();
 }
 
 bool LocalServer::ApplyFault(const std::string& target, httplib::Response& response, Fault* fault) {
@@ -318,7 +347,7 @@ void LocalServer::SetEncrypt(bool encrypt) {
 
 std::vector<RecordedRequest> LocalServer::Requests() const {
   std::lock_guard guard(mutex_);
-  return requests_;
+  return {requests_.begin(), requests_.end()};
 }
 
 std::vector<RecordedRequest> LocalServer::RequestsTo(const std::string& suffix) const {

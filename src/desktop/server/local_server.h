@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -44,6 +46,9 @@ struct Fault {
   std::optional<std::string> dataJson;
 };
 
+/// A fault from its text form: "delay:SECONDS", "stall", "status:CODE", "cut" or "undecryptable".
+engine::Result<Fault> ParseFault(std::string_view text);
+
 /// One request as the server saw it.
 struct RecordedRequest {
   std::string method;  ///< "GET" or "POST".
@@ -63,6 +68,8 @@ struct ServerOptions {
   std::string clientKey;
   /// `server.config.KEY=VALUE`: the global configuration over what content/server/config.json says.
   std::map<std::string, std::string> configOverrides;
+  /// Faults by target from the start, as `SetFault` sets them.
+  std::map<std::string, Fault> faults;
   /// The server's clock as an offset from the system clock.
   std::chrono::seconds clockOffset{0};
   /// The zone in which the server counts its days.
@@ -76,6 +83,8 @@ struct ServerOptions {
 /// loopback by default. Its handlers run on threads of their own.
 class LocalServer {
  public:
+  static constexpr size_t kMostRecorded = 4096;
+
   static engine::Result<std::unique_ptr<LocalServer>> Start(ServerOptions options);
   ~LocalServer();
   LocalServer(const LocalServer&) = delete;
@@ -94,6 +103,7 @@ class LocalServer {
   void SetConfig(const std::string& key, const std::string& value);
   void SetEncrypt(bool encrypt);
 
+  /// The requests since the last `ClearRequests`, the latest `kMostRecorded` of them.
   std::vector<RecordedRequest> Requests() const;
   /// Requests whose path ends with `suffix`, such as "/daily".
   std::vector<RecordedRequest> RequestsTo(const std::string& suffix) const;
@@ -124,7 +134,7 @@ class LocalServer {
   std::condition_variable stopping_cv_;
   bool stopping_ = false;
   std::map<std::string, Fault> faults_;
-  std::vector<RecordedRequest> requests_;
+  std::deque<RecordedRequest> requests_;
 };
 
 }  // namespace desktop::server

@@ -264,8 +264,8 @@ void ParticleSystem::SetColorGradientText(std::string text) {
 
 void ParticleSystem::Bind(Fields& fields) {
   ParticleSettings& s = settings_;
-  fields("duration", s.duration)("looping", s.looping)("lifetime", s.lifetime)("speed", s.speed)("size", s.size);
-  fields("rotation", s.rotation)("rotation_speed", s.rotation_speed)("start_color", s.start_color);
+  fields("duration", s.duration)("looping", s.looping)("lifetime", s.lifetime)("speed", s.speed)("start_size", s.size);
+  fields("start_rotation", s.rotation)("rotation_speed", s.rotation_speed)("start_color", s.start_color);
   fields("start_color_2", s.start_color_2)("random_color", s.random_color)("gravity", s.gravity);
   fields("velocity", s.velocity)("max_particles", s.max_particles)("play_on_awake", s.play_on_awake);
   fields("world_space", s.world_space)("rate", s.rate)("shape", s.shape)("radius", s.radius)("angle", s.angle);

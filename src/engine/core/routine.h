@@ -114,7 +114,8 @@ struct RealSeconds {
 ///
 /// The test moves into the runner when the routine suspends, so the awaitable holds nothing afterwards: g++ 12 may
 /// destroy a temporary awaitable of a `co_await` twice, which is harmless only for an emptied one. For the same
-/// reason, give the test only captures that are references or plain values.
+/// reason, give the test only captures that are references or plain values, or name the wait before awaiting it;
+/// a shared pointer captured in a temporary may be released twice.
 struct WaitUntil {
   mutable std::function<bool()> done;
   explicit WaitUntil(std::function<bool()> d) : done(std::move(d)) {}

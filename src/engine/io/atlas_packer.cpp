@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kLeastSide = 32;
 constexpr int kMostIndexSide = 16384;
+// Bilinear filtering reads one pixel beyond what shows; two passes also cover a sprite drawn at half its size.
+constexpr int kBleedPasses = 2;
 
 /// A whole number from 0 to `kMostIndexSide`, else -1.
 int SideOr(const nlohmann::json& entry, const char* key) {
@@ -62,6 +64,42 @@ void Blit(const Image& image, Image& page, int left, int bottom, int padding) {
       const int source_x = std::clamp(x, 0, image.width - 1);
       std::memcpy(row + 4 * (left + x), image.Row(source_y) + 4 * source_x, 4);
     }
+  }
+}
+
+/// Gives fully transparent pixels the colour of their visible neighbours, keeping them transparent. Filtering mixes a
+/// sprite's edge with the pixels beside it, and their colour would otherwise show as a dark fringe where a drawing's
+/// transparent surroundings are black.
+void BleedIntoTransparent(Image& page, int passes) {
+  const int width = page.width, height = page.height;
+  std::vector<uint8_t> known(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) known[static_cast<size_t>(y) * width + x] = page.Row(y)[4 * x + 3] > 0;
+  }
+  for (int pass = 0; pass < passes; ++pass) {
+    std::vector<uint8_t> next = known;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (known[static_cast<size_t>(y) * width + x]) continue;
+        int sum[3] = {0, 0, 0}, count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height || !known[static_cast<size_t>(ny) * width + nx]) {
+              continue;
+            }
+            const uint8_t* neighbour = page.Row(ny) + 4 * nx;
+            for (int c = 0; c < 3; ++c) sum[c] += neighbour[c];
+            ++count;
+          }
+        }
+        if (count == 0) continue;
+        uint8_t* pixel = page.Row(y) + 4 * x;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(sum[c] / count);
+        next[static_cast<size_t>(y) * width + x] = 1;
+      }
+    }
+    known = std::move(next);
   }
 }
 
@@ -146,6 +184,7 @@ Result<PackedAtlas> PackAtlas(std::vector<std::pair<std::string, Image>> images,
     }
     std::sort(atlas.sprites.begin(), atlas.sprites.end(),
               [](const AtlasSprite& a, const AtlasSprite& b) { return a.name < b.name; });
+    BleedIntoTransparent(atlas.page, kBleedPasses);
     return atlas;
   }
   return Error{"atlas: the sprites do not fit on a page of " + std::to_string(most_side) + " pixels"};

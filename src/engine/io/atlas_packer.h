@@ -34,7 +34,8 @@ struct PackedAtlas {
 
 /// Packs RGBA32 images into one page of power-of-two sides, at most `most_side` wide and high. Each sprite gets
 /// `padding` pixels of its own edge repeated around it, so that filtering never reaches a neighbour. The same images
-/// give the same page, whatever their order.
+/// give the same page, whatever their order. Transparent pixels next to a drawing take its colour, so that filtering
+/// shows no dark fringe round its edge.
 ///
 /// A name may end in a border for slicing, in texels: "card.slice-24" keeps 24 on every side, "card.slice-8-4-8-12"
 /// keeps left, bottom, right and top; the sprite is named "card".

@@ -2,13 +2,13 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
 
-// One level everywhere, so that the same input always gives the same bytes; 3 is quick and small enough for text.
-constexpr int kLevel = 3;
 constexpr int kGzipWindowBits = 15 + 16;
 constexpr int kMemoryLevel = 8;
 // The header's operating-system byte: "unknown", so that the bytes do not depend on the machine that wrote them.
@@ -17,9 +17,9 @@ constexpr size_t kChunkBytes = 64u << 10;
 
 }  // namespace
 
-std::vector<uint8_t> Gzip(std::span<const uint8_t> bytes) {
+std::vector<uint8_t> Gzip(std::span<const uint8_t> bytes, int level) {
   z_stream stream{};
-  deflateInit2(&stream, kLevel, Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+  deflateInit2(&stream, std::clamp(level, 0, 9), Z_DEFLATED, kGzipWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
   gz_header header{};  // No name, no comment and a time of 0.
   header.os = kUnknownSystem;
   deflateSetHeader(&stream, &header);

@@ -33,7 +33,8 @@ struct LoadState {
 /// A load that runs across frames: reading and decoding happen off the main thread, and the result is made on the
 /// main thread when the request is next asked. Shared by whoever waits on it; poll it, or in a routine:
 ///
-///   co_await engine::WaitUntil([request] { return request->IsDone(); });
+///   engine::WaitUntil done([raw = request.get()] { return raw->IsDone(); });  // The routine holds `request`.
+///   co_await done;
 class LoadRequest {
  public:
   /// Runs on the main thread once the work has ended, unless aborted: makes the asset, or calls `Fail`.

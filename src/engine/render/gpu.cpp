@@ -12,6 +12,7 @@ struct GpuState {
   bool ready = false;
   uint64_t generation = 1;
   std::string device_name;
+  std::string device_version;
   RenderStats stats;
   GLuint white = 0;
   GLuint scratch_framebuffer = 0;
@@ -31,6 +32,7 @@ GpuState& State() {
 bool Gpu::Ready() { return State().ready; }
 uint64_t Gpu::Generation() { return State().generation; }
 const std::string& Gpu::DeviceName() { return State().device_name; }
+const std::string& Gpu::DeviceVersion() { return State().device_version; }
 const RenderStats& Gpu::Stats() { return State().stats; }
 void Gpu::ResetStats() { State().stats = {}; }
 
@@ -44,6 +46,8 @@ void Gpu::ContextStarted() {
   state.ready = true;
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   state.device_name = renderer ? renderer : "";
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  state.device_version = version ? version : "";
 }
 
 void Gpu::ContextEnded() {

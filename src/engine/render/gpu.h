@@ -22,6 +22,8 @@ class Gpu {
   static uint64_t Generation();
   /// The driver's name for the device, such as "llvmpipe (LLVM 15.0.6, 256 bits)".
   static const std::string& DeviceName();
+  /// The graphics API and driver version, such as "OpenGL ES 3.2 Mesa 22.3.6".
+  static const std::string& DeviceVersion();
 
   /// Waits until the GPU has done all that was asked of it, for measuring.
   static void Finish();

@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/event.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace engine {
@@ -24,6 +28,7 @@ class FontSet;
 /// `on_link_down` at the press, `on_link_up` at the release, and `on_link_click` when the release is over the same
 /// link. A label without links lets presses through to the button or list it lies on.
 class Label : public Graphic,
+              public ILayoutElement,
               public IPointerDownHandler,
               public IPointerUpHandler,
               public IPointerClickHandler,
@@ -67,6 +72,9 @@ class Label : public Graphic,
   float PreferredHeight();
   /// The width of the unbroken lines at another font size.
   float WidthAtSize(float size);
+  /// Layouts size a label to its preferred width, and to its preferred height at the width they gave it.
+  float PreferredWidth() const override { return const_cast<Label*>(this)->PreferredWidth(); }
+  float PreferredHeight() const override { return const_cast<Label*>(this)->PreferredHeight(); }
   /// A character's advance at the label's size and style, or none when no font has it.
   std::optional<float> GlyphAdvance(char32_t c) const;
   /// The size laid out at: the font size, or what best fit chose.
@@ -125,6 +133,18 @@ class Label : public Graphic,
   TextLayout layout_;
   TextBox layout_box_;
   bool has_layout_ = false;
+  // What a preferred size was measured for, so that it is measured again only after a change.
+  struct MeasureKey {
+    std::string shaped_for;
+    glm::vec2 box{0, 0};
+    float size = 0, line_spacing = 0;
+    bool wrap = false, best_fit = false;
+    float min_size = 0, max_size = 0;
+    bool operator==(const MeasureKey&) const = default;
+  };
+  MeasureKey KeyFor(glm::vec2 box);
+  std::optional<std::pair<MeasureKey, float>> preferred_width_;
+  std::optional<std::pair<MeasureKey, float>> preferred_height_;
 };
 
 }  // namespace engine

@@ -42,6 +42,16 @@ void RawImage::BuildMesh(UIMesh& mesh) {
   ApplyCornerRadii(mesh, rect, corner_radii_);
 }
 
+float RawImage::PreferredWidth() const {
+  const Texture* texture = texture_.Get();
+  return texture ? texture->Width() * uv_rect_.z : 0;
+}
+
+float RawImage::PreferredHeight() const {
+  const Texture* texture = texture_.Get();
+  return texture ? texture->Height() * uv_rect_.w : 0;
+}
+
 void RawImage::Bind(Fields& fields) {
   Graphic::Bind(fields);
   fields.Optional("texture", texture_);

@@ -4,6 +4,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
 
 namespace engine {
 
@@ -11,7 +12,7 @@ class RenderTarget;
 
 /// A whole texture in the UI, such as a downloaded picture or a live render target, through a rectangle of its
 /// coordinates. Several raw images may show one texture. Without a texture, or once it is destroyed, it draws nothing.
-class RawImage : public Graphic {
+class RawImage : public Graphic, public ILayoutElement {
  public:
   Ref<Texture> GetTexture() const { return texture_; }
   void SetTexture(Ref<Texture> texture);
@@ -28,6 +29,10 @@ class RawImage : public Graphic {
   glm::vec4 CornerRadii() const { return corner_radii_; }
   void SetCornerRadii(glm::vec4 radii);
   void SetCornerRadius(float radius) { SetCornerRadii(glm::vec4(radius)); }
+
+  /// Layouts give a raw image the size of the part of its texture that it shows.
+  float PreferredWidth() const override;
+  float PreferredHeight() const override;
 
   Ref<Texture> MainTexture() const override { return texture_; }
   void Bind(Fields& fields) override;

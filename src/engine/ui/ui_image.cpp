@@ -87,6 +87,16 @@ void UIImage::SetNativeSize() {
   if (const Sprite* sprite = Shown().Get()) GetNode().SetSizeDelta(sprite->Size());
 }
 
+float UIImage::PreferredWidth() const {
+  const Sprite* sprite = Shown().Get();
+  return sprite ? sprite->Size().x : 0;
+}
+
+float UIImage::PreferredHeight() const {
+  const Sprite* sprite = Shown().Get();
+  return sprite ? sprite->Size().y : 0;
+}
+
 Ref<Texture> UIImage::MainTexture() const {
   // Kept past the sprite's end: once the texture goes too, the canvas renderer sees a texture that is gone and
   // draws nothing, rather than a white box in its place.

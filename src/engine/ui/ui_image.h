@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ struct Rect;
 /// be rounded one by one, with edges anti-aliased at any scale, and it can be shown in greys. The image keeps the
 /// atlas page of the sprites that it is given, so they show on after the atlas is released; a sprite whose texture
 /// was destroyed all the same draws nothing.
-class UIImage : public Graphic {
+class UIImage : public Graphic, public ILayoutElement {
  public:
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -62,6 +63,9 @@ class UIImage : public Graphic {
 
   /// Sizes the node to the sprite's texels.
   void SetNativeSize();
+  /// Layouts give an image its sprite's size, or nothing without a sprite.
+  float PreferredWidth() const override;
+  float PreferredHeight() const override;
 
   Ref<Texture> MainTexture() const override;
   Ref<Material> GetMaterial() const override;

@@ -30,9 +30,7 @@ engine::Ref<engine::SpriteAtlas> SpriteTools::LoadAtlas(std::string_view atlasNa
 
 engine::Ref<engine::Sprite> SpriteTools::LoadSprite(std::string_view atlasName, std::string_view spriteName) {
   engine::Ref<engine::SpriteAtlas> atlas = LoadAtlas(atlasName);
-  if (!atlas || !atlas->Find(spriteName)) return {};
-  // TODO: SpriteAtlas::GetSprite — the sprite object of the entry, once atlases make sprites on their page.
-  return {};
+  return atlas ? atlas->GetSprite(spriteName) : engine::Ref<engine::Sprite>();
 }
 
 void SpriteTools::ReleaseAltas(std::string_view atlasName) {

@@ -78,7 +78,8 @@ engine::Routine NetBannerDataProxy::RequestUntilAnswered() {
           m_requestLoading = false;
           m_requestResult = result;
         }));
-    co_await engine::WaitWhile([this] { return m_requestLoading; });
+    engine::WaitUntil answered = engine::WaitWhile([this] { return m_requestLoading; });
+    co_await answered;
     if (m_requestResult == NetLoadResponseType::Success) co_return;
     if (m_requestResult == NetLoadResponseType::NoNetwork) {
       engine::LogWarning("Banner请求失败，没有网络，5秒后重试");

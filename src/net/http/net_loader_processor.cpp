@@ -131,7 +131,9 @@ engine::Routine NetLoaderProcessor::Attempt(std::shared_ptr<NetLoaderProcessor> 
   if (r.m_LoadType == NetLoadType::Texture) {
     std::shared_ptr<engine::LoadRequest> decoding =
         DecodeTexture(bytes, r.m_Url->urlContent(), r.m_MarkTextureNonReadable);
-    co_await engine::WaitUntil([decoding] { return decoding->IsDone(); });
+    // The waits are named: this compiler mishandles a temporary that holds a capture inside a co_await.
+    engine::WaitUntil decoded([decoding] { return decoding->IsDone(); });
+    co_await decoded;
     engine::Ref<engine::Texture> texture = decoding->AssetAs<engine::Texture>();
     if (r.m_IsAbort) {
       engine::Destroy(texture);
@@ -161,7 +163,8 @@ engine::Routine NetLoaderProcessor::Attempt(std::shared_ptr<NetLoaderProcessor> 
   }
   std::shared_ptr<engine::LoadRequest> loading =
       engine::Bundle::LoadFromMemoryAsync(std::move(bundle_bytes), r.m_Url->urlContent());
-  co_await engine::WaitUntil([loading] { return loading->IsDone(); });
+  engine::WaitUntil loaded([loading] { return loading->IsDone(); });
+  co_await loaded;
   engine::Ref<engine::Bundle> bundle = loading->AssetAs<engine::Bundle>();
   if (!bundle) {
     EndAttempt(*processor, request, {}, kBundleCreateFailed);
@@ -175,7 +178,8 @@ engine::Routine NetLoaderProcessor::Attempt(std::shared_ptr<NetLoaderProcessor> 
   if (r.m_LoadType == NetLoadType::TextureBundle) {
     std::shared_ptr<engine::LoadRequest> taking =
         bundle->LoadAssetAsync<engine::Texture>(r.m_Url->GetFileNameWithoutExtension());
-    co_await engine::WaitUntil([taking] { return taking->IsDone(); });
+    engine::WaitUntil taken([taking] { return taking->IsDone(); });
+    co_await taken;
     if (r.m_IsAbort || !bundle) {
       if (bundle) bundle->Unload(true);
       EndAttempt(*processor, request, std::move(bytes), kAborted);

@@ -8,6 +8,7 @@
 #include "common/global/game_status.h"
 #include "common/global/global_data.h"
 #include "data/caches/data_cache_manager.h"
+#include "data/manager/data_saver.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/resources.h"
@@ -30,6 +31,7 @@
 #include "painting/tools/paint_hint.h"
 #include "picture/container/image_data.h"
 #include "picture/diagnostics/paint_texture_issue_checker.h"
+#include "picture/entering/game_start_loader.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
@@ -166,6 +168,27 @@ void PaintController::OnInit() {
     const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
     if (controller && controller->GetCurrentSelectedGroupID() == groupID) controller->ClearSelectedGroupID();
   };
+  FD::DataSaver::paintingSave = [] {
+    if (const engine::Ref<PaintController> controller = InstanceNotAutoCreate()) controller->CheckSave();
+  };
+  GameStartLoader::paintEntry.isIdle = [] {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    return !controller || controller->CurrentState() == State::None;
+  };
+  GameStartLoader::paintEntry.start = [](const std::string& picNameID, std::shared_ptr<const ImageData> imageData,
+                                         engine::Ref<engine::Object> sceneBundle, std::function<void()> onPainting) {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    if (!controller) return;
+    controller->SetHighlightTexture(GlobalData::paintHighlightTextureName.Get());
+    controller->SetHighlightTextureColor(GlobalData::paintHighlightColor());
+    controller->Show();
+    controller->SetConfig(std::move(imageData), picNameID);
+    if (sceneBundle) controller->SetAPScene(sceneBundle);
+    controller->StartPaint([onPainting = std::move(onPainting)](bool, bool) {
+      if (onPainting) onPainting();
+      return true;
+    });
+  };
 }
 
 void PaintController::OnDestroy() {
@@ -174,6 +197,8 @@ void PaintController::OnDestroy() {
   if (wasInstance) {
     GameStatus::paintingQuery = nullptr;
     PaintRuntimeData::onGroupFinished = nullptr;
+    FD::DataSaver::paintingSave = nullptr;
+    GameStartLoader::paintEntry = {};
   }
   HighlightTween.Kill();
   if (m_PaintUIBrigde) m_PaintUIBrigde->Destroy();
@@ -343,8 +368,8 @@ void PaintController::OnProcessorReady() {
   m_PicMat->SetTexture("_ColorTex", paint ? paint->GetTexture() : engine::Ref<engine::Texture>{});
   m_PicMat->SetTexture("_LineTex", m_LineTexture);
   m_PicMat->SetTexture("_OriginalColorTex", m_OriginalColorTexture);
-  m_PicMat->SetTexture("_TweenMask",
-                       m_PaintRoomAnimation ? m_PaintRoomAnimation->TweenMaskTexture() : engine::Ref<engine::Texture>{});
+  m_PicMat->SetTexture(
+      "_TweenMask", m_PaintRoomAnimation ? m_PaintRoomAnimation->TweenMaskTexture() : engine::Ref<engine::Texture>{});
   m_PicMat->SetInt("_UseLineCutout", data->useLineCutout ? 1 : 0);
   m_PicMat->SetFloat("_LineCutoutThreshold", data->lineCutoutThreshold);
   m_PicMat->SetFloat("_HighlightBlinkFactor", 1);
@@ -421,7 +446,8 @@ void PaintController::MakeModelTextures() {
   DropModelTextures();
   if (!m_PaintTextureData) return;
   m_LineTexture = MakeMipTexture(m_PaintTextureData->lineTexture);
-  if (m_PaintTextureData->originalColorTex) m_OriginalColorTexture = MakeMipTexture(*m_PaintTextureData->originalColorTex);
+  if (m_PaintTextureData->originalColorTex)
+    m_OriginalColorTexture = MakeMipTexture(*m_PaintTextureData->originalColorTex);
 }
 
 void PaintController::DropModelTextures() {
@@ -486,7 +512,8 @@ void PaintController::RefreshRoomNumber() {
       bool filled = m_PaintRuntimeData->IsPainted(*room);
       if (!filled && m_PicSaveData) {
         const auto& steps = m_PicSaveData->record.steps;
-        filled = std::any_of(steps.begin(), steps.end(), [&](const StepInfo& step) { return step.roomID == room->roomID; });
+        filled =
+            std::any_of(steps.begin(), steps.end(), [&](const StepInfo& step) { return step.roomID == room->roomID; });
       }
       area.isAlreadyFill = filled;
     }
@@ -531,7 +558,8 @@ void PaintController::Blink() {
   const engine::Ref<engine::Material> material = m_PicMat;
   HighlightTween = engine::Tween::Int(engine::Ref<engine::Object>(this), 0, 1, BlinkTime,
                                       [material](int value) {
-                                        if (material) material->SetFloat("_HighlightBlinkFactor", static_cast<float>(value));
+                                        if (material)
+                                          material->SetFloat("_HighlightBlinkFactor", static_cast<float>(value));
                                       })
                        .SetEase(engine::Ease::Linear)
                        .SetLoops(kBlinkLoops, engine::LoopType::Yoyo)
@@ -660,7 +688,8 @@ void PaintController::ResetPaint(bool releaseImageDataAndAPSceneBundle) {
   HighlightTween.Kill();
   HighlightTween = {};
   // 8.
-  if (const engine::Ref<NumberController> numbers = NumberController::InstanceNotAutoCreate()) numbers->HideAllNumbers();
+  if (const engine::Ref<NumberController> numbers = NumberController::InstanceNotAutoCreate())
+    numbers->HideAllNumbers();
   if (m_DragCtrl) m_DragCtrl->DoReset();
   // 9.
   if (const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate()) {

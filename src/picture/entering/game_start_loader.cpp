@@ -7,6 +7,7 @@
 #include "data/caches/image_data_cache.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/log.h"
+#include "net/config/server_config_helper.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/model/paint_setting.h"
 
@@ -154,17 +155,32 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
     if (cache) cache->Release();
     return;
   }
-  // TODO: when PaintController::GetState is not None, set Idle and stop (the paint controller lives a level above).
+  if (paintEntry.isIdle && !paintEntry.isIdle()) {
+    States().SetState(m_PicNameID, State::Idle);
+    cache->Release();
+    return;
+  }
   // TODO: GameAssetBackgroundLoader::StartLoadAPSceneBundle for an animated picture without its scene.
   States().SetState(m_PicNameID, State::ProcessingImageData);
   // TODO: DataCacheHelper::ClearPicCache_OnStartPaint.
-  // TODO: ServerConfigHelper::GetRoomGroupSortType, GetRoomGroupHighlightBlinkType and UseNewPicReset, and
-  // UIConfigHelper::GetFillAnimationSwitch for PaintSetting::AllowPaintTween.
+  PaintSetting::roomGroupSortType =
+      static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
+  // TODO: ServerConfigHelper::GetRoomGroupHighlightBlinkType, once the server key has its getter, and
+  // UIConfigHelper::GetFillAnimationSwitch for PaintSetting::AllowPaintTween (the settings screen, a level above).
+  PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
-  // TODO: PaintController: the highlight texture from GlobalData, SetConfig(imageData, picNameID), StartPaint with a
-  // handler that sets Painting, logs "开始填色，图片正常" and answers true. Until then the loader keeps the entry,
-  // and gives it back when the controller drops it.
-  m_ImageData_temp = std::move(cache);
+  if (!paintEntry.start) {
+    // No painting to hand the picture to: the loader keeps the entry, and gives it back when it is dropped.
+    m_ImageData_temp = std::move(cache);
+    return;
+  }
+  // The painting holds the picture's data from here; the cache entry may go.
+  std::shared_ptr<const ImageData> data = cache->GetImageData();
+  cache->Release();
+  paintEntry.start(m_PicNameID, std::move(data), {}, [picNameID = m_PicNameID] {
+    States().SetState(picNameID, State::Painting);
+    engine::LogInfo("开始填色，图片正常");
+  });
 }
 
 void GameStartLoader::Dispose() {

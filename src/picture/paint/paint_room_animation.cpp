@@ -21,20 +21,6 @@ constexpr float kMiddleAreaStart = 0.1f;
 constexpr float kSmallAreaStart = 0.2f;
 constexpr const char* kDiscShader = "Tessary/PicRoomAnimRenderer";
 
-glm::vec4 ChannelColor(ColorChannel channel) {
-  switch (channel) {
-    case ColorChannel::R:
-      return {1, 0, 0, 0};
-    case ColorChannel::G:
-      return {0, 1, 0, 0};
-    case ColorChannel::B:
-      return {0, 0, 1, 0};
-    case ColorChannel::A:
-      return {0, 0, 0, 1};
-  }
-  return {0, 0, 0, 0};
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(PaintRoomAnimation);
@@ -71,7 +57,7 @@ void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<con
     m_Duration =
         area <= PaintRoomAnimation::kSmallArea ? minDuration : minDuration + (maxDuration - minDuration) * share;
   }
-  // The disc's material values ("_Center", "_Aspect", "_MaskChannelCol", "_CurRadius") are set when it is drawn.
+  // The disc's place and radius reach the tween buffer's material when it is drawn.
   m_TimerFactor = 0;
   m_IsFinish = false;
   maskChannel = channel;
@@ -186,17 +172,27 @@ void PaintRoomAnimation::Tick(float deltaTime) {
 
 void PaintRoomAnimation::RenderTweenMask() {
   if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_ || !m_TweenRenderBuffer || !m_DiscMat) return;
-  engine::ActiveTargetScope scope(m_TweenRenderBuffer);
-  engine::Graphics::Clear({0, 0, 0, 0});
-  for (const auto& renderer : m_CurrentRoomAnimRendererList) {
-    m_DiscMat->SetVector("_Center", {renderer->m_Center, 0, 0});
-    m_DiscMat->SetFloat("_Aspect", renderer->m_Aspect);
-    m_DiscMat->SetFloat("_CurRadius", renderer->m_CurRadius);
-    m_DiscMat->SetVector("_MaskChannelCol", ChannelColor(renderer->maskChannel));
-    const glm::vec2 size = renderer->m_TopRight - renderer->m_BottomLeft;
-    m_DiscMat->SetKeyword("USE_NOISE", useNoise);
-    engine::Graphics::DrawQuad(*m_DiscMat, 0, {renderer->m_BottomLeft, size});
+  // Every channel is drawn in one pass over the whole buffer, so that the discs of different channels never blend.
+  static constexpr struct {
+    ColorChannel channel;
+    const char* rect;
+    const char* disc;
+  } kChannels[] = {{ColorChannel::G, "_TweenRect_G", "_TweenDisc_G"},
+                   {ColorChannel::B, "_TweenRect_B", "_TweenDisc_B"},
+                   {ColorChannel::A, "_TweenRect_A", "_TweenDisc_A"}};
+  for (const auto& channel : kChannels) {
+    glm::vec4 rect{0, 0, 0, 0}, disc{0, 0, 1, -1};
+    for (const auto& renderer : m_CurrentRoomAnimRendererList) {
+      if (renderer->maskChannel != channel.channel) continue;
+      rect = {renderer->m_BottomLeft, renderer->m_TopRight - renderer->m_BottomLeft};
+      disc = {renderer->m_Center, renderer->m_Aspect, renderer->m_CurRadius};
+    }
+    m_DiscMat->SetVector(channel.rect, rect);
+    m_DiscMat->SetVector(channel.disc, disc);
   }
+  m_DiscMat->SetKeyword("USE_NOISE", useNoise);
+  engine::ActiveTargetScope scope(m_TweenRenderBuffer);
+  engine::Graphics::DrawQuad(*m_DiscMat, 0);
 }
 
 engine::Ref<engine::Texture> PaintRoomAnimation::TweenMaskTexture() const {

@@ -1,0 +1,301 @@
+#include "app/game_manager.h"
+
+#include "app/debug/debug_options.h"
+#include "app/listeners/file_io_error_listener.h"
+#include "app/listeners/main_listener.h"
+#include "app/listeners/main_listener_rk.h"
+#include "app/upload/fire_storage_manager.h"
+#include "common/events/game_response_common.h"
+#include "common/events/game_response_data.h"
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_bridge.h"
+#include "common/events/ui_response.h"
+#include "common/global/game_version.h"
+#include "common/global/global_data.h"
+#include "common/sound/game_sound_ctrl.h"
+#include "common/system/game_system.h"
+#include "common/time/time_manager.h"
+#include "data/caches/assetbundle_cache_manager.h"
+#include "data/caches/data_cache_manager.h"
+#include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
+#include "data/manager/data_saver.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "framework/logging/exception_hunter.h"
+#include "framework/threading/main_loop.h"
+#include "framework/util/y_tools.h"
+#include "net/config/server_config.h"
+#include "net/config/server_config_helper.h"
+#include "picture/entering/game_start_controller.h"
+#include "picture/entering/game_start_load_state_manager.h"
+#include "picture/entering/game_start_loader.h"
+#include "picture/processing/texture_room_finder.h"
+#include "platform/attribution/appsflyer_center.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/sdk/sdk_records.h"
+#include "ui/navigation/game_helper.h"
+#include "ui/navigation/ui_logic_controller.h"
+#include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
+
+namespace Tessary {
+
+ENGINE_COMPONENT(GameManager);
+
+namespace {
+
+using LoadState = GameStartLoadStateManager::LoadState;
+
+/// Exception capture is a plain component: start-up gives it a persistent object of its own, before anything else.
+void StartExceptionCapture() {
+  engine::Ref<engine::Node> node = engine::Node::Create("[ExceptionHunter]");
+  engine::Scenes::KeepAcrossLoads(*node);
+  node->AddComponent<GameException::ExceptionHunter>()->OnInit();
+  GameException::ExceptionHunter::SetReporter([](std::string_view event, const Game::JsonValue& parameters) {
+    if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+      sdk->SendErrorExceptionEvent(std::string(event), parameters);
+    }
+  });
+}
+
+}  // namespace
+
+void GameManager::OnInit() {
+  CreateManagers();
+  Subscribe();
+  // The engine's UI event system has a single input module, fed by the polled touches, so there is no module to
+  // replace here.
+  StartRoutine(LoadData([this] { OnLoadFinished(); }));
+}
+
+void GameManager::CreateManagers() {
+  StartExceptionCapture();
+  // TODO: NotificationCenter::Init
+  Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);
+  engine::Ref<Game::TimeManager> timeManager = Game::TimeManager::Instance();
+  m_BecomeForegroundTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  // TODO: DeepLinkManager::Init
+  Game::YTools::Init();
+  Game::MainLoop::Init();
+  Game::GameSystem::Instance();
+  CheckActiveDay(timeManager->GetTime());
+  // TODO: DeliveryStatisticser::Init, then DeliveryStatisticser_New::Init
+  // TODO: LiquidityStatistics::Init
+  ServerConfig::Instance();
+  // TODO: GameAdEnableChecker::Init
+  // TODO: ExtraConfigManager::Init
+  MainListener::Instance()->Init();
+  MainListener_RK::Instance()->Init();
+  CheckToShowPopWindowCtrl::Instance();
+  // TODO: DataDecodeAgent::Init
+  FD::DataCacheManager::Instance();
+  FD::AssetbundleCacheManager::Instance();
+  FD::DataManager::Instance();
+  FD::DataSaver::Instance();
+  // TODO: GameStartLoadBackupAssetsController::Init
+  // TODO: PayManager::Init
+  SDK::Appsflyer::AppsflyerCenter::Init();
+  if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+    // TODO: AdDefine::kSDKAutoLoadAdEnable — handed to SDKManager::SetAutoLoadAdEnable before the SDK starts.
+    sdk->InitSDKManager();
+  }
+  // TODO: PushManager::Init
+  // TODO: AdManager::Init, then AdShowChecker::Init
+  // TODO: PayManager::RequestProducts
+  GameVersion::Init();
+  GameHelper::ClearTempCacheFile();
+  // TODO: NativeTextureCenter::Init
+  FileIOErrorListener::Instance()->Init();
+  // TODO: ShareManager::Init
+  // TODO: Statisticser::Init
+  GameSoundCtrl::SetServices({.configuredMusicName = [] { return ServerConfigHelper::GetBgMusicName(); },
+                              .sendMusicProperty =
+                                  [](const std::string&) {
+                                    // TODO: StatisticsHelper::Send_MusicChangeProperty
+                                  }});
+  GameSoundCtrl::Instance();
+  UILogicController::Instance();
+  // TODO: PlayerDataSyncMerge::Init
+  FireStorageManager::Instance();
+  // TODO: NotificationSysSettingStatusManager::Init
+  // TODO: ShareManager::Init (a second time, which does nothing)
+  // TODO: AdRevenuEventManager::Init
+  // TODO: AdBannerUICtrl::Init
+  if (DebugOptions::IsEnabled()) DebugOptions::Current().Init();
+}
+
+void GameManager::Subscribe() {
+  UIResponse::onClickEnterGame.Add(this, &GameManager::OnClickEnterGame);
+  UIResponse::onClickRePaint.Add(this, &GameManager::OnClickRePaint);
+  UIResponse::onClickDeleteMyPaint.Add(this, &GameManager::OnClickDeleteMyPaint);
+  UIResponse::onClickBottomMenue.Add(this, &GameManager::OnClickBottomMenue);
+  UIBridge::onRequestExitLoadingView.Add(this, &GameManager::OnRequestExitLoadingView);
+  UIBridge::onEnterDeepLinkPicArgs.Add(this, &GameManager::OnEnterDeepLinkPic);
+  UIBridge::onReadyWatchVideoToEnterPic.Add(this, &GameManager::OnReadyWatchVideoToEnterPic);
+  UIBridge::onFinishWatchVideoToEnterPic.Add(this, &GameManager::OnFinishWatchVideoToEnterPic);
+  UIResponse::OnClickFbActivityItem.Add(this, &GameManager::OnClickFbActivityItem);
+  UIResponse::onEnterGameByRecovery.Add(this, &GameManager::OnEnterGameByRecovery);
+  UIResponse::onApplicationQuitBtnClick.Add(this, &GameManager::OnApplicationQuitBtnClick);
+  GameResponse::Data::onUnlockUnlimitedhintsAbility.Add(this, &GameManager::OnUnlockUnlimitedhintsAbility);
+  GameResponse::Paint::onExitPaint.Add(this, &GameManager::OnExitPaint);
+  sdk_ = SDK::SDKManager::Instance();
+  if (sdk_) {
+    sdk_->onApplicationReceiveMemoryWarning.Add(this, &GameManager::OnApplicationReceiveMemoryWarning);
+    sdk_->PayCallBack.Add(this, &GameManager::OnPayCallBack);
+  }
+}
+
+void GameManager::Unsubscribe() {
+  UIResponse::onClickEnterGame.Remove(this, &GameManager::OnClickEnterGame);
+  UIResponse::onClickRePaint.Remove(this, &GameManager::OnClickRePaint);
+  UIResponse::onClickDeleteMyPaint.Remove(this, &GameManager::OnClickDeleteMyPaint);
+  UIResponse::onClickBottomMenue.Remove(this, &GameManager::OnClickBottomMenue);
+  UIBridge::onRequestExitLoadingView.Remove(this, &GameManager::OnRequestExitLoadingView);
+  UIBridge::onEnterDeepLinkPicArgs.Remove(this, &GameManager::OnEnterDeepLinkPic);
+  UIBridge::onReadyWatchVideoToEnterPic.Remove(this, &GameManager::OnReadyWatchVideoToEnterPic);
+  UIBridge::onFinishWatchVideoToEnterPic.Remove(this, &GameManager::OnFinishWatchVideoToEnterPic);
+  UIResponse::OnClickFbActivityItem.Remove(this, &GameManager::OnClickFbActivityItem);
+  UIResponse::onEnterGameByRecovery.Remove(this, &GameManager::OnEnterGameByRecovery);
+  UIResponse::onApplicationQuitBtnClick.Remove(this, &GameManager::OnApplicationQuitBtnClick);
+  GameResponse::Data::onUnlockUnlimitedhintsAbility.Remove(this, &GameManager::OnUnlockUnlimitedhintsAbility);
+  GameResponse::Paint::onExitPaint.Remove(this, &GameManager::OnExitPaint);
+  // The SDK object may already be gone at the app's end; its events went with it then.
+  if (sdk_) {
+    sdk_->onApplicationReceiveMemoryWarning.Remove(this, &GameManager::OnApplicationReceiveMemoryWarning);
+    sdk_->PayCallBack.Remove(this, &GameManager::OnPayCallBack);
+  }
+}
+
+void GameManager::OnDestroy() {
+  EngineSingleton::OnDestroy();
+  Unsubscribe();
+  if (TextureRoomFinder* finder = TextureRoomFinder::InstanceNotAutoCreate()) finder->OnGameQuit();
+}
+
+void GameManager::StartGame(const std::string& picName, bool playVideoAD, bool allowPlayAD, bool localOnly) {
+  GameStartController::Instance()->StartGame(picName, playVideoAD, allowPlayAD, localOnly, true);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+  if (paused) {
+    [[maybe_unused]] const int seconds = static_cast<int>(now - m_BecomeForegroundTime);
+    // TODO: StatisticsHelper::Send_ApplicationPause(seconds)
+  } else {
+    m_BecomeForegroundTime = now;
+  }
+}
+
+// Handlers.
+
+void GameManager::OnClickEnterGame(const std::shared_ptr<ClickEnterGameArgs>& args) {
+  StartGame(args->nameId, false, true, false);
+}
+
+void GameManager::OnClickRePaint(const std::shared_ptr<ClickRePaintArgs>& args) {
+  DataHelper::DeletePicSaveData(args->nameId, true, false);
+  StartGame(args->nameId, false, true, false);
+}
+
+void GameManager::OnClickDeleteMyPaint(const std::shared_ptr<ClickDeleteMyPaintArgs>& args) {
+  DataHelper::DeletePicSaveData(args->picName, true, true);
+}
+
+void GameManager::OnClickBottomMenue(const std::shared_ptr<ClickBottomMenueArgs>& args) {
+  if (args->munueIndex < 0 || args->munueIndex > 3) return;
+  // TODO: StatisticsHelper::Send_BottomMenu with Gallery, Daily, MyPainting or EventMenu by munueIndex 0 to 3.
+}
+
+void GameManager::OnEnterDeepLinkPic(const std::shared_ptr<EnterDeepLinkPicArgs>& args) {
+  StartGame(args->picName, false, false, false);
+}
+
+void GameManager::OnReadyWatchVideoToEnterPic(const std::shared_ptr<ReadyWatchVideoToEnterPicArgs>& args) {
+  GameStartController::Instance()->StartGame(args->picName, false, false, false, false);
+}
+
+void GameManager::OnFinishWatchVideoToEnterPic(const std::shared_ptr<FinishWatchVideoToEnterPicArgs>& args) {
+  GameStartLoader* loader = GameStartController::Instance()->GetLoader(args->picName);
+  if (!loader) return;
+  if (args->isWatchVideoSuccess) {
+    loader->TryEnterGameOnEvent();
+  } else {
+    loader->ForceStop();
+  }
+}
+
+void GameManager::OnClickFbActivityItem(const std::shared_ptr<ClickFbActivityItemArgs>&) {
+  // TODO: StatisticsHelper::Send_EventMenu(eventId)
+}
+
+void GameManager::OnEnterGameByRecovery(const std::shared_ptr<EnterGameByRecoveryArgs>& args) {
+  StartRoutine(DelayStartGameByRecovery(args->picName));
+}
+
+engine::Routine GameManager::DelayStartGameByRecovery(std::string picName) {
+  co_await engine::Seconds(0.5);
+  StartGame(picName, false, false, true);
+  GlobalData::lastPaintingPicNameID_OnQuit.Set(std::nullopt);
+}
+
+void GameManager::OnApplicationQuitBtnClick(const std::shared_ptr<ApplicationQuiteBtnClickArgs>&) {
+  Game::GameSystem::Instance()->QuitGame();
+}
+
+void GameManager::OnUnlockUnlimitedhintsAbility(const std::shared_ptr<UnlockUnlimitedhintsAbilityArgs>&) {
+  // TODO: AdManager::ShowOrHideBannerAD(false)
+}
+
+void GameManager::OnExitPaint(const std::shared_ptr<ExitPaintArgs>&) {}
+
+void GameManager::OnApplicationReceiveMemoryWarning() {
+  engine::LogWarning("GameManager: the platform reports a memory warning");
+}
+
+void GameManager::OnPayCallBack(const SDK::PayResultInfo& info) {
+  if (info.success) return;
+  engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
+  if (!data || !data->isDone()) return;
+  UI::Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Purchase failed"), 1);
+}
+
+void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoadingViewArgs>& args) {
+  const LoadState state = GameStartLoadStateManager::Instance()->GetState(args->picName);
+  bool reply = true;
+  switch (state) {
+    case LoadState::StartLoadingImageData:
+    case LoadState::LoadingImageDataFromLocal:
+    case LoadState::LoadingAPSceneAssetbundleFromLocal:
+      engine::LogWarning("loadState = {}, 此时不应该允许在Loading页面点击返回!",
+                         GameStartLoadStateManager::NameOf(state));
+      reply = false;
+      break;
+    case LoadState::LoadingImageDataFromNet:
+      FD::DataManager::Instance()->AbortImageDataLoading(args->picName, true);
+      break;
+    case LoadState::LoadingAPSceneAssetbundleFromNet:
+      // TODO: DataManager::AbortAPSceneAssetbundleLoading(picName, true)
+      break;
+    case LoadState::LoadingImageData_And_APSceneAssetbundle:
+      // TODO: GameStartLoader's combined image-and-scene loader — abort it when either part loads from the network,
+      // otherwise log the warning above with state 6 and reply false.
+      break;
+    case LoadState::LoadingBackupTextures:
+      // TODO: GameStartLoader::AbortBackupTexturesLoading on the picture's loader, when there is one.
+      break;
+    case LoadState::ProcessingImageData:
+      engine::LogWarning("正在处理图片数据, 此时不应该允许在Loading页面点击返回!");
+      reply = false;
+      break;
+    default:
+      break;
+  }
+  if (args->onResultReply) args->onResultReply(reply);
+}
+
+}  // namespace Tessary

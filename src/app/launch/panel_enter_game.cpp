@@ -1,0 +1,41 @@
+#include "app/launch/panel_enter_game.h"
+
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "ui/widgets/anim/ui_skeleton_player.h"
+
+namespace Tessary {
+
+ENGINE_COMPONENT(Panel_EnterGame);
+
+void Panel_EnterGame::Bind(engine::Fields& fields) { fields("player", player); }
+
+void Panel_EnterGame::Awake() {
+  if (engine::Ref<engine::Node> parent = GetNode().Parent()) engine::Scenes::KeepAcrossLoads(*parent);
+  instance_ = engine::Ref<Panel_EnterGame>(this);
+}
+
+void Panel_EnterGame::Start() {
+  player->Init();
+  player->completeHandler.Set(this, &Panel_EnterGame::OnAppearComplete);
+  player->Play(std::string(kAppearClip), false, true);
+}
+
+void Panel_EnterGame::OnAppearComplete(const std::string&) {
+  player->completeHandler.Clear();
+  engine::Scenes::Load(std::string(kMainScene));
+}
+
+void Panel_EnterGame::Release() {
+  if (engine::Ref<engine::Node> parent = GetNode().Parent()) {
+    engine::Destroy(parent);
+  } else {
+    engine::Destroy(NodeRef());
+  }
+}
+
+void Panel_EnterGame::OnDestroy() {
+  if (instance_.Get() == this) instance_.Reset();
+}
+
+}  // namespace Tessary

@@ -1,0 +1,162 @@
+#include "painting/export/pic_saver.h"
+
+#include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
+#include "data/paths/path_define.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/io/image.h"
+#include "engine/render/render_target.h"
+#include "framework/routines/coroutine_controller.h"
+#include "painting/playback/paint_playback_controller.h"
+#include "painting/playback/paint_playback_helper.h"
+#include "platform/sdk/sdk_enums.h"
+#include "platform/sdk/sdk_manager.h"
+
+namespace Tessary {
+namespace {
+
+constexpr int kLowDeviceJpegQuality = 40;
+constexpr int kJpegQuality = 75;
+
+}  // namespace
+
+void PicSaver::OnInit() {
+  if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+    sdk->onSaveToPhotoAlbumResult.Add(this, &PicSaver::OnSaveToPhotoAlbumResult);
+    sdk->onSaveVideoToAlbumResult.Add(this, &PicSaver::OnSaveVideoToAlbumResult);
+    sdk->onSetWallPaperResult.Add(this, &PicSaver::OnSetWallPaperResult);
+  }
+}
+
+void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper) {
+  // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
+  const bool useWaterMark =
+      !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) && !DataHelper::IsWallpaperPic(picNameID);
+  // TODO: GameHelper::TryToApplyStorageAccess before an album save, which asks on Android; elsewhere access is
+  // granted, as here.
+  SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, isSetWallpaper);
+}
+
+void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark,
+                                                     bool isSetWallpaper) {
+  if (!PathDefine::IsSafeFileName(picNameID) || m_IsLock) return;
+  const PicAspectType aspect = DataHelper::IsWallpaperPic(picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+  if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
+    if (auto bytes = data->LoadPictureBytesImmediate(picNameID, PicTextureType::Paint_High, aspect)) {
+      if (engine::Result<engine::Image> image = engine::DecodeImage(*bytes, picNameID)) {
+        SaveTexture2D(std::move(*image), useWaterMark, isSetWallpaper);
+        return;
+      }
+    }
+  }
+  const engine::Ref<PaintPlaybackController> playback = PaintPlaybackController::InstanceNotAutoCreate();
+  const std::string playing = playback ? playback->CurrentPicNameID() : std::string();
+  if (playing != picNameID) {
+    engine::LogError("当前正在回放的图片ID和要保存的图片ID不相同，无法保存! picNameID = {0}, playbackPicNameID = {1}",
+                     picNameID, playing);
+    return;
+  }
+  if (playback->CurrentState() == PaintPlaybackController::State::Playing) PaintPlaybackHelper::PlayToEnd();
+  if (playback->CurrentState() != PaintPlaybackController::State::FinishPlaying &&
+      playback->CurrentState() != PaintPlaybackController::State::Playing) {
+    return;
+  }
+  m_IsLock = true;
+  Game::CoroutineController::DelayDoActionNextFrame([useWaterMark, isSetWallpaper] {
+    PicSaver* saver = PicSaver::Instance();
+    saver->m_IsLock = false;
+    saver->SaveRT(PaintPlaybackHelper::GetPlaybackTexture(), useWaterMark, isSetWallpaper);
+  });
+}
+
+void PicSaver::SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper) {
+  // TODO: PaintWaterMarker::PaintOnTexture2D when `useWaterMark`, once the shared watermarker holds its image.
+  (void)useWaterMark;
+  DoSaveTexToPhotoAlbumOrSetWallpaper(image, isSetWallpaper);
+}
+
+void PicSaver::SaveRT(const engine::Ref<engine::RenderTarget>& rt, bool useWaterMark, bool isSetWallpaper) {
+  if (!rt) return;
+  engine::Result<engine::Image> image = rt->ReadPixels(engine::PixelFormat::RGBA32);
+  if (!image) {
+    engine::LogError("PaintPicSaver: SaveRT(): _DoSaveTexToPhotoAlbum(): error! msg = {0}", image.message());
+    return;
+  }
+  SaveTexture2D(std::move(*image), useWaterMark, isSetWallpaper);
+}
+
+void PicSaver::DoSaveTexToPhotoAlbumOrSetWallpaper(const engine::Image& image, bool isSetWallpaper) {
+  if (image.empty()) return;
+  const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  engine::Result<std::vector<uint8_t>> bytes =
+      engine::Device::Platform() == engine::RuntimePlatform::Android
+          ? engine::EncodeJpeg(image, sdk && sdk->IsLowDevice() ? kLowDeviceJpegQuality : kJpegQuality)
+          : engine::EncodePng(image);
+  if (!bytes) {
+    engine::LogError("PaintPicSaver: SaveTexture2D(): _DoSaveTexToPhotoAlbum(): error! msg = {0}", bytes.message());
+    return;
+  }
+  // TODO: AdCooldownControl::StartCooldown_OpenAD, once the ad cool-down exists.
+  if (!sdk) return;
+  if (isSetWallpaper) {
+    sdk->SetWallPaper(*bytes);
+  } else {
+    sdk->SaveToPhotoAlbum(*bytes);
+  }
+}
+
+void PicSaver::SaveVideoToAlbum(const std::string& picNameID) {
+  if (!PathDefine::IsSafeFileName(picNameID)) return;
+  // TODO: AdCooldownControl::StartCooldown_OpenAD, once the ad cool-down exists.
+  if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+    sdk->SaveVideoToAlbum(PathDefine::GetVideoCachePath(picNameID + ".mp4"));
+  }
+}
+
+std::optional<std::string_view> PicSaver::ResultText(Kind kind, int result) {
+  constexpr std::string_view kAccess = "Storage access is needed to download your picture!";
+  switch (kind) {
+    case Kind::PhotoAlbum:
+    case Kind::VideoAlbum: {
+      const bool video = kind == Kind::VideoAlbum;
+      switch (static_cast<SDK::SavePhotoResult>(result)) {
+        case SDK::SavePhotoResult::Success:
+          return video ? "Video saved successfully!" : "Image saved successfully!";
+        case SDK::SavePhotoResult::Failed:
+        case SDK::SavePhotoResult::Failed_Unknow:
+          return video ? "Video save failed!" : "Image save failed!";
+        case SDK::SavePhotoResult::Failed_AccessRestrict:
+          return kAccess;
+      }
+      return std::nullopt;
+    }
+    case Kind::Wallpaper:
+      switch (static_cast<SDK::SetWallPaperResult>(result)) {
+        case SDK::SetWallPaperResult::Success:
+          return "set success";
+        case SDK::SetWallPaperResult::Failed:
+          return "set fail";
+      }
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void PicSaver::Show(Kind kind, int result) {
+  const std::optional<std::string_view> text = ResultText(kind, result);
+  if (!text) return;
+  const std::string shown = DataHelper::GetLocalizationText(*text);
+  engine::LogInfo("PicSaver: {}", shown);
+  // TODO: GameUtil::ShowSystemMessageBox(shown), once the native message box is reachable.
+}
+
+void PicSaver::OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result) {
+  Show(Kind::PhotoAlbum, static_cast<int>(result));
+}
+void PicSaver::OnSaveVideoToAlbumResult(SDK::SavePhotoResult result) {
+  Show(Kind::VideoAlbum, static_cast<int>(result));
+}
+void PicSaver::OnSetWallPaperResult(SDK::SetWallPaperResult result) { Show(Kind::Wallpaper, static_cast<int>(result)); }
+
+}  // namespace Tessary

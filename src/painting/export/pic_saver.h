@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/singleton/singleton.h"
+
+namespace engine {
+class RenderTarget;
+struct Image;
+}  // namespace engine
+
+namespace SDK {
+enum class SavePhotoResult : int;
+enum class SetWallPaperResult : int;
+}  // namespace SDK
+
+namespace Tessary {
+
+/// Saves a finished picture to the photo album or sets it as the wallpaper, and its video to the album: it decides
+/// the watermark, takes the stored painted image (or the time-lapse's image when none is stored), encodes it and
+/// hands it to the native side, then tells the player how it went.
+class PicSaver final : public Game::Singleton<PicSaver> {
+ public:
+  enum class Kind { PhotoAlbum, VideoAlbum, Wallpaper };
+
+  void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper);
+  void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark, bool isSetWallpaper);
+  void SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper);
+  void SaveRT(const engine::Ref<engine::RenderTarget>& rt, bool useWaterMark, bool isSetWallpaper);
+  void SaveVideoToAlbum(const std::string& picNameID);
+  bool IsLocked() const { return m_IsLock; }
+
+  /// The text shown for a native result, none for a result that shows nothing.
+  static std::optional<std::string_view> ResultText(Kind kind, int result);
+
+ private:
+  friend class Game::Singleton<PicSaver>;
+  PicSaver() = default;
+  void OnInit() override;
+  void DoSaveTexToPhotoAlbumOrSetWallpaper(const engine::Image& image, bool isSetWallpaper);
+  void OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result);
+  void OnSaveVideoToAlbumResult(SDK::SavePhotoResult result);
+  void OnSetWallPaperResult(SDK::SetWallPaperResult result);
+  static void Show(Kind kind, int result);
+
+  bool m_IsLock = false;
+};
+
+}  // namespace Tessary

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/singleton/singleton.h"
+
+namespace Tessary {
+
+struct PicWatermarkRemovedArgs;
+struct VipLevelChangedArgs;
+
+/// Shares finished pictures and their videos through the system's share sheet, and has the native side encode the
+/// recorded video frames into the picture's cached MP4.
+class ShareManager final : public Game::Singleton<ShareManager> {
+ public:
+  static constexpr bool kUseEndingLogo = false;
+  static constexpr int kVideoFps = 30;
+  static constexpr float kLastFrameStayTime = 1.4f;
+
+  /// Encodes the frame folder into the picture's cached video. An empty or unsafe id does nothing.
+  void CreateVideo(const std::string& picNameID, std::function<void(float)> progressCallback,
+                   std::function<void(bool)> finishCallback);
+  bool IsVideoExist(const std::string& picNameID) const;
+  void ShareVideoToSocial(const std::string& picNameID, std::function<void(bool)> onFinish);
+  void SharePicToSocial(const std::string& picNameID, std::function<void(bool)> onFinish);
+  void SharePicToSocial(const std::string& picNameID, bool useWaterMark, std::function<void(bool)> onFinish);
+  /// The options handed to the native encoder, in their member order.
+  static std::string VideoOptions(bool isWallpaper, bool isAnimated);
+  /// The cached video's path; empty for an id that may not name a file.
+  static std::string VideoCachePath(const std::string& picNameID);
+
+ private:
+  friend class Game::Singleton<ShareManager>;
+  ShareManager() = default;
+  void OnInit() override;
+  void OnCreateVideoProgress(float progress);
+  void OnCreateVideoResult(bool ok);
+  void OnVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
+  void OnPicWatermarkRemoved(const std::shared_ptr<PicWatermarkRemovedArgs>& args);
+  void DoSharePicToSocial(const std::string& name, std::vector<uint8_t> bytes, bool useWaterMark,
+                          std::function<void(bool)> onFinish);
+
+  std::function<void(float)> m_CreateVideo_ProgressCallback;
+  std::function<void(bool)> m_CreateVideo_FinishCallback;
+};
+
+}  // namespace Tessary

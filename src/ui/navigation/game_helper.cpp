@@ -1,0 +1,149 @@
+#include "ui/navigation/game_helper.h"
+
+#include <fmt/format.h>
+
+#include "common/global/global_data.h"
+#include "data/facade/data_helper.h"
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
+#include "engine/core/device.h"
+#include "engine/core/settings.h"
+#include "framework/json/json_helper.h"
+#include "framework/util/custom_system_info.h"
+#include "platform/sdk/sdk_manager.h"
+#include "ui/widgets/feedback/message_box.h"
+
+namespace Tessary {
+
+namespace {
+
+constexpr std::string_view kEmailSubject = "Player Feedback";
+
+engine::Ref<SDK::SDKManager> Sdk() { return SDK::SDKManager::Instance(); }
+
+bool IsPhone() { return engine::Device::Platform() != engine::RuntimePlatform::Other; }
+
+}  // namespace
+
+void GameHelper::GotoComment() {
+  if (engine::Ref<SDK::SDKManager> sdk = Sdk()) sdk->TurnToRate();
+}
+
+std::string GameHelper::ContactUsBody() {
+  std::string userId, sdkUserId, version, package, sdkVersion, model, platform, os, region, other;
+  if (IsPhone()) {
+    engine::Ref<SDK::SDKManager> sdk = Sdk();
+    sdkUserId = sdk ? sdk->GetSDKUserID() : std::string();
+    // TODO: PlayerLoginProxy — the signed-in user id comes first; without a login record it is the SDK user id.
+    userId = sdkUserId;
+    version = sdk ? sdk->GetAppVersion() : std::string();
+    package = kPackageName;
+    sdkVersion = sdk ? sdk->GetSDKVersion() : std::string();
+    model = engine::Device::DeviceModel();
+    platform = engine::Device::Platform() == engine::RuntimePlatform::Android ? "Android" : "IOS";
+    os = sdk ? sdk->GetOSVersion() : std::string();
+    region = fmt::format("{}, {}", engine::Device::LanguageName(engine::Device::Language()), GlobalData::CountryCode);
+    other = Game::JsonHelper::ToJson(Game::CustomSystemInfo::CustomGPUInfo());
+  }
+  std::string body(9, '\n');
+  body += "***Please don't delete the information below.***\n";
+  body += std::string(27, '#') + "\n";
+  body += fmt::format("UserId:{}\nSdkUserID:{}\nVersion:{}\nPackageName:{}\nADVersion:{}\n", userId, sdkUserId, version,
+                      package, sdkVersion);
+  body += fmt::format("Device Model:{}\nPlatform:{}\nOSVersion:{}\nRegion:{}\nOther:{}\n", model, platform, os, region,
+                      other);
+  body += std::string(27, '#') + "\n" + std::string(28, '#') + "\n";
+  body += "***Please don't delete the information above.***";
+  return body;
+}
+
+void GameHelper::GotoEmail_ContactUs() {
+  if (engine::Ref<SDK::SDKManager> sdk = Sdk()) {
+    sdk->SendEMail(engine::Settings::Text(kSupportEmailSetting), std::string(kEmailSubject), ContactUsBody());
+  }
+}
+
+bool GameHelper::IsVideoExist(const std::string&) {
+  return false;  // TODO: ShareManager::IsVideoExist
+}
+
+void GameHelper::CreateVideo(const std::string&, std::function<void(float)>, Finish) {
+  // TODO: ShareManager::CreateVideo with the progress and finish callbacks.
+}
+
+void GameHelper::ShareVideoToSocial(const std::string& picName, Finish onFinish) {
+  TryToApplyStorageAccess([picName, onFinish](bool granted) {
+    if (!granted) {
+      if (onFinish) onFinish(false);
+      return;
+    }
+    // TODO: ShareManager::ShareVideoToSocial(picName, onFinish)
+  });
+}
+
+void GameHelper::SharePicToSocial(const std::string& picName, Finish onFinish) {
+  TryToApplyStorageAccess([picName, onFinish](bool granted) {
+    if (!granted) {
+      if (onFinish) onFinish(false);
+      return;
+    }
+    // TODO: ShareManager::SharePicToSocial(picName, onFinish)
+  });
+}
+
+void GameHelper::RenderAndShareJigsawPicToSocial(const std::string& groupId, bool withWatermark, Finish onFinish) {
+  TryToApplyStorageAccess([groupId, withWatermark, onFinish](bool granted) {
+    if (!granted) {
+      if (onFinish) onFinish(false);
+      return;
+    }
+    // TODO: ShareManager::RenderAndShareJigsawPicToSocial(groupId, withWatermark, onFinish)
+  });
+}
+
+void GameHelper::TryToApplyStorageAccess(Finish onResult) {
+  engine::Ref<SDK::SDKManager> sdk = Sdk();
+  const bool mustAsk =
+      engine::Device::Platform() == engine::RuntimePlatform::Android && sdk && !sdk->CheckStoragePermission();
+  if (!mustAsk) {
+    if (onResult) onResult(true);
+    return;
+  }
+  UI::MessageBox::Show(
+      DataHelper::GetLocalizationText("Storage access is needed to download your picture!"),
+      [onResult] {
+        if (onResult) onResult(true);
+      },
+      [onResult] {
+        if (onResult) onResult(false);
+      },
+      true, false);
+}
+
+void GameHelper::ClearTempCacheFile() {
+  FileUtil::DeleteFolderContentRecursive(PathDefine::TempDataFolderPath());
+  FileUtil::DeleteFolderContentRecursive(PathDefine::VideoRecordFrameCacheFolderPath());
+  FileUtil::DeleteFolderContentRecursive(PathDefine::VideoCacheFolderPath());
+}
+
+void GameHelper::ClearVideoCacheFile() { FileUtil::DeleteFolderContentRecursive(PathDefine::VideoCacheFolderPath()); }
+
+void GameHelper::OpenFaceBook(const std::string& link) {
+  if (engine::Ref<SDK::SDKManager> sdk = Sdk()) sdk->TurnToFaceBook(link);
+}
+
+void GameHelper::OpenBannerOutLink(const std::string& link) {
+  if (!link.empty()) OpenFaceBook(link);
+}
+
+void GameHelper::OpenFaceBookMyAppPage() { OpenFaceBook(engine::Settings::Text(kSocialPageSetting)); }
+
+void GameHelper::LoadEasterEggGame(int, bool, Finish) {
+  // TODO: EasterEggMemoryData::LoadGame(sceneNumber, useRecordedData, onFinish)
+}
+
+std::string GameHelper::GetEasterEggRenderTexturePath(int sceneNumber) {
+  return PathDefine::PlayerEasterEggRenderTex(sceneNumber);
+}
+
+}  // namespace Tessary

@@ -1,0 +1,420 @@
+#include "ui/navigation/ui_logic_controller.h"
+
+#include <filesystem>
+
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_bridge.h"
+#include "common/events/ui_response.h"
+#include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
+#include "common/util/game_util.h"
+#include "data/facade/data_helper.h"
+#include "data/files/file_helper.h"
+#include "data/paths/path_define.h"
+#include "data/records/pic_data.h"
+#include "data/records/prop_types.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "framework/routines/coroutine_controller.h"
+#include "net/config/server_config_helper.h"
+#include "platform/sdk/sdk_manager.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
+
+namespace Tessary {
+
+namespace {
+
+using Game::GamePrefs;
+
+bool HasNetwork() { return engine::Device::Reachability() != engine::NetworkReachability::NotReachable; }
+
+int ActiveDays() { return GlobalData::activeDayCount.Get(); }
+
+int RecordedPicCount() {
+  return 0;  // TODO: DataHelper::GetRecordedPicCount
+}
+
+}  // namespace
+
+void UILogicController::OnInit() {
+  m_isTestPic = GamePrefs::GetBool(kIsTestPicKey, false);
+  m_isShowLikeData = true;
+  UIBridge::onPictureItemClick.Add(this, &UILogicController::OnPictureItemClick);
+  UIBridge::onAfterPaintViewExit.Add(this, &UILogicController::OnAfterPaintViewExit);
+  UIBridge::onAfterPaintFinishViewExit.Add(this, &UILogicController::OnAfterPaintFinishViewExit);
+  UIBridge::onAfterJigsawFinishViewExit.Add(this, &UILogicController::OnAfterJigsawFinishViewExit);
+  UIBridge::onLoadingViewExit.Add(this, &UILogicController::OnLoadingViewExit);
+  UIBridge::onLoadPaintPictureFinished.Add(this, &UILogicController::OnLoadPaintPictureFinished);
+  UIBridge::onDetailViewBtnClick.Add(this, &UILogicController::OnDetailViewBtnClick);
+  UIBridge::onFinishAchievementAnimation.Add(this, &UILogicController::OnFinishAchievementAnimation);
+  if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+    sdk->UMPShowComplete.Add(this, &UILogicController::OnUMPShowComplete);
+  }
+}
+
+void UILogicController::SetIsTestPic(bool value) {
+  m_isTestPic = value;
+  GamePrefs::SetBool(kIsTestPicKey, value);
+}
+
+// The picture tap.
+
+void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClickArgs>& args) {
+  if (args->picName.empty()) {
+    engine::LogError("UILogicController => __OnPictureItemClick, picName is nullOrEmpty, viewType = {}",
+                     static_cast<int>(args->viewType));
+    return;
+  }
+  if (m_isReadyWatchVideo) {
+    engine::LogWarning("正在准备播放视频进图，阻止点击事件响应");
+    return;
+  }
+  // TODO: StatisticsHelper_New::SendRecommended_PicClick(picName)
+  if (args->viewType == PicViewType::Recommend) {
+    RecommendPictureClick(args);
+    return;
+  }
+  m_pictureItemClickArgs = args;
+  const std::string& picName = args->picName;
+  const bool painted = DataHelper::IsPictureHasPainted(picName);
+  if (DataHelper::IsPictureHasFinished(picName)) {
+    if (DataHelper::IsJigsawPic(picName)) {
+      // TODO: NetDataHelper::GetJigsawPictureByJigsawId — when the whole jigsaw group is finished, the jigsaw finish
+      //       page opens instead: Panel_JigsawFinish::ShowView(picName, false, the click, no rectangle, its window).
+    }
+    OpenDetailView(args);
+    return;
+  }
+  if (args->viewType == PicViewType::MyPaint && painted) {
+    OpenDetailView(args);
+    return;
+  }
+  if (DataHelper::GetPicUnlokData(picName, args->picTypeInUI)) {
+    ShowLoadingView(picName, args->IsTidyActivityPic(), true);
+    SendEnterGameMsg(picName, true);
+    return;
+  }
+  if (DataHelper::HasRemoveAds(RemoveAdType::UnlockPic)) {
+    UI::Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Unlock with Premium"));
+    ShowUnlockAniThenDoAct(args, [args] {
+      Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
+      Instance()->SendEnterGameMsg(args->picName, false);
+    });
+    return;
+  }
+  if (DataHelper::GetPropCount(PropType::VideoToken) <= 0) {
+    UnlockPictureDoWatchVideo([args] { Instance()->WatchVideoToEnter(args, {}); });
+    return;
+  }
+  // TODO: Panel_FreeUnlockPicTip::GetHasShowThisTipView — once the free-unlock tip was seen, the token choice window
+  //       opens: Window_UseVideoTokenTip::ShowView with "act_useToken" = UseTokenToEnter(args, false), "act_watchAD"
+  //       = WatchVideoToEnter(args, {}) and no close action. Before that, Panel_FreeUnlockPicTip::ShowView with
+  //       videoToken, whose confirmation is UseTokenToEnter(args, false).
+}
+
+void UILogicController::OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args) {
+  [[maybe_unused]] const bool wallpaper = DataHelper::IsWallpaperPic(args->picName);
+  // TODO: UIManager::ShowWindow<Panel_WallpaperDetail> for a wallpaper, else <Panel_PaintDetail>, with "picName",
+  //       "viewType" and "newComeItem" (the click's window).
+}
+
+void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemClickArgs>& args) {
+  auto enter = [args](bool withInterstitial) {
+    if (args->beforeEnterAction) std::exchange(args->beforeEnterAction, nullptr)();
+    Instance()->m_pictureItemClickArgs = args;
+    Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
+    Instance()->SendEnterGameMsg(args->picName, withInterstitial);
+  };
+  if (DataHelper::GetPicUnlokData(args->picName, args->picTypeInUI)) {
+    enter(true);
+    return;
+  }
+  if (DataHelper::HasRemoveAds(RemoveAdType::UnlockPic)) {
+    UI::Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Unlock with Premium"));
+    ShowUnlockAniThenDoAct(args, [enter] { enter(false); });
+    return;
+  }
+  if (DataHelper::GetPropCount(PropType::VideoToken) <= 0) {
+    UnlockPictureDoWatchVideo([args] { Instance()->WatchVideoToEnterRecommended(args); });
+    return;
+  }
+  // TODO: Panel_FreeUnlockPicTip::GetHasShowThisTipView — once the free-unlock tip was seen, UseTokenToEnter(args,
+  //       true) at once; before that, Panel_FreeUnlockPicTip::ShowView with videoToken, whose confirmation does so.
+}
+
+void UILogicController::UseTokenToEnter(const std::shared_ptr<PictureItemClickArgs>& args, bool recommended) {
+  if (!DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::UnlockPic, true, true)) return;
+  // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
+  [[maybe_unused]] const int tokens = DataHelper::GetPropCount(PropType::VideoToken);
+  // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, tokens + 1, tokens, 500)
+  ShowUnlockAniThenDoAct(args, [args, recommended] {
+    if (recommended) {
+      if (args->beforeEnterAction) std::exchange(args->beforeEnterAction, nullptr)();
+      Instance()->m_pictureItemClickArgs = args;
+    }
+    Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
+    Instance()->SendEnterGameMsg(args->picName, false);
+  });
+  // TODO: AdManager::StartCooldown_InterstitialAD
+}
+
+void UILogicController::WatchVideoToEnter(const std::shared_ptr<PictureItemClickArgs>& args, Action noAdAction) {
+  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, enter_color_pic)
+  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
+  if (canWatchVideo) {
+    m_isReadyWatchVideo = true;
+    if (UIBridge::onReadyWatchVideoToEnterPic.HasHandlers()) {
+      auto ready = std::make_shared<ReadyWatchVideoToEnterPicArgs>();
+      ready->picName = args->picName;
+      UIBridge::onReadyWatchVideoToEnterPic(ready);
+    }
+    m_isReadyWatchVideo = false;
+    // TODO: Statisticser::SendAdShowRate(show, reward, enter_color_pic), then AdManager::WatchVideoAD with its elapse
+    //       rule on, whose end calls OnWatchVideoToEnterFinished with the video's success.
+    return;
+  }
+  const bool canShowInterstitial = false;  // TODO: AdManager::CanShowInterstitialAD(ignoreCooldown = true)
+  if (canShowInterstitial) {
+    ShowUnlockAniThenDoAct(args, [args] {
+      Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
+      Instance()->SendEnterGameMsgWithInterstitialAd(args->picName);
+    });
+    return;
+  }
+  if (noAdAction) noAdAction();
+}
+
+void UILogicController::OnWatchVideoToEnterFinished(const std::shared_ptr<PictureItemClickArgs>& args, bool success) {
+  auto finish = [args](bool watched) {
+    if (!UIBridge::onFinishWatchVideoToEnterPic.HasHandlers()) return;
+    auto done = std::make_shared<FinishWatchVideoToEnterPicArgs>();
+    done->picName = args->picName;
+    done->isWatchVideoSuccess = watched;
+    UIBridge::onFinishWatchVideoToEnterPic(done);
+  };
+  if (!success) {
+    finish(false);
+    return;
+  }
+  ShowUnlockAniThenDoAct(args, [args, finish] {
+    // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
+    Instance()->SendUnlockPicStatisticser(args->picName, "video");
+    Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
+    // TODO: Statisticser::SendAdShowRate(show_success, reward, enter_color_pic)
+    finish(true);
+  });
+}
+
+void UILogicController::WatchVideoToEnterRecommended(const std::shared_ptr<PictureItemClickArgs>& args) {
+  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, enter_color_pic); AdManager::CanWatchVideoAD and
+  //       WatchVideoAD, whose success sends show_success, records the unlock (DataHelper::AddWatchUnlockVideoPic),
+  //       sends the unlock statistic and, after the unlock animation, enters without an interstitial; a failure
+  //       is dropped.
+  (void)args;
+}
+
+void UILogicController::SendUnlockPicStatisticser(const std::string& picName, std::string_view) {
+  std::shared_ptr<IPicData> data = DataHelper::GetGenericPicData(picName);
+  if (!data) return;
+  // TODO: StatisticsHelper_New::Send_Unlock_Pic with "animated" for an animated picture, "jigsaw" for a jigsaw piece,
+  //       "colorful" for a special one, "Other" for the rest, and the status.
+}
+
+// The gate before a video.
+
+void UILogicController::UnlockPictureDoWatchVideo(Action watchVideoAction) {
+  WatchVideoGate(std::move(watchVideoAction), true, true);
+}
+
+void UILogicController::NormalDoWatchVideo(Action watchVideoAction) {
+  WatchVideoGate(std::move(watchVideoAction), false, false);
+}
+
+void UILogicController::WatchVideoGate(Action watchVideoAction, bool isInterstitial, bool withFirstTimeTip) {
+  if (!HasNetwork()) {
+    // TODO: UIManager::ShowWindow<Panel_loadFaild>
+    return;
+  }
+  if (withFirstTimeTip && !GamePrefs::GetBool(kWatchVideoUnlockPicTipKey, false)) {
+    GamePrefs::SetBool(kWatchVideoUnlockPicTipKey, true);
+    GamePrefs::SetInt(kWatchVideoUnlockPicTipActiveDayKey, ActiveDays());
+    // TODO: Panel_WatchVideoToUnlockPicTip::ShowView, whose watch button runs the ad check below.
+    return;
+  }
+  CheckToShowSecondDayIapTip(isInterstitial, std::move(watchVideoAction));
+}
+
+void UILogicController::CheckToShowSecondDayIapTip(bool isInterstitial, Action watchVideoAction) {
+  if (CanShowSecondDayIapTip()) {
+    GamePrefs::SetBool(kShownSecondDayIapTipKey, true);
+    GamePrefs::SetInt(kSecondDayIapTipActiveDayKey, ActiveDays());
+    OfferPurchaseOrWatch(isInterstitial, std::move(watchVideoAction));
+  } else if (CanShowThirdDayIapTip()) {
+    GamePrefs::SetInt(kThirdDayIapTipActiveDayKey, ActiveDays());
+    OfferPurchaseOrWatch(isInterstitial, std::move(watchVideoAction));
+  } else {
+    CheckAdStatus(isInterstitial, std::move(watchVideoAction));
+  }
+}
+
+void UILogicController::OfferPurchaseOrWatch(bool isInterstitial, Action watchVideoAction) {
+  if (CheckAdStatus(isInterstitial)) {
+    // TODO: Panel_SecondDayIapTip::ShowView with "watchVideoAction"
+  } else {
+    // TODO: Panel_NoAdTipView::CheckToShow with the same action
+  }
+  (void)watchVideoAction;
+}
+
+void UILogicController::ShowNewUnlockpictureTip(bool isInterstitial, Action watchVideoAction) {
+  OfferPurchaseOrWatch(isInterstitial, std::move(watchVideoAction));
+}
+
+bool UILogicController::CheckAdStatus(bool isInterstitial) {
+  const bool canWatchVideo = false;        // TODO: AdManager::CanWatchVideoAD
+  const bool canShowInterstitial = false;  // TODO: AdManager::CanShowInterstitialAD(ignoreCooldown = true)
+  return canWatchVideo || (isInterstitial && canShowInterstitial);
+}
+
+void UILogicController::CheckAdStatus(bool isInterstitial, Action onAvailable) {
+  if (CheckAdStatus(isInterstitial)) {
+    if (onAvailable) onAvailable();
+    return;
+  }
+  // TODO: Panel_NoAdTipView::CheckToShow with onAvailable
+}
+
+bool UILogicController::CanShowSecondDayIapTip() const {
+  if (GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return false;
+  const int day = GamePrefs::GetInt(kWatchVideoUnlockPicTipActiveDayKey, 0);
+  if (day <= 0) return GamePrefs::GetBool(kWatchVideoUnlockPicTipKey, false);
+  return day < ActiveDays();
+}
+
+bool UILogicController::CanShowThirdDayIapTip() const {
+  if (!NeedToGetIdfaPremission() || !GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return false;
+  const int secondDay = GamePrefs::GetInt(kSecondDayIapTipActiveDayKey, 0);
+  if (secondDay > 0 && secondDay >= ActiveDays()) return false;
+  return GamePrefs::GetInt(kThirdDayIapTipActiveDayKey, 0) != ActiveDays();
+}
+
+bool UILogicController::NeedToGetIdfaPremission() {
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  return !DataHelper::IsVip() && sdk && sdk->NeedProcessADPermission() && !sdk->IsGrantADPermission();
+}
+
+void UILogicController::CheckNetConnect(Action onAvailable) { CheckNetConnect(std::move(onAvailable), {}); }
+
+void UILogicController::CheckNetConnect(Action onAvailable, Action onFailed) {
+  if (HasNetwork()) {
+    if (onAvailable) onAvailable();
+    return;
+  }
+  // TODO: UIManager::ShowWindow<Panel_loadFaild>
+  if (onFailed) onFailed();
+}
+
+void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItemClickArgs>& args, Action action) {
+  if (args && !args->picName.empty() && args->IPictureWindow) {
+    // TODO: IPictureWindowAgent's ad-unlock price component for the picture — when the window has one, it plays its
+    //       unlock animation and runs the action at its end.
+  }
+  // Without that component the action runs at once, so that the spent token or the watched video enters the picture.
+  if (action) action();
+}
+
+// Entering.
+
+void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress) {
+  // TODO: UIManager::HideWindow<GameMainWindow> with its animation and HideWindow<Panel_JigsawFinish> without.
+  // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> when isTidy, else <Panel_Loading>, with "picName"; and,
+  //       when startProgress, its StartProgress with the needs-download flag below.
+  [[maybe_unused]] const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
+  (void)isTidy;
+  if (UIBridge::onReadyReleaseUnuseAsset.HasHandlers()) {
+    UIBridge::onReadyReleaseUnuseAsset(std::make_shared<ReadyReleaseUnuseAssetArgs>());
+  }
+  GameUtil::ClearMemory(true);
+}
+
+void UILogicController::SendEnterGameMsg(const std::string& picName, bool withInterstitial) {
+  const bool isFirstEnter = std::exchange(m_isFirstEnterPic, false);
+  if (UIResponse::onClickEnterGame.HasHandlers()) {
+    auto args = std::make_shared<ClickEnterGameArgs>();
+    args->nameId = picName;
+    UIResponse::onClickEnterGame(args);
+  }
+  if (withInterstitial) {
+    CheckToDelayShowInterstitialAd(picName, [isFirstEnter] { Instance()->ShowInterstitialAdOnEnter(isFirstEnter); });
+  }
+}
+
+void UILogicController::SendEnterGameMsgWithInterstitialAd(const std::string& picName) {
+  m_isFirstEnterPic = false;
+  if (UIResponse::onClickEnterGame.HasHandlers()) {
+    auto args = std::make_shared<ClickEnterGameArgs>();
+    args->nameId = picName;
+    args->isVideoUnlockPic = false;
+    UIResponse::onClickEnterGame(args);
+  }
+  CheckToDelayShowInterstitialAd(picName, [] { Instance()->UnlockInterstitialAdOnEnter(); });
+}
+
+void UILogicController::CheckToDelayShowInterstitialAd(const std::string& picName, Action action) {
+  std::shared_ptr<IPicData> data = DataHelper::GetGenericPicData(picName);
+  std::error_code error;
+  if (data && !data->GetIsLocal() && !std::filesystem::exists(PathDefine::GetDownloadedImageDataPath(picName), error)) {
+    Game::CoroutineController::DelayDoActionOnMultiFrame(3, std::move(action));
+    return;
+  }
+  if (action) action();
+}
+
+void UILogicController::ShowInterstitialAdOnEnter(bool isFirstEnter) {
+  if (isFirstEnter) {
+    const int threshold = ServerConfigHelper::GetInterAdABTest_EnterPic();
+    if (threshold >= 0 && RecordedPicCount() <= threshold) {
+      engine::LogInfo("冷启动进图插屏跳过 (inter_cd_start_test = {})", threshold);
+      // TODO: AdManager::StartCooldown_InterstitialAD
+      engine::LogInfo("开启插屏冷却");
+      return;
+    }
+  }
+  if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
+  // TODO: AdShowChecker::AllowShowInterstitialAD — stop when it forbids one now; then
+  //       Statisticser::SendAdShowRate(try_to_show, inter, enter_pic) and, when AdManager::CanShowInterstitialAD
+  //       respecting its cooldown, SendAdShowRate(show, inter, enter_pic) and AdManager::ShowInterstitialAD.
+}
+
+void UILogicController::UnlockInterstitialAdOnEnter() {
+  if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
+  // TODO: Statisticser::SendAdShowRate(try_to_show, inter, enter_color_pic) and, when AdManager::CanShowInterstitialAD
+  //       ignoring its cooldown, SendAdShowRate(show, inter, enter_color_pic) and AdManager::ShowInterstitialAD.
+}
+
+void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPaintPictureFinishedArgs>& args) {
+  SendPaintViewStatistic("show", args->picName);
+  m_dailyTaskRecordCount = 0;  // TODO: DataHelper::GetDailyTask — its current count, 0 without a daily task.
+  // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
+  // TODO: UIManager::HideWindow<GameMainWindow> and <Panel_JigsawFinish> with animation,
+  //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
+  //       without; DestroyWindow<Panel_ActvityFlipDetailView>.
+  if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
+    m_pictureItemClickArgs->IPictureWindow.Reset();
+  }
+  // TODO: PreloadPictureManager::StartLoad
+  // TODO: EasterUIlogic::DestroyEasterWindow
+}
+
+void UILogicController::OnLoadingViewExit(const std::shared_ptr<LoadingViewExitArgs>& args) {
+  if (args->exitReason == LoadingViewExitArgs::ExitReason::LoadingFinish) return;
+  // TODO: UIManager::ShowWindow<GameMainWindow>
+}
+
+void UILogicController::OnUMPShowComplete(bool result) {
+  engine::LogInfo("UMPShowComplete:{}", result ? "True" : "False");
+  // TODO: Panel_LoadingMask::HideView
+}
+
+}  // namespace Tessary

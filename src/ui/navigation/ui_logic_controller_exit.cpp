@@ -1,0 +1,351 @@
+// The navigation controller after painting: the finish screen, the way back to the library, the prompts that follow
+// a finished picture, the buttons of the detail and finish pages, and the consent dialog.
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_bridge.h"
+#include "common/events/ui_response.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/records/picture_types.h"
+#include "data/records/prop_types.h"
+#include "engine/core/log.h"
+#include "net/config/server_config_helper.h"
+#include "platform/sdk/sdk_manager.h"
+#include "ui/navigation/game_helper.h"
+#include "ui/navigation/ui_logic_controller.h"
+#include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/widgets/feedback/message_box.h"
+
+namespace Tessary {
+
+namespace {
+
+using Game::GamePrefs;
+using ExitReason = PaintViewExitArgs::ExitReason;
+using FinishExitReason = PaintFinishViewExitArgs::ExitReason;
+
+constexpr int kFinishedPicturesBeforeComment = 4;
+
+int RecordedPicCount() {
+  return 0;  // TODO: DataHelper::GetRecordedPicCount
+}
+
+}  // namespace
+
+void UILogicController::SendPaintViewStatistic(std::string_view action, const std::string& picName) {
+  const std::shared_ptr<PictureItemClickArgs>& click = m_pictureItemClickArgs;
+  if (click && click->viewType == PicViewType::Gallery && click->galleryName.empty()) {
+    engine::LogWarning("galleryName is NullOrEmpty");
+  }
+  // TODO: StatisticsHelper_New::Send_PaintView_Event(action, picName, status, source, galleryName): status None for
+  //       finish, else colored or uncolored by DataHelper::IsPictureHasPainted; source by the click's view type
+  //       (gallery with its name, daily_canlender, daily_list, my_painting, featured), app_launch otherwise.
+  (void)action;
+  (void)picName;
+}
+
+void UILogicController::OnAfterPaintViewExit(const std::shared_ptr<PaintViewExitArgs>& args) {
+  // TODO: PreloadPictureManager::StopLoad
+  if (args->exitReason == ExitReason::ClickNext || args->exitReason == ExitReason::PaintFinish) {
+    SendPaintViewStatistic("finish", args->picName);
+    ShowFinishView(args->picName);
+    return;
+  }
+  SendPaintViewStatistic("click_back", args->picName);
+  // TODO: Statisticser::SendImageFunnelNormalEvent(picName, unfinish when DataHelper::IsPictureHasPainted, else quit)
+  BackToLibrary(args->picName, args->isWallPaper);
+}
+
+void UILogicController::ShowFinishView(const std::string& picName) {
+  [[maybe_unused]] const bool wallpaper = DataHelper::IsWallpaperPic(picName);
+  // TODO: UIManager::ShowWindow<Panel_WallpaperFinish> for a wallpaper, else <Panel_PaintFinish>, with "picName" and
+  //       "dailyTaskRecordCount" = m_dailyTaskRecordCount.
+}
+
+void UILogicController::OnAfterPaintFinishViewExit(const std::shared_ptr<PaintFinishViewExitArgs>& args) {
+  switch (args->exitReason) {
+    case FinishExitReason::ClickExit:
+    case FinishExitReason::ClickRecommendExit:
+      ExitAfterFinish(args->isWallPaper);
+      break;
+    case FinishExitReason::JigsawContinClick:
+      // TODO: Panel_JigsawFinish::ShowView(picName, true, the remembered click, args->picRect, no window)
+      break;
+    case FinishExitReason::ClickRecommendPic:
+      m_pictureItemClickArgs.reset();
+      break;
+  }
+}
+
+void UILogicController::OnAfterJigsawFinishViewExit(const std::shared_ptr<JigsawFinishViewExitArgs>& args) {
+  if (args->isFromPaintFinish) ExitAfterFinish(false);
+}
+
+void UILogicController::ExitAfterFinish(bool isWallpaper) {
+  const std::string picName = m_pictureItemClickArgs ? m_pictureItemClickArgs->picName : std::string();
+  ReturnToOrigin();
+  if (!isWallpaper) {
+    // TODO: UIManager::GetWindow<Panel_PaintFinishTransition> (neither created nor shown) — when it exists it flies
+    //       the picture to IPictureWindowAgent::GetPictureRectTransform of the click's window and runs the after-exit
+    //       steps at the flight's end.
+  }
+  AfterExitSteps(picName);
+}
+
+void UILogicController::AfterExitSteps(const std::string& picName) {
+  CheckPopViewsAfterFinish();
+  ShowExitInterstitial(picName, ExitPaintViewReasonType::PaintFinish);
+  CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(true);
+  m_pictureItemClickArgs.reset();
+}
+
+void UILogicController::BackToLibrary(const std::string& picName, bool isWallpaper) {
+  // TODO: UIManager::ShowWindow<GameMainWindow>
+  if (m_pictureItemClickArgs) ReturnToOrigin();
+  if (isWallpaper) return;
+  // TODO: UIManager::GetWindow<Panel_PaintViewTransition> — its flight to the click's window ends with the steps
+  //       below; until the window exists the route ends here, as it does for a missing window.
+  engine::LogError("Panel_PaintViewTransition 不存在，请检查代码");
+  (void)picName;
+  // At the flight's end: ShowExitInterstitial(picName, ClickExit), CheckToShowAchievementGuide(false),
+  // LongPressGuideComp::CheckToSetLongPressGuidePic, CheckToShowSamplingSurvery(picName), and the click forgotten.
+}
+
+void UILogicController::ReturnToOrigin() {
+  // TODO: UIManager::ShowWindow<GameMainWindow>
+  if (!m_pictureItemClickArgs) return;
+  switch (m_pictureItemClickArgs->viewType) {
+    case PicViewType::FlipActivity:
+      // TODO: NetDataHelper::GetData_FlipCard for the click's flipActivityID and Panel_ActvityFlipDetailView::ShowView;
+      //       when the click has no window any more, the detail view's promotion component becomes its window.
+      break;
+    case PicViewType::TidyAcitivity:
+      // TODO: Panel_TidyActivityListView::ShowView
+      break;
+    case PicViewType::Featured:
+      // TODO: Panel_FeatureThemeDetailView_New::ShowView for the current feature id
+      break;
+    default:
+      break;
+  }
+}
+
+void UILogicController::CheckPopViewsAfterFinish() {
+  const bool commentsAllowed = false;  // TODO: NetDataHelper::IsShowComment
+  const int finished = 0;              // TODO: DataHelper::GetAllFinishPic(true)
+  if (commentsAllowed && GamePrefs::GetInt(kCommentStarCountKey, 0) <= 0 &&
+      !GamePrefs::GetBool(kIsShownCommentWindowKey, false) && finished > kFinishedPicturesBeforeComment) {
+    // TODO: PopWindowManager::AddWindow<Panel_Comment>(PopWindowScene::Main)
+    GamePrefs::SetBool(kIsShownCommentWindowKey, true);
+  }
+  CheckToShowPopWindowCtrl& scheduler = *CheckToShowPopWindowCtrl::Instance();
+  scheduler.CheckToShowFbTip();
+  scheduler.CheckToShowApplyNotificationTip();
+  scheduler.CheckToShowSubscriptExpiredTipView();
+  scheduler.CheckToShowDiscountPopView();
+  scheduler.CheckToShowLowMemoryClearCacheTip();
+  scheduler.CheckToShowFaceBookGateWindow();
+  scheduler.CheckToShowHideColoredGuide();
+  // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic
+}
+
+void UILogicController::ShowExitInterstitial(const std::string& picName, ExitPaintViewReasonType reason) {
+  if (reason == ExitPaintViewReasonType::ClickExit) {
+    const int threshold = ServerConfigHelper::GetInterAdABTest_BackToMain();
+    if (threshold >= 0 && RecordedPicCount() <= threshold) {
+      engine::LogInfo("中途退出插屏, 但未达到AB测数量(quit_unfinish_inter_test = {})", threshold);
+      return;
+    }
+  }
+  if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
+  // TODO: AdShowChecker::AllowShowInterstitialAD — stop when it forbids one; then Statisticser::SendAdShowRate
+  //       (try_to_show, inter, finish_color or quit_pic) and, when AdManager::CanShowInterstitialAD respecting its
+  //       cooldown, SendAdShowRate(show, ...) and AdManager::ShowInterstitialAD.
+  (void)picName;
+}
+
+// The buttons of the detail and finish pages.
+
+void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtnClickArgs>& args) {
+  SendDetailButtonStatistics(*args);
+  const std::string& picName = args->picName;
+  switch (args->btnType) {
+    case DetailBtnType::Continue: {
+      const bool tidy = m_pictureItemClickArgs && m_pictureItemClickArgs->IsTidyActivityPic();
+      ShowLoadingView(picName, tidy, true);
+      SendEnterGameMsg(picName, true);
+      break;
+    }
+    case DetailBtnType::Restart: {
+      const bool tidy = m_pictureItemClickArgs && m_pictureItemClickArgs->IsTidyActivityPic();
+      ShowLoadingView(picName, tidy, true);
+      RePaintPicture(picName);
+      break;
+    }
+    case DetailBtnType::SharePhoto:
+      // TODO: Panel_LoadingMask::ShowView (no spinner, notice, close after 1 s, closing itself after 3 s), hidden
+      //       when sharing reports back.
+      GameHelper::SharePicToSocial(picName, {});
+      break;
+    case DetailBtnType::SavePhoto:
+      // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, false)
+      break;
+    case DetailBtnType::Delete:
+      DeletePicture(picName);
+      break;
+    case DetailBtnType::WaterMark:
+      TryToShowRemoveWaterMarkTipAndAd(picName, {}, args->m_waterType);
+      break;
+    case DetailBtnType::WallPaper:
+      UI::MessageBox::Show(
+          DataHelper::GetLocalizationText("set confirm"),
+          [picName] {
+            // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, true)
+            (void)picName;
+          },
+          {}, true, false);
+      break;
+    case DetailBtnType::shareJigsaw:
+      SaveOrShareJigsaw(args->groupId, true);
+      break;
+    case DetailBtnType::saveJigsaw:
+      SaveOrShareJigsaw(args->groupId, false);
+      break;
+    case DetailBtnType::waterMarkJigsaw:
+      TryToShowRemoveWaterMarkTipAndAd({}, args->groupId, args->m_waterType);
+      break;
+    case DetailBtnType::DeleteJigsaw:
+      DeleteJigsaw(args->groupId);
+      break;
+    default:
+      break;  // Share, ShareVideo, Save, SaveVideo, Close, Like and Replay only count.
+  }
+}
+
+void UILogicController::SendDetailButtonStatistics(const DetailViewBtnClickArgs& args) {
+  // TODO: StatisticsHelper_New::SendRecommended_Share (pic for SharePhoto, video for ShareVideo), then
+  //       Statisticser::SendImageFunnelNormalEvent (share 7, download 6, like 8) with the picture-liquidity actions
+  //       share, save and like; then on the finish page Send_PaintFinish, and on the detail page Send_PaintDetail
+  //       with the finish status and my_painting or list, for the buttons that have an action name.
+  (void)args;
+}
+
+void UILogicController::DeletePicture(const std::string& picName) {
+  if (UIResponse::onClickDeleteMyPaint.HasHandlers()) {
+    auto args = std::make_shared<ClickDeleteMyPaintArgs>();
+    args->picName = picName;
+    UIResponse::onClickDeleteMyPaint(args);
+  }
+  if (UIBridge::onAfterDeletePicture.HasHandlers()) {
+    auto args = std::make_shared<DeletePictureArgs>();
+    args->picName = picName;
+    UIBridge::onAfterDeletePicture(args);
+  }
+}
+
+void UILogicController::RePaintPicture(const std::string& picName) {
+  if (UIResponse::onClickRePaint.HasHandlers()) {
+    auto args = std::make_shared<ClickRePaintArgs>();
+    args->nameId = picName;
+    UIResponse::onClickRePaint(args);
+  }
+  if (UIBridge::onAfterDeletePicture.HasHandlers()) {
+    auto args = std::make_shared<DeletePictureArgs>();
+    args->picName = picName;
+    UIBridge::onAfterDeletePicture(args);
+  }
+}
+
+void UILogicController::DeleteJigsaw(const std::string& groupId) {
+  if (groupId.empty()) return;
+  // TODO: NetDataHelper::GetJigsawPictureByJigsawId — without a group log "尝试删除拼图，但拼图数据为null" and stop;
+  //       otherwise DataHelper::DeletePicSaveData for each of its pictures, then raise onAfterDeletePictureGroup.
+  engine::LogError("尝试删除拼图，但拼图数据为null");
+}
+
+void UILogicController::SaveOrShareJigsaw(const std::string& groupId, bool share) {
+  // TODO: NetDataHelper::GetJigsawPictureByJigsawId — a group with pictures goes to RenderImage_PicGroupData with the
+  //       watermark unless removed; save: Panel_LoadingMask (close after 10 s) and
+  //       PicSaver::RenderAndSaveJigsawPictureToPhotoAlbum; share: GameHelper::RenderAndShareJigsawPicToSocial.
+  (void)groupId;
+  (void)share;
+}
+
+void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picName, const std::string& jigsawId,
+                                                         WaterMarkType type) {
+  if (picName.empty() && jigsawId.empty()) return;
+  if (type == WaterMarkType::PurcharseToRemoveWaterMark) {
+    if (GamePrefs::GetBool(kIsHideWatchAdRemoveMark2Key, false)) {
+      // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
+    } else {
+      UI::MessageBox::ShowWith1ButtonNeedChangeButtonWords(
+          DataHelper::GetLocalizationText("Upgrade to Premium to remove watermark and get so much more than that!"),
+          [] {
+            // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
+          },
+          {}, "Details", true);
+      GamePrefs::SetBool(kIsHideWatchAdRemoveMark2Key, true);
+    }
+    return;
+  }
+  if (DataHelper::GetPropCount(PropType::VideoToken) > 0) {
+    // TODO: Panel_RemoveWaterMarkTip::SendRemoveWaterMark — once the removal exists: take the token
+    //       (DataHelper::AddPropCount(-1, VideoToken, Use)), Panel_UseVideoTokenTip::ShowView (old count, new count,
+    //       top distance 0), remove the watermark and AdManager::StartCooldown_InterstitialAD.
+    return;
+  }
+  if (GamePrefs::GetBool(kIsHideWatchAdRemoveMarkKey, false)) {
+    RemoveWaterMarkByVideo(picName, jigsawId);
+    return;
+  }
+  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
+  if (canWatchVideo) {
+    // TODO: Panel_RemoveWaterMarkTip::ShowView, whose action is RemoveWaterMarkByVideo(picName, jigsawId)
+    GamePrefs::SetBool(kIsHideWatchAdRemoveMarkKey, true);
+  } else {
+    ShowNoAdsForWatermark();
+  }
+}
+
+void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const std::string& jigsawId) {
+  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, click_watermark)
+  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
+  if (!canWatchVideo) {
+    ShowNoAdsForWatermark();
+    return;
+  }
+  // TODO: Statisticser::SendAdShowRate(show, ...) and AdManager::WatchVideoAD (elapse rule off), whose success removes
+  //       the watermark (Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId)) and sends show_success.
+  (void)picName;
+  (void)jigsawId;
+}
+
+void UILogicController::ShowNoAdsForWatermark() {
+  UI::MessageBox::ShowWith1ButtonNeedChangeButtonWords(
+      DataHelper::GetLocalizationText("Current no ads available. Upgrade to Premium to remove watermark."),
+      [] {
+        // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
+      },
+      {}, "Details", true);
+}
+
+void UILogicController::DOShareVideo(const std::string& picName) {
+  // TODO: Panel_LoadingMask::ShowView as for SharePhoto, hidden when sharing reports back.
+  GameHelper::ShareVideoToSocial(picName, {});
+}
+
+void UILogicController::DoSaveVideo(const std::string& picName) {
+  GameHelper::TryToApplyStorageAccess([picName](bool granted) {
+    if (!granted) return;
+    // TODO: PicSaver::SaveVideoToAlbum(picName)
+  });
+}
+
+void UILogicController::OpenUmpConsentView() {
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  if (!sdk || !sdk->IsGDPRUser()) return;
+  // TODO: Panel_LoadingMask::ShowView (no spinner, no notice, close after 10 s, closing itself after 15 s)
+  sdk->ShowUMPConsentView();
+}
+
+}  // namespace Tessary

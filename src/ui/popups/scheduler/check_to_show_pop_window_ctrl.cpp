@@ -1,0 +1,317 @@
+#include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+
+#include <charconv>
+
+#include "common/events/game_response_common.h"
+#include "common/events/game_response_data.h"
+#include "common/events/game_response_iap.h"
+#include "common/events/game_response_net_load.h"
+#include "common/events/payloads/data_args.h"
+#include "common/events/payloads/iap_args.h"
+#include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/records/prop_types.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "framework/popups/pop_window_manager.h"
+#include "framework/time/date_time.h"
+#include "net/config/server_config_helper.h"
+#include "platform/sdk/sdk_manager.h"
+#include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
+
+namespace Tessary {
+
+namespace {
+
+using Game::GamePrefs;
+using Game::UI::PopWindowManager;
+using Game::UI::PopWindowScene;
+
+// The VIP daily reward's reasons that ask for the daily-hints window.
+constexpr int kQueryRealVip = 2;
+constexpr int kVerifyVirtualVip = 3;
+constexpr int kFacebookTipFinishedPictures = 16;
+constexpr int kSurveyRetentionDays = 8;
+constexpr double kSurveyPlayShare = 0.25;
+
+engine::Ref<PopWindowManager> Queue() { return PopWindowManager::Instance(); }
+
+int FinishedPictures(bool includeStoryPic) {
+  (void)includeStoryPic;
+  return 0;  // TODO: DataHelper::GetAllFinishPic(includeStoryPic)
+}
+
+std::string_view PushTipName(CheckToShowPopWindowCtrl::PushTipType type) {
+  using Type = CheckToShowPopWindowCtrl::PushTipType;
+  switch (type) {
+    case Type::finishPicCount:
+      return "finishPicCount";
+    case Type::launchCount:
+      return "launchCount";
+    case Type::activityDay:
+      return "activityDay";
+    case Type::none:
+      break;
+  }
+  return "none";
+}
+
+}  // namespace
+
+void CheckToShowPopWindowCtrl::OnInit() {
+  GameResponse::Iap::onAfterVipLevelChanged.Add(this, &CheckToShowPopWindowCtrl::OnAfterVipLevelChanged);
+  GameResponse::Data::onPropCountChanged.Add(this, &CheckToShowPopWindowCtrl::OnPropCountChanged);
+  GameResponse::Data::onVIPDailyRewardStatusChanged.Add(this, &CheckToShowPopWindowCtrl::OnVIPDailyRewardStatusChanged);
+  GameResponse::Common::onRefreshNetGlobalConfig.Add(this, &CheckToShowPopWindowCtrl::OnRefreshNetGlobalConfig);
+  ApplyMainActive();
+}
+
+void CheckToShowPopWindowCtrl::SetMainActive(bool active) {
+  main_activeCount += active ? 1 : -1;
+  ApplyMainActive();
+}
+
+void CheckToShowPopWindowCtrl::ApplyMainActive() { Queue()->SetActive(PopWindowScene::Main, main_activeCount > 0); }
+
+void CheckToShowPopWindowCtrl::CheckPopViewWhenGameMainInit() {
+  CheckToShowPrivacyPolicyWindow();
+  CheckToShowNewVersionWindow();
+  CheckToShowSubscriptExpiredTipView();
+  CheckToShowDiscountPopView();
+  CheckToShowApplyNotificationTip();
+  CheckToShowAchievementGuide(false);
+  CheckToShowDivertHazelwickPopupWindow();
+  GameResponse::NetLoad::onAfterFinishLoadGroupConfig.Add(this,
+                                                          &CheckToShowPopWindowCtrl::OnAfterFinishLoadGroupConfig);
+  GameResponse::Data::onDiscountConfigChanged.Add(this, &CheckToShowPopWindowCtrl::OnDiscountConfigChanged);
+  GameResponse::Data::onNotificationSysSettingStatusChanged.Add(
+      this, &CheckToShowPopWindowCtrl::OnNotificationSysSettingStatusChanged);
+}
+
+void CheckToShowPopWindowCtrl::OnAfterFinishLoadGroupConfig(const std::shared_ptr<FinishLoadGroupConfigArgs>&) {
+  CheckToShowNewVersionWindow();
+  CheckToShowApplyNotificationTip();
+  CheckToShowDivertHazelwickPopupWindow();
+}
+
+void CheckToShowPopWindowCtrl::OnDiscountConfigChanged(const std::shared_ptr<DiscountConfigChangedArgs>&) {
+  CheckToShowDiscountPopView();
+}
+
+void CheckToShowPopWindowCtrl::OnNotificationSysSettingStatusChanged(
+    const std::shared_ptr<NotificationSysSettingStatusChangeArgs>&) {
+  CheckToShowApplyNotificationTip();
+}
+
+void CheckToShowPopWindowCtrl::CheckPopViewWhenGameMainBeforeShow() { ClaimFacebookEvent(); }
+
+bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
+  const bool needUpdate = false;  // TODO: DataHelper::IsNeedUpdateApp
+  if (Queue()->IsExistWindow() || !needUpdate) return false;
+  const std::string today = YTime::DateTime::UtcNow().Format("yyyy-MM-dd");
+  const std::string shown = GamePrefs::GetString(kVersionUpdateDateKey);
+  engine::LogInfo("CheckToShowNewVersionWindow: today = {}, last shown = {}", today, shown);
+  if (today == shown) return false;
+  // TODO: PopWindowManager::AddWindow<Panel_VersionUpdate>(PopWindowScene::Main)
+  GamePrefs::SetString(kVersionUpdateDateKey, today);
+  return true;
+}
+
+void CheckToShowPopWindowCtrl::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args) {
+  m_CanShowSubscriptExpiredTip = args->lastVipLevel > 0 && !DataHelper::IsVip();
+  if (args->reason == VipLevelChangedArgs::ChangeReason::Purchase) {
+    UI::Panel_CommonTipView::CheckToShowView(
+        DataHelper::GetLocalizationText("Purchased successfully. Enjoy your Premium Membership now!"));
+  }
+}
+
+bool CheckToShowPopWindowCtrl::CheckToShowSubscriptExpiredTipView() {
+  if (!m_CanShowSubscriptExpiredTip) return false;
+  m_CanShowSubscriptExpiredTip = false;
+  if (DataHelper::IsVipOrSuperVip()) return false;
+  // TODO: PopWindowManager::AddWindow<Panel_SubscriptExpiredTipView>(Main), with the precondition
+  //       !DataHelper::IsVipOrSuperVip()
+  return true;
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowDiscountPopView() {
+  if (!GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return;
+  const int shownDay = GamePrefs::GetInt("SecondDayIapTipActiveDay", 0);
+  if (shownDay >= 1 && shownDay >= GlobalData::activeDayCount.Get()) return;
+  // TODO: NetDataHelper::GetDiscountConfig and Panel_DiscountProductPopView::HadShownToday — with a configuration not
+  //       shown today: Panel_DiscountProductPopView::SetShowTime(DataHelper::GetNowTimeExactly()), then
+  //       AddWindow<Panel_DiscountProductPopView>(Main, GetShowViewContxtData(config, retention_user_pop)) with the
+  //       precondition that a discount configuration still exists.
+}
+
+CheckToShowPopWindowCtrl::PushTipType CheckToShowPopWindowCtrl::GetPushTipType() const {
+  const int finishCount = ServerConfigHelper::GetFinishPicCountToShowApplyNotifictionTip();
+  if (finishCount > 0 && FinishedPictures(false) == finishCount && !GamePrefs::GetBool(kNotificationTipKey, false)) {
+    return PushTipType::finishPicCount;
+  }
+  const int days = ServerConfigHelper::Get_test_notification_permissions_days();
+  if (days > 0 && GlobalData::activeDayCount.Get() == days && !GamePrefs::GetBool(kNotificationTipDaysKey, false)) {
+    return PushTipType::activityDay;
+  }
+  const int times = ServerConfigHelper::Get_test_notification_permissions_times();
+  const int launches = 0;  // TODO: StatisticsHelper_New::Liquidity::GetAppLaunchCount
+  if (times > 0 && launches == times && !GamePrefs::GetBool(kNotificationTipTimesKey, false)) {
+    return PushTipType::launchCount;
+  }
+  return PushTipType::none;
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowApplyNotificationTip() {
+  if (!ServerConfigHelper::IsReceivedConfig() || shownNotificationTipThisSession) return;
+  const bool canShow = false;  // TODO: NotificationSysSettingStatusManager::CanShowNotificationPopView
+  if (!canShow) return;
+  // TODO: PopWindowManager::IsExistWindow<Panel_NotificationSettingTip>(Main) — nothing while one waits.
+  const PushTipType type = GetPushTipType();
+  engine::LogInfo("NotificationTipType:{}", PushTipName(type));
+  if (type == PushTipType::none) return;
+  // TODO: AddWindow<Panel_NotificationSettingTip>(Main, context "data" = Source_Dlg_Notification_Guide auto), with
+  //       a precondition that asks CanShowNotificationPopView again and, when still true, sets the reason's key
+  //       and shownNotificationTipThisSession before the window shows.
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
+  if (!GamePrefs::GetBool(kAchievementGuideKey, true)) return;
+  // TODO: DataHelper::GetAchievementConfigList and IsHaveAchievementRewardCanGather — the first entry with a reward
+  //       to gather goes to AddWindow<Panel_AchievementGuide2>(Main, "AchievementConfig") with the precondition that
+  //       some entry still has one, and the key is set false.
+}
+
+bool CheckToShowPopWindowCtrl::CheckToShowDailyHintsGetWindow() {
+  if (!DataHelper::IsCanGatherDailyHintReward()) return false;
+  // TODO: PopWindowManager::IsExistWindow<VipDailyReward>() — false while one shows or waits; then the scene: Paint
+  //       while Panel_PaintView_Third is shown, Main while GameMainWindow is, else Other; and
+  //       AddWindow<VipDailyReward> there.
+  return false;
+}
+
+void CheckToShowPopWindowCtrl::OnVIPDailyRewardStatusChanged(
+    const std::shared_ptr<VIPDailyRewardStatusChangedArgs>& args) {
+  const int reason = static_cast<int>(args->reason);
+  if (reason == kQueryRealVip || reason == kVerifyVirtualVip) CheckToShowDailyHintsGetWindow();
+}
+
+void CheckToShowPopWindowCtrl::OnPropCountChanged(const std::shared_ptr<PropCountChangedArgs>& args) {
+  if (args->reason != PropChangedReason::Purchase) return;
+  if (args->type != PropType::Hint && args->type != PropType::Bucket && args->type != PropType::VideoToken) return;
+  // TODO: PurchaseFinishWindow::ShowPurchaseWindow — its SetHintValue, SetBucketValue or SetTokenValue by prop type,
+  //       with the old and new counts.
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowLowMemoryClearCacheTip() {
+  if (Queue()->IsExistWindow() || hsaTipClearCache) return;
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  const int64_t free = sdk ? sdk->GetFreeStorageSpace() : -1;
+  if (free < 0 || free >= MinStorageSpace) return;
+  // TODO: PopWindowManager::AddWindow<Panel_LowMemoryClearCacheTip>(Main)
+  hsaTipClearCache = true;
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowFbTip() {
+  if (!GamePrefs::GetBool(kShowFacebookTipKey, false) || FinishedPictures(true) <= kFacebookTipFinishedPictures) return;
+  // TODO: PopWindowManager::AddWindow<Panel_FacebookTip>(Main)
+  GamePrefs::SetBool(kShowFacebookTipKey, false);
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowFaceBookGateWindow() {
+  const bool signedIn = false;  // TODO: DataHelper::IsPlayerLogined
+  if (signedIn || engine::Device::Reachability() == engine::NetworkReachability::NotReachable) return;
+  const int finished = FinishedPictures(true);
+  if (!ServerConfigHelper::IsThisLevelFinishedCountNeedShowFaceBookGate(finished)) return;
+  // TODO: PopWindowManager::AddWindow<FacebookLoginGateWindow>(Main)
+  GlobalData::FaceBookGateLastOpenCount.Set(finished);
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowHideColoredGuide() {
+  // TODO: Panel_HidePictureGuide::HasShownHideColoredGuide and UIConfigHelper::GetHideColoredSwitch — nothing when
+  //       either is set; when FinishedPictures(false) reaches GetFinishPicCountToShowHideColoredGuide, mark the guide
+  //       shown (Panel_HidePictureGuide::SetShownHideColoredGuide) and AddWindow<Panel_HidePictureGuide>(Main).
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& picName) {
+  if (!ServerConfigHelper::Has_Sampling_Survey() || GamePrefs::GetBool(kSamplingSurveyShownKey, false)) return;
+  const int active = GlobalData::activeDayCount.Get();
+  const int retention = GlobalData::retentionDayCount.Get();
+  int type = 0;  // play_days_1
+  if (!(active == 1 && FinishedPictures(false) <= 0)) {
+    if (retention < kSurveyRetentionDays || static_cast<double>(active) / retention >= kSurveyPlayShare) return;
+    type = 1;  // retention_days_over_7
+  }
+  // TODO: AddWindow<Panel_SamplingSurveyView>(Main, "type" = type, "picName" = picName), with the precondition that
+  //       "HasShownSamplingSurveyView" is still false, so that two waiting entries show the survey once.
+  (void)type;
+  (void)picName;
+}
+
+void CheckToShowPopWindowCtrl::CheckToShowDivertHazelwickPopupWindow() {
+  // TODO: DivertHazelwickControl::CheckShowPopupWindow
+}
+
+void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, const std::string& eventType) {
+  facebookEventId = eventId;
+  faceboolType = eventType;
+  const bool homeShown = false;  // TODO: UIManager::IsWindowShown<GameMainWindow>
+  if (homeShown) ClaimFacebookEvent();
+}
+
+void CheckToShowPopWindowCtrl::ClaimFacebookEvent() {
+  if (facebookEventId.empty()) return;
+  // TODO: DataHelper::IsExistEvent(id) — a taken reward queues Panel_MessageBox (Main, "MessageBoxData" with
+  //       "contentData": okBtnOnly, the localised "You have already claimed this bonus", closing on its button);
+  //       otherwise AddWindow<Panel_ActivityReward_New>(Main, "eventId", "eventType").
+  facebookEventId.clear();
+}
+
+void CheckToShowPopWindowCtrl::SetAgreePrivacyPolicy() { GamePrefs::SetBool(kAgreePrivacyPolicyKey, true); }
+
+void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
+  if (configAction.empty()) return;
+  using Type = InnerLinkHelper::BannerInnerGotoType;
+  const InnerLinkHelper::InnerTypeBanner_ActionData link =
+      InnerLinkHelper::ParseActionStringToInnerBannerActionData(configAction);
+  switch (link.bannerGotoType) {
+    case Type::page_purchase:
+      if (DataHelper::IsVipOrSuperVip()) return;
+      // TODO: AddWindow<StoreWindow>(Main, "type" = top_banner, "source_Act_Purchase" = top_banner), with the
+      //       precondition that the player is still neither VIP nor super VIP.
+      break;
+    case Type::page_feature:
+      // TODO: UIController_Feature::BannerLinkToFeature(link.extraParam1)
+      break;
+    case Type::page_tagid: {
+      int classId = 0;
+      const std::string& text = link.extraParam1;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), classId);
+      if (error != std::errc() || end != text.data() + text.size()) return;
+      // TODO: NewGalleryWindow::ChangeToTargetClass(classId, true), on the gallery's instance when it exists.
+      break;
+    }
+    case Type::page_discount:
+      // TODO: NetDataHelper::GetDiscountConfig — only when its discountId equals link.extraParam1: SetShowTime(now)
+      //       and AddWindow<Panel_DiscountProductPopView>(Main, GetShowViewContxtData(config, banner)) with the
+      //       precondition that a discount configuration still exists.
+      break;
+    case Type::login_Facebook:
+      // TODO: DataHelper::IsPlayerLogined — when signed in, only a log line; otherwise
+      //       LoginSDKUIManger::LoginSdk(LoginType::Facebook, no callback).
+      break;
+    case Type::page_flip:
+      // TODO: NetDataHelper::GetData_FlipCard — when its id in decimal equals the target,
+      //       Panel_ActvityFlipDetailView::ShowView(activity, animated).
+      break;
+    case Type::page_egg2024:
+      // TODO: EasterUIlogic::ShowActivityDetailFormEnterance(EnterType::banner)
+      break;
+    case Type::page_questionnaire:
+    case Type::invaild:
+      break;
+  }
+}
+
+}  // namespace Tessary

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/render_target.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "painting/export/pic_composer.h"
+#include "painting/export/pic_saver.h"
+#include "painting/export/share_manager.h"
+#include "painting/playback/paint_playback_controller.h"
+#include "painting/playback/paint_playback_record_context_data.h"
+#include "platform/sdk/sdk_enums.h"
+
+namespace Tessary {
+namespace {
+
+TEST(VideoExport, FrameCountsCapThePaintingAndKeepTwoStepsAFrame) {
+  const engine::Ref<PaintPlaybackController> playback = PaintPlaybackController::Instance();
+  const PaintPlaybackRecordContextData context;
+  const struct {
+    int steps, paint, total;
+  } kCounts[] = {{1, 1, 2}, {100, 50, 51}, {900, 450, 451}, {901, 450, 451}, {2000, 450, 451}};
+  for (const auto& count : kCounts) {
+    const auto counts = playback->CalcRecordFrameCount(count.steps, context);
+    EXPECT_EQ(counts.paintFrameCount, count.paint) << count.steps;
+    EXPECT_EQ(counts.finishStayFrameCount, 0) << "a still picture holds no frames";
+    EXPECT_EQ(counts.totalFrameCount, count.total) << count.steps;
+  }
+  PaintPlaybackRenderTex target;
+  target.Prepare(1024, 1024);
+  EXPECT_EQ(target.current()->Width(), 512);
+  target.Prepare(700, 1400);
+  EXPECT_EQ(target.current()->Width(), 350);
+  EXPECT_EQ(target.current()->Height(), 700);
+  target.Release();
+  engine::Scenes::Clear();
+  engine::Frame::Clear();
+  engine::DestroyAllKept();
+}
+
+TEST(VideoExport, TheEncoderOptionsKeepTheirOrderAndLeaveTheHoldOutForWallpapers) {
+  EXPECT_EQ(ShareManager::VideoOptions(false, false),
+            R"({"LastFrameStayTime":1.399999976158142,"EndingFPS":30,"EndingImageNamePrefix":"VF1_"})");
+  EXPECT_EQ(ShareManager::VideoOptions(true, false), R"({"EndingFPS":30,"EndingImageNamePrefix":"VF1_"})");
+  const std::string animated = ShareManager::VideoOptions(false, true);
+  EXPECT_EQ(animated.rfind(R"({"LastFrameStayTime":0)", 0), 0u) << animated;
+}
+
+TEST(PictureExport, TheSdksAnswersHaveTheirTextsAndAnOddGridIsNoGrid) {
+  using Kind = PicSaver::Kind;
+  const struct {
+    Kind kind;
+    int result;
+    const char* text;
+  } kTexts[] = {{Kind::PhotoAlbum, 0, "Image saved successfully!"},
+                {Kind::PhotoAlbum, -1, "Image save failed!"},
+                {Kind::PhotoAlbum, 2, "Storage access is needed to download your picture!"},
+                {Kind::VideoAlbum, 1, "Video save failed!"},
+                {Kind::VideoAlbum, 0, "Video saved successfully!"},
+                {Kind::Wallpaper, 0, "set success"},
+                {Kind::Wallpaper, 1, "set fail"}};
+  for (const auto& expected : kTexts) {
+    EXPECT_EQ(PicSaver::ResultText(expected.kind, expected.result), std::optional<std::string_view>(expected.text));
+  }
+  EXPECT_EQ(PicSaver::ResultText(Kind::Wallpaper, 5), std::nullopt) << "any other answer shows nothing";
+  EXPECT_EQ(PicComposer::CreateComposedTex(true, {"a", "b", "c"}), std::nullopt);
+  EXPECT_EQ(PicComposer::ComposedSize(4, true), (std::pair{2048, 2048}));
+  EXPECT_EQ(PicComposer::ComposedSize(2, false), (std::pair{1024, 512}));
+  EXPECT_EQ(PicComposer::ComposedSize(6, true), (std::pair{1600, 2400}));
+}
+
+}  // namespace
+}  // namespace Tessary

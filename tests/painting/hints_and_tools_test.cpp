@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_response.h"
+#include "engine/render/material.h"
+#include "painting/canvas/paint_drag_ctrl.h"
+#include "painting/tools/paint_bucket_effect_controller.h"
+#include "painting/tools/paint_bucket_effect_item.h"
+#include "painting/tools/paint_bucket_trigger.h"
+#include "painting/tools/paint_highlight_tex_setting.h"
+#include "painting/tools/paint_hint.h"
+#include "painting_fixture.h"
+#include "picture/model/grid_core_data.h"
+#include "picture/model/room.h"
+#include "picture/model/room_group.h"
+#include "picture/paint/paint_runtime_data.h"
+
+namespace Tessary {
+namespace {
+
+using painting_test::LinePng;
+using painting_test::PaintingTest;
+using painting_test::Tiles;
+using Hint = PaintHint::PaintHintAvailableState;
+
+/// Vertical strips of the given widths, one colour group, lines of one pixel between them; strip i is room i + 1.
+ImageData Strips(const std::vector<int>& widths, int height) {
+  ImageData data;
+  int width = 1;
+  for (int w : widths) width += w + 1;
+  std::vector<uint8_t> factors(static_cast<size_t>(width) * height, 0);
+  std::vector<int> starts;
+  for (int x = 0, w = 0; w <= static_cast<int>(widths.size()); ++w) {
+    for (int y = 0; y < height; ++y) factors[x + y * width] = 255;
+    if (w < static_cast<int>(widths.size())) {
+      starts.push_back(x + 1);
+      x += widths[static_cast<size_t>(w)] + 1;
+    }
+  }
+  data.imageBytes = LinePng(width, height, factors);
+  data.imageIconBytes = {1};
+  data.metaData.roomGroupsData.push_back({.id = 1, .R = 200, .G = 90, .B = 60});
+  for (size_t i = 0; i < widths.size(); ++i) {
+    data.metaData.roomDatas.push_back({.id = static_cast<int>(i) + 1,
+                                       .valid = 1,
+                                       .px = starts[i] + widths[i] / 2,
+                                       .py = height / 2,
+                                       .pr = std::min(widths[i], height) / 2,
+                                       .R = 200,
+                                       .G = 90,
+                                       .B = 60});
+    data.metaData.roomGroupsData[0].roomIds.push_back(static_cast<int>(i) + 1);
+  }
+  return data;
+}
+
+class HintsTest : public PaintingTest {
+ protected:
+  void Hint(int groupID) {
+    auto args = std::make_shared<ClickHelpGameArgs>();
+    args->groupId = groupID;
+    args->onHintFinish = [this](const ClickHelpGameArgs::HintFinishArgs& finish) { hinted.push_back(finish.success); };
+    UIResponse::onClickHelpGame(args);
+  }
+  PaintHint& hint() { return *controller->GetNode().GetComponent<PaintHint>(); }
+  std::vector<bool> hinted;
+};
+
+TEST_F(HintsTest, TheSmallestRoomOnScreenIsShownAndTheHintHoldsUntilThePlayerActs) {
+  // Widths 30, 4, 30, 12, 12: the 4-wide strip is the smallest; the two 12-wide ones tie.
+  Open(Strips({30, 4, 30, 12, 12}, 40));
+  Frames(2);
+  EXPECT_EQ(hint().FindHintRoom(1)->roomID, 2);
+
+  // Zoomed onto the right half, the 4-wide strip is off screen: the first of the two 12-wide strips wins.
+  controller->dragCtrl()->ApplyScale(3);
+  controller->GetNode().SetLocalPosition({-9, 0, 0});
+  EXPECT_EQ(hint().FindHintRoom(1)->roomID, 4);
+  controller->dragCtrl()->DoReset();
+
+  SelectColor(1);
+  EXPECT_EQ(hint().GetCanHintState(), Hint::CanHint);
+  Hint(1);
+  EXPECT_EQ(hint().GetCanHintState(), Hint::CannotHint) << "while the view flies to the room";
+  Frames(40);
+  EXPECT_EQ(hinted, std::vector<bool>{true});
+  EXPECT_EQ(hint().LastHintRoomID(), 2);
+  EXPECT_EQ(controller->GetCurrentPicTotalUseHintCount(), 1);
+  EXPECT_EQ(hint().GetCanHintState(), Hint::AlreadyHint);
+
+  auto automatic = std::make_shared<ClickColorBlockArgs>();
+  automatic->groupId = 1;
+  automatic->triggerType = ClickColorBlockArgs::TriggerType::AutoSelected;
+  UIResponse::onClickColorBlock(automatic);
+  EXPECT_EQ(hint().GetCanHintState(), Hint::AlreadyHint) << "an automatic selection keeps the hint";
+  Tap(CenterOf(2));
+  EXPECT_EQ(hint().GetCanHintState(), Hint::CanHint) << "a paint ends it";
+  EXPECT_EQ(hint().LastHintRoomID(), -1);
+}
+
+TEST(HighlightStyles, SixStylesAndTheBuiltInOneReachTheMaterial) {
+  engine::Ref<engine::Node> node = engine::Node::Create("setting");
+  engine::Ref<PaintHighlightTexSetting> setting = node->AddComponent<PaintHighlightTexSetting>();
+  setting->highlightInfo0 = {0, engine::Color::Hex(0x112233), engine::Color::Hex(0x445566)};
+  setting->highlightInfo3 = {3, engine::Color::Hex(0xFF0000), engine::Color::Hex(0x00FF00)};
+  engine::Ref<engine::Material> material = engine::Material::Create(engine::Ref<engine::Shader>{});
+  const struct {
+    int index;
+    int type;
+    engine::Color color1;
+  } kStyles[] = {{3, 3, engine::Color::Hex(0xFF0000)},
+                 {6, 1, engine::Color::Rgba8(50, 149, 225)},
+                 {-1, 5, {1, 1, 1, 0}},
+                 {7, 0, engine::Color::Hex(0x112233)},
+                 {-2, 0, engine::Color::Hex(0x112233)}};
+  for (const auto& style : kStyles) {
+    setting->SetType(style.index);
+    setting->ApplySetting(material.Get());
+    EXPECT_EQ(material->GetInt("_Highlight_TypeNumber"), style.type) << style.index;
+    EXPECT_EQ(material->GetColor("_Highlight_Color1"), style.color1) << style.index;
+  }
+  engine::DestroyAllKept();
+}
+
+TEST_F(PaintingTest, BucketClustersAreBoundedAndTheItemBendsToOneSide) {
+  Open(Tiles(6, 6, 7, 2));  // 18 rooms in each group
+  engine::Ref<PaintBucketEffectController> effect = engine::Scenes::FindComponent<PaintBucketEffectController>();
+  ASSERT_TRUE(effect);
+  const auto model = controller->GetCurrentPaintTextureData();
+  const auto group = model->roomGroups.front();
+  std::vector<std::shared_ptr<Room>> twelve(group->rooms.begin(), group->rooms.begin() + 12);
+  EXPECT_EQ(effect->PartitionRooms(twelve).size(), 12u) << "fewer rooms than the bound: one cluster each";
+  const auto clusters = effect->PartitionRooms(group->rooms);
+  EXPECT_LE(clusters.size(), 15u);
+  size_t rooms = 0;
+  for (const auto& cluster : clusters) {
+    rooms += cluster.rooms.size();
+    EXPECT_TRUE(std::find(cluster.rooms.begin(), cluster.rooms.end(), cluster.targetRoom) != cluster.rooms.end());
+  }
+  EXPECT_EQ(rooms, group->rooms.size()) << "every room flies once";
+  effect->maxEffectCount = 1;
+  EXPECT_EQ(effect->PartitionRooms({group->rooms[0], group->rooms[1]}).size(), 1u);
+
+  engine::Ref<PaintBucketEffectItem> item = engine::Node::Create("item")->AddComponent<PaintBucketEffectItem>();
+  item->Play({.startPos = {0, 0, 0}, .endPos = {10, 0, 0}, .medianDir = {0, 1, 0}}, nullptr, {});
+  EXPECT_FLOAT_EQ(item->MoveVerticalVector().y, -2.0f) << "the median on the left bends it right, at most 2";
+  item->ForceStop();
+  item->Play({.startPos = {0, 0, 0}, .endPos = {1, 0, 0}, .medianDir = {0, -1, 0}}, nullptr, {});
+  EXPECT_FLOAT_EQ(item->MoveVerticalVector().y, 0.5f) << "a short path bends left, at least 0.5";
+  bool landed = false;
+  item->ForceStop();
+  item->Play({.startPos = {0, 0, 0}, .endPos = {3, 4, 0}, .medianDir = {1, 0, 0}}, nullptr,
+             [&](PaintBucketEffectItem&, const std::shared_ptr<BucketEffectPaintData>&) { landed = true; });
+  Frames(60);
+  EXPECT_TRUE(landed);
+  EXPECT_NEAR(glm::distance(item->GetNode().WorldPosition(), glm::vec3(3, 4, 0)), 0, 1e-4f) << "exactly on its target";
+}
+
+TEST(BucketTrigger, BucketColourTakesBothPartsOrNeither) {
+  int count = 50;
+  float seconds = 10;
+  EXPECT_TRUE(PaintBucketTrigger::ParseBucketColor("80&5.5", count, seconds));
+  EXPECT_EQ(count, 80);
+  EXPECT_FLOAT_EQ(seconds, 5.5f);
+  for (const char* bad : {"90", "x&3", "7&", "&&"}) {
+    EXPECT_FALSE(PaintBucketTrigger::ParseBucketColor(bad, count, seconds)) << bad;
+    EXPECT_EQ(count, 80);
+  }
+  EXPECT_TRUE(PaintBucketTrigger::ParseBucketColor("&60&&2&", count, seconds)) << "empty parts are dropped";
+  EXPECT_EQ(count, 60);
+}
+
+}  // namespace
+}  // namespace Tessary

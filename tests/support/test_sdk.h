@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "platform/sdk/sdk_manager.h"
+
+namespace Tessary::testing {
+
+/// The native side as the tests need it: a string store that keeps what it is given, the app facts they choose,
+/// and a record of the calls whose effects live on the native side.
+class TestSdk final : public SDK::SDKManager {
+ public:
+  std::string version = "4.1.0";
+  int64_t freeStorage = -1;
+  std::map<std::string, std::string, std::less<>> store;
+  std::vector<std::string> gameInitFinish, systemMessages, uploads;
+  std::vector<int64_t> installTimes;
+
+  void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
+  std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
+    auto found = store.find(key);
+    return found == store.end() ? fallback : found->second;
+  }
+  std::string GetAppVersion() override { return version; }
+  int64_t GetFreeStorageSpace() override { return freeStorage; }
+  void MarkGameInitFinish(const std::string& json) override { gameInitFinish.push_back(json); }
+  void ShowSystemMsgWindow(const std::string& title, const std::string& text) override {
+    systemMessages.push_back(title + "|" + text);
+  }
+  void UploadFile(const std::string& local, const std::string& server) override {
+    uploads.push_back(local + " -> " + server);
+  }
+  void SetInstallTime(int64_t milliseconds) override { installTimes.push_back(milliseconds); }
+};
+
+/// Puts a test SDK where the game finds its SDK object, kept across scene loads.
+inline engine::Ref<TestSdk> InstallTestSdk() {
+  engine::Ref<engine::Node> node = engine::Node::Create(std::string(SDK::SDKManager::kObjectName));
+  engine::Ref<TestSdk> sdk = node->AddComponent<TestSdk>();
+  engine::Scenes::KeepAcrossLoads(*node);
+  return sdk;
+}
+
+}  // namespace Tessary::testing

@@ -1,0 +1,168 @@
+// The painting figures: a tap's main-thread time to its uploaded pixels, the main-thread time of a frame while the
+// view pans and zooms with every number shown, and the memory an open picture adds. Through the real paint scene in
+// a headless window on this machine's GPU (Mesa's software renderer where there is none).
+#include "paint_bench.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_response.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/io/resources.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui_systems.h"
+#include "painting/canvas/paint_controller.h"
+#include "painting/canvas/paint_drag_ctrl.h"
+#include "picture/container/image_data_parser.h"
+#include "picture/model/grid_core_data.h"
+#include "picture/model/paint_setting.h"
+#include "picture/model/paint_texture_data.h"
+#include "picture/model/room.h"
+#include "picture/model/room_group.h"
+#include "picture/paint/paint_processor.h"
+#include "picture/paint/paint_runtime_data.h"
+#include "picture/tasks/task_managers.h"
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Tessary::PaintController;
+
+constexpr int kTaps = 400;
+constexpr int kFrames = 600;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double Percentile(std::vector<double> values, double share) {
+  std::sort(values.begin(), values.end());
+  const size_t index = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+  return values[index];
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    engine::Frame::Run(0);
+    engine::RenderSystem::DrawFrame();
+    engine::Gpu::Finish();
+  }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::ImageData& picture) {
+  engine::Time::SetFixedStep(1.0 / 60);
+  engine::Screen::SetSize({1080, 1920});
+  auto window = engine::Window::Open({.size = {1080, 1920}, .headless = true, .frame_rate = 0});
+  if (!window) {
+    std::fprintf(stderr, "veyrin-bench: %s\n", window.message().c_str());
+    return {};
+  }
+  engine::InstallUISystems();
+  engine::Resources::Install();
+  // The frames are drawn by hand below, so that the rasteriser's own time stays out of what is measured.
+  engine::Ref<engine::RenderSystem> render = engine::RenderSystem::Install();
+  render->SetDrawing(false);
+  engine::Ref<engine::Node> workers = engine::Node::Create("PaintTaskManager");
+  workers->AddComponent<Tessary::PaintTaskManager>();
+  if (engine::Status loaded = engine::Scenes::LoadNow("paint"); !loaded) {
+    std::fprintf(stderr, "veyrin-bench: %s\n", loaded.message().c_str());
+    return {};
+  }
+  engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  Tessary::PaintSetting::AllowPaintTween = true;
+  Frames(3);
+
+  // Memory: from the scene alone to the picture open, drawn and settled.
+  const double before = ResidentMegabytes();
+  controller->SetConfig(std::make_shared<const Tessary::ImageData>(picture), "bench");
+  controller->Show();
+  controller->StartPaint([](bool, bool) { return true; });
+  while (controller->CurrentState() != PaintController::State::Ready) Frames(1);
+  Frames(10);
+  const double memory = ResidentMegabytes() - before;
+
+  // Taps: the rooms of the largest groups, each tapped at its centre, as the player would after picking the colour.
+  const auto model = controller->GetCurrentPaintTextureData();
+  std::vector<std::shared_ptr<Tessary::Room>> rooms;
+  std::vector<std::shared_ptr<Tessary::RoomGroup>> groups = model->roomGroups;
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& a, const auto& b) { return a->rooms.size() > b->rooms.size(); });
+  std::vector<double> taps;
+  for (const auto& group : groups) {
+    auto args = std::make_shared<Tessary::ClickColorBlockArgs>();
+    args->groupId = group->groupID;
+    Tessary::UIResponse::onClickColorBlock(args);
+    Frames(1);
+    for (const auto& room : group->rooms) {
+      if (static_cast<int>(taps.size()) >= kTaps) break;
+      const glm::ivec2 center = PaintController::CenterGridOf(*room, model->width);
+      const glm::vec2 screen = controller->GridPosToScreenPos(center.x, center.y);
+      const Clock::time_point start = Clock::now();
+      controller->OnPressUp(screen);
+      controller->processor().Tick();
+      taps.push_back(Milliseconds(Clock::now() - start));
+      Frames(1);
+    }
+    if (static_cast<int>(taps.size()) >= kTaps) break;
+  }
+  Frames(60);
+
+  // Frames while the view pans and zooms, zoomed far enough in that every number shows.
+  Tessary::PaintDragCtrl* drag = controller->dragCtrl();
+  drag->ApplyScale(9);
+  Frames(2);
+  std::vector<double> frames;
+  std::minstd_rand random(7);
+  std::uniform_real_distribution<float> spread(-250, 250);
+  for (int i = 0; i < kFrames; ++i) {
+    const int step = i % 40;
+    const glm::vec2 centre{540, 960};
+    if (step == 0) {
+      engine::Input::FeedPinch(centre + glm::vec2(spread(random), spread(random)), i % 80 == 0 ? 1.3f : 0.77f);
+    } else if (step == 12) {
+      engine::Input::FeedMouseButton(engine::MouseButton::Left, true, centre);
+    } else if (step > 12 && step < 30) {
+      engine::Input::FeedMouseMove(
+          centre + glm::vec2(18.f * static_cast<float>(step - 12), 9.f * static_cast<float>(step - 12)));
+    } else if (step == 30) {
+      engine::Input::FeedMouseButton(engine::MouseButton::Left, false, centre + glm::vec2(324, 162));
+    }
+    const Clock::time_point start = Clock::now();
+    engine::Frame::Run(0);
+    engine::RenderSystem::DrawFrame();
+    frames.push_back(Milliseconds(Clock::now() - start));
+    engine::Gpu::Finish();
+  }
+
+  controller->ResetPaint(true);
+  engine::Scenes::Clear();
+  engine::Frame::Run(0);
+  Tessary::GridCoreData::ClearCurrent();
+  return {{"tap_p99_ms", fmt::format("{:.2f}", Percentile(taps, 0.99))},
+          {"paint_frame_p99_ms", fmt::format("{:.2f}", Percentile(frames, 0.99))},
+          {"paint_memory_mb", fmt::format("{:.1f}", memory)}};
+}
+
+}  // namespace bench
