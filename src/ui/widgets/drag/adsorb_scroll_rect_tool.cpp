@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/util/game_util.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_event.h"
 #include "ui/widgets/drag/drag_call_back_scroll_rect.h"
 
@@ -23,9 +23,7 @@ constexpr float kDesignWidth = 1080;
 
 }  // namespace
 
-void AdsorbScrollRectTool::Awake() {
-  if (engine::Canvas* canvas = engine::Canvas::Of(GetNode())) canvasSize = canvas->RootCanvas().GetNode().Size();
-}
+void AdsorbScrollRectTool::Awake() { canvasSize = GameUtil::GetUICanvasSize(); }
 
 void AdsorbScrollRectTool::Start() {
   if (isAdsorb && sr) {
