@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/util/game_util.h"
 #include "engine/core/log.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 
 namespace Tessary::UI {
@@ -79,10 +79,7 @@ void ReuseLoopList::Initialization(engine::Ref<engine::ScrollRect> scrollRect, e
   m_scrollRect = std::move(scrollRect);
   m_spawnTrans = std::move(spawnTrans);
   m_isHorizontal = isHorizontal;
-  if (offset < 0) {
-    engine::Canvas* canvas = engine::Canvas::Of(GetNode());
-    offset = canvas ? canvas->RootCanvas().GetNode().Size().y : 0;
-  }
+  if (offset < 0) offset = GameUtil::GetUICanvasSize().y;
   m_offset = offset;
   if (!m_haveInit && m_scrollRect) {
     m_haveInit = true;
