@@ -8,7 +8,7 @@ namespace Tessary::UI {
 namespace {
 
 TEST_F(FeedbackRenderTest, TheAnimatedBackgroundsPlayTheirClipsToTheEnd) {
-  auto node = engine::Resources::Instantiate("ui/prefabs/effects/spec_anim_bg", root->FindDescendant("Canvas"));
+  auto node = engine::Resources::Instantiate("ui/prefabs/effects/special_anim_bg", root->FindDescendant("Canvas"));
   ASSERT_TRUE(node) << node.error().message;
   engine::Ref<SpecAnimBgController> backgrounds = (*node)->GetComponent<SpecAnimBgController>();
   int ends1 = 0, ends2 = 0;
@@ -16,7 +16,7 @@ TEST_F(FeedbackRenderTest, TheAnimatedBackgroundsPlayTheirClipsToTheEnd) {
   StepSeconds(0.9);
   backgrounds->PlayAnim2([&] { ++ends2; });
   StepSeconds(0.5);
-  engine::Image image = Shot("widget_spec_anim_bg");
+  engine::Image image = Shot("widget_special_anim_bg");
   EXPECT_FALSE(engine::Near(engine::PixelAt(image, 270, 60), {0xFB, 0xF8, 0xF4, 255}, 6)) << "waves at the bottom";
   EXPECT_TRUE(engine::Near(engine::PixelAt(image, 270, 900), {0xFB, 0xF8, 0xF4, 255}, 6)) << "paper at the top";
   StepSeconds(1);
