@@ -15,8 +15,8 @@ extern "C" {
 #include "engine/io/file.h"
 #include "engine/render/render_system.h"
 #include "painting/export/share_manager.h"
-#include "painting/playback/paint_playback_helper.h"
 #include "painting/painting_fixture.h"
+#include "painting/playback/paint_playback_helper.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
@@ -36,7 +36,8 @@ std::vector<double> FrameBrightness(const fs::path& file) {
     const AVCodecParameters* parameters = format->streams[0]->codecpar;
     const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
     codec = avcodec_alloc_context3(decoder);
-    if (!decoder || avcodec_parameters_to_context(codec, parameters) < 0 || avcodec_open2(codec, decoder, nullptr) < 0) {
+    if (!decoder || avcodec_parameters_to_context(codec, parameters) < 0 ||
+        avcodec_open2(codec, decoder, nullptr) < 0) {
       avcodec_free_context(&codec);
     }
   }

@@ -13,11 +13,11 @@
 #include "painting/tools/paint_bucket_trigger.h"
 #include "painting/tools/paint_highlight_tex_setting.h"
 #include "painting/tools/paint_hint.h"
+#include "painting_fixture.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
-#include "painting_fixture.h"
 
 namespace Tessary {
 namespace {
@@ -45,8 +45,13 @@ ImageData Strips(const std::vector<int>& widths, int height) {
   data.imageIconBytes = {1};
   data.metaData.roomGroupsData.push_back({.id = 1, .R = 200, .G = 90, .B = 60});
   for (size_t i = 0; i < widths.size(); ++i) {
-    data.metaData.roomDatas.push_back({.id = static_cast<int>(i) + 1, .valid = 1, .px = starts[i] + widths[i] / 2,
-                                       .py = height / 2, .pr = std::min(widths[i], height) / 2, .R = 200, .G = 90,
+    data.metaData.roomDatas.push_back({.id = static_cast<int>(i) + 1,
+                                       .valid = 1,
+                                       .px = starts[i] + widths[i] / 2,
+                                       .py = height / 2,
+                                       .pr = std::min(widths[i], height) / 2,
+                                       .R = 200,
+                                       .G = 90,
                                        .B = 60});
     data.metaData.roomGroupsData[0].roomIds.push_back(static_cast<int>(i) + 1);
   }

@@ -74,10 +74,9 @@ class PaintingTest : public testing::Test {
   void SetUp() override {
     root = PathDefine::persistentDataPath();
     std::filesystem::remove_all(root);
-    for (const std::string& folder :
-         {PathDefine::PicSaveFolderPath(), PathDefine::PicTexFolderPath(), PathDefine::TempDataFolderPath(),
-          PathDefine::VideoRecordFrameCacheFolderPath(), PathDefine::VideoCacheFolderPath(),
-          PathDefine::DebugSaveFileFolderPath()}) {
+    for (const std::string& folder : {PathDefine::PicSaveFolderPath(), PathDefine::PicTexFolderPath(),
+                                      PathDefine::TempDataFolderPath(), PathDefine::VideoRecordFrameCacheFolderPath(),
+                                      PathDefine::VideoCacheFolderPath(), PathDefine::DebugSaveFileFolderPath()}) {
       std::filesystem::create_directories(folder);
     }
     engine::Time::SetFixedStep(1.0 / 60);

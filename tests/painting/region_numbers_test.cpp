@@ -82,9 +82,10 @@ TEST_F(RegionNumbersTest, ThresholdsRunFromSmallToLargeAndAtLeastSixShowAtEveryZ
   numbers->HideAllNumbers();
 
   // Equal sizes: every threshold 0.35, then six forced to show.
-  numbers->RefreshData({{.groupID = 1, .areas = {Area(1, 9), Area(2, 9), Area(3, 9), Area(4, 9), Area(5, 9),
-                                                 Area(6, 9), Area(7, 9), Area(8, 9)}}},
-                       model);
+  numbers->RefreshData(
+      {{.groupID = 1,
+        .areas = {Area(1, 9), Area(2, 9), Area(3, 9), Area(4, 9), Area(5, 9), Area(6, 9), Area(7, 9), Area(8, 9)}}},
+      model);
   const long shown = std::count_if(numbers->Items().begin(), numbers->Items().end(),
                                    [](const NumberItem* item) { return item->GetInitFadeFactor() == 0; });
   EXPECT_EQ(shown, 6);

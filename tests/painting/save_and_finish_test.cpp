@@ -12,9 +12,9 @@
 #include "data/paths/path_define.h"
 #include "painting/canvas/paint_auto_saver.h"
 #include "painting/numbers/number_controller.h"
+#include "painting_fixture.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
-#include "painting_fixture.h"
 
 namespace Tessary {
 namespace {
@@ -26,9 +26,10 @@ using State = PaintController::State;
 class SaveAndFinishTest : public PaintingTest {
  protected:
   void Listen() {
-    GameResponse::Paint::onSavePaintedData.Add(managerNode.Get(), [this](const std::shared_ptr<SavePaintedDataArgs>& args) {
-      events.push_back(args->isFinishPaint ? "saved finished" : "saved");
-    });
+    GameResponse::Paint::onSavePaintedData.Add(managerNode.Get(),
+                                               [this](const std::shared_ptr<SavePaintedDataArgs>& args) {
+                                                 events.push_back(args->isFinishPaint ? "saved finished" : "saved");
+                                               });
     GameResponse::Paint::onPreFinishAllPaint.Add(
         managerNode.Get(), [this](const std::shared_ptr<PreFinishAllPaintArgs>&) { events.push_back("pre-finish"); });
     GameResponse::Paint::onFinishAllPaint.Add(
@@ -127,8 +128,8 @@ TEST(AutoSaver, TheMarksAreEveryTenPercentUpToNinety) {
   const struct {
     float progress;
     float next;
-  } kMarks[] = {{0, 0.1f}, {0.09f, 0.1f}, {0.37f, 0.4f}, {0.62f, 0.7f}, {0.89f, 0.9f}, {0.9f, -1}, {0.998f, -1},
-                {-0.1f, -1}};
+  } kMarks[] = {{0, 0.1f},     {0.09f, 0.1f}, {0.37f, 0.4f}, {0.62f, 0.7f},
+                {0.89f, 0.9f}, {0.9f, -1},    {0.998f, -1},  {-0.1f, -1}};
   for (const auto& mark : kMarks) {
     EXPECT_FLOAT_EQ(PaintAutoSaver::CalcNextSaveProgress(mark.progress), mark.next) << mark.progress;
   }

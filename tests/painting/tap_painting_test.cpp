@@ -8,10 +8,10 @@
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/numbers/number_controller.h"
 #include "painting/numbers/number_item.h"
+#include "painting_fixture.h"
 #include "picture/paint/paint_processor.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "picture/textures/paint_texture.h"
-#include "painting_fixture.h"
 
 namespace Tessary {
 namespace {
@@ -26,9 +26,10 @@ class TapPaintingTest : public PaintingTest {
     GameResponse::Paint::onPaintRoom.Add(managerNode.Get(), [this](const std::shared_ptr<PaintRoomArgs>& args) {
       painted.push_back({args->roomID, static_cast<int>(args->result)});
     });
-    GameResponse::Paint::onPaintRoomHitFailed.Add(
-        managerNode.Get(),
-        [this](const std::shared_ptr<PaintRoomHitFailedArgs>& args) { failed.push_back(static_cast<int>(args->type)); });
+    GameResponse::Paint::onPaintRoomHitFailed.Add(managerNode.Get(),
+                                                  [this](const std::shared_ptr<PaintRoomHitFailedArgs>& args) {
+                                                    failed.push_back(static_cast<int>(args->type));
+                                                  });
   }
   struct Painted {
     int roomID;
@@ -108,8 +109,8 @@ TEST_F(TapPaintingTest, ALongPressNamesTheRoomAndATapOutsideThePictureIsNoHit) {
   Open(Tiles(2, 2, 15, 2));
   Listen();
   std::vector<std::shared_ptr<RoomLongPressArgs>> pressed;
-  GameResponse::Paint::onRoomLongPress.Add(managerNode.Get(),
-                                           [&](const std::shared_ptr<RoomLongPressArgs>& args) { pressed.push_back(args); });
+  GameResponse::Paint::onRoomLongPress.Add(
+      managerNode.Get(), [&](const std::shared_ptr<RoomLongPressArgs>& args) { pressed.push_back(args); });
   const glm::vec2 point = CenterOf(3);
   engine::Input::FeedMouseButton(engine::MouseButton::Left, true, point);
   for (int i = 0; i < 40; ++i) engine::Frame::Run(0);  // two thirds of a second, held still

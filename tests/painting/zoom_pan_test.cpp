@@ -9,8 +9,8 @@
 #include "engine/render/material.h"
 #include "painting/canvas/paint_camera_ctrl.h"
 #include "painting/canvas/paint_drag_ctrl.h"
-#include "picture/model/paint_setting.h"
 #include "painting_fixture.h"
+#include "picture/model/paint_setting.h"
 
 namespace Tessary {
 namespace {
@@ -114,9 +114,11 @@ TEST_F(ZoomPanTest, PinchingPastTheRangeSlowsAtItsEdgeAndSpringsBack) {
 TEST_F(ZoomPanTest, TheViewStaysInItsClampAreaAndTheResetButtonFollowsTheZoom) {
   std::vector<bool> button;
   GameResponse::Paint::onNeedShowOrHideResetViewButton.Add(
-      managerNode.Get(), [&](const std::shared_ptr<NeedShowOrHideResetViewButtonArgs>& args) { button.push_back(args->isShow); });
+      managerNode.Get(),
+      [&](const std::shared_ptr<NeedShowOrHideResetViewButtonArgs>& args) { button.push_back(args->isShow); });
   int zoomEvents = 0;
-  GameResponse::Paint::onZoomChanged.Add(managerNode.Get(), [&](const std::shared_ptr<ZoomChangedArgs>&) { ++zoomEvents; });
+  GameResponse::Paint::onZoomChanged.Add(managerNode.Get(),
+                                         [&](const std::shared_ptr<ZoomChangedArgs>&) { ++zoomEvents; });
   bool finished = false;
   drag->TweenResetView([&] { finished = true; });
   EXPECT_TRUE(finished) << "an untouched view is reset at once";

@@ -21,13 +21,13 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "list_scroll_figure.h"
+#include "paint_bench.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/tasks/task_managers.h"
-#include "paint_bench.h"
 
 namespace {
 

@@ -107,7 +107,8 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
   const auto model = controller->GetCurrentPaintTextureData();
   std::vector<std::shared_ptr<Tessary::Room>> rooms;
   std::vector<std::shared_ptr<Tessary::RoomGroup>> groups = model->roomGroups;
-  std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a->rooms.size() > b->rooms.size(); });
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& a, const auto& b) { return a->rooms.size() > b->rooms.size(); });
   std::vector<double> taps;
   for (const auto& group : groups) {
     auto args = std::make_shared<Tessary::ClickColorBlockArgs>();
@@ -143,7 +144,8 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
     } else if (step == 12) {
       engine::Input::FeedMouseButton(engine::MouseButton::Left, true, centre);
     } else if (step > 12 && step < 30) {
-      engine::Input::FeedMouseMove(centre + glm::vec2(18.f * static_cast<float>(step - 12), 9.f * static_cast<float>(step - 12)));
+      engine::Input::FeedMouseMove(
+          centre + glm::vec2(18.f * static_cast<float>(step - 12), 9.f * static_cast<float>(step - 12)));
     } else if (step == 30) {
       engine::Input::FeedMouseButton(engine::MouseButton::Left, false, centre + glm::vec2(324, 162));
     }

@@ -60,8 +60,7 @@ bool APAnimationController::CanUseAPScene(const std::string& picNameID) const {
 
 void APAnimationController::LoadAPScene(std::function<void(bool)> onFinish) {
   m_LoadAPSceneCoroutineInfo.Stop();
-  m_LoadAPSceneCoroutineInfo =
-      StartRoutine(LoadRoutine(engine::Ref<APAnimationController>(this), std::move(onFinish)));
+  m_LoadAPSceneCoroutineInfo = StartRoutine(LoadRoutine(engine::Ref<APAnimationController>(this), std::move(onFinish)));
 }
 
 engine::Routine APAnimationController::LoadRoutine(engine::Ref<APAnimationController> self,
@@ -108,7 +107,7 @@ glm::vec3 APAnimationController::GridPosToWorldPos(int gx, int gy, int width, in
 }
 
 std::pair<glm::vec3, glm::vec3> APAnimationController::GridBoundsToWorldBounds(const RoomBounds& bounds, int width,
-                                                                                int height) const {
+                                                                               int height) const {
   const glm::vec3 a = GridPosToWorldPos(bounds.left, bounds.down, width, height);
   const glm::vec3 b = GridPosToWorldPos(bounds.right + 1, bounds.up + 1, width, height);
   return {a + (b - a) / 2.f, (b - a) / 2.f};
@@ -121,7 +120,8 @@ void APAnimationController::InitData(const PaintTextureData& paintTextureData) {
   engine::Physics2D::SyncTransforms();
   for (const auto& group : paintTextureData.roomGroups) {
     for (const auto& room : group->rooms) {
-      const auto [center, half] = GridBoundsToWorldBounds(room->bounds, paintTextureData.width, paintTextureData.height);
+      const auto [center, half] =
+          GridBoundsToWorldBounds(room->bounds, paintTextureData.width, paintTextureData.height);
       for (const engine::Ref<engine::Collider2D>& collider : engine::Physics2D::OverlapBoxAll(
                glm::vec2(center), glm::vec2(half) * 2.f, 0, static_cast<uint32_t>(animAreaMask))) {
         if (!collider) continue;

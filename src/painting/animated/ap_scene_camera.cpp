@@ -55,8 +55,8 @@ void APSceneCamera::ReleaseRenderTarget() {
 }
 
 void APSceneCamera::SetShaderParams(bool setNull) {
-  engine::ShaderGlobals::SetTexture("_APSceneRT", setNull || !m_RenderRT ? engine::Ref<engine::Texture>{}
-                                                                         : m_RenderRT->ColorTexture());
+  engine::ShaderGlobals::SetTexture(
+      "_APSceneRT", setNull || !m_RenderRT ? engine::Ref<engine::Texture>{} : m_RenderRT->ColorTexture());
   engine::ShaderGlobals::SetTexture("_APAreaMask",
                                     setNull || !m_MaskRT ? engine::Ref<engine::Texture>{} : m_MaskRT->ColorTexture());
 }

@@ -370,8 +370,8 @@ void PaintController::OnProcessorReady() {
   m_PicMat->SetTexture("_ColorTex", paint ? paint->GetTexture() : engine::Ref<engine::Texture>{});
   m_PicMat->SetTexture("_LineTex", m_LineTexture);
   m_PicMat->SetTexture("_OriginalColorTex", m_OriginalColorTexture);
-  m_PicMat->SetTexture("_TweenMask",
-                       m_PaintRoomAnimation ? m_PaintRoomAnimation->TweenMaskTexture() : engine::Ref<engine::Texture>{});
+  m_PicMat->SetTexture(
+      "_TweenMask", m_PaintRoomAnimation ? m_PaintRoomAnimation->TweenMaskTexture() : engine::Ref<engine::Texture>{});
   m_PicMat->SetInt("_UseLineCutout", data->useLineCutout ? 1 : 0);
   m_PicMat->SetFloat("_LineCutoutThreshold", data->lineCutoutThreshold);
   m_PicMat->SetFloat("_HighlightBlinkFactor", 1);
@@ -448,7 +448,8 @@ void PaintController::MakeModelTextures() {
   DropModelTextures();
   if (!m_PaintTextureData) return;
   m_LineTexture = MakeMipTexture(m_PaintTextureData->lineTexture);
-  if (m_PaintTextureData->originalColorTex) m_OriginalColorTexture = MakeMipTexture(*m_PaintTextureData->originalColorTex);
+  if (m_PaintTextureData->originalColorTex)
+    m_OriginalColorTexture = MakeMipTexture(*m_PaintTextureData->originalColorTex);
 }
 
 void PaintController::DropModelTextures() {
@@ -513,7 +514,8 @@ void PaintController::RefreshRoomNumber() {
       bool filled = m_PaintRuntimeData->IsPainted(*room);
       if (!filled && m_PicSaveData) {
         const auto& steps = m_PicSaveData->record.steps;
-        filled = std::any_of(steps.begin(), steps.end(), [&](const StepInfo& step) { return step.roomID == room->roomID; });
+        filled =
+            std::any_of(steps.begin(), steps.end(), [&](const StepInfo& step) { return step.roomID == room->roomID; });
       }
       area.isAlreadyFill = filled;
     }
@@ -558,7 +560,8 @@ void PaintController::Blink() {
   const engine::Ref<engine::Material> material = m_PicMat;
   HighlightTween = engine::Tween::Int(engine::Ref<engine::Object>(this), 0, 1, BlinkTime,
                                       [material](int value) {
-                                        if (material) material->SetFloat("_HighlightBlinkFactor", static_cast<float>(value));
+                                        if (material)
+                                          material->SetFloat("_HighlightBlinkFactor", static_cast<float>(value));
                                       })
                        .SetEase(engine::Ease::Linear)
                        .SetLoops(kBlinkLoops, engine::LoopType::Yoyo)
@@ -687,7 +690,8 @@ void PaintController::ResetPaint(bool releaseImageDataAndAPSceneBundle) {
   HighlightTween.Kill();
   HighlightTween = {};
   // 8.
-  if (const engine::Ref<NumberController> numbers = NumberController::InstanceNotAutoCreate()) numbers->HideAllNumbers();
+  if (const engine::Ref<NumberController> numbers = NumberController::InstanceNotAutoCreate())
+    numbers->HideAllNumbers();
   if (m_DragCtrl) m_DragCtrl->DoReset();
   // 9.
   if (const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate()) {

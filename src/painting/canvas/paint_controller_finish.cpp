@@ -39,8 +39,8 @@ engine::Routine PaintController::FinishProcess(bool forceSave) {
   const auto left = [this, serial] { return m_PaintSerial != serial; };
   // 1.
   if (GameResponse::Paint::onPreFinishAllPaint.HasHandlers()) {
-    GameResponse::Paint::onPreFinishAllPaint(FinishArgs<PreFinishAllPaintArgs>(
-        m_PicNameID, m_PaintTextureData.get(), m_IsUseAPScene, m_PaintRuntimeData));
+    GameResponse::Paint::onPreFinishAllPaint(
+        FinishArgs<PreFinishAllPaintArgs>(m_PicNameID, m_PaintTextureData.get(), m_IsUseAPScene, m_PaintRuntimeData));
   }
   co_await engine::NextFrame{};
   // 2.

@@ -49,8 +49,8 @@ glm::ivec2 PaintController::CenterGridOf(const Room& room, int32_t width) {
 
 void PaintController::OnPressUp(glm::vec2 screenPos) {
   if (m_CurrentState != State::Ready || (m_DragCtrl && m_DragCtrl->IsFocusTweening())) return;
-  const bool tween = PaintSetting::AllowPaintTween && m_PaintRoomAnimation && m_PaintRoomAnimation->IsAnimatedFillOn() &&
-                     m_PaintRoomAnimation->CanPlay();
+  const bool tween = PaintSetting::AllowPaintTween && m_PaintRoomAnimation &&
+                     m_PaintRoomAnimation->IsAnimatedFillOn() && m_PaintRoomAnimation->CanPlay();
   DoClickToPaint(screenPos, tween);
 }
 
@@ -99,9 +99,10 @@ void PaintController::DoClickToPaint(glm::vec2 screenPos, bool tween) {
   PaintCheckResult found = CheckPaintPos(screenPos);
   if (found.result != Result::Success) {
     // A finger covers more than a pixel: look around the tap for a region of the selected colour.
-    const int32_t radius = std::min(PaintSetting::paintHitCheckRadius,
-                                    static_cast<int32_t>(std::floor(static_cast<float>(PaintSetting::paintHitCheckRadius) /
-                                                                    kDesignWidth * engine::Screen::Width())));
+    const int32_t radius =
+        std::min(PaintSetting::paintHitCheckRadius,
+                 static_cast<int32_t>(std::floor(static_cast<float>(PaintSetting::paintHitCheckRadius) / kDesignWidth *
+                                                 engine::Screen::Width())));
     std::optional<PaintCheckResult> near;
     for (int32_t d = kRingStep; d <= radius && !near; d += kRingStep) {
       for (int i = -1; i <= 1 && !near; ++i) {
@@ -136,7 +137,8 @@ void PaintController::DoClickToPaint(glm::vec2 screenPos, bool tween) {
       } else {
         PaintRoom(found, tween, true, true, true, true);
       }
-      if (found.result == Result::Success && m_PaintMode == PaintMode::PaintAllGroupOnce) m_PaintMode = PaintMode::Normal;
+      if (found.result == Result::Success && m_PaintMode == PaintMode::PaintAllGroupOnce)
+        m_PaintMode = PaintMode::Normal;
       break;
     }
   }
@@ -188,8 +190,8 @@ void TellAnimatedScene(const Room& room) {
 
 }  // namespace
 
-void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween, bool checkRuntimeData,
-                                bool callEvent, bool record, bool dirty) {
+void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween, bool checkRuntimeData, bool callEvent,
+                                bool record, bool dirty) {
   if (!m_PaintTextureData) {
     engine::LogError("PaintController : PaintRoom(): can't paint room, because m_PaintTextureData is null!");
     return;
@@ -204,8 +206,8 @@ void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween,
     case Result::AlreadyPaint:
     case Result::WrongColor:
       if (checkResult.room) {
-        const auto type = checkResult.result == Result::AlreadyPaint ? PaintResultType::AlreadyPaint
-                                                                     : PaintResultType::WrongColor;
+        const auto type =
+            checkResult.result == Result::AlreadyPaint ? PaintResultType::AlreadyPaint : PaintResultType::WrongColor;
         ReportToRuntime(*checkResult.room, static_cast<int>(type), info, callEvent);
       }
       return;
@@ -225,9 +227,8 @@ void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween,
   OnPaintSuccessDirty(dirty);
 }
 
-void PaintController::PaintRooms(std::span<const std::shared_ptr<Room>> rooms,
-                                 const PaintCheckResult& clickCheckResult, bool tween, bool checkRuntimeData,
-                                 bool callEvent, bool record, bool dirty) {
+void PaintController::PaintRooms(std::span<const std::shared_ptr<Room>> rooms, const PaintCheckResult& clickCheckResult,
+                                 bool tween, bool checkRuntimeData, bool callEvent, bool record, bool dirty) {
   if (!m_PaintTextureData) {
     engine::LogError("PaintController : __PaintRooms(): can't paint room, because m_PaintTextureData is null!");
     return;
@@ -297,8 +298,8 @@ bool PaintController::PaintRoomGroup(int32_t groupID, bool playBucketEffect, glm
     AutoSaveOff() { PaintAutoSaver::Enable = false; }
     ~AutoSaveOff() { PaintAutoSaver::Enable = true; }
   } autoSaveOff;
-  const bool tween = PaintSetting::AllowPaintTween && m_PaintRoomAnimation && m_PaintRoomAnimation->IsAnimatedFillOn() &&
-                     m_PaintRoomAnimation->CanPlay();
+  const bool tween = PaintSetting::AllowPaintTween && m_PaintRoomAnimation &&
+                     m_PaintRoomAnimation->IsAnimatedFillOn() && m_PaintRoomAnimation->CanPlay();
   engine::Color color;
   std::vector<std::shared_ptr<Room>> rooms = GetRemainRoomsInGroup(groupID, color);
   if (rooms.empty()) return false;

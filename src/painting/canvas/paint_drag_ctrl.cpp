@@ -64,7 +64,7 @@ void PaintDragCtrl::Bind(engine::Fields& fields) {
       "clamp12_down", clampInfo_12.down);
   fields("resetScaleThreshold", resetViewButtonInfo.scaleThreshold);
   fields("scaleMin", scaleMin)("scaleMax", scaleMax)("scaleSpeed_Min", scaleSpeed_Min)("scaleSpeed_Max",
-                                                                                         scaleSpeed_Max);
+                                                                                       scaleSpeed_Max);
   fields("autoZoomOnFirstClick", autoZoomOnFirstClick)("autoZoomScale", autoZoomScale);
   fields.Optional("cameraCtrl", cameraCtrl);
 }
@@ -210,8 +210,8 @@ void PaintDragCtrl::CheckInput() {
   }
 
   const glm::vec3 position = Position(), scale = GetNode().LocalScale();
-  const bool changed =
-      SquaredLength(position - m_LastPosition) >= kSquaredEpsilon || SquaredLength(scale - m_LastScale) >= kSquaredEpsilon;
+  const bool changed = SquaredLength(position - m_LastPosition) >= kSquaredEpsilon ||
+                       SquaredLength(scale - m_LastScale) >= kSquaredEpsilon;
   if (changed) {
     m_LastPosition = position;
     m_LastScale = scale;
@@ -302,23 +302,23 @@ void PaintDragCtrl::TweenFocusWithScale(glm::vec3 localFocusPos, float focusScal
   const glm::vec3 startPos = Position();
   const float startScale = ScaleX();
   m_FocusTween.Kill();
-  m_FocusTween =
-      engine::Tween::Float(engine::Ref<engine::Object>(this), 0, 1, kFocusSeconds,
-                           [self = engine::Ref<PaintDragCtrl>(this), startPos, startScale, target, focusScale](float t) {
-                             PaintDragCtrl* drag = self.Get();
-                             if (!drag) return;
-                             t = std::clamp(t, 0.f, 1.f);
-                             drag->SetPosition(startPos + (target - startPos) * t);
-                             drag->ApplyScale(startScale + (focusScale - startScale) * t);
-                             drag->ClampPosition();
-                           })
-          .OnComplete([self = engine::Ref<PaintDragCtrl>(this), onFinish = std::move(onFinish)] {
-            if (PaintDragCtrl* drag = self.Get()) {
-              drag->m_IsFocusTweening = false;
-              drag->m_FocusTween = {};
-            }
-            if (onFinish) onFinish();
-          });
+  m_FocusTween = engine::Tween::Float(
+                     engine::Ref<engine::Object>(this), 0, 1, kFocusSeconds,
+                     [self = engine::Ref<PaintDragCtrl>(this), startPos, startScale, target, focusScale](float t) {
+                       PaintDragCtrl* drag = self.Get();
+                       if (!drag) return;
+                       t = std::clamp(t, 0.f, 1.f);
+                       drag->SetPosition(startPos + (target - startPos) * t);
+                       drag->ApplyScale(startScale + (focusScale - startScale) * t);
+                       drag->ClampPosition();
+                     })
+                     .OnComplete([self = engine::Ref<PaintDragCtrl>(this), onFinish = std::move(onFinish)] {
+                       if (PaintDragCtrl* drag = self.Get()) {
+                         drag->m_IsFocusTweening = false;
+                         drag->m_FocusTween = {};
+                       }
+                       if (onFinish) onFinish();
+                     });
 }
 
 void PaintDragCtrl::TweenFocusWithFactor(glm::vec3 localFocusPos, float factor, std::function<void()> onFinish) {
@@ -487,7 +487,9 @@ void PaintDragCtrl::ClampPosition() {
   const float ex = size.x / 2 * (scale.x - 1), ey = size.y / 2 * (scale.y - 1);
   glm::vec3 position = Position();
   // A range that closes (a picture zoomed far out) pins the centre between its ends.
-  const auto within = [](float value, float lo, float hi) { return lo <= hi ? std::clamp(value, lo, hi) : (lo + hi) / 2; };
+  const auto within = [](float value, float lo, float hi) {
+    return lo <= hi ? std::clamp(value, lo, hi) : (lo + hi) / 2;
+  };
   position.x = within(position.x, clamp.left - ex, clamp.right + ex);
   position.y = within(position.y, clamp.down - ey, clamp.up + ey);
   SetPosition(position);

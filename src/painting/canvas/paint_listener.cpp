@@ -134,7 +134,8 @@ void PaintListener::EventSendChecker::OnPaintHint(const PaintHintArgs& args) {
   Report report{.action = "use_hint", .picNameID = m_PicNameID, .groupID = args.groupID};
   const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
   const std::shared_ptr<PaintRuntimeData> runtime = controller ? controller->GetCurrentRuntimeData() : nullptr;
-  if (const auto group = RemainGroup(runtime.get(), args.groupID); group && group->remainRooms.size() < kHintMostRooms) {
+  if (const auto group = RemainGroup(runtime.get(), args.groupID);
+      group && group->remainRooms.size() < kHintMostRooms) {
     report.roomIDs = GetRoomIDStr_FromRoomList(group->remainRooms);
   }
   Send(std::move(report));

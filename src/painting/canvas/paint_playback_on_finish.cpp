@@ -23,9 +23,8 @@ void PaintPlaybackOnFinish::StartPlayback(std::function<void()> onFinish) {
   PaintController* pc = m_PaintController.Get();
   if (!pc || pc->recorder().GetResult().steps.empty()) return;
   m_PlaybackCoroutine.Stop();
-  m_PlaybackCoroutine =
-      engine::Routines::Start(Playback(engine::Ref<PaintPlaybackOnFinish>(this), std::move(onFinish)),
-                              engine::Ref<engine::Object>(this));
+  m_PlaybackCoroutine = engine::Routines::Start(Playback(engine::Ref<PaintPlaybackOnFinish>(this), std::move(onFinish)),
+                                                engine::Ref<engine::Object>(this));
 }
 
 engine::Routine PaintPlaybackOnFinish::Playback(engine::Ref<PaintPlaybackOnFinish> self,

@@ -112,7 +112,8 @@ void PaintUIBridge::OnUseBucket(const std::shared_ptr<UseBucketArgs>& args) {
   }
   const glm::vec2 screen = UIWorldToScreen(args->position_bucket);
   glm::vec3 world{screen, 0};
-  if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) world = camera->ScreenToWorldPoint({screen, 0});
+  if (const engine::Ref<engine::Camera> camera = engine::Camera::Main())
+    world = camera->ScreenToWorldPoint({screen, 0});
   world.z = pc->GetNode().WorldPosition().z;
   answer(pc->PaintRoomGroup(args->groupId, false, world));
 }

@@ -29,7 +29,8 @@ std::pair<int, int> PicComposer::ComposedSize(int count, bool highQuality) {
   return {1600 / scale, count / 2 * 800 / scale};
 }
 
-std::optional<engine::Image> PicComposer::CreateComposedTex(bool highQuality, const std::vector<std::string>& picNameIDs) {
+std::optional<engine::Image> PicComposer::CreateComposedTex(bool highQuality,
+                                                            const std::vector<std::string>& picNameIDs) {
   const int n = static_cast<int>(picNameIDs.size());
   if (n == 0 || n % 2 != 0) return std::nullopt;
   std::vector<engine::Ref<engine::Texture>> textures, loaded;

@@ -31,14 +31,15 @@ void PicSaver::OnInit() {
 
 void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper) {
   // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
-  const bool useWaterMark = !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) && !DataHelper::IsWallpaperPic(picNameID);
+  const bool useWaterMark =
+      !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) && !DataHelper::IsWallpaperPic(picNameID);
   // TODO: GameHelper::TryToApplyStorageAccess before an album save, which asks on Android; elsewhere access is
   // granted, as here.
   SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, isSetWallpaper);
 }
 
 void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark,
-                                                    bool isSetWallpaper) {
+                                                     bool isSetWallpaper) {
   if (!PathDefine::IsSafeFileName(picNameID) || m_IsLock) return;
   const PicAspectType aspect = DataHelper::IsWallpaperPic(picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
   if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
@@ -150,8 +151,12 @@ void PicSaver::Show(Kind kind, int result) {
   // TODO: GameUtil::ShowSystemMessageBox(shown), once the native message box is reachable.
 }
 
-void PicSaver::OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result) { Show(Kind::PhotoAlbum, static_cast<int>(result)); }
-void PicSaver::OnSaveVideoToAlbumResult(SDK::SavePhotoResult result) { Show(Kind::VideoAlbum, static_cast<int>(result)); }
+void PicSaver::OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result) {
+  Show(Kind::PhotoAlbum, static_cast<int>(result));
+}
+void PicSaver::OnSaveVideoToAlbumResult(SDK::SavePhotoResult result) {
+  Show(Kind::VideoAlbum, static_cast<int>(result));
+}
 void PicSaver::OnSetWallPaperResult(SDK::SetWallPaperResult result) { Show(Kind::Wallpaper, static_cast<int>(result)); }
 
 }  // namespace Tessary

@@ -67,8 +67,7 @@ void ShareManager::CreateVideo(const std::string& picNameID, std::function<void(
   m_CreateVideo_ProgressCallback = std::move(progressCallback);
   m_CreateVideo_FinishCallback = std::move(finishCallback);
   const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picNameID);
-  const std::string options =
-      VideoOptions(DataHelper::IsWallpaperPic(picNameID), picture && picture->GetIsAPPic());
+  const std::string options = VideoOptions(DataHelper::IsWallpaperPic(picNameID), picture && picture->GetIsAPPic());
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
     sdk->CreateVideo(PathDefine::VideoRecordFrameCacheFolderPath(), output, kVideoFps, options);
   }
@@ -126,7 +125,8 @@ void ShareManager::SharePicToSocial(const std::string& picNameID, bool useWaterM
   const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
   if (!data) return;
   const PicAspectType aspect = DataHelper::IsWallpaperPic(picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
-  std::optional<std::vector<uint8_t>> bytes = data->LoadPictureBytesImmediate(picNameID, PicTextureType::Paint_High, aspect);
+  std::optional<std::vector<uint8_t>> bytes =
+      data->LoadPictureBytesImmediate(picNameID, PicTextureType::Paint_High, aspect);
   if (!bytes) return;
   DoSharePicToSocial(picNameID, std::move(*bytes), useWaterMark, std::move(onFinish));
 }

@@ -48,9 +48,10 @@ void PaintMinimap::OnDestroy() {
 
 void PaintMinimap::InitMinimapRT(int paintWidth, int paintHeight) {
   const int width = sizeW;
-  const int height = paintWidth > 0 ? static_cast<int>(std::nearbyint(static_cast<float>(paintHeight) /
-                                                                      static_cast<float>(paintWidth) * sizeW))
-                                    : sizeW;
+  const int height =
+      paintWidth > 0
+          ? static_cast<int>(std::nearbyint(static_cast<float>(paintHeight) / static_cast<float>(paintWidth) * sizeW))
+          : sizeW;
   if (m_MinimapRT && m_MinimapRT->Width() == width && m_MinimapRT->Height() == height) return;
   ReleaseMinimapRT();
   m_MinimapRT = engine::RenderTarget::Create(width, height, {.depth = false});
@@ -96,14 +97,16 @@ void PaintMinimap::OnAfterDragCtrlUpdate() {
 void PaintMinimap::CallMinimapEvent(bool isShow) {
   if (!GameResponse::Paint::onMinimapStateChanged.HasHandlers()) return;
   m_MinimapStateChangedArgs->isShow = isShow;
-  m_MinimapStateChangedArgs->minimapTexture = m_MinimapRT ? m_MinimapRT->ColorTexture() : engine::Ref<engine::Texture>{};
+  m_MinimapStateChangedArgs->minimapTexture =
+      m_MinimapRT ? m_MinimapRT->ColorTexture() : engine::Ref<engine::Texture>{};
   m_MinimapStateChangedArgs->viewport = isShow ? CalcViewportInPicRenderer() : glm::vec4(0);
   GameResponse::Paint::onMinimapStateChanged(m_MinimapStateChangedArgs);
 }
 
 glm::vec4 PaintMinimap::CalcViewportInPicRenderer() const {
   const engine::Ref<PaintController> controller = GetNode().GetComponent<PaintController>();
-  const engine::Ref<engine::MeshRenderer> renderer = controller ? controller->GetRenderer() : engine::Ref<engine::MeshRenderer>{};
+  const engine::Ref<engine::MeshRenderer> renderer =
+      controller ? controller->GetRenderer() : engine::Ref<engine::MeshRenderer>{};
   const engine::Ref<engine::Camera> camera = engine::Camera::Main();
   if (!renderer || !camera) return {0, 0, 0, 0};
   const engine::Bounds bounds = renderer->WorldBounds();

@@ -196,8 +196,8 @@ void NumberController::OnHighlightRoomGroupChanged(const std::shared_ptr<Highlig
 }
 
 void NumberController::PlayHintEffect(int roomID) {
-  const auto found =
-      std::find_if(m_ItemList.begin(), m_ItemList.end(), [&](const NumberItem* item) { return item->roomID() == roomID; });
+  const auto found = std::find_if(m_ItemList.begin(), m_ItemList.end(),
+                                  [&](const NumberItem* item) { return item->roomID() == roomID; });
   if (found == m_ItemList.end() || !m_HintEffect) return;
   const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
   const glm::vec3 world =
@@ -213,8 +213,8 @@ bool NumberController::GetNumCornerPos(int roomID, glm::vec3& bottomLeft, glm::v
   bottomLeft = topRight = {0, 0, 0};
   const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
   if (!controller) return false;
-  const auto found =
-      std::find_if(m_ItemList.begin(), m_ItemList.end(), [&](const NumberItem* item) { return item->roomID() == roomID; });
+  const auto found = std::find_if(m_ItemList.begin(), m_ItemList.end(),
+                                  [&](const NumberItem* item) { return item->roomID() == roomID; });
   if (found == m_ItemList.end()) return false;
   const auto corners = (*found)->GetTextCorners();
   if (!corners) return false;

@@ -32,7 +32,9 @@ void NumberHintEffect::Awake() {
   m_Mesh = engine::Mesh::Create();
   const float h = kRingSize / 2;
   const engine::Color white = engine::Color::kWhite;
-  m_Mesh->SetVertices({{{-h, -h, 0}, {0, 0}, white}, {{-h, h, 0}, {0, 1}, white}, {{h, h, 0}, {1, 1}, white},
+  m_Mesh->SetVertices({{{-h, -h, 0}, {0, 0}, white},
+                       {{-h, h, 0}, {0, 1}, white},
+                       {{h, h, 0}, {1, 1}, white},
                        {{h, -h, 0}, {1, 0}, white}});
   m_Mesh->SetIndices({0, 1, 2, 2, 3, 0});
   m_Material = engine::Material::Create(kShader);

@@ -13,7 +13,6 @@
 #include "engine/render/texture.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/canvas/paint_controller.h"
-#include "platform/sdk/sdk_manager.h"
 #include "picture/container/image_data.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
@@ -22,6 +21,7 @@
 #include "picture/model/room_group.h"
 #include "picture/paint/picture_save_data.h"
 #include "picture/processing/texture_process_task.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 namespace {
@@ -70,7 +70,9 @@ void PaintPlaybackController::OnInit() {
   StartRoutine(EndOfFrames(engine::Ref<PaintPlaybackController>(this)));
 }
 
-void PaintPlaybackController::OnEnable() { engine::Camera::PostRender().Add(this, &PaintPlaybackController::OnPostRender); }
+void PaintPlaybackController::OnEnable() {
+  engine::Camera::PostRender().Add(this, &PaintPlaybackController::OnPostRender);
+}
 void PaintPlaybackController::OnDisable() { engine::Camera::PostRender().RemoveAll(this); }
 
 void PaintPlaybackController::OnDestroy() {
@@ -87,7 +89,7 @@ void PaintPlaybackController::OnDestroy() {
 
 std::shared_ptr<PaintTextureData> PaintPlaybackController::GetCurrentPaintTextureData() const {
   return m_State == State::Ready || m_State == State::Playing || m_State == State::FinishPlaying ? m_PaintTextureData
-                                                                                                  : nullptr;
+                                                                                                 : nullptr;
 }
 
 void PaintPlaybackController::StartPreprocess(const std::string& picNameID, std::shared_ptr<const ImageData> imageData,
@@ -122,8 +124,8 @@ void PaintPlaybackController::StartPreprocess(const std::string& picNameID, std:
     return;
   }
 
-  auto task = std::make_shared<TextureProcessTask>(m_SrcImageData, m_PicNameID, PaintSetting::roomGroupSortType, false,
-                                                   false);
+  auto task =
+      std::make_shared<TextureProcessTask>(m_SrcImageData, m_PicNameID, PaintSetting::roomGroupSortType, false, false);
   const engine::Ref<PaintPlaybackController> self(this);
   task->onComplete = [self, serial, apSceneBundle, onFinish = std::move(onFinish)](Task& finished) mutable {
     auto& processed = static_cast<TextureProcessTask&>(finished);
@@ -254,8 +256,8 @@ void PaintPlaybackController::Play(std::function<void()> onFinish) {
   auto steps = std::make_shared<PictureSaveData>(std::move(*save));
   const engine::Ref<PaintPlaybackController> self(this);
   if (m_IsRecordFrameEnable && m_PaintPlaybackFrameRenderer.recordContextData) {
-    const FrameCounts counts =
-        CalcRecordFrameCount(static_cast<int>(steps->record.steps.size()), *m_PaintPlaybackFrameRenderer.recordContextData);
+    const FrameCounts counts = CalcRecordFrameCount(static_cast<int>(steps->record.steps.size()),
+                                                    *m_PaintPlaybackFrameRenderer.recordContextData);
     m_PaintPlaybackFrameRenderer.totalFrameCount = counts.totalFrameCount;
     BeginRecordVideoFrame(*m_PaintPlaybackFrameRenderer.recordContextData);
     m_PlaybackCoroutine =

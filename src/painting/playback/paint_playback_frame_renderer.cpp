@@ -61,7 +61,8 @@ void PaintPlaybackFrameRenderer::Begin(const PaintPlaybackRecordContextData& con
   } else {
     m_RenderBuffer->ClearDirtyFlags();
   }
-  m_FrameTex = std::make_unique<engine::Image>(engine::Image::Blank(context.width, context.height, engine::PixelFormat::RGB24));
+  m_FrameTex =
+      std::make_unique<engine::Image>(engine::Image::Blank(context.width, context.height, engine::PixelFormat::RGB24));
   m_WaterMarker.Place(context.width);
   m_ShouldWriteFile = true;
   m_State = State::Start;
@@ -127,8 +128,9 @@ void PaintPlaybackFrameRenderer::WriteFrame() {
   }
   if (recordContextData && recordContextData->onFrame) {
     const float progress =
-        totalFrameCount > 0 ? std::clamp(static_cast<float>(m_Frame + 1) / static_cast<float>(totalFrameCount), 0.f, 1.f)
-                            : 0.f;
+        totalFrameCount > 0
+            ? std::clamp(static_cast<float>(m_Frame + 1) / static_cast<float>(totalFrameCount), 0.f, 1.f)
+            : 0.f;
     recordContextData->onFrame(progress);
   }
   ++m_Frame;

@@ -120,15 +120,17 @@ void PaintPlaybackHelper::DoPreprocess(const std::string& picNameID, PaintPlayba
   // The id names the video and frame files that a playback writes: a name from outside that would leave their
   // folder is refused here, once, for all of them.
   if (!PathDefine::IsSafeFileName(picNameID)) {
-    if (!picNameID.empty()) engine::LogWarning("PaintPlaybackHelper: refused the picture id '{}'", picNameID.substr(0, 80));
+    if (!picNameID.empty())
+      engine::LogWarning("PaintPlaybackHelper: refused the picture id '{}'", picNameID.substr(0, 80));
     if (onFinish) onFinish(false);
     return;
   }
   const engine::Ref<PaintPlaybackController> controller = Controller(true);
   const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate();
   const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picNameID);
-  const bool loadScene = allowUseAPScene && picture && picture->GetIsAPPic() &&
-                         (playbackType == PaintPlaybackType::Normal || !animated || !animated->CanUseAPScene(picNameID));
+  const bool loadScene =
+      allowUseAPScene && picture && picture->GetIsAPPic() &&
+      (playbackType == PaintPlaybackType::Normal || !animated || !animated->CanUseAPScene(picNameID));
   if (playbackType == PaintPlaybackType::OnPaintFinish) {
     // The finished picture's model is still in the paint controller; its container only carries the id.
     const engine::Ref<PaintController> painting = PaintController::InstanceNotAutoCreate();

@@ -48,8 +48,8 @@ void PaintPlaybackProcessor::Create(std::shared_ptr<PaintTextureData> data) {
   m_PaintTextureData = std::move(data);
   m_Use8BitPaintTex = m_PaintTextureData->useOriginalPicColors;
   if (m_Use8BitPaintTex) {
-    m_Paint8BitTex = std::make_unique<PaintTexture_Alpha8_Unsafe>(m_PaintTextureData->width,
-                                                                  m_PaintTextureData->height, "playbackPaintTex(8bit)");
+    m_Paint8BitTex = std::make_unique<PaintTexture_Alpha8_Unsafe>(m_PaintTextureData->width, m_PaintTextureData->height,
+                                                                  "playbackPaintTex(8bit)");
   } else {
     m_PaintTex = std::make_unique<PaintTexture_Color32_Unsafe>(m_PaintTextureData->width, m_PaintTextureData->height,
                                                                "playbackPaintTex");
@@ -112,7 +112,8 @@ void PaintPlaybackProcessor::FillUnpainted() {
   }
   for (const auto& room : data.rooms) {
     if (!room->isValid) {
-      ForEachPixel(*room, false, length, [&](int32_t i) { pixels[i] = own ? WithAlpha(pixels[i], 255) : kOpaqueBlack; });
+      ForEachPixel(*room, false, length,
+                   [&](int32_t i) { pixels[i] = own ? WithAlpha(pixels[i], 255) : kOpaqueBlack; });
     } else if (room->CanPaint()) {
       ForEachPixel(*room, false, length, [&](int32_t i) { pixels[i] = WithAlpha(room->color, 0); });
       for (const auto& sub : room->subRooms) {

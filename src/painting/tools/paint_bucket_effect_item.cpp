@@ -54,8 +54,8 @@ void PaintBucketEffectItem::PrepareMove() {
   const float k = median.y * d.x - median.x * d.y;
   // A turn by +90 degrees maps (x, y) to (-y, x); with the median on the left the path bends right.
   const glm::vec3 sideways = k > 0 ? glm::vec3(d.y, -d.x, d.z) : glm::vec3(-d.y, d.x, d.z);
-  const float amplitude = std::clamp(dist * verticalMoveParams.distMultiplier, verticalMoveParams.clampMin,
-                                     verticalMoveParams.clampMax);
+  const float amplitude =
+      std::clamp(dist * verticalMoveParams.distMultiplier, verticalMoveParams.clampMin, verticalMoveParams.clampMax);
   const float length = glm::length(sideways);
   m_MoveVerticalVector = length > 0.00001f ? sideways / length * amplitude : glm::vec3(0, 0, 0);
   GetNode().SetWorldPosition(m_MoveInfo.startPos);

@@ -57,8 +57,7 @@ bool PaintBucketTrigger::ParseBucketColor(std::string_view text, int& overRoomCo
   int count = 0;
   float seconds = 0;
   const auto [countEnd, countError] = std::from_chars(parts[0].data(), parts[0].data() + parts[0].size(), count);
-  const auto [secondsEnd, secondsError] =
-      std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), seconds);
+  const auto [secondsEnd, secondsError] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), seconds);
   if (countError != std::errc{} || countEnd != parts[0].data() + parts[0].size()) return false;
   if (secondsError != std::errc{} || secondsEnd != parts[1].data() + parts[1].size()) return false;
   overRoomCount = count;

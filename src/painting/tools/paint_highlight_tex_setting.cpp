@@ -16,9 +16,9 @@ ENGINE_COMPONENT(PaintHighlightTexSetting);
 void PaintHighlightTexSetting::Bind(engine::Fields& fields) {
   HighlightTexInfo* infos[] = {&highlightInfo0, &highlightInfo1, &highlightInfo2,
                                &highlightInfo3, &highlightInfo4, &highlightInfo5};
-  static const char* const kNames[][3] = {
-      {"type0", "color1_0", "color2_0"}, {"type1", "color1_1", "color2_1"}, {"type2", "color1_2", "color2_2"},
-      {"type3", "color1_3", "color2_3"}, {"type4", "color1_4", "color2_4"}, {"type5", "color1_5", "color2_5"}};
+  static const char* const kNames[][3] = {{"type0", "color1_0", "color2_0"}, {"type1", "color1_1", "color2_1"},
+                                          {"type2", "color1_2", "color2_2"}, {"type3", "color1_3", "color2_3"},
+                                          {"type4", "color1_4", "color2_4"}, {"type5", "color1_5", "color2_5"}};
   for (int i = 0; i < 6; ++i) {
     fields(kNames[i][0], infos[i]->typeNumber)(kNames[i][1], infos[i]->color1)(kNames[i][2], infos[i]->color2);
   }
