@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
+#include "painting/export/share_manager.h"
 #include "painting/numbers/number_controller.h"
+#include "painting/playback/paint_playback_helper.h"
 #include "painting_fixture.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/room_group.h"
@@ -118,12 +121,6 @@ TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {
   EXPECT_GT(close, total * 9 / 10) << close << " of " << total << " pixels match";
 }
 
-}  // namespace
-}  // namespace Tessary
-
-namespace Tessary {
-namespace {
-
 TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStaySharp) {
   PaintSetting::AllowPaintTween = true;
   Open(Picture("fox_meadow"), "fox_meadow");
@@ -171,15 +168,6 @@ TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStayShar
   SaveShot(*zoomed, "paint_fox_zoomed");
   EXPECT_GT(controller->GetNode().LocalScale().x, 3.f);
 }
-
-}  // namespace
-}  // namespace Tessary
-
-#include "painting/export/share_manager.h"
-#include "painting/playback/paint_playback_helper.h"
-
-namespace Tessary {
-namespace {
 
 /// The share of near-white pixels of an image, as a measure of how little is painted.
 float WhiteShare(const engine::Image& image) {
@@ -244,12 +232,6 @@ TEST_F(PaintRenderTest, TheTimeLapseReplaysTheStepsAndRecordsFramesFromTheFinish
   PaintPlaybackHelper::BreakAndResetPlayback();
   EXPECT_EQ(playback->CurrentState(), PaintPlaybackController::State::None);
 }
-
-}  // namespace
-}  // namespace Tessary
-
-namespace Tessary {
-namespace {
 
 TEST_F(PaintRenderTest, AFrameThatCannotBeWrittenEndsTheRecordingAndNoVideoIsMadeOfIt) {
   Open(painting_test::Tiles(3, 3, 15, 3), "tiles");

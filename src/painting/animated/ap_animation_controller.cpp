@@ -13,14 +13,13 @@
 #include "painting/animated/ap_area_mark.h"
 #include "painting/animated/ap_scene_camera.h"
 #include "painting/canvas/paint_controller.h"
+#include "painting/canvas/paint_layers.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
 
 namespace Tessary {
 namespace {
-
-constexpr const char* kSceneLayer = "APScene";
 
 std::string WithoutExtension(const std::string& name) {
   const size_t dot = name.rfind('.');
@@ -42,6 +41,8 @@ void APAnimationController::Bind(engine::Fields& fields) {
   fields.Optional("sceneCamera", sceneCamera);
   fields("animAreaMask", animAreaMask);
 }
+
+void APAnimationController::OnInit() { PaintLayers::Define(); }
 
 void APAnimationController::OnDestroy() {
   EngineSingleton::OnDestroy();
@@ -80,7 +81,7 @@ engine::Routine APAnimationController::LoadRoutine(engine::Ref<APAnimationContro
   }
   self->m_SceneObj = *scene;
   self->m_SceneObj->SetParent(self->NodeRef(), false);
-  if (const int layer = engine::Layers::NameToLayer(kSceneLayer); layer >= 0) SetLayerDeep(*self->m_SceneObj, layer);
+  SetLayerDeep(*self->m_SceneObj, PaintLayers::kAPScene);
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   if (!self) co_return;

@@ -70,7 +70,7 @@ class APAnimationController final : public Game::EngineSingleton<APAnimationCont
   engine::Ref<APSceneCamera> sceneCameraOf() const { return sceneCamera; }
 
  protected:
-  void OnInit() override {}
+  void OnInit() override;
   bool ShouldAutoMarkDontDestroyOnLoad() const override { return false; }
   void OnDestroy() override;
 

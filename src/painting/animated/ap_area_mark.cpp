@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "framework/tools/triangulate_tools.h"
 #include "painting/animated/ap_anim_player.h"
+#include "painting/canvas/paint_layers.h"
 
 namespace Tessary {
 namespace {
@@ -34,7 +35,7 @@ engine::Ref<engine::Material> APAreaMark::SharedMaskMaterial() {
 void APAreaMark::Awake() {
   m_AreaMaskRenderObj = engine::Node::Create("area_mask_obj", NodeRef());
   m_AreaMaskRenderObj->SetParent(NodeRef(), false);
-  m_AreaMaskRenderObj->SetLayer(engine::Layers::NameToLayer("APScene"));
+  m_AreaMaskRenderObj->SetLayer(PaintLayers::kAPScene);
   BuildMesh();
   // The scene camera draws the shown masks into the mask target itself, so the object carries no renderer.
   SharedMaskMaterial();

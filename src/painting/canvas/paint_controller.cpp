@@ -22,6 +22,7 @@
 #include "painting/canvas/highlight_flash.h"
 #include "painting/canvas/paint_collection_ctrl.h"
 #include "painting/canvas/paint_drag_ctrl.h"
+#include "painting/canvas/paint_layers.h"
 #include "painting/canvas/paint_listener.h"
 #include "painting/canvas/paint_playback_on_finish.h"
 #include "painting/canvas/paint_ui_bridge.h"
@@ -96,6 +97,7 @@ PaintRoomAnimation* PaintController::roomAnimation() const { return m_PaintRoomA
 const glm::mat4& PaintController::LocalToWorld() const { return GetNode().LocalToWorld(); }
 
 void PaintController::OnInit() {
+  PaintLayers::Define();
   engine::Node& node = GetNode();
   // 1. The picture's material, made here when the scene gave the renderer none, and the saving material.
   if (m_PicRenderer) {

@@ -1,0 +1,131 @@
+// A picture painted by taps, its time-lapse recorded by the game and encoded by the desktop's native side: the MP4
+// plays from the empty picture to the finished one.
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <filesystem>
+#include <numeric>
+#include <vector>
+
+#include "desktop/companion/media/video_maker.h"
+#include "engine/io/file.h"
+#include "engine/render/render_system.h"
+#include "painting/export/share_manager.h"
+#include "painting/painting_fixture.h"
+#include "painting/playback/paint_playback_helper.h"
+#include "picture/container/image_data_parser.h"
+#include "picture/model/room_group.h"
+#include "picture/paint/paint_runtime_data.h"
+
+namespace Tessary {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The mean brightness of each decoded frame, 0 to 255.
+std::vector<double> FrameBrightness(const fs::path& file) {
+  std::vector<double> brightness;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return brightness;
+  AVCodecContext* codec = nullptr;
+  if (avformat_find_stream_info(format, nullptr) >= 0 && format->nb_streams == 1) {
+    const AVCodecParameters* parameters = format->streams[0]->codecpar;
+    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+    codec = avcodec_alloc_context3(decoder);
+    if (!decoder || avcodec_parameters_to_context(codec, parameters) < 0 ||
+        avcodec_open2(codec, decoder, nullptr) < 0) {
+      avcodec_free_context(&codec);
+    }
+  }
+  AVPacket* packet = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  const auto drain = [&] {
+    while (avcodec_receive_frame(codec, frame) == 0) {
+      double sum = 0;  // The luma plane of a YUV frame.
+      for (int y = 0; y < frame->height; ++y) {
+        const uint8_t* row = frame->data[0] + static_cast<ptrdiff_t>(y) * frame->linesize[0];
+        sum += std::accumulate(row, row + frame->width, 0.0);
+      }
+      brightness.push_back(sum / (static_cast<double>(frame->width) * frame->height));
+    }
+  };
+  while (codec && av_read_frame(format, packet) >= 0) {
+    avcodec_send_packet(codec, packet);
+    av_packet_unref(packet);
+    drain();
+  }
+  if (codec) {
+    avcodec_send_packet(codec, nullptr);
+    drain();
+  }
+  av_frame_free(&frame);
+  av_packet_free(&packet);
+  avcodec_free_context(&codec);
+  avformat_close_input(&format);
+  return brightness;
+}
+
+class PaintingVideoTest : public painting_test::PaintingTest {
+ protected:
+  void SetUp() override {
+    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+    window_ = std::move(*window);
+    PaintingTest::SetUp();
+    engine::RenderSystem::Install();
+  }
+  void TearDown() override {
+    PaintingTest::TearDown();
+    window_.reset();
+  }
+  std::unique_ptr<engine::Window> window_;
+};
+
+TEST_F(PaintingVideoTest, TheExportedVideoPlaysFromTheEmptyPictureToTheFinishedOne) {
+  const fs::path cdn = fs::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
+  auto bytes = engine::ReadFile(cdn / "ImageDatas/ladybird_leaf.npic");
+  ASSERT_TRUE(bytes) << bytes.message();
+  std::optional<ImageData> picture = ImageDataParser::ToImageData(*bytes);
+  ASSERT_TRUE(picture);
+  Open(std::move(*picture), "ladybird_leaf");
+  for (const auto& group : controller->GetCurrentPaintTextureData()->roomGroups) {
+    SelectColor(group->groupID);
+    for (const auto& room : group->rooms) {
+      if (!controller->GetCurrentRuntimeData()->IsPainted(*room)) Tap(CenterOf(room->roomID));
+    }
+  }
+  ASSERT_TRUE(RunFramesUntil([&] { return controller->CurrentState() == PaintController::State::Finished; }));
+  Frames(10);
+
+  bool prepared = false;
+  PaintPlaybackHelper::Preprocess("ladybird_leaf", PaintPlaybackType::OnPaintFinish, [&](bool ok) { prepared = ok; });
+  ASSERT_TRUE(RunFramesUntil([&] { return prepared; }));
+  auto context = std::make_shared<PaintPlaybackRecordContextData>();
+  context->InitDefaultParams("ladybird_leaf");
+  int total = -1;
+  context->onAllFinish = [&](int frames) { total = frames; };
+  PaintPlaybackHelper::PlayAndRecord("ladybird_leaf", context);
+  ASSERT_TRUE(RunFramesUntil([&] { return total >= 0; }));
+
+  const fs::path video = ShareManager::VideoCachePath("ladybird_leaf");
+  desktop::companion::VideoMaker maker;
+  maker.CreateVideo(PathDefine::VideoRecordFrameCacheFolderPath(), video, ShareManager::kVideoFps,
+                    ShareManager::VideoOptions(false, false), desktop::companion::VideoMaker::Outcome::Success);
+  maker.WaitIdle();
+  const std::vector<double> brightness = FrameBrightness(video);
+  ASSERT_GE(brightness.size(), static_cast<size_t>(total + 1)) << "every recorded frame, then the held last one";
+  // The first frame is the finished picture, the second the empty one, the last the finished one again.
+  EXPECT_GT(brightness[1], 210) << "the second frame is the empty picture, white paper and lines";
+  EXPECT_LT(brightness.back(), brightness[1] - 25) << "the last is the finished one";
+  EXPECT_NEAR(brightness.front(), brightness.back(), 2);
+  for (size_t i = 2; i + 1 < static_cast<size_t>(total); ++i) {
+    EXPECT_LE(brightness[i + 1], brightness[i] + 3) << "each frame paints more: " << i;
+  }
+}
+
+}  // namespace
+}  // namespace Tessary
