@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "app/app_prompts.h"
 #include "app/debug/debug_options.h"
 #include "app/listeners/file_io_error_listener.h"
 #include "app/listeners/main_listener.h"
@@ -41,6 +42,7 @@
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 
@@ -73,6 +75,7 @@ void GameManager::OnInit() {
 }
 
 void GameManager::CreateManagers() {
+  Prompts::Install(std::make_unique<AppPrompts>());
   StartExceptionCapture();
   // TODO: NotificationCenter::Init
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);
@@ -260,8 +263,7 @@ void GameManager::OnPayCallBack(const SDK::PayResultInfo& info) {
   if (info.success) return;
   engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
   if (!data || !data->isDone()) return;
-  [[maybe_unused]] const std::string text = DataHelper::GetLocalizationText("Purchase failed");
-  // TODO: Panel_CommonTipView::ShowView(text, 1)
+  UI::Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Purchase failed"), 1);
 }
 
 void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoadingViewArgs>& args) {

@@ -7,8 +7,11 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/global/global_data.h"
+#include "common/prompts/prompts.h"
+#include "framework/windows/ui_manager.h"
 #include "picture/entering/game_start_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 namespace {
@@ -84,6 +87,14 @@ TEST_F(GameManagerTest, TheRecoveryEntryWaitsHalfASecondAndForgetsTheLastPicture
   EXPECT_EQ(GlobalData::lastPaintingPicNameID_OnQuit.Get(), "pic_9");
   Seconds(0.2);
   EXPECT_EQ(GlobalData::lastPaintingPicNameID_OnQuit.Get(), std::nullopt);
+}
+
+TEST_F(GameManagerTest, ServicesPromptThroughTheAppsWindowsOnceStarted) {
+  Prompts::Current().ShowTip("before", 1);  // Nothing to show it in yet, and nothing fails.
+  StartGame();
+  Prompts::Current().ShowTip("Saved", 1);
+  Frames(2);
+  EXPECT_TRUE(Game::UI::UIManager::Instance()->IsWindowShown<UI::Panel_CommonTipView>());
 }
 
 }  // namespace

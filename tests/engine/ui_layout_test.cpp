@@ -2,11 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_utility.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "ui_fixture.h"
 
@@ -151,6 +154,29 @@ TEST_F(LayoutGroupTest, ChangesAreLaidOutBeforeTheNextDrawWithoutBeingAskedFor) 
   group_node->ChildAt(0).SetActive(false);
   Step();
   EXPECT_EQ(TopLeft(1), glm::vec2(0, 0));
+}
+
+TEST_F(LayoutGroupTest, LabelsAndImagesAskForTheirOwnSize) {
+  Ref<VerticalLayoutGroup> group = MakeGroup<VerticalLayoutGroup>({400, 1000}, 0, {});
+  group->SetChildControlWidth(true);
+  group->SetChildControlHeight(true);
+  Ref<Label> label = Node::Create("label", group_node)->AddComponent<Label>();
+  label->SetFontSize(40);
+  label->SetWrap(true);
+  label->SetText("Short");
+  Ref<UIImage> image = Node::Create("image", group_node)->AddComponent<UIImage>();
+  image->SetSprite(Sprite::Create(Texture::Create(64, 24)));
+  Rebuild();
+  const float one_line = label->GetNode().Size().y;
+  EXPECT_GT(one_line, 30);
+  EXPECT_FLOAT_EQ(one_line, label->PreferredHeight());
+  EXPECT_EQ(image->GetNode().Size().y, 24) << "the sprite's height";
+  EXPECT_FLOAT_EQ(LayoutUtility::PreferredSize(image->GetNode(), 0), 64);
+
+  label->SetText("A text long enough to take more than one line at this width");
+  Step();  // Laid out again before the draw, as the text wants another size.
+  EXPECT_GT(label->GetNode().Size().y, 1.5f * one_line);
+  EXPECT_FLOAT_EQ(TopLeft(1).y, label->GetNode().Size().y) << "the image moved down under it";
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(ResourceManagerTest, TwoRequestsForOnePathShareOneLoadInRequestOrder) {
   Manager().LoadAsync<engine::TextAsset>(
       "cfg/x", [&calls](engine::Ref<engine::TextAsset> a) { calls.push_back(a ? "second" : "second empty"); });
   EXPECT_TRUE(Manager().IsLoading("cfg/x"));
-  FramesUntil([&calls] { return !calls.empty(); });
+  FramesUntil([&calls] { return calls.size() >= 2; });
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(Manager().IsCached("cfg/x"));
   EXPECT_FALSE(Manager().IsLoading("cfg/x"));

@@ -28,6 +28,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/tasks/task_managers.h"
+#include "start_to_home_figure.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
       {"groups", std::to_string(last.groups)},
       {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
   };
+  if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "start_to_home_s") != wanted.end()) {
+    const std::optional<double> seconds = bench::StartToHomeSeconds();
+    figures.emplace_back("start_to_home_s", seconds ? fmt::format("{:.2f}", *seconds) : "failed");
+  }
   const auto isPaintFigure = [](const std::string& name) {
     return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
   };
@@ -158,6 +163,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == bench::kStartToHomeChild) return bench::RunStartToHomeChild(argv[2]);
   CLI::App app{"Measures the picture pipeline: one 'name value' line per figure."};
   std::filesystem::path picture =
       std::filesystem::path(argv[0]).parent_path().parent_path() / "cdn/release/1.0/ImageDatas/glass_great_window.npic";

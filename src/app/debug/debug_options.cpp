@@ -1,4 +1,5 @@
 #include "app/debug/debug_options.h"
+#include "app/debug/panel_debug_options.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "picture/diagnostics/paint_texture_issue_checker.h"
 #include "platform/sdk/sdk_manager.h"
@@ -72,6 +74,7 @@ void DebugOptions::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) 
   RefreshBase();
   RefreshProp();
   RefreshTime();
+  Game::UI::UIManager::Instance()->ShowWindow<Panel_DebugEntry>();
 }
 
 std::string DebugOptions::BuildText(const Lines& lines) {
@@ -154,7 +157,7 @@ void DebugOptions::OpenOrClosePaintAll() {
 }
 
 void DebugOptions::ChangeLanguage() {
-  // TODO: UIManager::ShowWindow<Panel_LanguageTest>, and the debug panel hides.
+  // TODO: UIManager::ShowWindow<Panel_LanguageTest>, then HideWindow<Panel_DebugOptions>.
 }
 
 void DebugOptions::ChangeLogSwitch() {

@@ -94,6 +94,11 @@ void Label::Changed() {
   SetVerticesDirty();
 }
 
+Label::MeasureKey Label::KeyFor(glm::vec2 box) {
+  Shaped();
+  return MeasureKey{shaped_for_, box, size_, line_spacing_, wrap_, best_fit_, min_size_, max_size_};
+}
+
 std::shared_ptr<const FontSet> Label::Font() const {
   const std::string_view name = font_name_.empty() ? kDefaultFontSet : std::string_view(font_name_);
   FontLibrary& library = SharedFontLibrary();
@@ -137,7 +142,13 @@ LayoutOptions Label::Options() const {
                        .max_size = max_size_};
 }
 
-float Label::PreferredWidth() { return WidthAtSize(size_); }
+float Label::PreferredWidth() {
+  // Layouts ask every frame whether a text wants another size: measure only after a change.
+  MeasureKey key = KeyFor({0, 0});
+  if (!preferred_width_ || preferred_width_->first != key)
+    preferred_width_ = std::pair(std::move(key), WidthAtSize(size_));
+  return preferred_width_->second;
+}
 
 float Label::WidthAtSize(float size) {
   const ShapedText& shaped = Shaped();
@@ -145,10 +156,18 @@ float Label::WidthAtSize(float size) {
 }
 
 float Label::PreferredHeight() {
+  // Wrapping and best fit depend on the rectangle, so a measure holds for the size it was taken at.
+  const glm::vec2 box = GetNode().Size();
+  MeasureKey key = KeyFor(box);
+  if (preferred_height_ && preferred_height_->first == key) return preferred_height_->second;
   const ShapedText& shaped = Shaped();
-  if (shaped.empty()) return 0;
-  const std::optional<float> width = wrap_ ? std::optional<float>(GetNode().Size().x) : std::nullopt;
-  return MeasureText(shaped, FittedSize(), width, line_spacing_).y;
+  float height = 0;
+  if (!shaped.empty()) {
+    const std::optional<float> width = wrap_ ? std::optional<float>(box.x) : std::nullopt;
+    height = MeasureText(shaped, FittedSize(), width, line_spacing_).y;
+  }
+  preferred_height_ = std::pair(std::move(key), height);
+  return height;
 }
 
 std::optional<float> Label::GlyphAdvance(char32_t c) const {

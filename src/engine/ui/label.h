@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/event.h"
 #include "engine/text/shaped_text.h"
@@ -130,6 +133,18 @@ class Label : public Graphic,
   TextLayout layout_;
   TextBox layout_box_;
   bool has_layout_ = false;
+  // What a preferred size was measured for, so that it is measured again only after a change.
+  struct MeasureKey {
+    std::string shaped_for;
+    glm::vec2 box{0, 0};
+    float size = 0, line_spacing = 0;
+    bool wrap = false, best_fit = false;
+    float min_size = 0, max_size = 0;
+    bool operator==(const MeasureKey&) const = default;
+  };
+  MeasureKey KeyFor(glm::vec2 box);
+  std::optional<std::pair<MeasureKey, float>> preferred_width_;
+  std::optional<std::pair<MeasureKey, float>> preferred_height_;
 };
 
 }  // namespace engine

@@ -80,6 +80,9 @@ engine::Routine ResourceManager::RunLoad(std::shared_ptr<AssetLoadInfo> info, co
   }
   info->m_LoadProgress = 0;
   info->m_IsAbort = false;
+  // An asynchronous load answers on a later frame, even when the store is quick, so that the caller's next steps
+  // (a clear, an abort) come first.
+  co_await engine::NextFrame{};
   while (!request->IsDone()) {
     if (info->m_IsAbort) co_return;
     info->m_LoadProgress = request->Progress();

@@ -255,11 +255,12 @@ void PaintPlaybackController::Play(std::function<void()> onFinish) {
   m_OnPlayFinish = std::move(onFinish);
   auto steps = std::make_shared<PictureSaveData>(std::move(*save));
   const engine::Ref<PaintPlaybackController> self(this);
-  if (m_IsRecordFrameEnable && m_PaintPlaybackFrameRenderer.recordContextData) {
-    const FrameCounts counts = CalcRecordFrameCount(static_cast<int>(steps->record.steps.size()),
-                                                    *m_PaintPlaybackFrameRenderer.recordContextData);
+  // Held here: starting the recording may end it at once (a frame folder that cannot be written), which drops
+  // the renderer's own share of the context.
+  if (const auto context = m_PaintPlaybackFrameRenderer.recordContextData; m_IsRecordFrameEnable && context) {
+    const FrameCounts counts = CalcRecordFrameCount(static_cast<int>(steps->record.steps.size()), *context);
     m_PaintPlaybackFrameRenderer.totalFrameCount = counts.totalFrameCount;
-    BeginRecordVideoFrame(*m_PaintPlaybackFrameRenderer.recordContextData);
+    BeginRecordVideoFrame(*context);
     m_PlaybackCoroutine =
         StartRoutine(PlaybackWithRecordFrame(self, steps, counts.paintFrameCount, counts.finishStayFrameCount, true));
   } else {

@@ -163,7 +163,8 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
   // TODO: GameAssetBackgroundLoader::StartLoadAPSceneBundle for an animated picture without its scene.
   States().SetState(m_PicNameID, State::ProcessingImageData);
   // TODO: DataCacheHelper::ClearPicCache_OnStartPaint.
-  PaintSetting::roomGroupSortType = static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
+  PaintSetting::roomGroupSortType =
+      static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
   // TODO: ServerConfigHelper::GetRoomGroupHighlightBlinkType, once the server key has its getter, and
   // UIConfigHelper::GetFillAnimationSwitch for PaintSetting::AllowPaintTween (the settings screen, a level above).
   PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();

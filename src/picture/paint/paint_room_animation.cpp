@@ -21,7 +21,6 @@ constexpr float kMiddleAreaStart = 0.1f;
 constexpr float kSmallAreaStart = 0.2f;
 constexpr const char* kDiscShader = "Tessary/PicRoomAnimRenderer";
 
-
 }  // namespace
 
 ENGINE_COMPONENT(PaintRoomAnimation);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/global/global_data.h"
+#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "engine/core/device.h"
@@ -10,6 +11,8 @@
 #include "framework/json/json_helper.h"
 #include "framework/util/custom_system_info.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/login/login_types.h"
+#include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary {
 
@@ -32,8 +35,9 @@ std::string GameHelper::ContactUsBody() {
   if (IsPhone()) {
     engine::Ref<SDK::SDKManager> sdk = Sdk();
     sdkUserId = sdk ? sdk->GetSDKUserID() : std::string();
-    // TODO: PlayerLoginProxy — the signed-in user id comes first; without a login record it is the SDK user id.
-    userId = sdkUserId;
+    const std::shared_ptr<PlayerLoginData> login =
+        DataHelper::IsPlayerLogined() ? DataHelper::GetPlayerLoginData() : nullptr;
+    userId = login && !login->userId.empty() ? login->userId : sdkUserId;
     version = sdk ? sdk->GetAppVersion() : std::string();
     package = kPackageName;
     sdkVersion = sdk ? sdk->GetSDKVersion() : std::string();
@@ -107,8 +111,15 @@ void GameHelper::TryToApplyStorageAccess(Finish onResult) {
     if (onResult) onResult(true);
     return;
   }
-  // TODO: MessageBox::Show with the localised "Storage access is needed to download your picture!", whose OK answers
-  //       true and whose No answers false, closing on either button.
+  UI::MessageBox::Show(
+      DataHelper::GetLocalizationText("Storage access is needed to download your picture!"),
+      [onResult] {
+        if (onResult) onResult(true);
+      },
+      [onResult] {
+        if (onResult) onResult(false);
+      },
+      true, false);
 }
 
 void GameHelper::ClearTempCacheFile() {

@@ -19,6 +19,8 @@
 #include "framework/routines/coroutine_controller.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/daily/daily_task_data_proxy.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 
@@ -29,10 +31,6 @@ using Game::GamePrefs;
 bool HasNetwork() { return engine::Device::Reachability() != engine::NetworkReachability::NotReachable; }
 
 int ActiveDays() { return GlobalData::activeDayCount.Get(); }
-
-int RecordedPicCount() {
-  return 0;  // TODO: DataHelper::GetRecordedPicCount
-}
 
 }  // namespace
 
@@ -95,7 +93,7 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
     return;
   }
   if (DataHelper::HasRemoveAds(RemoveAdType::UnlockPic)) {
-    // TODO: Panel_CommonTipView::CheckToShowView with the localised "Unlock with Premium", for 2.5 s.
+    UI::Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Unlock with Premium"));
     ShowUnlockAniThenDoAct(args, [args] {
       Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
       Instance()->SendEnterGameMsg(args->picName, false);
@@ -130,7 +128,7 @@ void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemC
     return;
   }
   if (DataHelper::HasRemoveAds(RemoveAdType::UnlockPic)) {
-    // TODO: Panel_CommonTipView::CheckToShowView with the localised "Unlock with Premium", for 2.5 s.
+    UI::Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Unlock with Premium"));
     ShowUnlockAniThenDoAct(args, [enter] { enter(false); });
     return;
   }
@@ -373,7 +371,7 @@ void UILogicController::CheckToDelayShowInterstitialAd(const std::string& picNam
 void UILogicController::ShowInterstitialAdOnEnter(bool isFirstEnter) {
   if (isFirstEnter) {
     const int threshold = ServerConfigHelper::GetInterAdABTest_EnterPic();
-    if (threshold >= 0 && RecordedPicCount() <= threshold) {
+    if (threshold >= 0 && DataHelper::GetRecordedPicCount() <= threshold) {
       engine::LogInfo("冷启动进图插屏跳过 (inter_cd_start_test = {})", threshold);
       // TODO: AdManager::StartCooldown_InterstitialAD
       engine::LogInfo("开启插屏冷却");
@@ -394,7 +392,8 @@ void UILogicController::UnlockInterstitialAdOnEnter() {
 
 void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPaintPictureFinishedArgs>& args) {
   SendPaintViewStatistic("show", args->picName);
-  m_dailyTaskRecordCount = 0;  // TODO: DataHelper::GetDailyTask — its current count, 0 without a daily task.
+  const FD::DailyTask* task = DataHelper::GetDailyTask();
+  m_dailyTaskRecordCount = task ? task->count : 0;
   // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
   // TODO: UIManager::HideWindow<GameMainWindow> and <Panel_JigsawFinish> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>

@@ -117,6 +117,7 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void DeleteJigsaw(const std::string& groupId);
   void SaveOrShareJigsaw(const std::string& groupId, bool share);
   void RemoveWaterMarkByVideo(const std::string& picName, const std::string& jigsawId);
+  void ShowNoAdsForWatermark();
 
   bool m_isTestPic = false;
   std::shared_ptr<PictureItemClickArgs> m_pictureItemClickArgs;

@@ -7,6 +7,7 @@
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "data/records/picture_types.h"
+#include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
@@ -14,6 +15,7 @@
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary {
 
@@ -25,8 +27,11 @@ using FinishExitReason = PaintFinishViewExitArgs::ExitReason;
 
 constexpr int kFinishedPicturesBeforeComment = 4;
 
-int RecordedPicCount() {
-  return 0;  // TODO: DataHelper::GetRecordedPicCount
+/// The finished pictures, story-book ones counted or not.
+int FinishedPictures(bool includeStoryPic) {
+  int finished = 0;
+  for (const MyPictureInfo& picture : DataHelper::GetAllMyPic(includeStoryPic)) finished += picture.isFinished ? 1 : 0;
+  return finished;
 }
 
 }  // namespace
@@ -131,7 +136,7 @@ void UILogicController::ReturnToOrigin() {
 
 void UILogicController::CheckPopViewsAfterFinish() {
   const bool commentsAllowed = false;  // TODO: NetDataHelper::IsShowComment
-  const int finished = 0;              // TODO: DataHelper::GetAllFinishPic(true)
+  const int finished = FinishedPictures(true);
   if (commentsAllowed && GamePrefs::GetInt(kCommentStarCountKey, 0) <= 0 &&
       !GamePrefs::GetBool(kIsShownCommentWindowKey, false) && finished > kFinishedPicturesBeforeComment) {
     // TODO: PopWindowManager::AddWindow<Panel_Comment>(PopWindowScene::Main)
@@ -151,7 +156,7 @@ void UILogicController::CheckPopViewsAfterFinish() {
 void UILogicController::ShowExitInterstitial(const std::string& picName, ExitPaintViewReasonType reason) {
   if (reason == ExitPaintViewReasonType::ClickExit) {
     const int threshold = ServerConfigHelper::GetInterAdABTest_BackToMain();
-    if (threshold >= 0 && RecordedPicCount() <= threshold) {
+    if (threshold >= 0 && DataHelper::GetRecordedPicCount() <= threshold) {
       engine::LogInfo("中途退出插屏, 但未达到AB测数量(quit_unfinish_inter_test = {})", threshold);
       return;
     }
@@ -196,8 +201,13 @@ void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtn
       TryToShowRemoveWaterMarkTipAndAd(picName, {}, args->m_waterType);
       break;
     case DetailBtnType::WallPaper:
-      // TODO: MessageBox::Show with the localised "set confirm", closing on either button but not on the background;
-      //       its OK is PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, true).
+      UI::MessageBox::Show(
+          DataHelper::GetLocalizationText("set confirm"),
+          [picName] {
+            // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, true)
+            (void)picName;
+          },
+          {}, true, false);
       break;
     case DetailBtnType::shareJigsaw:
       SaveOrShareJigsaw(args->groupId, true);
@@ -272,8 +282,12 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
     if (GamePrefs::GetBool(kIsHideWatchAdRemoveMark2Key, false)) {
       // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
     } else {
-      // TODO: MessageBox::ShowWith1ButtonNeedChangeButtonWords with the localised "Upgrade to Premium to remove
-      //       watermark and get so much more than that!" and "Details", whose button opens that store.
+      UI::MessageBox::ShowWith1ButtonNeedChangeButtonWords(
+          DataHelper::GetLocalizationText("Upgrade to Premium to remove watermark and get so much more than that!"),
+          [] {
+            // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
+          },
+          {}, "Details", true);
       GamePrefs::SetBool(kIsHideWatchAdRemoveMark2Key, true);
     }
     return;
@@ -293,17 +307,30 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
     // TODO: Panel_RemoveWaterMarkTip::ShowView, whose action is RemoveWaterMarkByVideo(picName, jigsawId)
     GamePrefs::SetBool(kIsHideWatchAdRemoveMarkKey, true);
   } else {
-    // TODO: MessageBox::ShowWith1ButtonNeedChangeButtonWords with the localised "Current no ads available. Upgrade to
-    //       Premium to remove watermark." and "Details", opening the store.
+    ShowNoAdsForWatermark();
   }
 }
 
 void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const std::string& jigsawId) {
-  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, click_watermark); with AdManager::CanWatchVideoAD, send
-  //       show and AdManager::WatchVideoAD (elapse rule off), whose success removes the watermark
-  //       (Panel_RemoveWaterMarkTip::SendRemoveWaterMark) and sends show_success; without, the no-ads message box.
+  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, click_watermark)
+  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
+  if (!canWatchVideo) {
+    ShowNoAdsForWatermark();
+    return;
+  }
+  // TODO: Statisticser::SendAdShowRate(show, ...) and AdManager::WatchVideoAD (elapse rule off), whose success removes
+  //       the watermark (Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId)) and sends show_success.
   (void)picName;
   (void)jigsawId;
+}
+
+void UILogicController::ShowNoAdsForWatermark() {
+  UI::MessageBox::ShowWith1ButtonNeedChangeButtonWords(
+      DataHelper::GetLocalizationText("Current no ads available. Upgrade to Premium to remove watermark."),
+      [] {
+        // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
+      },
+      {}, "Details", true);
 }
 
 void UILogicController::DOShareVideo(const std::string& picName) {

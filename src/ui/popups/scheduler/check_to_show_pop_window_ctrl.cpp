@@ -11,6 +11,7 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -18,7 +19,9 @@
 #include "framework/time/date_time.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/achievements/achievement_types.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
 
@@ -37,9 +40,11 @@ constexpr double kSurveyPlayShare = 0.25;
 
 engine::Ref<PopWindowManager> Queue() { return PopWindowManager::Instance(); }
 
+/// The finished pictures, story-book ones counted or not.
 int FinishedPictures(bool includeStoryPic) {
-  (void)includeStoryPic;
-  return 0;  // TODO: DataHelper::GetAllFinishPic(includeStoryPic)
+  int finished = 0;
+  for (const MyPictureInfo& picture : DataHelper::GetAllMyPic(includeStoryPic)) finished += picture.isFinished ? 1 : 0;
+  return finished;
 }
 
 std::string_view PushTipName(CheckToShowPopWindowCtrl::PushTipType type) {
@@ -107,8 +112,7 @@ void CheckToShowPopWindowCtrl::OnNotificationSysSettingStatusChanged(
 void CheckToShowPopWindowCtrl::CheckPopViewWhenGameMainBeforeShow() { ClaimFacebookEvent(); }
 
 bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
-  const bool needUpdate = false;  // TODO: DataHelper::IsNeedUpdateApp
-  if (Queue()->IsExistWindow() || !needUpdate) return false;
+  if (Queue()->IsExistWindow() || !DataHelper::IsNeedUpdateApp()) return false;
   const std::string today = YTime::DateTime::UtcNow().Format("yyyy-MM-dd");
   const std::string shown = GamePrefs::GetString(kVersionUpdateDateKey);
   engine::LogInfo("CheckToShowNewVersionWindow: today = {}, last shown = {}", today, shown);
@@ -121,8 +125,8 @@ bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
 void CheckToShowPopWindowCtrl::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args) {
   m_CanShowSubscriptExpiredTip = args->lastVipLevel > 0 && !DataHelper::IsVip();
   if (args->reason == VipLevelChangedArgs::ChangeReason::Purchase) {
-    // TODO: Panel_CommonTipView::CheckToShowView with the localised "Purchased successfully. Enjoy your Premium
-    //       Membership now!"
+    UI::Panel_CommonTipView::CheckToShowView(
+        DataHelper::GetLocalizationText("Purchased successfully. Enjoy your Premium Membership now!"));
   }
 }
 
@@ -177,9 +181,17 @@ void CheckToShowPopWindowCtrl::CheckToShowApplyNotificationTip() {
 
 void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
   if (!GamePrefs::GetBool(kAchievementGuideKey, true)) return;
-  // TODO: DataHelper::GetAchievementConfigList and IsHaveAchievementRewardCanGather — the first entry with a reward
-  //       to gather goes to AddWindow<Panel_AchievementGuide2>(Main, "AchievementConfig") with the precondition that
-  //       some entry still has one, and the key is set false.
+  std::shared_ptr<AchievementConfig> withReward;
+  for (const std::shared_ptr<AchievementConfig>& config : DataHelper::GetAchievementConfigList()) {
+    if (config && DataHelper::IsHaveAchievementRewardCanGather(config->type)) {
+      withReward = config;
+      break;
+    }
+  }
+  if (!withReward) return;
+  // TODO: PopWindowManager::AddWindow<Panel_AchievementGuide2>(Main, "AchievementConfig" = withReward), with the
+  //       precondition that some entry still has a reward to gather.
+  GamePrefs::SetBool(kAchievementGuideKey, false);
 }
 
 bool CheckToShowPopWindowCtrl::CheckToShowDailyHintsGetWindow() {
@@ -219,8 +231,8 @@ void CheckToShowPopWindowCtrl::CheckToShowFbTip() {
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowFaceBookGateWindow() {
-  const bool signedIn = false;  // TODO: DataHelper::IsPlayerLogined
-  if (signedIn || engine::Device::Reachability() == engine::NetworkReachability::NotReachable) return;
+  if (DataHelper::IsPlayerLogined() || engine::Device::Reachability() == engine::NetworkReachability::NotReachable)
+    return;
   const int finished = FinishedPictures(true);
   if (!ServerConfigHelper::IsThisLevelFinishedCountNeedShowFaceBookGate(finished)) return;
   // TODO: PopWindowManager::AddWindow<FacebookLoginGateWindow>(Main)
@@ -297,8 +309,11 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       //       precondition that a discount configuration still exists.
       break;
     case Type::login_Facebook:
-      // TODO: DataHelper::IsPlayerLogined — when signed in, only a log line; otherwise
-      //       LoginSDKUIManger::LoginSdk(LoginType::Facebook, no callback).
+      if (DataHelper::IsPlayerLogined()) {
+        engine::LogInfo("OpenInnerLink: already signed in");
+        break;
+      }
+      // TODO: LoginSDKUIManger::LoginSdk(LoginType::Facebook, no callback)
       break;
     case Type::page_flip:
       // TODO: NetDataHelper::GetData_FlipCard — when its id in decimal equals the target,

@@ -19,9 +19,7 @@ void CircleScrollToolItem::Refresh(const std::any& data) {
   label->SetText(text ? *text : std::string());
 }
 
-void CircleScrollToolItem::Bind(engine::Fields& fields) {
-  fields("m_tex", m_tex);
-}
+void CircleScrollToolItem::Bind(engine::Fields& fields) { fields("m_tex", m_tex); }
 
 void TestExample0::Start() {
   if (!m_tool) m_tool = GetNode().GetComponent<CircleScrollTool>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
@@ -16,6 +17,8 @@ namespace Tessary::UI {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+// What a notched phone adds to a band at the top or bottom of the screen.
+constexpr float kNotchHeight = 88;
 constexpr float kManyIconsMoveTime = 0.8f;
 constexpr int kMostFlyingIcons = 5;
 // A start icon this much smaller than the counter's own icon still reads as the same prop.
@@ -50,8 +53,11 @@ void Panel_PropsInfoForAniView::OnInitProperty(Game::UI::UIWindowProperty& prope
 }
 
 void Panel_PropsInfoForAniView::OnInit() {
-  // TODO: GameUtil::IsIPhoneX — on a notched phone the bar sits 88 units lower.
-  if (engine::Node* bar = content.Get()) orgin_Content_Pos = glm::vec3(bar->AnchoredPosition(), 0);
+  engine::Node* bar = content.Get();
+  if (!bar) return;
+  // On a notched phone the bar sits lower, clear of the notch.
+  if (GameUtil::IsIPhoneX()) bar->SetAnchoredPosition(bar->AnchoredPosition() - glm::vec2(0, kNotchHeight));
+  orgin_Content_Pos = glm::vec3(bar->AnchoredPosition(), 0);
 }
 
 void Panel_PropsInfoForAniView::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/util/game_util.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -11,6 +12,8 @@ namespace Tessary::UI {
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
+// What a notched phone adds to a band at the top or bottom of the screen.
+constexpr float kNotchHeight = 88;
 constexpr float kFillSeconds = 1;
 constexpr float kStaySeconds = 2.5f;
 
@@ -19,7 +22,11 @@ constexpr float kStaySeconds = 2.5f;
 ENGINE_COMPONENT(FinishPanelSlider);
 
 void FinishPanelSlider::Init() {
-  // TODO: GameUtil::IsIPhoneX — on a notched phone the panel grows by 88 units in height.
+  // On a notched phone the panel grows to keep its contents clear of the home indicator.
+  engine::Node* moving = panel.Get();
+  if (moving && GameUtil::IsIPhoneX()) {
+    moving->SetSizeWithCurrentAnchors(engine::Axis::Vertical, moving->Size().y + kNotchHeight);
+  }
 }
 
 void FinishPanelSlider::ShowWithAnimation(std::function<void()> onFinish) {

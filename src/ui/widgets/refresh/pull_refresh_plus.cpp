@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "common/util/game_util.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_event.h"
 #include "ui/widgets/drag/my_scroll_rect.h"
 
@@ -45,9 +45,7 @@ void PullRefreshPlus::OnValueChanged(glm::vec2) {
 float PullRefreshPlus::DistanceToBottom() const {
   engine::Node* content = m_sr ? m_sr->Content().Get() : nullptr;
   if (!content) return 0;
-  float canvas_height = 0;
-  if (engine::Canvas* canvas = engine::Canvas::Of(GetNode())) canvas_height = canvas->RootCanvas().GetNode().Size().y;
-  return content->Size().y - (content->AnchoredPosition().y + canvas_height);
+  return content->Size().y - (content->AnchoredPosition().y + GameUtil::GetUICanvasSize().y);
 }
 
 void PullRefreshPlus::CheckNearBottom() {
@@ -66,7 +64,7 @@ void PullRefreshPlus::CheckBottom() {
 
 void PullRefreshPlus::Bind(engine::Fields& fields) {
   fields("m_dragNearBottomTriggierLimit", m_dragNearBottomTriggierLimit)("m_dragNearBottomTriggierInterval",
-                                                                          m_dragNearBottomTriggierInterval);
+                                                                         m_dragNearBottomTriggierInterval);
   fields.Optional("m_sr", m_sr);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "framework/windows/ui_manager.h"
@@ -26,6 +28,8 @@ constexpr float kCloseTurnStart = 0.2f;
 constexpr float kCloseTurnDegrees = -180;
 constexpr float kTileMoveSeconds = 0.2f;
 constexpr float kMaskAlpha = 0.75f;
+// What a notched phone adds to a band at the top or bottom of the screen.
+constexpr int kNotchHeight = 88;
 
 }  // namespace
 
@@ -48,7 +52,13 @@ void Panel_TitleDragSortView::OnInitProperty(Game::UI::UIWindowProperty& propert
 
 void Panel_TitleDragSortView::OnInit() {
   // TODO: NewGalleryWindow::GetTopAreaHeight — lower the panel's top edge to the gallery's category bar.
-  // TODO: GameUtil::IsIPhoneX — on a notched phone the grid's bottom padding grows by 88.
+  // On a notched phone the grid keeps its last row clear of the home indicator.
+  engine::GridLayoutGroup* grid = list_root ? list_root->GetComponent<engine::GridLayoutGroup>().Get() : nullptr;
+  if (grid && GameUtil::IsIPhoneX()) {
+    engine::Padding padding = grid->GetPadding();
+    padding.bottom += kNotchHeight;
+    grid->SetPadding(padding);
+  }
   if (item_template) item_template->SetActive(false);
   // The reset button is the shared second-choice button; its text is set here, in the player's language.
   if (engine::Ref<engine::Node> text = resetBtn ? resetBtn->FindDescendant("lb_text") : engine::Ref<engine::Node>()) {
@@ -283,8 +293,8 @@ void Panel_TitleDragSortView::Bind(engine::Fields& fields) {
 }
 
 void ViewportBgCtrl::Start() {
-  // TODO: GameUtil::IsIPad — the picture shows on tablets only.
-  if (engine::Node* image = m_imageObj.Get()) image->SetActive(false);
+  // The picture shows on tablets only.
+  if (engine::Node* image = m_imageObj.Get()) image->SetActive(GameUtil::IsIPad());
 }
 
 void ViewportBgCtrl::Bind(engine::Fields& fields) { fields.Optional("m_imageObj", m_imageObj); }

@@ -1,5 +1,6 @@
 #include "ui/widgets/tips/top_tips_controller.h"
 
+#include "common/util/game_util.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -13,8 +14,7 @@ void TopTipsController::Awake() { OnInit(); }
 
 void TopTipsController::OnInit() {
   if (engine::Node* rect = m_aniRect.Get()) rect->SetSizeWithCurrentAnchors(engine::Axis::Vertical, 0);
-  // TODO: GameUtil::IsIPhoneX — a notched phone opens the strip to kNotchedOpenHeight.
-  m_maxHeight = kOpenHeight;
+  m_maxHeight = GameUtil::IsIPhoneX() ? kNotchedOpenHeight : kOpenHeight;
   m_designOffsetPerFrame = m_maxHeight / kOpenSeconds;
   m_preShowTime = engine::Time::GameTime() - m_coolDownTime;
 }

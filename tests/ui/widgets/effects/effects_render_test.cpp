@@ -14,6 +14,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_image.h"
 #include "support/test_fonts.h"
+#include "ui/widgets/effects/anim_bg.h"
 #include "ui/widgets/effects/circle_image.h"
 #include "ui/widgets/effects/ui_corner_radius.h"
 #include "ui/widgets/effects/ui_fill_amount_round_corner.h"
@@ -198,6 +199,35 @@ TEST_F(EffectsRenderTest, EffectsInsideAListAreClippedByItsViewport) {
   EXPECT_LT(cut[1], 180);
   EXPECT_TRUE(IsPaper(image, 60, 365)) << "nothing shows above the list";
   EXPECT_TRUE(IsPaper(image, 60, 55)) << "nor below it";
+}
+
+TEST_F(EffectsRenderTest, TheAnimatedBackgroundsDrawTheirWavesAndClipInAList) {
+  engine::Ref<AnimBgCtrl> waves = Place(root_, "waves", 0, 330, 270, 150)->AddComponent<AnimBgCtrl>();
+  waves->sp_bg1.Color = engine::Color::Hex(0xFF74A8);
+  waves->sp_bg2.Color = engine::Color{0.42f, 0.55f, 1, 0.8f};
+  waves->PushParams();
+  engine::Ref<AnimBgCtrl2> fill = Place(root_, "fill", 0, 180, 270, 140)->AddComponent<AnimBgCtrl2>();
+  fill->sp_bg1 = {.Color = engine::Color::Hex(0xFFC247),
+                  .H = 0.6f,
+                  .Angle = 0.3f,
+                  .LerpT = 0.5f,
+                  .Color2 = engine::Color::Hex(0x4CC38A)};
+  fill->PushParams();
+  // A list whose viewport cuts a wave card in half.
+  engine::Ref<engine::Node> list = Place(root_, "list", 10, 20, 250, 140);
+  list->AddComponent<engine::RectMask>();
+  engine::Ref<AnimBgCtrl> card = Place(list, "card", 20, 70, 210, 140)->AddComponent<AnimBgCtrl>();
+  card->sp_bg1.Color = engine::Color::Hex(0x6C8CFF);
+  card->sp_bg2.Color = engine::Color::Hex(0xFF74A8);
+  card->PushParams();
+  engine::Image image = Draw();
+  engine::SaveShot(image, "widget_anim_backgrounds");
+  EXPECT_FALSE(IsPaper(image, 135, 340)) << "the low wave fills the bottom of its rectangle";
+  EXPECT_TRUE(IsPaper(image, 135, 470)) << "above both waves";
+  EXPECT_FALSE(IsPaper(image, 20, 190)) << "the fill's low left side";
+  EXPECT_TRUE(IsPaper(image, 250, 310)) << "above the tilted line";
+  EXPECT_FALSE(IsPaper(image, 135, 100)) << "the card's lower half inside the list";
+  EXPECT_TRUE(IsPaper(image, 135, 175)) << "nothing of it above the list";
 }
 
 }  // namespace

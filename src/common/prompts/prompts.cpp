@@ -1,0 +1,27 @@
+#include "common/prompts/prompts.h"
+
+namespace Tessary {
+
+namespace {
+
+/// Before start-up has installed the windows there is nothing to show a prompt in.
+class NoPrompts final : public Prompts {
+ public:
+  void ShowTip(const std::string&, float) override {}
+  void ShowMessage(const std::string&, const std::string&, std::function<void()>) override {}
+};
+
+std::unique_ptr<Prompts>& Installed() {
+  static std::unique_ptr<Prompts> prompts = std::make_unique<NoPrompts>();
+  return prompts;
+}
+
+}  // namespace
+
+Prompts& Prompts::Current() { return *Installed(); }
+
+void Prompts::Install(std::unique_ptr<Prompts> prompts) {
+  if (prompts) Installed() = std::move(prompts);
+}
+
+}  // namespace Tessary

@@ -1,0 +1,117 @@
+#include "start_to_home_figure.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/launch/panel_enter_game.h"
+#include "app/launch/panel_pre_loading.h"
+#include "common/global/global_data.h"
+#include "desktop/host.h"
+#include "engine/anim/skeleton_data.h"
+#include "engine/core/settings.h"
+#include "engine/io/resources.h"
+#include "framework/windows/ui_manager.h"
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 5;
+// A start that takes longer than this has hung.
+constexpr auto kGiveUp = std::chrono::seconds(60);
+
+/// The home screen is usable once the data are in and the preloading screen has made way for it.
+bool HomeIsUsable() {
+  if (!Tessary::GlobalData::dataInitFinished) return false;
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  // TODO: UIManager::IsWindowShown<GameMainWindow> — the home window itself, once it exists.
+  return windows && !windows->IsWindowShown<Tessary::Panel_PreLoading>();
+}
+
+float SplashSeconds() {
+  engine::Ref<engine::SkeletonData> splash = engine::Resources::Load<engine::SkeletonData>("skeletons/splash");
+  const engine::SkeletonClip* clip = splash ? splash->FindClip(Tessary::Panel_EnterGame::kAppearClip) : nullptr;
+  return clip ? clip->duration : 0;
+}
+
+/// One start of the game in a process of its own; the seconds until it said "ready".
+std::optional<double> TimeOneStart(const std::filesystem::path& dataDir) {
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = "/proc/self/exe", mode = kStartToHomeChild, folder = dataDir.string();
+  char* arguments[] = {program.data(), mode.data(), folder.data(), nullptr};
+  const Clock::time_point start = Clock::now();
+  pid_t child = 0;
+  const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::optional<double> seconds;
+  if (spawned) {
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; said.find("ready") == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+      said.append(buffer, static_cast<size_t>(n));
+      if (Clock::now() - start > kGiveUp) break;
+    }
+    if (said.find("ready") != std::string::npos) seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) seconds.reset();
+  }
+  close(out[0]);
+  return seconds;
+}
+
+}  // namespace
+
+std::optional<double> StartToHomeSeconds() {
+  const float splash = SplashSeconds();
+  std::vector<double> runs;
+  for (int i = 0; i < kRuns; ++i) {
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("veyrin-start-" + std::to_string(getpid()) + "-" + std::to_string(i));
+    std::filesystem::remove_all(dataDir);
+    const std::optional<double> seconds = TimeOneStart(dataDir);
+    std::filesystem::remove_all(dataDir);
+    if (!seconds) return std::nullopt;
+    runs.push_back(*seconds - splash);
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[runs.size() / 2];
+}
+
+int RunStartToHomeChild(const char* dataDir) {
+  if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return 1;
+  desktop::Options options;
+  options.data_dir = dataDir;
+  auto host = desktop::Host::Start(std::move(options), {.headless = true});
+  if (!host) {
+    std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());
+    return 1;
+  }
+  const Clock::time_point start = Clock::now();
+  while (!HomeIsUsable()) {
+    if (!(*host)->Step() || Clock::now() - start > kGiveUp) return 1;
+  }
+  std::printf("ready\n");
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace bench
