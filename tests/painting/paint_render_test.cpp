@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <fmt/format.h>
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "engine/io/file.h"

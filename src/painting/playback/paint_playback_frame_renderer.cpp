@@ -48,8 +48,10 @@ void FrameRenderBuffer::Swap() {
 PaintPlaybackFrameRenderer::PaintPlaybackFrameRenderer() = default;
 PaintPlaybackFrameRenderer::~PaintPlaybackFrameRenderer() = default;
 
-void PaintPlaybackFrameRenderer::Begin(const PaintPlaybackRecordContextData& context) {
-  recordContextData = std::make_shared<PaintPlaybackRecordContextData>(context);
+void PaintPlaybackFrameRenderer::Begin(const PaintPlaybackRecordContextData& settings) {
+  // The settings may be the ones held here: they are copied before the old ones go.
+  recordContextData = std::make_shared<PaintPlaybackRecordContextData>(settings);
+  const PaintPlaybackRecordContextData& context = *recordContextData;
   m_SaveFolderPath = PathDefine::VideoRecordFrameCacheFolderPath();
   // A missing frame folder is made: without it no frame could be written and the video would come out short.
   std::error_code error;
