@@ -32,6 +32,7 @@
 #include "framework/util/y_tools.h"
 #include "net/config/server_config.h"
 #include "net/config/server_config_helper.h"
+#include "painting/export/share_manager.h"
 #include "picture/entering/game_start_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
@@ -113,7 +114,7 @@ void GameManager::CreateManagers() {
   GameHelper::ClearTempCacheFile();
   // TODO: NativeTextureCenter::Init
   FileIOErrorListener::Instance()->Init();
-  // TODO: ShareManager::Init
+  ShareManager::Instance()->Init();
   // TODO: Statisticser::Init
   GameSoundCtrl::SetServices({.configuredMusicName = [] { return ServerConfigHelper::GetBgMusicName(); },
                               .sendMusicProperty =
@@ -125,7 +126,7 @@ void GameManager::CreateManagers() {
   // TODO: PlayerDataSyncMerge::Init
   FireStorageManager::Instance();
   // TODO: NotificationSysSettingStatusManager::Init
-  // TODO: ShareManager::Init (a second time, which does nothing)
+  ShareManager::Instance()->Init();  // a second time, which does nothing
   // TODO: AdRevenuEventManager::Init
   // TODO: AdBannerUICtrl::Init
   if (DebugOptions::IsEnabled()) DebugOptions::Current().Init();

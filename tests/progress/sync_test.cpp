@@ -1,3 +1,10 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
@@ -129,6 +136,35 @@ TEST_F(SyncTest, UnfinishedEventAndIncompleteJigsawPicturesStayLocal) {
   EXPECT_FALSE(pictures->Find("event"));
 }
 
+/// A port that takes connections and never answers, so a request sent there stays in flight until its time limit.
+class SilentPort {
+ public:
+  SilentPort() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(socket_, 16) != 0 || ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentPort() {
+    if (socket_ >= 0) ::close(socket_);
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  bool Open() const { return port_ != 0; }
+
+ private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
 /// Keeps the phases of manual syncs and the download lists.
 struct SyncListener : engine::Object {
   std::vector<Phase> phases;
@@ -248,6 +284,10 @@ TEST_F(SyncFlowTest, AManualSyncSucceedsOnlyWhenItsWriteDoes) {
 }
 
 TEST_F(SyncFlowTest, CloudPicturesComeDownOnceAndAFailedRequestIsAskedAgain) {
+  SilentPort server;
+  ASSERT_TRUE(server.Open());
+  ASSERT_TRUE(engine::Settings::DeclareText(R"({"api.url": {"value": ""}})", "test"));
+  ASSERT_TRUE(engine::Settings::Set("api.url", server.Url()));
   auto download = FD::SyncDataManager::Instance();
   SignIn("u1");
   auto info = Document();
