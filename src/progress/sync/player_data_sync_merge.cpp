@@ -76,8 +76,7 @@ engine::Routine PlayerDataSyncMerge::CheckUserPushInfo() {
   for (;;) {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
-    auto manager = DataManager::InstanceNotAutoCreate();
-    if (!m_IsWaitForUseUserPush || !manager || !manager->isDone()) continue;
+    if (!m_IsWaitForUseUserPush || !CanUseUserPushInfo()) continue;
     m_IsWaitForUseUserPush = false;
     bool failed = false;
     CheckAndMergeData(std::exchange(m_AccountGameInfo_UserPush, nullptr), false, failed);
@@ -199,9 +198,13 @@ void PlayerDataSyncMerge::OnPlayerPicDataDirty(const std::shared_ptr<PlayerFinis
   if (player && AllowUploadPicData(*player, args->picNameID)) Upload_PicData(args->picNameID);
 }
 
-void PlayerDataSyncMerge::OnNetUserDataPush(std::shared_ptr<AccountGameInfo> info) {
+bool PlayerDataSyncMerge::CanUseUserPushInfo() {
   auto manager = DataManager::InstanceNotAutoCreate();
-  if (manager && manager->isDone()) {
+  return manager && manager->isDone();
+}
+
+void PlayerDataSyncMerge::OnNetUserDataPush(std::shared_ptr<AccountGameInfo> info) {
+  if (CanUseUserPushInfo()) {
     bool failed = false;
     CheckAndMergeData(info, false, failed);
     return;
