@@ -242,7 +242,8 @@ TEST_F(SyncFlowTest, AFailedLateOrMalformedAnswerKeepsTheSaveAndNeverSucceeds) {
 
   SignIn("u2");
   merge->OnAccountGameInfo(nullptr, false, "u2");
-  manual(Document(), "u1");  // Read for the account signed in before.
+  manual(Document(), "u1");  // Read for the account signed in before; u2's own read follows.
+  merge->OnAccountGameInfo(nullptr, false, "u2");
   DataHelper::ManualSyncPlayerData();
   DataHelper::PlayerLogout();
   merge->OnAccountGameInfo(Document(), true, "u2");  // The answer comes after the sign-out.
@@ -356,6 +357,19 @@ TEST_F(SingleWriteTest, AFinishedPictureGoesUpAloneOnlyWhileSignedInAfterARead) 
   EXPECT_EQ(sdk->storeWrites.size(), 2u) << "the read of this run does not let a signed-out player write";
   EXPECT_EQ(sdk->storeReads.size(), 1u);
   EXPECT_FALSE(Wrote("afterwards"));
+}
+
+TEST_F(SingleWriteTest, AnAccountSignedInDuringAnothersReadGetsItsOwn) {
+  SignIn("u1");
+  DataHelper::PlayerLogout();
+  SignIn("u2");
+  EXPECT_EQ(sdk->storeReads.size(), 1u) << "one read at a time";
+  merge->OnAccountGameInfo(Document(), false, "u1");
+  EXPECT_EQ(sdk->storeReads.size(), 2u) << "the read of the account signed in now";
+  EXPECT_TRUE(merge->isLoadingPlayerData());
+  EXPECT_TRUE(sdk->storeWrites.empty()) << "nothing was merged from the other account's document";
+  merge->OnAccountGameInfo(nullptr, false, "u2");
+  EXPECT_EQ(sdk->storeReads.size(), 2u) << "a failed read of the same account ends the sync";
 }
 
 }  // namespace

@@ -139,9 +139,11 @@ void PlayerDataSyncMerge::OnAccountGameInfo(std::shared_ptr<AccountGameInfo> inf
                                             const std::string& accountId) {
   m_IsLoadingPlayerData = false;
   // An answer that comes after a sign-out, or for an account that is no longer the signed-in one, is not merged.
-  const bool sameAccount = SignedInAccountId() == accountId;
-  if (!info || !sameAccount) {
+  const std::optional<std::string> signedIn = SignedInAccountId();
+  if (!info || signedIn != accountId) {
     if (isManual) RaiseManualSyncProcess(static_cast<int>(Phase::Finish_Failed));
+    // The sign-in of another account found this read running and started none of its own.
+    if (signedIn && signedIn != accountId) TrySyncPlayerNetData();
     return;
   }
   m_IsLoadPlayerDataSuccess = true;
