@@ -1,6 +1,10 @@
 #include <set>
 
+#include "common/events/game_response_common.h"
+#include "common/events/game_response_iap.h"
 #include "common/events/game_response_net_load.h"
+#include "common/events/payloads/common_args.h"
+#include "common/events/payloads/iap_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
@@ -11,6 +15,7 @@
 #include "net/api/net_config_data_load_helper.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
+#include "net/themes/net_feature_config.h"
 #include "server_fixture.h"
 #include "support/test_sdk.h"
 
@@ -181,6 +186,79 @@ TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
   ASSERT_TRUE(page && page->data);
   EXPECT_EQ(page->data->Find("picList")->items().front().Find("picUnlockDate")->ToText(), later);
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace desktop::server::testing
+
+namespace desktop::server::testing {
+namespace {
+
+/// The content manager against the server's small world.
+class ContentStoresServerTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    Tessary::testing::InstallTestSdk();
+    manager = NetDataManager::Instance();
+    manager->LoadData();
+    ASSERT_TRUE(Pump([this] { return manager->isDone() && NetDataHelper::IsReceivePicClassData(); }));
+  }
+  engine::Ref<NetDataManager> manager;
+};
+
+TEST_F(ContentStoresServerTest, EveryStoreFillsFromTheServer) {
+  using Tessary::GameResponse;
+  EXPECT_TRUE(Pump([] { return NetDataHelper::GetNetFeatureConfigList() && NetDataHelper::GetNetEventConfigs(); }))
+      << "the first featured page and the news are asked for at load";
+  ASSERT_TRUE(NetDataHelper::GetNetFeatureConfig("t0"));
+  EXPECT_EQ(NetDataHelper::GetNetFeatureConfig("t0")->picList.size(), 2u) << "the server leaves out a picture it lacks";
+  EXPECT_TRUE(NetDataHelper::GetFeaturePictureData("fox"));
+  EXPECT_TRUE(Pump([] { return NetDataHelper::GetNetBannerConfigs() != nullptr; }));
+  EXPECT_TRUE(Pump([] {
+    return NetDataHelper::GetBackupPicData("daily_" + DataHelper::GetDate().Format("yyyyMMdd")) != nullptr;
+  })) << "the daily banner's picture is kept among the backup pictures";
+
+  auto group = NetDataHelper::GetJigsawPictureByJigsawId("jig");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Count(), 2);
+  EXPECT_TRUE(DataHelper::IsJigsawPic("piece_a"));
+  EXPECT_EQ(NetDataHelper::GetGalleryPictureData("fox")->GetPicUnlockType(), Tessary::PicUnlockType::Video);
+
+  // The daily tab's refresh, then the calendar.
+  auto answers = std::make_shared<std::vector<NetLoadResponseType>>();
+  NetConfigDataLoadHelper::LoadDailyPictureListByPullDown(NetConfigDataLoadHelper::OnFinish::Unowned(
+      [answers](NetLoadResponseType result) { answers->push_back(result); }));
+  ASSERT_TRUE(Pump([&] { return !answers->empty(); }));
+  EXPECT_EQ(answers->front(), NetLoadResponseType::Success);
+  const YTime::DateTime today = DataHelper::GetDate();
+  EXPECT_EQ(NetDataHelper::GetPicIdByDt(today.AddHours(12)), "daily_" + today.Format("yyyyMMdd"));
+  EXPECT_EQ(NetDataHelper::GetPicIdByDt(today.AddDays(-30)), "daily_" + today.AddDays(-30).Format("yyyyMMdd"));
+  ASSERT_TRUE(NetDataHelper::GetDailyPictureDataList());
+  EXPECT_EQ(NetDataHelper::GetDailyPictureDataList()->size(), 32u) << "today and the 31 days before it";
+  EXPECT_TRUE(NetDataHelper::GetDailyPictureData(NetDataHelper::GetPicIdByDt(today)));
+  EXPECT_FALSE(NetConfigDataLoadHelper::CheckDailyIsLoading());
+
+  // After start-up: the avatar frames and the rating switch; the offers follow the store's subscription query.
+  GameResponse::Common::onDataInitFinish(std::make_shared<Tessary::DataInitFinishArgs>());
+  GameResponse::Iap::onFinishQuerySubscribe(std::make_shared<Tessary::FinishQuerySubscribeArgs>());
+  EXPECT_TRUE(Pump([] {
+    return NetDataHelper::GetAvatarIdList() && NetDataHelper::IsShowComment() &&
+           NetDataHelper::GetDiscountConfig() != nullptr;
+  }));
+  ASSERT_TRUE(NetDataHelper::GetAvatarConfig("frame_first"));
+  EXPECT_EQ(NetDataHelper::GetDiscountConfig()->productId, "p");
+
+  // Recommendations after a finished picture.
+  answers->clear();
+  NetConfigDataLoadHelper::LoadRecommendPicture(
+      "fox", NetConfigDataLoadHelper::OnFinish::Unowned([answers](NetLoadResponseType r) { answers->push_back(r); }));
+  ASSERT_TRUE(Pump([&] { return !answers->empty(); }));
+  EXPECT_EQ(answers->front(), NetLoadResponseType::Success);
+  const auto* recommended = NetDataHelper::GetRecommendPictureList();
+  ASSERT_TRUE(recommended);
+  ASSERT_FALSE(recommended->empty());
+  for (const std::string& name : *recommended) EXPECT_TRUE(NetDataHelper::GetBackupPicData(name)) << name;
 }
 
 }  // namespace
