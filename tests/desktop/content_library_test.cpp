@@ -1,9 +1,11 @@
 #include <set>
 
 #include "common/events/game_response_common.h"
+#include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/common_args.h"
+#include "common/events/payloads/data_args.h"
 #include "common/events/payloads/iap_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
@@ -259,6 +261,24 @@ TEST_F(ContentStoresServerTest, EveryStoreFillsFromTheServer) {
   ASSERT_TRUE(recommended);
   ASSERT_FALSE(recommended->empty());
   for (const std::string& name : *recommended) EXPECT_TRUE(NetDataHelper::GetBackupPicData(name)) << name;
+}
+
+TEST_F(ContentStoresServerTest, OffersWithoutAProductAreDroppedAndAnOfferRequestRunsAloneOnce) {
+  using Tessary::GameResponse;
+  Fault fault;
+  fault.dataJson = R"([{"discountId":"none","productId":""}])";
+  server->SetFault("getDiscount", fault);
+  engine::Object listener;
+  int changes = 0;
+  GameResponse::Data::onDiscountConfigChanged.Add(&listener, [&](const auto&) { ++changes; });
+  server->ClearRequests();
+  GameResponse::Iap::onFinishQuerySubscribe(std::make_shared<Tessary::FinishQuerySubscribeArgs>());
+  GameResponse::Iap::onFinishQuerySubscribe(std::make_shared<Tessary::FinishQuerySubscribeArgs>());
+  ASSERT_TRUE(Pump([&] { return changes > 0; }));
+  Frames(10);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(server->RequestsTo("/getDiscount").size(), 1u) << "a trigger while one runs is dropped";
+  EXPECT_FALSE(NetDataHelper::GetDiscountConfig()) << "the change is announced though no offer is left";
 }
 
 }  // namespace
