@@ -165,6 +165,34 @@ TEST_F(ContentStoresTest, TheStoredCatalogueComesBackAndOnlyGrows) {
   EXPECT_TRUE(third.GetNetPictureList(29));
 }
 
+TEST_F(ContentStoresTest, TheUpgradeOfTheOldFormKeepsTheSavedClassLists) {
+  NetPictureSaveData classes;
+  classes.SetPicList("2", {"a", "b"});
+  PictureConfigSaveData pictures;
+  auto picture = std::make_shared<NormalPicture>();
+  picture->picName = "a";
+  pictures.SavePicture(picture);
+  auto encrypted = [](const auto& record) {
+    return Game::SExtensions::Encrypt(Game::JsonHelper::ToJson(record), Game::SConfig::STRINGENCRYPTIONKEY);
+  };
+  Game::GamePrefs::SetString(FD::NetPictureDataProxy::kOldClassPrefKey, encrypted(classes));
+  Game::GamePrefs::SetString(FD::NetPictureDataProxy::kOldPicturePrefKey, encrypted(pictures));
+  {
+    FD::NetPictureDataProxy gallery;
+    gallery.Init();
+    gallery.Load();
+    EXPECT_EQ(gallery.GetDataVersion(), 2);
+    EXPECT_TRUE(gallery.GetNetPictureData("a"));
+  }
+  EXPECT_EQ(Game::GamePrefs::GetString(FD::NetPictureDataProxy::kOldClassPrefKey), "");
+  FD::NetPictureDataProxy upgraded;
+  upgraded.Init();
+  upgraded.Load();
+  ASSERT_TRUE(upgraded.GetNetPictureList(2)) << "the lists of the old copy live on in the new file";
+  EXPECT_EQ(*upgraded.GetNetPictureList(2), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(upgraded.GetNetPictureData("a"));
+}
+
 // Daily pictures.
 
 TEST_F(ContentStoresTest, ADayIsFoundByCountingBackFromTheNewest) {
