@@ -116,6 +116,13 @@ TEST_F(ContentStoresTest, ClassesComeFromTheServerThePlayerOrderOrTheBuiltInList
                                        static_cast<int>(NetLoadResponseType::DataIsUnload),
                                        static_cast<int>(NetLoadResponseType::DataIsEnd)}))
       << "a complete refresh stops refreshes; a class without pages cannot scroll";
+  EXPECT_FALSE(gallery.IsNeedRequestData(2));
+  GameResponse::Common::onEnterTomorrow.Raise(std::make_shared<EnterTomorrowArgs>());
+  EXPECT_TRUE(gallery.IsNeedRequestData(2));
+  answers.clear();
+  gallery.LoadPictureListByPullDown(2, false, record);
+  EXPECT_EQ(answers, (std::vector<int>{static_cast<int>(NetLoadResponseType::NoNetwork)}))
+      << "a new day asks the server again";
 
   // The player's order: a list of another length is ignored; a new one holds through the next first list.
   const std::vector<PictureClass> shorter = {PictureClass(2, "Animal")};
