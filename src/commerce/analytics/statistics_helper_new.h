@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -283,6 +284,12 @@ class StatisticsHelper_New {
   /// days and group, read now. Nothing is sent for an empty map.
   static void Send(const std::string& eventName, const Statistics::KeyedParameters& eventDic, bool isAddDaysInfo);
   static void SendRecommendedEvent(const std::string& eventName, const Statistics::TextParameters& dict);
+
+  /// The gallery's current category name while the gallery exists; "act_image_funnel" of the gallery scene appends
+  /// it. The gallery sets it (capturing a `Ref` of itself) and clears it when it goes.
+  static inline std::function<std::optional<std::string>()> galleryClassName;
+  /// Whether the events window exists and shows its news tab; set and cleared by that window.
+  static inline std::function<bool()> eventsWindowShowsNews;
 
   StatisticsHelper_New() = delete;
 

@@ -27,7 +27,8 @@ class WireNames {
 }  // namespace Tessary
 
 /// Declares an enumeration whose value names are analytics vocabulary, with `WireName(value)` answering the name.
-/// At namespace scope use VEYRIN_WIRE_ENUM; inside a class VEYRIN_WIRE_ENUM_MEMBER.
+/// At namespace scope use VEYRIN_WIRE_ENUM; inside a class VEYRIN_WIRE_ENUM_MEMBER, whose `WireName` is a friend
+/// found through the value's type, so that one unqualified `WireName(value)` serves every enumeration.
 #define VEYRIN_WIRE_ENUM(Type, ...)                        \
   enum class Type : int { __VA_ARGS__ };                   \
   inline std::string_view WireName(Type value) {           \
@@ -36,7 +37,7 @@ class WireNames {
   }
 #define VEYRIN_WIRE_ENUM_MEMBER(Type, ...)                 \
   enum class Type : int { __VA_ARGS__ };                   \
-  static std::string_view WireName(Type value) {           \
+  friend std::string_view WireName(Type value) {           \
     static const ::Tessary::WireNames names(#__VA_ARGS__); \
     return names.Of(static_cast<int>(value));              \
   }
