@@ -82,7 +82,7 @@ class PayManager final : public Game::EngineSingleton<PayManager> {
   void UpdateRemovePayFlagTimer();
   void RaiseFinishQuerySubscribe();
   /// Grants a product paid for; false when the map does not know the id and the order must wait.
-  bool PaySuccessWithProductID(const std::string& productId);
+  bool PaySuccessWithProductID(const std::string& productId, bool runRequestHandler);
   void ConsumePayOrder(const SDK::PayResultInfo& result);
   void SendPurchaseEvent(const SDK::PayResultInfo& result);
   /// Grants, consumes and reports the orders that waited for their product to become known.
