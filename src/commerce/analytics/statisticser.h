@@ -19,6 +19,7 @@ struct LoadPaintPictureFinishedArgs;
 struct PaintRoomArgs;
 struct PayFinishArgs;
 struct PayStartArgs;
+struct PictureItemClickArgs;
 }  // namespace Tessary
 
 namespace Tessary::Statistics {
@@ -89,8 +90,8 @@ class Statisticser final : public Game::EngineSingleton<Statisticser> {
                       StatisticsAdShowRate::ObjectProValue objectProValue,
                       StatisticsAdShowRate::ScenesProValue scenesProValue);
 
-  /// The view type of the last picture tap; the navigation sets it with each tap.
-  static inline std::optional<PicViewType> lastPictureTapViewType;
+  /// The list of the player's last picture tap, none before the first.
+  std::optional<PicViewType> LastPictureTapViewType() const { return lastPictureTapViewType; }
 
   StatisticsPurchasePage* purchasePage() { return mStatisticsPurchasePage.get(); }
 
@@ -103,6 +104,9 @@ class Statisticser final : public Game::EngineSingleton<Statisticser> {
   void OnPayFinish(const std::shared_ptr<PayFinishArgs>& args);
   void OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>& args);
   void OnRecieveMsgFromFb(const SDK::SDKFbReturnMsg& msg);
+  void OnPictureItemClick(const std::shared_ptr<PictureItemClickArgs>& args);
+
+  std::optional<PicViewType> lastPictureTapViewType;
 
   engine::Ref<StatisticsImageShow> mStatisticsImageShow;
   std::unique_ptr<StatisticsAdShowRate> mStatisticsAdShowRate;
@@ -112,6 +116,18 @@ class Statisticser final : public Game::EngineSingleton<Statisticser> {
 /// Watches one picture of a list and reports its first on-screen show: 2 s wholly inside the list's visible area.
 class StatisticsImageShowChecker_New final : public engine::Component {
  public:
+  /// The rectangles that bound the lists' visible areas; each window registers its own.
+  enum class ReferenceRect {
+    GalleryTopBar,
+    HomeBottomMenu,
+    DailyWindow,
+    MyPaintingTopPanel,
+    RecommendViewport,
+    RecommendPanel,
+    Count
+  };
+  static void SetReferenceRect(ReferenceRect which, engine::Ref<engine::Node> rect);
+
   VEYRIN_WIRE_ENUM_MEMBER(StatisticsImageShowViewType, none, gallery, daily, mypainting, finish_recommend)
   static constexpr float mCheckStep = 2.0f;
   /// The four corners in the engine's order: bottom-left, top-left, top-right, bottom-right.
@@ -140,6 +156,7 @@ class StatisticsImageShowChecker_New final : public engine::Component {
   bool isLoadPicFinish = false;
   bool hasRecordShow = false;
   float mCurSumTime = 0;
+  static inline std::array<engine::Ref<engine::Node>, static_cast<size_t>(ReferenceRect::Count)> referenceRects;
   Corners mCorners{};
   Corners mTargetCorners{};
   Corners mTempCorners1{};
