@@ -72,6 +72,9 @@ class RecordingSdk final : public SDK::SDKManager {
     consumed.push_back({result.data, isSub});
   }
   std::optional<SDK::PriceMap> GetProductsInfoFromCache() override { return cachedPrices; }
+  void OnPayConfig(SDK::Callback<const std::vector<SDK::PayProductInfo>&> callback) override {
+    mOnPayConfigAction = std::move(callback);
+  }
   std::string GetSDKUserID() override { return userId; }
   std::string TryGetAppPushLaunchParam(const std::string& key) override {
     auto found = pushParams.find(key);

@@ -154,7 +154,9 @@ void IapMapConfigData::BuildTable() {
 
 void IapMapConfigData::LoadFile() {
   saveData.reset();
-  if (std::optional<std::string> text = FileUtil::ReadAllText(FilePath()); text && !text->empty()) {
+  std::optional<std::string> text;
+  if (FileUtil::Exists(FilePath())) text = FileUtil::ReadAllText(FilePath());
+  if (text && !text->empty()) {
     std::optional<std::string> json = Game::SExtensions::Decrypt(*text, Game::SConfig::STRINGENCRYPTIONKEY);
     if (json && !json->empty()) {
       if (auto parsed = Game::JsonHelper::ToObject<IapConfigSaveData>(*json)) {
@@ -184,6 +186,7 @@ void IapMapConfigData::ApplyStoredPrices() {
 void IapMapConfigData::WriteFile() const {
   if (!saveData) return;
   const std::string json = Game::JsonHelper::ToJson(*saveData);
+  FileUtil::CreateDirectoryIfNeed(PathDefine::NetConfigDataFolderPath(), true);
   FileUtil::WriteAllText(FilePath(), Game::SExtensions::Encrypt(json, Game::SConfig::STRINGENCRYPTIONKEY));
 }
 

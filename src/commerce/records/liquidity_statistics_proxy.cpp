@@ -37,8 +37,9 @@ void LiquidityStatisticsProxy::Init() {
 
 void LiquidityStatisticsProxy::Load() {
   m_SaveData.reset();
-  if (auto bytes = FileUtil::ReadAllBytes(PathDefine::GetLiquidityStatisticsDataPath())) {
-    m_SaveData = FD::SerializeUtil::ToObjectFromEncode<LiquidityStatisticsData>(*bytes);
+  if (const std::string path = PathDefine::GetLiquidityStatisticsDataPath(); FileUtil::Exists(path)) {
+    if (auto bytes = FileUtil::ReadAllBytes(path))
+      m_SaveData = FD::SerializeUtil::ToObjectFromEncode<LiquidityStatisticsData>(*bytes);
   }
   if (!m_SaveData) {
     m_SaveData.emplace();

@@ -50,8 +50,9 @@ void StatisticsProxy::Init() {
 
 void StatisticsProxy::Load() {
   m_SaveData.reset();
-  if (auto bytes = FileUtil::ReadAllBytes(PathDefine::GetStatisticsDataPath())) {
-    m_SaveData = FD::SerializeUtil::ToObjectFromEncode<StatisticsData>(*bytes);
+  if (const std::string path = PathDefine::GetStatisticsDataPath(); FileUtil::Exists(path)) {
+    if (auto bytes = FileUtil::ReadAllBytes(path))
+      m_SaveData = FD::SerializeUtil::ToObjectFromEncode<StatisticsData>(*bytes);
   }
   if (!m_SaveData) m_SaveData.emplace();
   m_SaveData->CheckAndReset(DataHelper::GetTime());

@@ -14,8 +14,9 @@ uint64_t Bit(int n) { return uint64_t{1} << (static_cast<unsigned>(n) % 64); }
 
 void StatisticsSpecialDataProxy::Load() {
   mStatistcsSpecialData.reset();
-  if (auto bytes = FileUtil::ReadAllBytes(PathDefine::GetStatisticsSpecialDataPath())) {
-    mStatistcsSpecialData = FD::SerializeUtil::ToObjectFromEncode<StatisticsSpecialData>(*bytes);
+  if (const std::string path = PathDefine::GetStatisticsSpecialDataPath(); FileUtil::Exists(path)) {
+    if (auto bytes = FileUtil::ReadAllBytes(path))
+      mStatistcsSpecialData = FD::SerializeUtil::ToObjectFromEncode<StatisticsSpecialData>(*bytes);
   }
   if (!mStatistcsSpecialData) mStatistcsSpecialData.emplace();
   mStatistcsSpecialData->CheckAndReset();
