@@ -36,6 +36,7 @@ class RecordingSdk final : public SDK::SDKManager {
   std::optional<SDK::PriceMap> cachedPrices;
   std::string userId = "u-1";
   std::map<std::string, std::string> pushParams;
+  std::map<std::string, std::string> store;  ///< The SDK's string store.
 
   void DoSendFlurryEvent(const std::string& name, const Game::JsonValue& dict) override {
     events.push_back({name, dict.IsNull() ? "null" : dict.Dump()});
@@ -76,6 +77,11 @@ class RecordingSdk final : public SDK::SDKManager {
     mOnPayConfigAction = std::move(callback);
   }
   std::string GetSDKUserID() override { return userId; }
+  void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
+  std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
+    auto found = store.find(key);
+    return found == store.end() ? fallback : found->second;
+  }
   std::string TryGetAppPushLaunchParam(const std::string& key) override {
     auto found = pushParams.find(key);
     return found == pushParams.end() ? std::string() : found->second;
