@@ -22,6 +22,7 @@
 #include "engine/scene/node.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::Statistics {
 
@@ -97,7 +98,7 @@ void StatisticsImageShow::OnSendNormal(const std::string& picID, Step operation,
     if (picID.find(mark) != std::string::npos) return;
   }
   if (!FD::DataManager::InstanceNotAutoCreate()) return;
-  const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picID);
+  const std::shared_ptr<IPicData> picture = PictureCatalogue::Current().GetGenericPicData(picID);
   if (!picture) {
     engine::LogError("StatisticsImageShow => _OnSendNormal, picData is null");
     return;
