@@ -1,5 +1,7 @@
 // The game manager's day bookkeeping and version check.
 #include "app/game_manager.h"
+#include "commerce/analytics/statistics_helper.h"
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "engine/core/log.h"
@@ -60,15 +62,15 @@ void GameManager::CheckGameVersion() {
     if (result == VersionCompareResult::Bigger || result == VersionCompareResult::Equal) {
       GlobalData::isNewUser_4_0_0.Set(true);
     }
-    // TODO: StatisticsHelper::Send_NewUserLogin(current)
+    StatisticsHelper::Send_NewUserLogin(current);
   } else {
     engine::LogInfo("上一个版本号:{}", lastRun);
     if (!lastRun.empty()) {
       engine::LogInfo("检测版本是否更新");
       if (GameVersion::CompareVersion(lastRun) == VersionCompareResult::Smaller) {
         engine::LogInfo("版本更新");
-        // TODO: StatisticsHelper::Send_GameVersionUpdate(lastRun) and
-        //       StatisticsHelper_New::Send_AppUpdate(Action_UpdateType::update, lastRun, current)
+        StatisticsHelper::Send_GameVersionUpdate(lastRun);
+        StatisticsHelper_New::Send_AppUpdate(StatisticsHelper_New::Action_UpdateType::update, lastRun, current);
         GameVersion::isUpdatedVersion = true;
         GameVersion::m_preVersionStr = lastRun;
         GlobalData::lastUpdateGameVersion.Set(lastRun);

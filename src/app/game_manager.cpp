@@ -6,6 +6,17 @@
 #include "app/listeners/main_listener.h"
 #include "app/listeners/main_listener_rk.h"
 #include "app/upload/fire_storage_manager.h"
+#include "commerce/ads/ad_control.h"
+#include "commerce/ads/ad_manager.h"
+#include "commerce/ads/ad_revenu_event_manager.h"
+#include "commerce/ads/ad_show_checker.h"
+#include "commerce/analytics/statistics_helper.h"
+#include "commerce/analytics/statisticser.h"
+#include "commerce/config/extra_config_manager.h"
+#include "commerce/milestones/delivery_statisticser.h"
+#include "commerce/milestones/liquidity_statistics.h"
+#include "commerce/milestones/machine_learn_center.h"
+#include "commerce/purchases/pay_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_paint.h"
@@ -88,11 +99,12 @@ void GameManager::CreateManagers() {
   Game::MainLoop::Init();
   Game::GameSystem::Instance();
   CheckActiveDay(timeManager->GetTime());
-  // TODO: DeliveryStatisticser::Init, then DeliveryStatisticser_New::Init
-  // TODO: LiquidityStatistics::Init
+  DeliveryStatisticser::Instance();
+  DeliveryStatisticser_New::Instance();
+  LiquidityStatistics::Instance()->Init();
   ServerConfig::Instance();
   // TODO: GameAdEnableChecker::Init
-  // TODO: ExtraConfigManager::Init
+  ExtraConfigManager::Instance()->Init();
   MainListener::Instance()->Init();
   MainListener_RK::Instance()->Init();
   CheckToShowPopWindowCtrl::Instance();
@@ -102,33 +114,34 @@ void GameManager::CreateManagers() {
   FD::DataManager::Instance();
   FD::DataSaver::Instance();
   // TODO: GameStartLoadBackupAssetsController::Init
-  // TODO: PayManager::Init
+  PayManager::Instance();
   SDK::Appsflyer::AppsflyerCenter::Init();
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
-    // TODO: AdDefine::kSDKAutoLoadAdEnable — handed to SDKManager::SetAutoLoadAdEnable before the SDK starts.
+    sdk->SetAutoLoadAdEnable(AdDefine::kSDKAutoLoadAdEnable);
     sdk->InitSDKManager();
   }
   // TODO: PushManager::Init
-  // TODO: AdManager::Init, then AdShowChecker::Init
-  // TODO: PayManager::RequestProducts
+  AdManager::Instance();
+  AdShowChecker::Instance();
+  if (engine::Ref<PayManager> pay = PayManager::Instance()) pay->RequestProducts();
   GameVersion::Init();
   GameHelper::ClearTempCacheFile();
   // TODO: NativeTextureCenter::Init
   FileIOErrorListener::Instance()->Init();
   ShareManager::Instance()->Init();
-  // TODO: Statisticser::Init
-  GameSoundCtrl::SetServices({.configuredMusicName = [] { return ServerConfigHelper::GetBgMusicName(); },
-                              .sendMusicProperty =
-                                  [](const std::string&) {
-                                    // TODO: StatisticsHelper::Send_MusicChangeProperty
-                                  }});
+  Statisticser::Instance();
+  MachineLearnCenter::Instance();
+  GameSoundCtrl::SetServices(
+      {.configuredMusicName = [] { return ServerConfigHelper::GetBgMusicName(); },
+       .sendMusicProperty =
+           [](const std::string& musicName) { StatisticsHelper::Send_MusicChangeProperty(musicName); }});
   GameSoundCtrl::Instance();
   UILogicController::Instance();
   FD::PlayerDataSyncMerge::Instance();
   FireStorageManager::Instance();
   // TODO: NotificationSysSettingStatusManager::Init
   ShareManager::Instance()->Init();  // a second time, which does nothing
-  // TODO: AdRevenuEventManager::Init
+  AdRevenuEventManager::Instance()->Init();
   // TODO: AdBannerUICtrl::Init
   if (DebugOptions::IsEnabled()) DebugOptions::Current().Init();
 }
@@ -188,8 +201,7 @@ void GameManager::StartGame(const std::string& picName, bool playVideoAD, bool a
 void GameManager::OnApplicationPause(bool paused) {
   const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
   if (paused) {
-    [[maybe_unused]] const int seconds = static_cast<int>(now - m_BecomeForegroundTime);
-    // TODO: StatisticsHelper::Send_ApplicationPause(seconds)
+    StatisticsHelper::Send_ApplicationPause(static_cast<int>(now - m_BecomeForegroundTime));
   } else {
     m_BecomeForegroundTime = now;
   }
@@ -212,7 +224,7 @@ void GameManager::OnClickDeleteMyPaint(const std::shared_ptr<ClickDeleteMyPaintA
 
 void GameManager::OnClickBottomMenue(const std::shared_ptr<ClickBottomMenueArgs>& args) {
   if (args->munueIndex < 0 || args->munueIndex > 3) return;
-  // TODO: StatisticsHelper::Send_BottomMenu with Gallery, Daily, MyPainting or EventMenu by munueIndex 0 to 3.
+  StatisticsHelper::Send_BottomMenu(static_cast<StatisticsHelper::BottomMenuType>(args->munueIndex));
 }
 
 void GameManager::OnEnterDeepLinkPic(const std::shared_ptr<EnterDeepLinkPicArgs>& args) {
@@ -233,8 +245,8 @@ void GameManager::OnFinishWatchVideoToEnterPic(const std::shared_ptr<FinishWatch
   }
 }
 
-void GameManager::OnClickFbActivityItem(const std::shared_ptr<ClickFbActivityItemArgs>&) {
-  // TODO: StatisticsHelper::Send_EventMenu(eventId)
+void GameManager::OnClickFbActivityItem(const std::shared_ptr<ClickFbActivityItemArgs>& args) {
+  StatisticsHelper::Send_EventMenu(args->eventId);
 }
 
 void GameManager::OnEnterGameByRecovery(const std::shared_ptr<EnterGameByRecoveryArgs>& args) {
@@ -252,7 +264,7 @@ void GameManager::OnApplicationQuitBtnClick(const std::shared_ptr<ApplicationQui
 }
 
 void GameManager::OnUnlockUnlimitedhintsAbility(const std::shared_ptr<UnlockUnlimitedhintsAbilityArgs>&) {
-  // TODO: AdManager::ShowOrHideBannerAD(false)
+  AdManager::ShowOrHideBannerAD(false);
 }
 
 void GameManager::OnExitPaint(const std::shared_ptr<ExitPaintArgs>&) {}

@@ -2,6 +2,8 @@
 #include <random>
 
 #include "app/game_manager.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/records/liquidity_statistics_proxy.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_load.h"
 #include "common/events/payloads/common_args.h"
@@ -9,6 +11,7 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "common/sound/sound_manager.h"
+#include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -19,6 +22,7 @@
 #include "net/manager/net_data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/sync/sync_data_manager.h"
+#include "ui/widgets/settings/high_light_example_comp.h"
 
 namespace Tessary {
 
@@ -96,12 +100,12 @@ void GameManager::OnGroupIdReply(NetLoadResponseType responseType, int groupId) 
 
 void GameManager::SendAppLaunchEvent() {
   if (GlobalData::isNewUser) {
-    // TODO: StatisticsHelper_New::Send_AppFirstLaunch(Action_AppFirstLaunch::first_open)
+    StatisticsHelper_New::Send_AppFirstLaunch(StatisticsHelper_New::Action_AppFirstLaunch::first_open);
   }
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
-  [[maybe_unused]] const int enterType = sdk ? sdk->GetEnterType() : 0;
-  // TODO: StatisticsHelper_New::Send_AppLaunch(Action_AppLaunch::app_lauch,
-  //       StatisticsHelper_New::Get_Source_AppLaunch_ByEnterType(enterType), false)
+  const int enterType = sdk ? sdk->GetEnterType() : 0;
+  StatisticsHelper_New::Send_AppLaunch(StatisticsHelper_New::Action_AppLaunch::app_lauch,
+                                       StatisticsHelper_New::Get_Source_AppLaunch_ByEnterType(enterType), false);
 }
 
 void GameManager::OnLoadFinished() {
@@ -118,16 +122,24 @@ void GameManager::FinishDataLoad() {
   if (GameResponse::Common::onDataInitFinish.HasHandlers()) {
     GameResponse::Common::onDataInitFinish(std::make_shared<DataInitFinishArgs>());
   }
-  // TODO: StatisticsHelper_New::SendProperty_GroupId(GlobalData::UserGroupId) and SendProperty_GroupIdSource (its
-  //       source, "local" when empty); LiquidityStatisticsProxy::CheckAppLaunch; SendProperty_HintCount,
-  //       SendProperty_BucketCount, SendProperty_FinishPicCount, SendProperty_ShadowEffect (the UI index of
-  //       GlobalData::paintHighlightTextureIndex plus 1), SendProperty_AvatarFrame (NetDataHelper::GetCurrentAvatar).
+  StatisticsHelper_New::SendProperty_GroupId(GlobalData::UserGroupId.Get());
+  const std::string groupSource = GlobalData::UserGroupIdSource.Get();
+  StatisticsHelper_New::SendProperty_GroupIdSource(groupSource.empty() ? "local" : groupSource);
+  if (auto data = FD::DataManager::InstanceNotAutoCreate(); data && data->liquidityStatisticsProxy()) {
+    data->liquidityStatisticsProxy()->CheckAppLaunch();
+  }
+  StatisticsHelper_New::SendProperty_HintCount(DataHelper::GetHintCount());
+  StatisticsHelper_New::SendProperty_BucketCount(DataHelper::GetBucketCount());
+  StatisticsHelper_New::SendProperty_FinishPicCount(DataHelper::GetAllFinishPicCount());
+  StatisticsHelper_New::SendProperty_ShadowEffect(
+      UI::HighLightExampleComp::HighLight_DataIndex_TO_UIIndex(GlobalData::paintHighlightTextureIndex.Get()) + 1);
+  // TODO: NetDataHelper::GetCurrentAvatar — its frame id goes to StatisticsHelper_New::SendProperty_AvatarFrame here.
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   const bool pushState = sdk && sdk->GetPushState();
   engine::LogInfo("推送状态 = {}", pushState ? "True" : "False");
-  // TODO: StatisticsHelper_New::SendProperty_PushState(pushState ? "on" : "off")
+  StatisticsHelper_New::SendProperty_PushState(pushState ? "on" : "off");
   engine::LogInfo("finish data load");
-  // TODO: StatisticsHelper_New::Send_Player_Snapshot
+  StatisticsHelper_New::Send_Player_Snapshot();
   StartRoutine(CheckFBAppOpenURLParam());
 }
 

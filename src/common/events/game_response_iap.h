@@ -17,8 +17,10 @@ class GameResponse::Iap {
   /// Raised after `onVipLevelChanged`, with the same payload.
   static inline ArgsEvent<VipLevelChangedArgs> onAfterVipLevelChanged;
   static inline engine::Event<> onSetVipLevelEnd;
-  /// The store's subscription query has finished.
+  /// The store's subscription query has finished; `onAfterFinishQuerySubscribe` follows with the same payload.
   static inline ArgsEvent<FinishQuerySubscribeArgs> onFinishQuerySubscribe;
+  /// Raised after `onFinishQuerySubscribe`, with the same payload.
+  static inline ArgsEvent<FinishQuerySubscribeArgs> onAfterFinishQuerySubscribe;
 
   Iap() = delete;
 };

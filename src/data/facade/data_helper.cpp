@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "commerce/purchases/pay_manager.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
@@ -220,6 +221,44 @@ int DataHelper::GetPlayerType() {
 }
 
 bool DataHelper::IsVipOrSuperVip() { return HasUnlimitedhints() || IsVip(); }
+
+namespace {
+
+engine::Ref<PayManager> Pay() { return PayManager::InstanceNotAutoCreate(); }
+const IapMapConfigData* IapMapData() { return Pay() ? Pay()->iapMapConfigData() : nullptr; }
+
+}  // namespace
+
+std::optional<std::string> DataHelper::GetProductShowPrice(ProductName productName) {
+  return Pay() ? Pay()->GetProductShowPrice(productName) : std::nullopt;
+}
+std::optional<std::string> DataHelper::GetProductShowPrice(std::string_view productId) {
+  return Pay() ? Pay()->GetProductShowPrice(productId) : std::nullopt;
+}
+float DataHelper::GetProductPriceValue(ProductName productName) {
+  return Pay() ? Pay()->GetProductPriceValue(productName) : 0.f;
+}
+float DataHelper::GetProductPriceValue(std::string_view productId) {
+  return Pay() ? Pay()->GetProductPriceValue(productId) : 0.f;
+}
+std::string DataHelper::GetProductPriceSymbol(ProductName productName) {
+  return Pay() ? Pay()->GetProductPriceSymbol(productName) : std::string();
+}
+std::string DataHelper::GetProductPriceSymbol(std::string_view productId) {
+  return Pay() ? Pay()->GetProductPriceSymbol(productId) : std::string();
+}
+const IapMap* DataHelper::GetIapMapByProductName(ProductName productName) {
+  return IapMapData() ? IapMapData()->GetIapProductInfo(productName) : nullptr;
+}
+const PackageReward* DataHelper::GetPackageReward(int id) {
+  return IapMapData() ? IapMapData()->GetPackageReward(id) : nullptr;
+}
+const PackageReward* DataHelper::GetNewUserPackageReward(int id) {
+  return IapMapData() ? IapMapData()->GetNewUserPackageReward(id) : nullptr;
+}
+const PackageReward* DataHelper::GetDailyPackageReward() {
+  return IapMapData() ? &IapMapData()->GetDailyPackageReward() : nullptr;
+}
 
 MyPictureInfo* DataHelper::GetMyPic(std::string_view picNameID) {
   return Player() ? Player()->GetMyPic(picNameID) : nullptr;

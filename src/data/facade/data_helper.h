@@ -19,6 +19,8 @@ class BasePictureGroup;
 class IPicData;
 class PictureClass;
 struct ExchangeInfo;
+struct IapMap;
+struct PackageReward;
 struct MultiExchangeInfo;
 struct MyPictureInfo;
 struct NewUserReward;
@@ -115,6 +117,20 @@ class DataHelper {
   static int GetPlayerType();
   static bool IsSuperVip() { return HasUnlimitedhints(); }
   static bool IsVipOrSuperVip();
+
+  // Products and prices, from the purchase manager; none or 0 while it does not exist.
+  static std::optional<std::string> GetProductShowPrice(ProductName productName);
+  static std::optional<std::string> GetProductShowPrice(std::string_view productId);
+  static float GetProductPriceValue(ProductName productName);
+  static float GetProductPriceValue(std::string_view productId);
+  static std::string GetProductPriceSymbol(ProductName productName);
+  static std::string GetProductPriceSymbol(std::string_view productId);
+  static const IapMap* GetIapMapByProductName(ProductName productName);
+  /// Pack `id`, from 1.
+  static const PackageReward* GetPackageReward(int id);
+  /// From 0: the second new-user pack for 1, the first otherwise.
+  static const PackageReward* GetNewUserPackageReward(int id);
+  static const PackageReward* GetDailyPackageReward();
 
   // Player pictures.
   static MyPictureInfo* GetMyPic(std::string_view picNameID);

@@ -1,5 +1,8 @@
 #include "data/manager/data_manager.h"
 
+#include "commerce/records/liquidity_statistics_proxy.h"
+#include "commerce/records/statistics_proxy.h"
+#include "commerce/records/statistics_special_data_proxy.h"
 #include "data/bundles/assetbundle_proxy.h"
 #include "data/caches/data_cache_manager.h"
 #include "data/facade/data_helper.h"
@@ -12,6 +15,7 @@
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/manager/net_data_manager.h"
 #include "picture/container/image_data_parser.h"
@@ -31,6 +35,9 @@ DataManager::DataManager()
       m_LanguageProxy(std::make_unique<LanguageProxy>()),
       m_PurchaseDataProxy(std::make_unique<PurchaseDataProxy>()),
       m_AssetbundleProxy(std::make_unique<AssetbundleProxy>()),
+      m_StatisticsProxy(std::make_unique<StatisticsProxy>()),
+      m_StatisticsSpecialDataProxy(std::make_unique<StatisticsSpecialDataProxy>()),
+      m_LiquidityStatisticsProxy(std::make_unique<LiquidityStatisticsProxy>()),
       m_pushInfoProxy(std::make_unique<PushInfoProxy>()),
       m_gzoDataProxy(std::make_unique<GzoDataProxy>()),
       m_PlayerLoginProxy(std::make_unique<PlayerLoginProxy>()),
@@ -40,8 +47,7 @@ DataManager::DataManager()
       m_AchievementDataProxy(std::make_unique<AchievementDataProxy>()),
       m_guideDataProxy(std::make_unique<GuideDataProxy>()),
       m_AchievementRewardDataProxy(std::make_unique<AchievementRewardDataProxy>()) {
-  // TODO: StatisticsProxy, StatisticsSpecialDataProxy, LiquidityStatisticsProxy and FacebookLinkDataProxy join here,
-  // in the load order's places, once their owners' code exists.
+  // TODO: FacebookLinkDataProxy joins here, in the load order's place, once its owner's code exists.
 }
 
 DataManager::~DataManager() = default;
@@ -49,7 +55,9 @@ DataManager::~DataManager() = default;
 void DataManager::OnInit() {
   m_LanguageProxy->Init();
   m_PlayerDataProxy->Init();
-  // TODO: StatisticsProxy::Init, StatisticsSpecialDataProxy::Init, LiquidityStatisticsProxy::Init
+  m_StatisticsProxy->Init();
+  m_StatisticsSpecialDataProxy->Init();
+  m_LiquidityStatisticsProxy->Init();
   m_gzoDataProxy->Init();
   m_LevelDataProxy->Init();
   m_userPropDataProxy->Init();
@@ -97,7 +105,9 @@ void DataManager::CreateFolders() {
 }
 
 void DataManager::Update() {
-  // TODO: StatisticsProxy::Tick, then LiquidityStatisticsProxy::Tick, with engine::Time::DeltaTime().
+  const float deltaTime = engine::Time::DeltaTime();
+  m_StatisticsProxy->Tick(deltaTime);
+  m_LiquidityStatisticsProxy->Tick(deltaTime);
 }
 
 void DataManager::LoadData(ProgressCallback onProgress) { StartRoutine(LoadDataRoutine(std::move(onProgress))); }
@@ -122,8 +132,15 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
   m_AssetbundleProxy->Load();
   co_await DataProxy::Wait(m_AssetbundleProxy.get());
   co_await engine::NextFrame{};
-  // TODO: StatisticsProxy, StatisticsSpecialDataProxy and LiquidityStatisticsProxy load here, each followed by its
-  // wait and one frame.
+  m_StatisticsProxy->Load();
+  co_await DataProxy::Wait(m_StatisticsProxy.get());
+  co_await engine::NextFrame{};
+  m_StatisticsSpecialDataProxy->Load();
+  co_await DataProxy::Wait(m_StatisticsSpecialDataProxy.get());
+  co_await engine::NextFrame{};
+  m_LiquidityStatisticsProxy->Load();
+  co_await DataProxy::Wait(m_LiquidityStatisticsProxy.get());
+  co_await engine::NextFrame{};
   m_pushInfoProxy->Load();
   co_await DataProxy::Wait(m_pushInfoProxy.get());
   co_await engine::NextFrame{};

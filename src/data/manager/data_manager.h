@@ -12,6 +12,12 @@
 #include "engine/core/routine.h"
 #include "framework/singleton/engine_singleton.h"
 
+namespace Tessary {
+class LiquidityStatisticsProxy;
+class StatisticsProxy;
+class StatisticsSpecialDataProxy;
+}  // namespace Tessary
+
 namespace Tessary::FD {
 
 class AchievementDataProxy;
@@ -65,6 +71,9 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   DailyTaskDataProxy* dailyTaskDataProxy() const { return m_DailyTaskDataProxy.get(); }
   AchievementDataProxy* achievementDataProxy() const { return m_AchievementDataProxy.get(); }
   AchievementRewardDataProxy* achievementRewardProxy() const { return m_AchievementRewardDataProxy.get(); }
+  StatisticsProxy* statisticsProxy() const { return m_StatisticsProxy.get(); }
+  StatisticsSpecialDataProxy* statisticsSpecialDataProxy() const { return m_StatisticsSpecialDataProxy.get(); }
+  LiquidityStatisticsProxy* liquidityStatisticsProxy() const { return m_LiquidityStatisticsProxy.get(); }
 
   // Picture files.
   /// Image data of a picture: from the cache, the downloaded file or (unless `localOnly`) the CDN. The answer
@@ -94,6 +103,9 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   std::unique_ptr<LanguageProxy> m_LanguageProxy;
   std::unique_ptr<PurchaseDataProxy> m_PurchaseDataProxy;
   std::unique_ptr<AssetbundleProxy> m_AssetbundleProxy;
+  std::unique_ptr<StatisticsProxy> m_StatisticsProxy;
+  std::unique_ptr<StatisticsSpecialDataProxy> m_StatisticsSpecialDataProxy;
+  std::unique_ptr<LiquidityStatisticsProxy> m_LiquidityStatisticsProxy;
   std::unique_ptr<PushInfoProxy> m_pushInfoProxy;
   std::unique_ptr<GzoDataProxy> m_gzoDataProxy;
   std::unique_ptr<PlayerLoginProxy> m_PlayerLoginProxy;

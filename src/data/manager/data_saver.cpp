@@ -1,5 +1,8 @@
 #include "data/manager/data_saver.h"
 
+#include "commerce/records/liquidity_statistics_proxy.h"
+#include "commerce/records/statistics_proxy.h"
+#include "commerce/records/statistics_special_data_proxy.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
@@ -62,7 +65,9 @@ void DataSaver::SaveData() {
   auto manager = DataManager::InstanceNotAutoCreate();
   manager->playerDataProxy()->WriteToFile(false);
   manager->playerLoginProxy()->WriteToFile();
-  // TODO: StatisticsProxy::WriteToFile, StatisticsSpecialDataProxy::WriteToFile, LiquidityStatisticsProxy::WriteToFile
+  manager->statisticsProxy()->WriteToFile();
+  manager->statisticsSpecialDataProxy()->WriteToFile();
+  manager->liquidityStatisticsProxy()->WriteToFile();
   manager->gzoDataProxy()->WriteToFile();
   manager->levelDataProxy()->WriteToFile();
   manager->userPropData()->WriteToFile();
@@ -97,9 +102,12 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   // One record a frame.
   if (manager) manager->playerDataProxy()->WriteToFile(false);
   co_await engine::NextFrame{};
-  // TODO: StatisticsProxy::WriteToFile, StatisticsSpecialDataProxy::WriteToFile and
-  // LiquidityStatisticsProxy::WriteToFile take these three frames.
-  for (int frame = 0; frame < 3; ++frame) co_await engine::NextFrame{};
+  if (manager) manager->statisticsProxy()->WriteToFile();
+  co_await engine::NextFrame{};
+  if (manager) manager->statisticsSpecialDataProxy()->WriteToFile();
+  co_await engine::NextFrame{};
+  if (manager) manager->liquidityStatisticsProxy()->WriteToFile();
+  co_await engine::NextFrame{};
   if (manager) manager->gzoDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->levelDataProxy()->WriteToFile();

@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "commerce/analytics/statistics_helper.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/purchases/product_types.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/common_args.h"
@@ -76,8 +79,15 @@ bool UserPropDataProxy::AddPropCount(int count, PropType type, PropChangedReason
   const int newCount = m_SaveData->AddPropCount(type, count);
   if (type == PropType::VideoToken) m_isCanModifyFreePicCount = false;
   if (count > 0 && (type == PropType::Hint || type == PropType::Bucket)) {
-    // TODO: StatisticsHelper_New::Send_AddProp — get_hint or get_bucket, with the source of the reason (hint_ad or
-    // bucket_ad for WatchVideo, pop_up_ad for hints by PopVideo, shop_purchase for Purchase, otherwise reward).
+    using Source = StatisticsHelper_New::Source_AddProp;
+    const bool hint = type == PropType::Hint;
+    Source source = Source::reward;
+    if (reason == PropChangedReason::WatchVideo) source = hint ? Source::hint_ad : Source::bucket_ad;
+    if (reason == PropChangedReason::PopVideo && hint) source = Source::pop_up_ad;
+    if (reason == PropChangedReason::Purchase) source = Source::shop_purchase;
+    StatisticsHelper_New::Send_AddProp(
+        hint ? StatisticsHelper_New::Action_AddProp::get_hint : StatisticsHelper_New::Action_AddProp::get_bucket,
+        source);
   }
   if (isSendMsg && GameResponse::Data::onPropCountChanged.HasHandlers()) {
     auto args = std::make_shared<PropCountChangedArgs>();
@@ -111,13 +121,56 @@ bool UserPropDataProxy::AddCoinCount(int count, PropChangedReason reason, bool s
 }
 
 void UserPropDataProxy::SendCoinStatistics(int count, PropChangedReason reason, int balance) {
-  static_cast<void>(count);
-  static_cast<void>(reason);
-  static_cast<void>(balance);
-  // TODO: StatisticsHelper_New::Send_UseCoin / Send_EarnCoin — the scene of the reason by the coin table (spends:
-  // UnlockPic, ExchangeHint and BuyHint, ExchangeBucket and BuyBucket, RemoveWater; earnings: PopVideo, Purchase,
-  // DailyReward, LevelReward, FinishPic, FinishWatchVideo, Notification, FacebookLinkReward), then
-  // StatisticsHelper::Send_UserCoin with the balance.
+  using Use = StatisticsHelper_New::Scenes_UseCoin;
+  using Earn = StatisticsHelper_New::Scenes_EarnCoin;
+  std::optional<Use> spent;
+  std::optional<Earn> earned;
+  switch (reason) {
+    case PropChangedReason::UnlockPic:
+      spent = Use::unlock_pic;
+      break;
+    case PropChangedReason::ExchangeHint:
+    case PropChangedReason::BuyHint:
+      spent = Use::use_hint;
+      break;
+    case PropChangedReason::ExchangeBucket:
+    case PropChangedReason::BuyBucket:
+      spent = Use::use_bucket;
+      break;
+    case PropChangedReason::RemoveWater:
+      spent = Use::remove_watermark;
+      break;
+    case PropChangedReason::PopVideo:
+      earned = Earn::watch_video;
+      break;
+    case PropChangedReason::Purchase:
+      earned = Earn::purchase;
+      break;
+    case PropChangedReason::DailyReward:
+      earned = Earn::daily_bonus;
+      break;
+    case PropChangedReason::LevelReward:
+      earned = Earn::level_up;
+      break;
+    case PropChangedReason::FinishPic:
+      earned = Earn::finish_coloring;
+      break;
+    case PropChangedReason::FinishWatchVideo:
+      earned = Earn::finish_watch_video;
+      break;
+    case PropChangedReason::Notification:
+      earned = Earn::notification;
+      break;
+    case PropChangedReason::FacebookLinkReward:
+      earned = Earn::facebook;
+      break;
+    default:
+      break;
+  }
+  // A spend is reported as the positive amount spent.
+  if (spent) StatisticsHelper_New::Send_UseCoin(*spent, count < 0 ? -count : count);
+  if (earned) StatisticsHelper_New::Send_EarnCoin(*earned, count);
+  StatisticsHelper::Send_UserCoin(balance);
 }
 
 const std::vector<ExchangeInfo>* UserPropDataProxy::GetExchangeInfoList(PropType type) const {
@@ -202,8 +255,10 @@ bool UserPropDataProxy::GatherDailyHintReward() {
   if (!m_SaveData || !m_isCanGatherHintReward) return false;
   m_isCanGatherHintReward = false;
   m_SaveData->isHintRewardGet = true;
-  // TODO: PayManager daily package (DataHelper::GetDailyPackageReward) — its hints, then its buckets, are added here
-  // with reason DailyReward, each saving at once, once the store exists.
+  if (const PackageReward* daily = DataHelper::GetDailyPackageReward()) {
+    AddHintCount(daily->hintCount, PropChangedReason::DailyReward, true);
+    AddBucketCount(daily->bucketCount, PropChangedReason::DailyReward, true);
+  }
   WriteToFile();
   return true;
 }

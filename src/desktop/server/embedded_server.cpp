@@ -64,8 +64,10 @@ engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::file
   for (std::string_view key : {"api.url", "cdn.urls"}) {
     if (engine::Status set = engine::Settings::Set(key, base); !set) return set.error();
   }
-  if (engine::Settings::Has("promo.url") && Text("promo.url").empty()) {
-    if (engine::Status set = engine::Settings::Set("promo.url", base); !set) return set.error();
+  for (std::string_view key : {"promo.url", "retention.url"}) {
+    if (engine::Settings::Has(key) && Text(key).empty()) {
+      if (engine::Status set = engine::Settings::Set(key, base); !set) return set.error();
+    }
   }
   return server;
 }

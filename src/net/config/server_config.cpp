@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
@@ -103,8 +104,7 @@ std::optional<std::vector<int>> ServerConfig::GetFirebase_Ints(const std::string
       found != m_FirebaseEventConfig.m_ConfigDic_int.end()) {
     return found->second;
   }
-  // TODO: ExtraConfigManager — its value of `key`; without the manager there is nothing to read.
-  const std::string text;
+  const std::string text = ExtraConfigManager::Instance()->GetConfigStr_NoSubKey(key).value_or("");
   std::vector<int> numbers;
   for (std::string_view part : Split(text, ';')) {
     if (part.empty()) continue;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <vector>
 
+#include "commerce/config/extra_config_manager.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "framework/util/parse_helper.h"
@@ -141,10 +142,23 @@ bool ServerConfigHelper::GetSettingUmpStatus() { return IsB("func_btn_consent_re
 int ServerConfigHelper::GetDivertHazelwickBannerShowDayCount() { return Integer("reward_code_day_test", -1); }
 std::shared_ptr<ADAppData> ServerConfigHelper::GetADAppData() { return ServerConfig::Instance()->GetADAppData(); }
 
-// TODO: ExtraConfigManager — until the manager exists these answer their defaults.
-bool ServerConfigHelper::GetSetting_AutoSwitch() { return true; }
-bool ServerConfigHelper::GetMiniMapSwitch() { return true; }
-std::string ServerConfigHelper::GetBgMusicName() { return "close"; }
+// The switches that the SDK's extra configuration carries.
+bool ServerConfigHelper::GetSetting_AutoSwitch() {
+  int value = 1;
+  ExtraConfigManager::Instance()->GetInt_NoSubKey("auto_switch", value);
+  return value == 1;
+}
+
+bool ServerConfigHelper::GetMiniMapSwitch() {
+  int value = 1;
+  ExtraConfigManager::Instance()->GetInt_NoSubKey("minimap", value);
+  return value == 1;
+}
+
+std::string ServerConfigHelper::GetBgMusicName() {
+  const std::optional<std::string> value = ExtraConfigManager::Instance()->GetConfigStr_NoSubKey("bg_music");
+  return value && !value->empty() ? *value : "close";
+}
 
 int ServerConfigHelper::GetRoomGroupSortType(std::string_view) { return 2; }
 WaterMarkType ServerConfigHelper::GetWaterMarkGroupType() { return WaterMarkType::WatchAdToRemoveWaterMark; }

@@ -1,5 +1,6 @@
 #include "net/content/facebook_event_data_proxy.h"
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/data_args.h"
@@ -189,7 +190,7 @@ void FacebookEventDataProxy::GatherRedeemingReward(const std::string& eventId,
   if (!changes->list.empty()) GameResponse::Data::onMultiPropCountChanged.Raise(changes);
   RecordEvent(eventId);
   WriteToFile();
-  // TODO: StatisticsHelper_New::Send_DeepLinkReward — with the event id and claim_success.
+  StatisticsHelper_New::Send_DeepLinkReward(eventId, StatisticsHelper_New::Action_DeepLinkReward::claim_success);
 }
 
 }  // namespace Tessary::FD

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kApiSetting = "api.url";
 constexpr std::string_view kPromoSetting = "promo.url";
+constexpr std::string_view kRetentionSetting = "retention.url";
 constexpr std::string_view kCdnSetting = "cdn.urls";
 
 std::string TextSetting(std::string_view key) {
@@ -28,6 +29,8 @@ std::string NetHosts::WithScheme(std::string_view host, std::string_view scheme)
 std::string NetHosts::ApiBase() { return TrimSlash(WithScheme(TextSetting(kApiSetting))); }
 
 std::string NetHosts::PromoBase() { return TrimSlash(WithScheme(TextSetting(kPromoSetting))); }
+
+std::string NetHosts::RetentionBase() { return TrimSlash(WithScheme(TextSetting(kRetentionSetting))); }
 
 std::vector<std::string> NetHosts::CdnHosts() {
   std::vector<std::string> hosts;

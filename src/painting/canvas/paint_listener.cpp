@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
 #include "data/facade/data_helper.h"
@@ -164,8 +165,17 @@ void PaintListener::EventSendChecker::Send(Report report) {
   report.progress = GetPaintProgress();
   m_LastReport = std::move(report);
   m_HasReport = true;
-  // TODO: StatisticsHelper_New::Send_switch_over30s, Send_use_hint and Send_exit_color (by `action`) with the
-  // report's fields, once the analytics senders exist.
+  const Report& sent = m_LastReport;
+  if (sent.action == "switch_over30s") {
+    StatisticsHelper_New::Send_switch_over30s(sent.picNameID, sent.groupID, sent.timeFromLastPaint, sent.roomIDs,
+                                              sent.progress);
+  } else if (sent.action == "use_hint") {
+    StatisticsHelper_New::Send_use_hint(sent.picNameID, sent.groupID, sent.timeFromLastPaint, sent.roomIDs,
+                                        sent.progress);
+  } else if (sent.action == "exit_color") {
+    StatisticsHelper_New::Send_exit_color(sent.picNameID, sent.groupID, sent.timeFromLastPaint, sent.roomIDs,
+                                          sent.progress, sent.remainRoomCount);
+  }
 }
 
 }  // namespace Tessary

@@ -1,5 +1,7 @@
 #include "painting/export/pic_saver.h"
 
+#include "commerce/ads/ad_cooldown_control.h"
+#include "commerce/ads/ad_manager.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
@@ -97,7 +99,7 @@ void PicSaver::DoSaveTexToPhotoAlbumOrSetWallpaper(const engine::Image& image, b
     engine::LogError("PaintPicSaver: SaveTexture2D(): _DoSaveTexToPhotoAlbum(): error! msg = {0}", bytes.message());
     return;
   }
-  // TODO: AdCooldownControl::StartCooldown_OpenAD, once the ad cool-down exists.
+  if (AdManager::m_AdCooldownControl) AdManager::m_AdCooldownControl->StartCooldown_OpenAD();
   if (!sdk) return;
   if (isSetWallpaper) {
     sdk->SetWallPaper(*bytes);
@@ -108,7 +110,7 @@ void PicSaver::DoSaveTexToPhotoAlbumOrSetWallpaper(const engine::Image& image, b
 
 void PicSaver::SaveVideoToAlbum(const std::string& picNameID) {
   if (!PathDefine::IsSafeFileName(picNameID)) return;
-  // TODO: AdCooldownControl::StartCooldown_OpenAD, once the ad cool-down exists.
+  if (AdManager::m_AdCooldownControl) AdManager::m_AdCooldownControl->StartCooldown_OpenAD();
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
     sdk->SaveVideoToAlbum(PathDefine::GetVideoCachePath(picNameID + ".mp4"));
   }

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "commerce/ads/ad_cooldown_control.h"
+#include "commerce/ads/ad_manager.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
 #include "common/events/payloads/data_args.h"
@@ -105,7 +107,7 @@ void ShareManager::OnPicWatermarkRemoved(const std::shared_ptr<PicWatermarkRemov
 void ShareManager::ShareVideoToSocial(const std::string& picNameID, std::function<void(bool)> onFinish) {
   const std::string path = VideoCachePath(picNameID);
   if (path.empty()) return;
-  // TODO: AdCooldownControl::StartCooldown_OpenAD, once the ad cool-down exists.
+  if (AdManager::m_AdCooldownControl) AdManager::m_AdCooldownControl->StartCooldown_OpenAD();
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
     sdk->ShareVideo(path, [onFinish = std::move(onFinish)](SDK::ShareResult result) {
       if (onFinish) onFinish(Shared(result));
@@ -140,7 +142,7 @@ void ShareManager::DoSharePicToSocial(const std::string& name, std::vector<uint8
   // bytes go as they are until then, as for bytes that do not decode.
   (void)useWaterMark;
   if (!FileUtil::WriteAllBytes(path, bytes, true, true)) return;
-  // TODO: AdCooldownControl::StartCooldown_OpenAD, once the ad cool-down exists.
+  if (AdManager::m_AdCooldownControl) AdManager::m_AdCooldownControl->StartCooldown_OpenAD();
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
     sdk->SharePicture(path, [onFinish = std::move(onFinish)](SDK::ShareResult result) {
       if (onFinish) onFinish(Shared(result));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "commerce/ads/ad_manager.h"
+#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/events/payloads/ui_response_rk_args.h"
@@ -66,9 +68,19 @@ bool PaintBucketTrigger::ParseBucketColor(std::string_view text, int& overRoomCo
 }
 
 void PaintBucketTrigger::InitParams() {
-  // TODO: ExtraConfigManager::GetInt_NoSubKey("bucket_switch"), GetFloat_NoSubKey of "bucket_duration",
-  // "bucket_startTime", "bucket_waitTime", "bucket_paintTime" and "bucket_gap", and GetConfigStr_NoSubKey
-  // ("bucket_color") through ParseBucketColor, once the extra configuration exists; until then the values stay.
+  const ExtraConfigManager* config = ExtraConfigManager::InstanceNotAutoCreate();
+  if (!config) return;
+  int bucketSwitch = params.bSwitch ? 1 : 0;
+  config->GetInt_NoSubKey("bucket_switch", bucketSwitch);
+  params.bSwitch = bucketSwitch == 1;
+  config->GetFloat_NoSubKey("bucket_duration", params.duration);
+  config->GetFloat_NoSubKey("bucket_startTime", params.time_EnterGame);
+  config->GetFloat_NoSubKey("bucket_waitTime", params.noInteractionTime_dontCountdown);
+  config->GetFloat_NoSubKey("bucket_paintTime", params.time_Interval);
+  config->GetFloat_NoSubKey("bucket_gap", params.triggerCooldown);
+  if (std::optional<std::string> color = config->GetConfigStr_NoSubKey("bucket_color"); color && !color->empty()) {
+    ParseBucketColor(*color, params.overRoomCount, params.overRoomCount_WaitTime);
+  }
 }
 
 void PaintBucketTrigger::ResetAll() {
@@ -83,8 +95,8 @@ void PaintBucketTrigger::ResetAll() {
 void PaintBucketTrigger::Trigger() {
   if (!params.bSwitch || !IsReady() || m_CurrentState != State::Normal) return;
   if (m_LastUseBucketTime > 0 && Now() - m_LastUseBucketTime < params.triggerCooldown) return;
-  // TODO: AdManager::CanWatchVideoAD and AdManager::CheckCurrentReadyVideoIsTheBest, the other way to the offer.
-  if (!DataHelper::HasRemoveAds(RemoveAdType::Bucket)) return;
+  const bool videoReady = AdManager::CanWatchVideoAD() && AdManager::CheckCurrentReadyVideoIsTheBest();
+  if (!DataHelper::HasRemoveAds(RemoveAdType::Bucket) && !videoReady) return;
   if (!GameResponse::Paint::onTriggerPaintBucket.HasHandlers()) return;
   m_CurrentState = State::WaitForUseBucket;
   auto args = std::make_shared<TriggerPaintBucketArgs>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
@@ -132,8 +133,20 @@ void DailyTaskDataProxy::CheckRewardStatus() {
     args->curCount = finished;
     GameResponse::Data::onDailyTaskFinishCountChanged(args);
   }
-  // TODO: StatisticsHelper_New::Send_FinishDailyTask with finish_5_pics for Normal, finish_1500_cells for FinishRoom
-  // and finish_300_colors for FinishColor.
+  using Source = StatisticsHelper_New::Source_FinishDailyTask;
+  switch (m_SaveData->m_task.type) {
+    case DailyTaskType::Normal:
+      StatisticsHelper_New::Send_FinishDailyTask(Source::finish_5_pics);
+      break;
+    case DailyTaskType::FinishRoom:
+      StatisticsHelper_New::Send_FinishDailyTask(Source::finish_1500_cells);
+      break;
+    case DailyTaskType::FinishColor:
+      StatisticsHelper_New::Send_FinishDailyTask(Source::finish_300_colors);
+      break;
+    default:
+      break;
+  }
 }
 
 void DailyTaskDataProxy::GatherDailyTaskReward() {

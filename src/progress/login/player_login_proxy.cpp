@@ -1,5 +1,7 @@
 #include "progress/login/player_login_proxy.h"
 
+#include "commerce/analytics/statistics_helper.h"
+#include "commerce/analytics/statistics_sender.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/prefs/game_prefs.h"
@@ -157,7 +159,8 @@ void PlayerLoginProxy::OnSDKLoginResult(LoginResultType result, const PlayerLogi
     case LoginResultType::Failed:
       OnLoginResult(LoginResultType::Failed, nullptr);
       if (!failedMsg.empty()) {
-        // TODO: StatisticsSender::Send("LoginFailed") with the platform's name as action and failedMsg as object.
+        Statistics::StatisticsSender::Send("LoginFailed", std::string(LoginPlatformTypeName(account.platformType)),
+                                           std::string(failedMsg), std::nullopt, {});
       }
       break;
     case LoginResultType::Success: {
@@ -181,8 +184,8 @@ void PlayerLoginProxy::OnLoginResult(LoginResultType resultType, std::shared_ptr
   if (resultType == LoginResultType::Success && loginData) {
     m_PlayerLoginData = loginData;
     m_IsLogined = true;
-    // TODO: StatisticsHelper::SendProperty_LoginedAccountId(userId) and, with an e-mail,
-    // StatisticsHelper::SendProperty_Email(email).
+    StatisticsHelper::SendProperty_LoginedAccountId(loginData->userId);
+    StatisticsHelper::SendProperty_Email(loginData->email);
     if (auto sdk = Bridge()) sdk->SetUserIDToSDK(loginData->userId);
   }
   if (GameResponse::Data::onPlayerLogin.HasHandlers()) {
@@ -210,9 +213,13 @@ std::string PlayerLoginProxy::LoginPlatformPropertyValue(const PlayerLoginData* 
 }
 
 void PlayerLoginProxy::SendUserProperty_LoginPlatform() const {
+  using Platform = StatisticsHelper::Login_platfrom_type;
   const std::string value = LoginPlatformPropertyValue(m_PlayerLoginData.get());
-  static_cast<void>(value);
-  // TODO: StatisticsHelper::SendUserProperty_Login_platfrom(value), the user property "u_login_platform".
+  Platform platform = Platform::Unknow;
+  for (Platform known : {Platform::Facebook, Platform::Google, Platform::Apple, Platform::Not_login}) {
+    if (value == WireName(known)) platform = known;
+  }
+  StatisticsHelper::SendUserProperty_Login_platfrom(platform);
 }
 
 void PlayerLoginProxy::Logout() {

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include "commerce/ads/ad_manager.h"
+#include "commerce/ads/ad_show_checker.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
@@ -67,7 +71,7 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
     engine::LogWarning("正在准备播放视频进图，阻止点击事件响应");
     return;
   }
-  // TODO: StatisticsHelper_New::SendRecommended_PicClick(picName)
+  StatisticsHelper_New::SendRecommended_PicClick(args->picName);
   if (args->viewType == PicViewType::Recommend) {
     RecommendPictureClick(args);
     return;
@@ -153,13 +157,25 @@ void UILogicController::UseTokenToEnter(const std::shared_ptr<PictureItemClickAr
     Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
     Instance()->SendEnterGameMsg(args->picName, false);
   });
-  // TODO: AdManager::StartCooldown_InterstitialAD
+  AdManager::StartCooldown_InterstitialAD();
 }
 
+namespace {
+
+using AdRate = StatisticsAdShowRate;
+
+/// An ad-show-rate record of entering a locked picture.
+void SendEnterAdShowRate(AdRate::ActionProValue action, AdRate::ObjectProValue object) {
+  if (auto statistics = Statisticser::Instance()) {
+    statistics->SendAdShowRate("", action, object, AdRate::ScenesProValue::enter_color_pic);
+  }
+}
+
+}  // namespace
+
 void UILogicController::WatchVideoToEnter(const std::shared_ptr<PictureItemClickArgs>& args, Action noAdAction) {
-  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, enter_color_pic)
-  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
-  if (canWatchVideo) {
+  SendEnterAdShowRate(AdRate::ActionProValue::try_to_show, AdRate::ObjectProValue::reward);
+  if (AdManager::CanWatchVideoAD()) {
     m_isReadyWatchVideo = true;
     if (UIBridge::onReadyWatchVideoToEnterPic.HasHandlers()) {
       auto ready = std::make_shared<ReadyWatchVideoToEnterPicArgs>();
@@ -167,12 +183,11 @@ void UILogicController::WatchVideoToEnter(const std::shared_ptr<PictureItemClick
       UIBridge::onReadyWatchVideoToEnterPic(ready);
     }
     m_isReadyWatchVideo = false;
-    // TODO: Statisticser::SendAdShowRate(show, reward, enter_color_pic), then AdManager::WatchVideoAD with its elapse
-    //       rule on, whose end calls OnWatchVideoToEnterFinished with the video's success.
+    SendEnterAdShowRate(AdRate::ActionProValue::show, AdRate::ObjectProValue::reward);
+    AdManager::WatchVideoAD(true, [args](bool success) { Instance()->OnWatchVideoToEnterFinished(args, success); });
     return;
   }
-  const bool canShowInterstitial = false;  // TODO: AdManager::CanShowInterstitialAD(ignoreCooldown = true)
-  if (canShowInterstitial) {
+  if (AdManager::CanShowInterstitialAD(true)) {
     ShowUnlockAniThenDoAct(args, [args] {
       Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
       Instance()->SendEnterGameMsgWithInterstitialAd(args->picName);
@@ -198,24 +213,42 @@ void UILogicController::OnWatchVideoToEnterFinished(const std::shared_ptr<Pictur
     // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
     Instance()->SendUnlockPicStatisticser(args->picName, "video");
     Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
-    // TODO: Statisticser::SendAdShowRate(show_success, reward, enter_color_pic)
+    SendEnterAdShowRate(AdRate::ActionProValue::show_success, AdRate::ObjectProValue::reward);
     finish(true);
   });
 }
 
 void UILogicController::WatchVideoToEnterRecommended(const std::shared_ptr<PictureItemClickArgs>& args) {
-  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, enter_color_pic); AdManager::CanWatchVideoAD and
-  //       WatchVideoAD, whose success sends show_success, records the unlock (DataHelper::AddWatchUnlockVideoPic),
-  //       sends the unlock statistic and, after the unlock animation, enters without an interstitial; a failure
-  //       is dropped.
-  (void)args;
+  SendEnterAdShowRate(AdRate::ActionProValue::try_to_show, AdRate::ObjectProValue::reward);
+  if (!AdManager::CanWatchVideoAD()) return;
+  AdManager::WatchVideoAD(true, [args](bool success) {
+    if (!success) return;
+    SendEnterAdShowRate(AdRate::ActionProValue::show_success, AdRate::ObjectProValue::reward);
+    // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
+    Instance()->SendUnlockPicStatisticser(args->picName, "video");
+    Instance()->ShowUnlockAniThenDoAct(args, [args] {
+      if (args->beforeEnterAction) std::exchange(args->beforeEnterAction, nullptr)();
+      Instance()->m_pictureItemClickArgs = args;
+      Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
+      Instance()->SendEnterGameMsg(args->picName, false);
+    });
+  });
 }
 
-void UILogicController::SendUnlockPicStatisticser(const std::string& picName, std::string_view) {
+void UILogicController::SendUnlockPicStatisticser(const std::string& picName, std::string_view status) {
   std::shared_ptr<IPicData> data = DataHelper::GetGenericPicData(picName);
   if (!data) return;
-  // TODO: StatisticsHelper_New::Send_Unlock_Pic with "animated" for an animated picture, "jigsaw" for a jigsaw piece,
-  //       "colorful" for a special one, "Other" for the rest, and the status.
+  using Object = StatisticsHelper_New::Object_Unlock_Pic;
+  Object object = Object::Other;
+  if (data->GetIsAPPic()) {
+    object = Object::animated;
+  } else if (data->IsJigsawPic()) {
+    object = Object::jigsaw;
+  } else if (data->IsSpecialPic()) {
+    object = Object::colorful;
+  }
+  StatisticsHelper_New::Send_Unlock_Pic(object, status == "video" ? StatisticsHelper_New::Status_Unlock_Pic::video
+                                                                  : StatisticsHelper_New::Status_Unlock_Pic::star);
 }
 
 // The gate before a video.
@@ -269,9 +302,7 @@ void UILogicController::ShowNewUnlockpictureTip(bool isInterstitial, Action watc
 }
 
 bool UILogicController::CheckAdStatus(bool isInterstitial) {
-  const bool canWatchVideo = false;        // TODO: AdManager::CanWatchVideoAD
-  const bool canShowInterstitial = false;  // TODO: AdManager::CanShowInterstitialAD(ignoreCooldown = true)
-  return canWatchVideo || (isInterstitial && canShowInterstitial);
+  return AdManager::CanWatchVideoAD() || (isInterstitial && AdManager::CanShowInterstitialAD(true));
 }
 
 void UILogicController::CheckAdStatus(bool isInterstitial, Action onAvailable) {
@@ -373,21 +404,32 @@ void UILogicController::ShowInterstitialAdOnEnter(bool isFirstEnter) {
     const int threshold = ServerConfigHelper::GetInterAdABTest_EnterPic();
     if (threshold >= 0 && DataHelper::GetRecordedPicCount() <= threshold) {
       engine::LogInfo("冷启动进图插屏跳过 (inter_cd_start_test = {})", threshold);
-      // TODO: AdManager::StartCooldown_InterstitialAD
+      AdManager::StartCooldown_InterstitialAD();
       engine::LogInfo("开启插屏冷却");
       return;
     }
   }
   if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
-  // TODO: AdShowChecker::AllowShowInterstitialAD — stop when it forbids one now; then
-  //       Statisticser::SendAdShowRate(try_to_show, inter, enter_pic) and, when AdManager::CanShowInterstitialAD
-  //       respecting its cooldown, SendAdShowRate(show, inter, enter_pic) and AdManager::ShowInterstitialAD.
+  if (auto checker = AdShowChecker::Instance(); !checker || !checker->AllowShowInterstitialAD()) return;
+  auto statistics = Statisticser::Instance();
+  if (statistics) {
+    statistics->SendAdShowRate("", AdRate::ActionProValue::try_to_show, AdRate::ObjectProValue::inter,
+                               AdRate::ScenesProValue::enter_pic);
+  }
+  if (!AdManager::CanShowInterstitialAD()) return;
+  if (statistics) {
+    statistics->SendAdShowRate("", AdRate::ActionProValue::show, AdRate::ObjectProValue::inter,
+                               AdRate::ScenesProValue::enter_pic);
+  }
+  AdManager::ShowInterstitialAD();
 }
 
 void UILogicController::UnlockInterstitialAdOnEnter() {
   if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
-  // TODO: Statisticser::SendAdShowRate(try_to_show, inter, enter_color_pic) and, when AdManager::CanShowInterstitialAD
-  //       ignoring its cooldown, SendAdShowRate(show, inter, enter_color_pic) and AdManager::ShowInterstitialAD.
+  SendEnterAdShowRate(AdRate::ActionProValue::try_to_show, AdRate::ObjectProValue::inter);
+  if (!AdManager::CanShowInterstitialAD(true)) return;
+  SendEnterAdShowRate(AdRate::ActionProValue::show, AdRate::ObjectProValue::inter);
+  AdManager::ShowInterstitialAD();
 }
 
 void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPaintPictureFinishedArgs>& args) {

@@ -1,11 +1,17 @@
 // The navigation controller after painting: the finish screen, the way back to the library, the prompts that follow
 // a finished picture, the buttons of the detail and finish pages, and the consent dialog.
+#include "commerce/ads/ad_manager.h"
+#include "commerce/ads/ad_show_checker.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
+#include "commerce/records/liquidity_statistics_proxy.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "data/records/picture_types.h"
@@ -44,11 +50,38 @@ void UILogicController::SendPaintViewStatistic(std::string_view action, const st
   if (click && click->viewType == PicViewType::Gallery && click->galleryName.empty()) {
     engine::LogWarning("galleryName is NullOrEmpty");
   }
-  // TODO: StatisticsHelper_New::Send_PaintView_Event(action, picName, status, source, galleryName): status None for
-  //       finish, else colored or uncolored by DataHelper::IsPictureHasPainted; source by the click's view type
-  //       (gallery with its name, daily_canlender, daily_list, my_painting, featured), app_launch otherwise.
-  (void)action;
-  (void)picName;
+  using Helper = StatisticsHelper_New;
+  Helper::Action_PaintView paintAction = Helper::Action_PaintView::show;
+  if (action == "click_back") paintAction = Helper::Action_PaintView::click_back;
+  if (action == "finish") paintAction = Helper::Action_PaintView::finish;
+  Helper::Status_PaintView status = Helper::Status_PaintView::None;
+  if (paintAction != Helper::Action_PaintView::finish) {
+    status = DataHelper::IsPictureHasPainted(picName) ? Helper::Status_PaintView::colored
+                                                      : Helper::Status_PaintView::uncolored;
+  }
+  Helper::Source_PaintView source = Helper::Source_PaintView::app_launch;
+  if (click) {
+    switch (click->viewType) {
+      case PicViewType::Gallery:
+        source = Helper::Source_PaintView::gallery;
+        break;
+      case PicViewType::DailyCalendar:
+        source = Helper::Source_PaintView::daily_canlender;
+        break;
+      case PicViewType::Daily:
+        source = Helper::Source_PaintView::daily_list;
+        break;
+      case PicViewType::MyPaint:
+        source = Helper::Source_PaintView::my_painting;
+        break;
+      case PicViewType::Featured:
+        source = Helper::Source_PaintView::featured;
+        break;
+      default:
+        break;
+    }
+  }
+  Helper::Send_PaintView_Event(paintAction, picName, status, source, click ? click->galleryName : std::string());
 }
 
 void UILogicController::OnAfterPaintViewExit(const std::shared_ptr<PaintViewExitArgs>& args) {
@@ -59,7 +92,11 @@ void UILogicController::OnAfterPaintViewExit(const std::shared_ptr<PaintViewExit
     return;
   }
   SendPaintViewStatistic("click_back", args->picName);
-  // TODO: Statisticser::SendImageFunnelNormalEvent(picName, unfinish when DataHelper::IsPictureHasPainted, else quit)
+  if (auto statistics = Statisticser::Instance()) {
+    statistics->SendImageFunnelNormalEvent(args->picName, DataHelper::IsPictureHasPainted(args->picName)
+                                                              ? StatisticsImageFunnelOperationNormalType::unfinish
+                                                              : StatisticsImageFunnelOperationNormalType::quit);
+  }
   BackToLibrary(args->picName, args->isWallPaper);
 }
 
@@ -165,10 +202,16 @@ void UILogicController::ShowExitInterstitial(const std::string& picName, ExitPai
     }
   }
   if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
-  // TODO: AdShowChecker::AllowShowInterstitialAD — stop when it forbids one; then Statisticser::SendAdShowRate
-  //       (try_to_show, inter, finish_color or quit_pic) and, when AdManager::CanShowInterstitialAD respecting its
-  //       cooldown, SendAdShowRate(show, ...) and AdManager::ShowInterstitialAD.
-  (void)picName;
+  if (auto checker = AdShowChecker::Instance(); !checker || !checker->AllowShowInterstitialAD()) return;
+  using Rate = StatisticsAdShowRate;
+  const Rate::ScenesProValue scene = reason == ExitPaintViewReasonType::ClickExit ? Rate::ScenesProValue::quit_pic
+                                                                                  : Rate::ScenesProValue::finish_color;
+  auto statistics = Statisticser::Instance();
+  if (statistics)
+    statistics->SendAdShowRate(picName, Rate::ActionProValue::try_to_show, Rate::ObjectProValue::inter, scene);
+  if (!AdManager::CanShowInterstitialAD()) return;
+  if (statistics) statistics->SendAdShowRate(picName, Rate::ActionProValue::show, Rate::ObjectProValue::inter, scene);
+  AdManager::ShowInterstitialAD();
 }
 
 // The buttons of the detail and finish pages.
@@ -230,11 +273,65 @@ void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtn
 }
 
 void UILogicController::SendDetailButtonStatistics(const DetailViewBtnClickArgs& args) {
-  // TODO: StatisticsHelper_New::SendRecommended_Share (pic for SharePhoto, video for ShareVideo), then
-  //       Statisticser::SendImageFunnelNormalEvent (share 7, download 6, like 8) with the picture-liquidity actions
-  //       share, save and like; then on the finish page Send_PaintFinish, and on the detail page Send_PaintDetail
-  //       with the finish status and my_painting or list, for the buttons that have an action name.
-  (void)args;
+  using Helper = StatisticsHelper_New;
+  using Step = StatisticsImageFunnelOperationNormalType;
+  using Liquidity = LiquidityStatisticsProxy::Action_LiquidityPicRecord;
+  const std::string& picName = args.picName;
+  std::optional<Step> step;
+  std::optional<Liquidity> liquidity;
+  std::optional<Helper::Action_DetailBtn> action;
+  switch (args.btnType) {
+    case DetailBtnType::SharePhoto:
+    case DetailBtnType::ShareVideo: {
+      const bool video = args.btnType == DetailBtnType::ShareVideo;
+      Helper::SendRecommended_Share(video ? Helper::Type_Recommended_Share::video : Helper::Type_Recommended_Share::pic,
+                                    picName);
+      step = Step::share;
+      liquidity = Liquidity::share;
+      action = video ? Helper::Action_DetailBtn::share_video : Helper::Action_DetailBtn::share_picture;
+      break;
+    }
+    case DetailBtnType::SavePhoto:
+    case DetailBtnType::SaveVideo:
+      step = Step::download;
+      liquidity = Liquidity::save;
+      action = Helper::Action_DetailBtn::download;
+      break;
+    case DetailBtnType::Like:
+      step = Step::like;
+      liquidity = Liquidity::like;
+      action = Helper::Action_DetailBtn::like;
+      break;
+    case DetailBtnType::Replay:
+      action = Helper::Action_DetailBtn::replay;
+      break;
+    case DetailBtnType::Close:
+      action = Helper::Action_DetailBtn::close;
+      break;
+    case DetailBtnType::Continue:
+      if (args.viewType == DetailViewType::Detail) action = Helper::Action_DetailBtn::Continue;
+      break;
+    default:
+      break;
+  }
+  if (step) {
+    if (auto statistics = Statisticser::Instance()) statistics->SendImageFunnelNormalEvent(picName, *step);
+  }
+  if (liquidity) {
+    if (auto data = FD::DataManager::InstanceNotAutoCreate(); data && data->liquidityStatisticsProxy()) {
+      data->liquidityStatisticsProxy()->CheckPictureAction(*liquidity, picName);
+    }
+  }
+  if (!action) return;
+  if (args.viewType == DetailViewType::Finish) {
+    Helper::Send_PaintFinish(*action, picName);
+  } else if (args.viewType == DetailViewType::Detail) {
+    const bool fromMine = m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::MyPaint;
+    Helper::Send_PaintDetail(*action,
+                             DataHelper::IsPictureHasFinished(picName) ? Helper::Status_PicFinish::finished
+                                                                       : Helper::Status_PicFinish::unfinished,
+                             fromMine ? Helper::Scenes_ComeFromView::my_painting : Helper::Scenes_ComeFromView::list);
+  }
 }
 
 void UILogicController::DeletePicture(const std::string& picName) {
@@ -316,8 +413,7 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
     RemoveWaterMarkByVideo(picName, jigsawId);
     return;
   }
-  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
-  if (canWatchVideo) {
+  if (AdManager::CanWatchVideoAD()) {
     // TODO: Panel_RemoveWaterMarkTip::ShowView, whose action is RemoveWaterMarkByVideo(picName, jigsawId)
     GamePrefs::SetBool(kIsHideWatchAdRemoveMarkKey, true);
   } else {
@@ -326,16 +422,25 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
 }
 
 void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const std::string& jigsawId) {
-  // TODO: Statisticser::SendAdShowRate(try_to_show, reward, click_watermark)
-  const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
-  if (!canWatchVideo) {
+  using Rate = StatisticsAdShowRate;
+  const auto rate = [picName](Rate::ActionProValue action) {
+    if (auto statistics = Statisticser::Instance()) {
+      statistics->SendAdShowRate(picName, action, Rate::ObjectProValue::reward, Rate::ScenesProValue::click_watermark);
+    }
+  };
+  rate(Rate::ActionProValue::try_to_show);
+  if (!AdManager::CanWatchVideoAD()) {
     ShowNoAdsForWatermark();
     return;
   }
-  // TODO: Statisticser::SendAdShowRate(show, ...) and AdManager::WatchVideoAD (elapse rule off), whose success removes
-  //       the watermark (Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId)) and sends show_success.
-  (void)picName;
-  (void)jigsawId;
+  rate(Rate::ActionProValue::show);
+  AdManager::WatchVideoAD(false, [rate, picName, jigsawId](bool success) {
+    if (!success) return;
+    // TODO: Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId) — the removal itself.
+    static_cast<void>(picName);
+    static_cast<void>(jigsawId);
+    rate(Rate::ActionProValue::show_success);
+  });
 }
 
 void UILogicController::ShowNoAdsForWatermark() {

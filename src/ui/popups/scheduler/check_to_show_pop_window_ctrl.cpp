@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -159,7 +160,7 @@ CheckToShowPopWindowCtrl::PushTipType CheckToShowPopWindowCtrl::GetPushTipType()
     return PushTipType::activityDay;
   }
   const int times = ServerConfigHelper::Get_test_notification_permissions_times();
-  const int launches = 0;  // TODO: StatisticsHelper_New::Liquidity::GetAppLaunchCount
+  const int launches = StatisticsHelper_New::Liquidity::GetAppLaunchCount();
   if (times > 0 && launches == times && !GamePrefs::GetBool(kNotificationTipTimesKey, false)) {
     return PushTipType::launchCount;
   }

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "commerce/commerce_fixture.h"
+#include "commerce/milestones/delivery_statisticser.h"
+#include "commerce/milestones/liquidity_statistics.h"
+#include "commerce/records/liquidity_statistics_proxy.h"
+#include "commerce/records/statistics_proxy.h"
+#include "commerce/records/statistics_special_data_proxy.h"
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/files/serialize_util.h"
+#include "engine/io/file.h"
+#include "framework/crypto/base64.h"
+
+namespace Tessary::testing {
+namespace {
+
+class StatisticsRecordsTest : public CommerceTest {
+ protected:
+  static std::string FileText(const std::string& path) {
+    auto text = engine::ReadTextFile(path);
+    return text ? *text : std::string();
+  }
+  static std::string Decoded(const std::string& path) {
+    auto json = FD::SerializeUtil::DecodeFromBase64String(FileText(path));
+    return json ? *json : std::string("<not Base64>");
+  }
+};
+
+TEST_F(StatisticsRecordsTest, TheFilesAreBase64OfTheRecordsJson) {
+  FD::DataManager& data = LoadAll();
+  data.statisticsSpecialDataProxy()->AddPictureOperation("pic_a", StatisticsImageFunnelOperationNormalType::show);
+  data.statisticsSpecialDataProxy()->AddPictureOperation("pic_a",
+                                                         StatisticsImageFunnelOperationSpecialType::likeFinish);
+  data.liquidityStatisticsProxy()->CheckPictureAction(LiquidityStatisticsProxy::Action_LiquidityPicRecord::share, "p");
+  data.statisticsSpecialDataProxy()->WriteToFile();
+  data.liquidityStatisticsProxy()->WriteToFile();
+  data.statisticsProxy()->WriteToFile();
+  EXPECT_NE(Decoded(PathDefine::GetStatisticsSpecialDataPath())
+                .find(R"("DataImageFunnel":[{"NormalOperation":2,"SpecailOperation":4,"PicName":"pic_a"}])"),
+            std::string::npos)
+      << Decoded(PathDefine::GetStatisticsSpecialDataPath());
+  EXPECT_NE(Decoded(PathDefine::GetLiquidityStatisticsDataPath())
+                .find(R"("picRecordDic":{"p":{"actInt":{"MultipleIntValue":8}}})"),
+            std::string::npos);
+  EXPECT_NE(Decoded(PathDefine::GetStatisticsDataPath()).find(R"("paintTime_day":0)"), std::string::npos);
+}
+
+TEST_F(StatisticsRecordsTest, ImageRecordsSurviveAReloadAndAnUnreadableFileStartsAfresh) {
+  StatisticsSpecialDataProxy proxy;
+  FileUtil::WriteAllText(PathDefine::GetStatisticsSpecialDataPath(),
+                         Game::Base64Encode(std::string_view(
+                             R"({"DataImageFunnel":[],"ImageRecordDict":{"p":{"recordData":2,"picName":"p"}}})")));
+  proxy.Load();
+  EXPECT_TRUE(proxy.IsImageRecordOperation("p", ImageRecordType::dislike));
+  EXPECT_FALSE(proxy.IsPicExistOperation("p", StatisticsImageFunnelOperationNormalType::show));
+  proxy.AddPictureOperation("q", StatisticsImageFunnelOperationNormalType::show);
+  proxy.AddPictureOperation("q", StatisticsImageFunnelOperationNormalType::show);
+  EXPECT_TRUE(proxy.IsPicExistOperation("q", StatisticsImageFunnelOperationNormalType::show));
+  EXPECT_FALSE(proxy.IsPicExistOperation("q", StatisticsImageFunnelOperationNormalType::click));
+  EXPECT_EQ(proxy.data()->DataImageFunnel.size(), 1u);
+  FileUtil::WriteAllText(PathDefine::GetStatisticsSpecialDataPath(), "not base64 at all!");
+  proxy.Load();
+  ASSERT_NE(proxy.data(), nullptr);
+  EXPECT_TRUE(proxy.data()->ImageRecordDict.empty());
+}
+
+TEST_F(StatisticsRecordsTest, DailyCountersRollOverOnlyAtLoad) {
+  const YTime::DateTime now = *YTime::DateTime::FromParts(2026, 3, 5, 10);
+  StatisticsData record;
+  record.enterPaintCount_day = 4;
+  record.enterPaintCount_day_startDate = "2026-3-5";
+  record.finishPaintCount_day = 2;
+  record.finishPaintCount_day_startDate = "2026-3-4";
+  record.useHintCount_day = 3;
+  record.useHintCount_day_startDate = "not a date";
+  record.useHintCount_once = 5;
+  record.CheckAndReset(now);
+  EXPECT_EQ(record.enterPaintCount_day, 4);
+  EXPECT_EQ(record.finishPaintCount_day, 0);
+  EXPECT_EQ(record.finishPaintCount_day_startDate, "2026-3-5");
+  EXPECT_EQ(record.useHintCount_day, 0);
+  EXPECT_EQ(record.useHintCount_once, 0);
+  EXPECT_EQ(record.paintTime_day_startDate, "2026-3-5");
+}
+
+TEST_F(StatisticsRecordsTest, PaintingCountsFreeHintsFirstEntriesAndTime) {
+  FD::DataManager& data = LoadAll();
+  StatisticsProxy& proxy = *data.statisticsProxy();
+  auto init = std::make_shared<PaintInitFinishArgs>();
+  init->picNameID = "pic_a";
+  GameResponse::Paint::onPaintInitFinish(init);
+  auto hint = std::make_shared<PaintHintArgs>();
+  hint->result = PaintHintArgs::HintResult::HintSuccess_WatchAdSuccess;
+  GameResponse::Paint::onPaintHint(hint);
+  hint->result = PaintHintArgs::HintResult::HintSuccess_Free;
+  GameResponse::Paint::onPaintHint(hint);
+  Frames(60);
+  GameResponse::Paint::onExitPaint(std::make_shared<ExitPaintArgs>());
+  Frames(60);
+  EXPECT_EQ(proxy.data()->enterPaintCount_total, 1);
+  EXPECT_EQ(proxy.data()->enterPaintCount_day, 1);
+  EXPECT_EQ(proxy.data()->useHintCount_total, 1);
+  EXPECT_NEAR(proxy.data()->paintSecond_total, 1.0, 0.05);
+  EXPECT_NEAR(data.liquidityStatisticsProxy()->data()->paintSecond_total, 1.0, 0.05);
+}
+
+TEST_F(StatisticsRecordsTest, APictureCountsOncePerKindOfAction) {
+  FD::DataManager& data = LoadAll();
+  using Action = LiquidityStatisticsProxy::Action_LiquidityPicRecord;
+  LiquidityStatisticsProxy& proxy = *data.liquidityStatisticsProxy();
+  for (Action action : {Action::show, Action::show, Action::share, Action::save, Action::like, Action::like}) {
+    proxy.CheckPictureAction(action, "p");
+  }
+  proxy.CheckPictureAction(Action::show, "");
+  EXPECT_EQ(proxy.data()->showPictureCount_total, 1);
+  EXPECT_EQ(proxy.data()->convertPictureCount_total, 3);
+  proxy.SetLocalConfig(LiguidityType::u_c, "t_0:1");
+  proxy.SetLocalConfig(LiguidityType::u_c, "");
+  EXPECT_EQ(proxy.GetLocalConfig(LiguidityType::u_c), "t_0:1");
+}
+
+}  // namespace
+}  // namespace Tessary::testing
