@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
   picture_command->add_flag("--no-group-table", picture.no_group_table, "Let the game group the colours itself");
   picture_command->add_option("--line-width", picture.line_width, "Width of the boundary lines in pixels")
       ->check(CLI::Range(1.0, 24.0));
+  std::string jigsaw_piece;
+  picture_command->add_option(
+      "--jigsaw-piece", jigsaw_piece,
+      "Pack only one piece of the drawing cut into a grid: COLUMNSxROWS:INDEX, from the top left");
   picture_command
       ->add_option("--colour-tolerance", picture.colour_tolerance, "Colours this close on every channel share a group")
       ->check(CLI::Range(0, 64));
@@ -90,6 +95,17 @@ int main(int argc, char** argv) {
       return 2;
     }
     picture.custom_line_colour = static_cast<uint32_t>(std::stoul(line_colour, nullptr, 16));
+  }
+  if (!jigsaw_piece.empty()) {
+    pack::PictureOptions::JigsawPiece piece;
+    char x = 0, colon = 0;
+    std::istringstream text(jigsaw_piece);
+    if (!(text >> piece.columns >> x >> piece.rows >> colon >> piece.index) || x != 'x' || colon != ':' ||
+        !text.eof()) {
+      std::fprintf(stderr, "veyrin-pack: --jigsaw-piece takes COLUMNSxROWS:INDEX, not '%s'\n", jigsaw_piece.c_str());
+      return 2;
+    }
+    picture.jigsaw_piece = piece;
   }
   if (picture_command->parsed()) return RunPicture(picture, verbose);
   if (image_command->parsed()) return RunImage(image_svg, image_out, image_width, image_height);
