@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +19,9 @@ class DeleteFileThread {
   using ProgressAction = std::function<void(float)>;
   using FinishAction = std::function<void(int64_t)>;
 
-  DeleteFileThread(std::vector<std::string> deleteFileList, FileAction onFileDeleted, ProgressAction onProgress,
-                   FinishAction onFinished);
+  /// Without a list the job ends at once when started.
+  DeleteFileThread(std::optional<std::vector<std::string>> deleteFileList, FileAction onFileDeleted,
+                   ProgressAction onProgress, FinishAction onFinished);
   ~DeleteFileThread();
   DeleteFileThread(const DeleteFileThread&) = delete;
   DeleteFileThread& operator=(const DeleteFileThread&) = delete;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture/model/color32.h"
+
 namespace Tessary {
 
 enum class NativeImageType : int { UnKnown = 0, PNG = 1, JPEG = 2 };
@@ -19,12 +21,6 @@ struct NativeImageData {
   const char* Description;  ///< Not read.
 };
 static_assert(sizeof(void*) != 8 || sizeof(NativeImageData) == 40, "the library's record layout");
-
-/// One pixel as the engine's colour arrays hold it.
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 0;
-  bool operator==(const Color32&) const = default;
-};
 
 namespace Native {
 

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "device/native/native_image_data.h"
 #include "engine/core/event.h"
+#include "framework/json/json_value.h"
 #include "framework/singleton/singleton.h"
 
 namespace Tessary {
@@ -49,7 +51,8 @@ class NativeTextureCenter final : public Game::Singleton<NativeTextureCenter> {
   void OnNativeTexErrorInfo(const std::string& error);
 
   bool mNativeFlag = false;
-  std::map<std::string, std::string> mSendDict;
+  /// The payload of the error reports, made on the first.
+  std::optional<Game::JsonValue> mSendDict;
   static inline bool SessionOnlyOnce = false;
   static inline std::map<std::string, std::vector<uint8_t>> mCacheByteDict;
   static inline std::map<std::string, std::vector<Color32>> mCacheColor32Dict;

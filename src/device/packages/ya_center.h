@@ -73,14 +73,14 @@ class YACenter final : public Game::EngineSingleton<YACenter> {
   /// `needInstantiate` the result is a copy of a layout asset.
   template <typename T>
   YAssetResult<T> LoadAssetSync(const std::string& packageName, const std::string& assetName, bool needInstantiate) {
-    return Typed<T>(LoadAssetSync(packageName, assetName, needInstantiate, typeid(T)));
+    return Typed<T>(LoadAssetSync(packageName, assetName, needInstantiate, typeid(T), &IsA<T>));
   }
   /// The same across frames; `onFinish` is called once with the result, and never when no package download was
   /// asked for in this run.
   template <typename T>
   void LoadAssetAsync(const std::string& packageName, const std::string& assetName,
                       std::function<void(YAssetResult<T>)> onFinish, bool needInstantiate) {
-    LoadAssetAsync(packageName, assetName, needInstantiate, typeid(T),
+    LoadAssetAsync(packageName, assetName, needInstantiate, typeid(T), &IsA<T>,
                    [onFinish = std::move(onFinish)](YAssetResult<engine::Object> result) {
                      if (onFinish) onFinish(Typed<T>(std::move(result)));
                    });
@@ -95,27 +95,35 @@ class YACenter final : public Game::EngineSingleton<YACenter> {
   bool IsInit() const { return mIsInit; }
   const std::vector<YAConfig>& RetryList() const { return retryList; }
 
+  /// Whether an object is of the asked type.
+  using TypeTest = bool (*)(const engine::Object*);
   YAssetResult<engine::Object> LoadAssetSync(const std::string& packageName, const std::string& assetName,
-                                             bool needInstantiate, const std::type_info& type);
+                                             bool needInstantiate, const std::type_info& type, TypeTest isType);
   void LoadAssetAsync(const std::string& packageName, const std::string& assetName, bool needInstantiate,
-                      const std::type_info& type, std::function<void(YAssetResult<engine::Object>)> onFinish);
+                      const std::type_info& type, TypeTest isType,
+                      std::function<void(YAssetResult<engine::Object>)> onFinish);
 
  private:
   void OnInit() override {}
   void Update() override;
   engine::Routine DownloadRoutine(YAConfig config);
   static engine::Routine LoadAssetRoutine(std::string packageName, std::string assetName, bool needInstantiate,
-                                          const std::type_info* type,
+                                          const std::type_info* type, TypeTest isType,
                                           std::function<void(YAssetResult<engine::Object>)> onFinish);
   static YAssetResult<engine::Object> Take(const std::string& packageName,
                                            const std::shared_ptr<engine::AssetHandle>& handle,
-                                           engine::Ref<engine::Object> object, const std::type_info& type);
+                                           engine::Ref<engine::Object> object, TypeTest isType);
+
+  template <typename T>
+  static bool IsA(const engine::Object* object) {
+    return dynamic_cast<const T*>(object) != nullptr;
+  }
 
   template <typename T>
   static YAssetResult<T> Typed(YAssetResult<engine::Object> result) {
     YAssetResult<T> typed;
     typed.Object = engine::Cast<T>(result.Object);
-    if (typed.Object) typed.Release = std::move(result.Release);
+    typed.Release = std::move(result.Release);
     return typed;
   }
 
