@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
+#include "tools/pack/bundle_packer.h"
 #include "tools/pack/picture_packer.h"
 #include "tools/pack/svg_render.h"
 
@@ -86,6 +87,13 @@ int main(int argc, char** argv) {
   image_command->add_option("--width", image_width, "Width in pixels")->required()->check(CLI::Range(1, 4096));
   image_command->add_option("--height", image_height, "Height in pixels")->required()->check(CLI::Range(1, 4096));
 
+  pack::BundleOptions bundle;
+  CLI::App* bundle_command = app.add_subcommand("bundle", "Pack a folder into a bundle, drawings rendered as PNG");
+  bundle_command->add_option("folder", bundle.folder, "The folder")->required()->check(CLI::ExistingDirectory);
+  bundle_command->add_option("out", bundle.out, "The bundle to write")->required();
+  bundle_command->add_option("--name", bundle.name, "The internal name; the file name of the output by default");
+  bundle_command->add_flag("--scramble", bundle.scramble, "Wrap it as a downloaded scene bundle");
+
   CLI11_PARSE(app, argc, argv);
   engine::log::SetQuiet(true);
 
@@ -109,5 +117,12 @@ int main(int argc, char** argv) {
   }
   if (picture_command->parsed()) return RunPicture(picture, verbose);
   if (image_command->parsed()) return RunImage(image_svg, image_out, image_width, image_height);
+  if (bundle_command->parsed()) {
+    if (engine::Status packed = pack::PackBundle(bundle); !packed) {
+      std::fprintf(stderr, "veyrin-pack: %s\n", packed.message().c_str());
+      return 1;
+    }
+    return 0;
+  }
   return 2;
 }
