@@ -35,6 +35,12 @@
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/manager/data_saver.h"
+#include "device/decode/data_decode_agent.h"
+#include "device/links/deep_link_manager.h"
+#include "device/native/native_texture_center.h"
+#include "device/notifications/notification_center.h"
+#include "device/notifications/notification_sys_setting_status_manager.h"
+#include "device/notifications/push_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -90,11 +96,11 @@ void GameManager::OnInit() {
 void GameManager::CreateManagers() {
   Prompts::Install(std::make_unique<AppPrompts>());
   StartExceptionCapture();
-  // TODO: NotificationCenter::Init
+  NotificationCenter::Init();
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);
   engine::Ref<Game::TimeManager> timeManager = Game::TimeManager::Instance();
   m_BecomeForegroundTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
-  // TODO: DeepLinkManager::Init
+  DeepLinkManager::Instance()->Init();
   Game::YTools::Init();
   Game::MainLoop::Init();
   Game::GameSystem::Instance();
@@ -108,7 +114,7 @@ void GameManager::CreateManagers() {
   MainListener::Instance()->Init();
   MainListener_RK::Instance()->Init();
   CheckToShowPopWindowCtrl::Instance();
-  // TODO: DataDecodeAgent::Init
+  DataDecodeAgent::Instance()->Init();
   FD::DataCacheManager::Instance();
   FD::AssetbundleCacheManager::Instance();
   FD::DataManager::Instance();
@@ -120,13 +126,13 @@ void GameManager::CreateManagers() {
     sdk->SetAutoLoadAdEnable(AdDefine::kSDKAutoLoadAdEnable);
     sdk->InitSDKManager();
   }
-  // TODO: PushManager::Init
+  PushManager::Instance()->Init();
   AdManager::Instance();
   AdShowChecker::Instance();
   if (engine::Ref<PayManager> pay = PayManager::Instance()) pay->RequestProducts();
   GameVersion::Init();
   GameHelper::ClearTempCacheFile();
-  // TODO: NativeTextureCenter::Init
+  NativeTextureCenter::Instance()->Init();
   FileIOErrorListener::Instance()->Init();
   ShareManager::Instance()->Init();
   Statisticser::Instance();
@@ -139,7 +145,7 @@ void GameManager::CreateManagers() {
   UILogicController::Instance();
   FD::PlayerDataSyncMerge::Instance();
   FireStorageManager::Instance();
-  // TODO: NotificationSysSettingStatusManager::Init
+  NotificationSysSettingStatusManager::Instance()->Init();
   ShareManager::Instance()->Init();  // a second time, which does nothing
   AdRevenuEventManager::Instance()->Init();
   // TODO: AdBannerUICtrl::Init

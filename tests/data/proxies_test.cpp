@@ -82,7 +82,9 @@ TEST_F(ProxiesTest, ADamagedRecordNeverStopsTheStart) {
   manager->LoadData([&](float value) { progress.push_back(value); });
   for (int frame = 0; frame < 30 && !manager->isDone(); ++frame) Frames();
   ASSERT_TRUE(manager->isDone());
-  EXPECT_EQ(progress, (std::vector<float>{0.82f, 0.86f, 0.87f, 0.89f, 1.0f}));
+  // The storage cleaning's start (0) and end (1) and its finish, inside its tenth; with no finished pictures it deletes
+  // nothing.
+  EXPECT_EQ(progress, (std::vector<float>{0.82f, 0.86f, 0.87f, 0.89f, 0.89f, 0.99f, 0.99f, 1.0f}));
   EXPECT_EQ(manager->userPropData()->HintCount(), 3) << "a fresh prop record starts with the first-run hints";
   EXPECT_FALSE(manager->guideProxy()->IsFinishedGuideStep("AccountGuideRecordKey")) << "a fresh guide record";
   EXPECT_TRUE(std::filesystem::is_directory(root + "/EasterEgg/")) << "the folders were made at initialisation";

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,8 +70,45 @@ TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
     ASSERT_TRUE(fs::exists(source)) << source;
     engine::Result<SvgDocument> svg = SvgDocument::Load(source.string());
     ASSERT_TRUE(svg) << svg.message();
+    if (picture.contains("jigsawPiece")) {
+      int columns = 0, rows = 0, index = 0;
+      ASSERT_EQ(std::sscanf(picture.at("jigsawPiece").get<std::string>().c_str(), "%dx%d:%d", &columns, &rows, &index),
+                3);
+      ASSERT_TRUE(svg->CutPiece(columns, rows, index));
+    }
     EXPECT_DOUBLE_EQ(svg->height(), (wallpaper ? 2 : 1) * svg->width());
   }
+}
+
+// The jigsaw page and its finish screen show a group whole: every piece of the grid, in class 29, typed as a jigsaw
+// piece and served in piece order (the server lists a group by falling `picOrder`).
+TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
+  std::map<std::string, std::map<int, int>> orders;  // group -> piece index -> picOrder
+  std::map<std::string, int> sizes;
+  const nlohmann::json catalogue = Catalogue();
+  for (const nlohmann::json& picture : catalogue.at("pictures")) {
+    if (!picture.contains("picJigsawId")) continue;
+    const std::string group = picture.at("picJigsawId").get<std::string>();
+    SCOPED_TRACE(picture.at("picName").get<std::string>());
+    EXPECT_EQ(ClassesOf(picture), std::set<int>{29});
+    EXPECT_EQ(picture.value("picType", 0), 2);
+    int columns = 0, rows = 0, index = 0;
+    ASSERT_EQ(std::sscanf(picture.value("jigsawPiece", "").c_str(), "%dx%d:%d", &columns, &rows, &index), 3);
+    EXPECT_EQ(sizes.try_emplace(group, columns * rows).first->second, columns * rows) << "one grid a group";
+    EXPECT_TRUE(orders[group].emplace(index, picture.value("picOrder", 0)).second) << "piece " << index << " twice";
+  }
+  std::multiset<int> groupSizes;
+  for (const auto& [group, pieces] : orders) {
+    SCOPED_TRACE(group);
+    EXPECT_EQ(static_cast<int>(pieces.size()), sizes[group]);
+    int last = INT32_MAX;
+    for (const auto& [index, order] : pieces) {
+      EXPECT_LT(order, last) << "piece " << index << " must come after the one before it";
+      last = order;
+    }
+    groupSizes.insert(sizes[group]);
+  }
+  EXPECT_TRUE(groupSizes.count(4) && groupSizes.count(6)) << "a group of four pieces and one of six";
 }
 
 // The game has a page for wallpapers and draws each container mode its own way, so each must have a picture.

@@ -2,11 +2,13 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
+#include "tools/pack/bundle_packer.h"
 #include "tools/pack/picture_packer.h"
 #include "tools/pack/svg_render.h"
 
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
   picture_command->add_flag("--no-group-table", picture.no_group_table, "Let the game group the colours itself");
   picture_command->add_option("--line-width", picture.line_width, "Width of the boundary lines in pixels")
       ->check(CLI::Range(1.0, 24.0));
+  std::string jigsaw_piece;
+  picture_command->add_option(
+      "--jigsaw-piece", jigsaw_piece,
+      "Pack only one piece of the drawing cut into a grid: COLUMNSxROWS:INDEX, from the top left");
   picture_command
       ->add_option("--colour-tolerance", picture.colour_tolerance, "Colours this close on every channel share a group")
       ->check(CLI::Range(0, 64));
@@ -81,6 +87,13 @@ int main(int argc, char** argv) {
   image_command->add_option("--width", image_width, "Width in pixels")->required()->check(CLI::Range(1, 4096));
   image_command->add_option("--height", image_height, "Height in pixels")->required()->check(CLI::Range(1, 4096));
 
+  pack::BundleOptions bundle;
+  CLI::App* bundle_command = app.add_subcommand("bundle", "Pack a folder into a bundle, drawings rendered as PNG");
+  bundle_command->add_option("folder", bundle.folder, "The folder")->required()->check(CLI::ExistingDirectory);
+  bundle_command->add_option("out", bundle.out, "The bundle to write")->required();
+  bundle_command->add_option("--name", bundle.name, "The internal name; the file name of the output by default");
+  bundle_command->add_flag("--scramble", bundle.scramble, "Wrap it as a downloaded scene bundle");
+
   CLI11_PARSE(app, argc, argv);
   engine::log::SetQuiet(true);
 
@@ -91,7 +104,25 @@ int main(int argc, char** argv) {
     }
     picture.custom_line_colour = static_cast<uint32_t>(std::stoul(line_colour, nullptr, 16));
   }
+  if (!jigsaw_piece.empty()) {
+    pack::PictureOptions::JigsawPiece piece;
+    char x = 0, colon = 0;
+    std::istringstream text(jigsaw_piece);
+    if (!(text >> piece.columns >> x >> piece.rows >> colon >> piece.index) || x != 'x' || colon != ':' ||
+        !text.eof()) {
+      std::fprintf(stderr, "veyrin-pack: --jigsaw-piece takes COLUMNSxROWS:INDEX, not '%s'\n", jigsaw_piece.c_str());
+      return 2;
+    }
+    picture.jigsaw_piece = piece;
+  }
   if (picture_command->parsed()) return RunPicture(picture, verbose);
   if (image_command->parsed()) return RunImage(image_svg, image_out, image_width, image_height);
+  if (bundle_command->parsed()) {
+    if (engine::Status packed = pack::PackBundle(bundle); !packed) {
+      std::fprintf(stderr, "veyrin-pack: %s\n", packed.message().c_str());
+      return 1;
+    }
+    return 0;
+  }
   return 2;
 }

@@ -171,6 +171,10 @@ engine::Result<PictureReport> PackPicture(const PictureOptions& options) {
   Clock::time_point clock = Clock::now();
   engine::Result<SvgDocument> loaded = SvgDocument::Load(options.svg);
   if (!loaded) return loaded.error();
+  if (const auto& piece = options.jigsaw_piece; piece && !loaded->CutPiece(piece->columns, piece->rows, piece->index)) {
+    return engine::Error{fmt::format("{}: there is no piece {} in a jigsaw of {} x {}", options.svg, piece->index,
+                                     piece->columns, piece->rows)};
+  }
   const SvgDocument& svg = *loaded;
 
   PictureReport report;

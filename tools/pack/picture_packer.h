@@ -25,6 +25,12 @@ struct PictureOptions {
   bool no_group_table = false;
   /// Width of the lines along colour boundaries, in pixels of the picture.
   double line_width = 5.0;
+  /// A jigsaw piece: only piece `index` of a grid of `columns` x `rows`, counted row by row from the top left, is
+  /// packed. The pieces must come out square.
+  struct JigsawPiece {
+    int columns = 1, rows = 1, index = 0;
+  };
+  std::optional<JigsawPiece> jigsaw_piece;
   /// Colours closer than this on every channel form one group.
   int colour_tolerance = 6;
 };

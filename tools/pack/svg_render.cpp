@@ -85,6 +85,15 @@ bool SvgDocument::HasSubColourParts() const {
   return false;
 }
 
+bool SvgDocument::CutPiece(int columns, int rows, int index) {
+  if (columns < 1 || rows < 1 || index < 0 || index >= columns * rows) return false;
+  cut_ = {.x = static_cast<double>(index % columns) / columns,
+          .y = static_cast<double>(index / columns) / rows,
+          .width = 1.0 / columns,
+          .height = 1.0 / rows};
+  return true;
+}
+
 engine::Result<engine::Image> SvgDocument::Render(int width, int height, const std::string& css, bool crisp) const {
   engine::Result<Handle> handle = Open(path_, bytes_);
   if (!handle) return handle.error();
@@ -98,7 +107,9 @@ engine::Result<engine::Image> SvgDocument::Render(int width, int height, const s
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cairo = cairo_create(surface);
   if (crisp) cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  // The whole drawing is laid out so that the piece kept fills the image.
+  const double full_width = width / cut_.width, full_height = height / cut_.height;
+  const RsvgRectangle viewport{-cut_.x * full_width, -cut_.y * full_height, full_width, full_height};
   const bool drawn = rsvg_handle_render_document(handle->get(), cairo, &viewport, &error);
   cairo_destroy(cairo);
   cairo_surface_flush(surface);

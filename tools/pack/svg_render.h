@@ -14,9 +14,13 @@ class SvgDocument {
  public:
   static engine::Result<SvgDocument> Load(const std::string& path);
 
-  /// The drawing's own size, from its width and height or its view box.
-  double width() const { return width_; }
-  double height() const { return height_; }
+  /// The size of what is drawn: the drawing's own size, from its width and height or its view box, or the part of it
+  /// that `CutPiece` kept.
+  double width() const { return width_ * cut_.width; }
+  double height() const { return height_ * cut_.height; }
+  /// Keeps only one piece of a grid of `columns` x `rows` equal pieces, counted row by row from the top left: what a
+  /// jigsaw piece shows. False for a piece outside the grid.
+  bool CutPiece(int columns, int rows, int index);
   /// True when some element has the class "sub": parts painted in a group's second colour.
   bool HasSubColourParts() const;
 
@@ -29,6 +33,10 @@ class SvgDocument {
   std::vector<uint8_t> bytes_;
   double width_ = 0;
   double height_ = 0;
+  /// The part drawn, in fractions of the drawing, from its top left.
+  struct Cut {
+    double x = 0, y = 0, width = 1, height = 1;
+  } cut_;
 };
 
 }  // namespace pack

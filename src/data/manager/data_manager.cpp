@@ -3,6 +3,7 @@
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_proxy.h"
 #include "commerce/records/statistics_special_data_proxy.h"
+#include "device/cleaning/purifier_manager.h"
 #include "data/bundles/assetbundle_proxy.h"
 #include "data/caches/data_cache_manager.h"
 #include "data/facade/data_helper.h"
@@ -163,8 +164,11 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
   m_AchievementRewardDataProxy->Load();
   co_await DataProxy::Wait(m_AchievementRewardDataProxy.get());
   report(kProgressBeforeCleaning);
-  // TODO: PurifierManager::CleanWhenDataLoading — wait for the storage cleaner, passing its progress p on as
-  // kProgressBeforeCleaning + kProgressCleaningShare * p and its finish as kProgressAfterCleaning.
+  if (engine::Ref<PurifierManager> purifier = PurifierManager::Instance()) {
+    co_await purifier->StartRoutine(purifier->CleanWhenDataLoading(
+        nullptr, [report](float p) { report(kProgressBeforeCleaning + kProgressCleaningShare * p); },
+        [report](int64_t) { report(kProgressAfterCleaning); }));
+  }
   report(1.0f);
   engine::LogInfo("------------------- 数据加载完毕 --------------------");
   m_IsDone = true;

@@ -1,6 +1,11 @@
 #include "engine/render/material.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
+#include "engine/io/asset_loaders.h"
+#include "engine/render/shader.h"
 
 namespace engine {
 namespace {
@@ -142,4 +147,42 @@ void ShaderGlobals::Clear() {
   TheGlobals().keywords.clear();
 }
 
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// A material file (".mat"): its shader by name and the values it sets, read once into a shared material.
+//
+//   {"shader": "Tessary/APTwinkle", "floats": {"_Speed": 2}, "colors": {"_Tint": "#FFC247"}}
+Result<std::unique_ptr<Object>> LoadMaterial(AssetFile& file) {
+  const Json root = Json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+  if (!root.is_object() || !root.contains("shader") || !root["shader"].is_string()) {
+    return Error{fmt::format("material '{}': no shader named", file.file)};
+  }
+  const std::string shader_name = root["shader"].get<std::string>();
+  Ref<Shader> shader = Shader::Find(shader_name);
+  if (!shader) return Error{fmt::format("material '{}': no shader '{}'", file.file, shader_name)};
+  auto material = std::make_unique<Material>(shader);
+  material->SetName(file.path);
+  const Json floats = root.value("floats", Json::object());
+  const Json colors = root.value("colors", Json::object());
+  for (const auto& [name, value] : floats.items()) {
+    if (!value.is_number()) return Error{fmt::format("material '{}': '{}' is no number", file.file, name)};
+    material->SetFloat(name, value.get<float>());
+  }
+  for (const auto& [name, value] : colors.items()) {
+    const std::optional<Color> color =
+        value.is_string() ? ParseHtmlColor(value.get<std::string>()) : std::optional<Color>();
+    if (!color) return Error{fmt::format("material '{}': '{}' is no colour", file.file, name)};
+    material->SetColor(name, *color);
+  }
+  return std::unique_ptr<Object>(std::move(material));
+}
+
+[[maybe_unused]] const bool kMaterials = AssetLoaders::Register<Material>({"mat"}, LoadMaterial);
+
+}  // namespace
 }  // namespace engine

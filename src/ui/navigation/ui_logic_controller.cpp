@@ -18,6 +18,7 @@
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "data/records/prop_types.h"
+#include "device/preload/preload_picture_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/routines/coroutine_controller.h"
@@ -443,7 +444,7 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
     m_pictureItemClickArgs->IPictureWindow.Reset();
   }
-  // TODO: PreloadPictureManager::StartLoad
+  if (engine::Ref<PreloadPictureManager> preload = PreloadPictureManager::Instance()) preload->StartLoad();
   // TODO: EasterUIlogic::DestroyEasterWindow
 }
 

@@ -17,6 +17,7 @@
 #include "data/records/picture_types.h"
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
+#include "device/preload/preload_picture_manager.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
 #include "net/manager/net_data_helper.h"
@@ -85,7 +86,7 @@ void UILogicController::SendPaintViewStatistic(std::string_view action, const st
 }
 
 void UILogicController::OnAfterPaintViewExit(const std::shared_ptr<PaintViewExitArgs>& args) {
-  // TODO: PreloadPictureManager::StopLoad
+  if (engine::Ref<PreloadPictureManager> preload = PreloadPictureManager::Instance()) preload->StopLoad();
   if (args->exitReason == ExitReason::ClickNext || args->exitReason == ExitReason::PaintFinish) {
     SendPaintViewStatistic("finish", args->picName);
     ShowFinishView(args->picName);

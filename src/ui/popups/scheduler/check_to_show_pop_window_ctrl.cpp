@@ -14,6 +14,7 @@
 #include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
+#include "device/notifications/notification_sys_setting_status_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/popups/pop_window_manager.h"
@@ -169,7 +170,7 @@ CheckToShowPopWindowCtrl::PushTipType CheckToShowPopWindowCtrl::GetPushTipType()
 
 void CheckToShowPopWindowCtrl::CheckToShowApplyNotificationTip() {
   if (!ServerConfigHelper::IsReceivedConfig() || shownNotificationTipThisSession) return;
-  const bool canShow = false;  // TODO: NotificationSysSettingStatusManager::CanShowNotificationPopView
+  const bool canShow = NotificationSysSettingStatusManager::Instance()->CanShowNotificationPopView();
   if (!canShow) return;
   // TODO: PopWindowManager::IsExistWindow<Panel_NotificationSettingTip>(Main) — nothing while one waits.
   const PushTipType type = GetPushTipType();

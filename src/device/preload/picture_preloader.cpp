@@ -1,0 +1,99 @@
+#include "device/preload/picture_preloader.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace Tessary {
+
+namespace {
+
+void LoadInBackground(const std::string& picName, bool thumbnail, const std::function<void(bool)>& onFinish) {
+  // TODO: DataManager::LoadImageIconFromNetInBackground(picName, onFinish) for the thumbnail and
+  //       DataManager::LoadImageDataFromNetInBackground(picName, onFinish) for the picture file; until the data
+  //       manager downloads in the background, the part fails and the picture is left for the day itself.
+  (void)picName;
+  (void)thumbnail;
+  onFinish(false);
+}
+
+}  // namespace
+
+void PicturePreloader::SetPartLoaders(PartLoader thumbnail, PartLoader npic) {
+  loadThumbnail_ = std::move(thumbnail);
+  loadNpic_ = std::move(npic);
+}
+
+void PicturePreloader::SetLoadInfo(std::shared_ptr<LoadInfo> info) {
+  m_loadInfo = std::move(info);
+  m_isFinish = false;
+}
+
+bool PicturePreloader::isLoading() const {
+  return m_loadInfo && (m_loadInfo->isLoadingThumbnail || m_loadInfo->isLoadingNpic);
+}
+
+void PicturePreloader::Step() {
+  if (!m_loadInfo || !m_isCanLoad || isLoading()) return;
+  if (!m_loadInfo->isFinishLoadThumbnail) {
+    StartPart(true);
+  } else if (!m_loadInfo->isFinishLoadNpic) {
+    StartPart(false);
+  }
+}
+
+void PicturePreloader::StartPart(bool thumbnail) {
+  const std::shared_ptr<LoadInfo> info = m_loadInfo;
+  if (thumbnail) {
+    engine::LogInfo("开始下载{}缩略图", info->picName);
+    info->isLoadingThumbnail = true;
+  } else {
+    engine::LogInfo("开始下载{} npic", info->picName);
+    info->isLoadingNpic = true;
+  }
+  m_loadTime = static_cast<float>(engine::Time::GameTime());
+  // TODO: StatisticsHelper_New::Send_Preload(pre_load_start, thumbnail ? "image" : "npic", 0)
+  std::function<void(bool)> onFinish = [self = engine::Ref<PicturePreloader>(this), info, thumbnail](bool success) {
+    if (PicturePreloader* preloader = self.Get()) preloader->OnPartFinished(info, thumbnail, success);
+  };
+  const PartLoader& loader = thumbnail ? loadThumbnail_ : loadNpic_;
+  if (loader) {
+    loader(info->picName, std::move(onFinish));
+  } else {
+    LoadInBackground(info->picName, thumbnail, onFinish);
+  }
+}
+
+void PicturePreloader::OnPartFinished(std::shared_ptr<LoadInfo> info, bool thumbnail, bool success) {
+  if (thumbnail) {
+    info->isLoadingThumbnail = false;
+  } else {
+    info->isLoadingNpic = false;
+  }
+  if (!success) {
+    if (thumbnail) {
+      engine::LogError("{}缩略图预下载失败", info->picName);
+    } else {
+      engine::LogError("{} npic 预下载失败", info->picName);
+    }
+    if (m_loadInfo == info) m_loadInfo.reset();
+    return;
+  }
+  const int milliseconds = static_cast<int>((engine::Time::GameTime() - m_loadTime) * 1000);
+  // TODO: StatisticsHelper_New::Send_Preload(pre_load_success, thumbnail ? "image" : "npic", milliseconds)
+  if (thumbnail) {
+    engine::LogInfo("{}缩略图下载完成, 耗时:{}", info->picName, milliseconds);
+    info->isFinishLoadThumbnail = true;
+    if (onFinishLoadThumbnail) onFinishLoadThumbnail(info);
+  } else {
+    engine::LogInfo("{} npic下载完成,耗时:{}", info->picName, milliseconds);
+    info->isFinishLoadNpic = true;
+    if (onFinishLoadNpic) onFinishLoadNpic(info);
+  }
+  if (info->isFinishLoadThumbnail && info->isFinishLoadNpic) {
+    m_isFinish = true;
+    if (onFinishLoadHandler) onFinishLoadHandler(info);
+    if (m_loadInfo == info) m_loadInfo.reset();
+  }
+}
+
+}  // namespace Tessary
