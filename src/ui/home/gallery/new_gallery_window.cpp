@@ -178,6 +178,10 @@ float NewGalleryWindow::GetTopRectHeight() const {
   return banner + bar + kTopAreaExtra;
 }
 
+float NewGalleryWindow::NavigationBarHeight() const {
+  return rect_navigationPanel ? rect_navigationPanel->Size().y : 0;
+}
+
 int NewGalleryWindow::GetTopViewPosY() const {
   return topRect ? static_cast<int>(std::floor(topRect->AnchoredPosition().y)) : 0;
 }
@@ -232,10 +236,12 @@ void NewGalleryWindow::RebuildPages() {
   if (!pages) return;
   pages->ClearData();
   allPicClassList.clear();
+  // Every page fills the screen; its list keeps clear of the header and the bottom bar by its insets.
+  const glm::vec2 pageSize = GameUtil::GetUICanvasSize();
   if (const std::vector<PictureClass>* categories = NetDataHelper::GetAllPicClass()) {
     for (const PictureClass& category : *categories) {
       allPicClassList.push_back(category.id());
-      pages->AddData(std::make_shared<ScrollViewItemData>(kPageTemplate, category.id()));
+      pages->AddData(std::make_shared<ScrollViewItemData>(kPageTemplate, category.id(), pageSize));
     }
   }
   pages->Refresh(true);
