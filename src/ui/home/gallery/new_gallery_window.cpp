@@ -87,6 +87,7 @@ void NewGalleryWindow::InitEnd() {
   }
   // TODO: TidyEnterBtnComp::Init, FlipEntranceComp::Init, EatserEntranceComp::Init
   if (CanLockPageView* pages = multPageList.Get()) {
+    FitViewportToScreen(*pages);
     pages->Init();
     pages->OnBeginScrollToItem.Add(this, &NewGalleryWindow::OnBegainPageListScroll);
   }
