@@ -30,6 +30,7 @@
 #include "net/manager/net_data_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
+#include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_info_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
@@ -282,6 +283,10 @@ std::optional<std::vector<std::string>> DataHelper::GetAllCollectedEventIds() {
 const std::vector<std::string>* DataHelper::GetDislikePicList() {
   return Player() ? Player()->GetDislikePicList() : nullptr;
 }
+bool DataHelper::IsDisLikePicture(std::string_view picName) { return Player() && Player()->IsDisLikePicture(picName); }
+void DataHelper::AddDislikePicture(const std::vector<std::string>& picList) {
+  if (Player()) Player()->AddDislikePicture(&picList);
+}
 void DataHelper::RemoveDislikePicture(const std::vector<std::string>& picList) {
   if (Player()) Player()->RemoveDislikePicture(&picList);
 }
@@ -303,6 +308,21 @@ bool DataHelper::IsPictureHasFinished(std::string_view picNameID) {
   return pic && pic->isFinished;
 }
 bool DataHelper::IsPicMyLike(std::string_view picNameID) { return Player() && Player()->IsPicMyLike(picNameID); }
+void DataHelper::AddLike(std::string_view picNameID) {
+  if (Player() && !picNameID.empty()) Player()->AddLikePic(picNameID);
+}
+void DataHelper::UnAddLike(std::string_view picNameID) {
+  if (Player() && !picNameID.empty()) Player()->UnAddLikePic(picNameID);
+}
+std::shared_ptr<JigsawPictureGroup> DataHelper::GetJigsawPictureByJigsawId(std::string_view jigsawId) {
+  return PictureCatalogue::Current().GetJigsawPictureByJigsawId(jigsawId);
+}
+std::shared_ptr<JigsawPictureGroup> DataHelper::GetJigsawPictureByPicName(std::string_view picNameID) {
+  std::shared_ptr<IPicData> picture = PictureCatalogue::Current().GetGenericPicData(picNameID);
+  if (!picture) return nullptr;
+  const std::optional<std::string> jigsawId = picture->GetJigsawId();
+  return jigsawId && !jigsawId->empty() ? GetJigsawPictureByJigsawId(*jigsawId) : nullptr;
+}
 bool DataHelper::IsPicHasWatchedUnlockVideo(std::string_view picNameID) {
   return Player() && Player()->IsPicHasWatchedUnlockVideo(picNameID);
 }

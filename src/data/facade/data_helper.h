@@ -16,6 +16,7 @@
 namespace Tessary {
 
 class BasePictureGroup;
+class JigsawPictureGroup;
 class IPicData;
 class PictureClass;
 struct ExchangeInfo;
@@ -145,6 +146,8 @@ class DataHelper {
   /// The ids of the collected deep-link events, in the order they were collected; none without any.
   static std::optional<std::vector<std::string>> GetAllCollectedEventIds();
   static const std::vector<std::string>* GetDislikePicList();
+  static bool IsDisLikePicture(std::string_view picName);
+  static void AddDislikePicture(const std::vector<std::string>& picList);
   static void RemoveDislikePicture(const std::vector<std::string>& picList);
   static bool RemovePictureWatermark(std::string_view picNameID);
   static bool RemoveJigsawWaterMark(std::string_view jigsawId);
@@ -155,6 +158,11 @@ class DataHelper {
   static bool IsPictureHasPainted(std::string_view picNameID);
   static bool IsPictureHasFinished(std::string_view picNameID);
   static bool IsPicMyLike(std::string_view picNameID);
+  static void AddLike(std::string_view picNameID);
+  static void UnAddLike(std::string_view picNameID);
+  /// The jigsaw group of that id, or the one that holds the picture; none when unknown.
+  static std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByJigsawId(std::string_view jigsawId);
+  static std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByPicName(std::string_view picNameID);
   static bool IsPicHasWatchedUnlockVideo(std::string_view picNameID);
   static bool IsPicHasCoinUnlock(std::string_view picNameID);
   static int player_GetPicTrialCount(std::string_view picNameID);
