@@ -5,6 +5,7 @@
 
 namespace Tessary {
 
+struct FinishQuerySubscribeArgs;
 struct VipLevelChangedArgs;
 
 /// Changes of the purchase (VIP) level.
@@ -16,6 +17,8 @@ class GameResponse::Iap {
   /// Raised after `onVipLevelChanged`, with the same payload.
   static inline ArgsEvent<VipLevelChangedArgs> onAfterVipLevelChanged;
   static inline engine::Event<> onSetVipLevelEnd;
+  /// The store's subscription query has finished.
+  static inline ArgsEvent<FinishQuerySubscribeArgs> onFinishQuerySubscribe;
 
   Iap() = delete;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/events/foreign_types.h"
 
 namespace Tessary {
@@ -13,6 +16,10 @@ struct VipLevelChangedArgs {
   int lastVipLevel = 0;
   int vipLevel = 0;
   ChangeReason reason = ChangeReason::Purchase;  ///< `Purchase` when a purchase caused the change.
+};
+
+struct FinishQuerySubscribeArgs {
+  std::vector<std::string> productIds;  ///< The subscriptions the store reported.
 };
 
 }  // namespace Tessary

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/records/content_records.h"
+#include "framework/time/date_time.h"
+
+namespace Tessary {
+
+class AvatarFrameConfig;
+class FacebookPicture;
+class IPicData;
+class JigsawPictureGroup;
+class NetBannerConfig;
+class NetEventConfig;
+class NetFeatureConfig;
+class TempData_DailyPicture;
+class TempData_GalleryPicture;
+struct PreloadPictureInfo;
+
+/// The content facade: screens, the player-data facade and the services read and change server content here. Each
+/// call forwards to the store that owns the content; it never creates the content manager, and while the manager
+/// does not exist a query answers none, false, 0 or the empty text and a command does nothing. Main thread only.
+class NetDataHelper {
+ public:
+  // Banners, news events and deep-link pictures.
+  static const std::vector<NetBannerConfig>* GetNetBannerConfigs();
+  static const std::vector<NetEventConfig>* GetNetEventConfigs();
+  static bool IsEventListLoading();
+  static bool IsExistEventId(std::string_view eventId);
+  /// The deep-link pictures, which the gallery shows as the bonus class.
+  static const std::vector<FacebookPicture>* GetFacebookPicList();
+
+  // Pictures by name.
+  static std::shared_ptr<IPicData> GetGalleryPictureData(std::string_view name);
+  static std::shared_ptr<IPicData> GetDailyPictureData(std::string_view name);
+  static std::shared_ptr<IPicData> GetFacebookPic(std::string_view name);
+  static std::shared_ptr<IPicData> GetFeaturePictureData(std::string_view name);
+  static std::shared_ptr<IPicData> GetBackupPicData(std::string_view name);
+  /// Gallery, then daily, then deep-link, then featured; the backup catalogue last and only when asked.
+  static std::shared_ptr<IPicData> GetGenericPicData(std::string_view name, bool isIncludeBackup);
+  static std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByJigsawId(std::string_view jigsawId);
+  static std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByPicName(std::string_view picName);
+
+  // Gallery classes and pages.
+  static const std::vector<PictureClass>* GetAllPicClass();
+  static void ClearCustomList();
+  /// Keeps the player's order of the category bar.
+  static void SaveCustomClassList(const std::vector<PictureClass>& list);
+  static std::optional<PictureClass> GetPicClassById(int id);
+  static std::optional<PictureClass> GetPicClassByName(std::string_view name);
+  static std::string ConvertClassIdToClassName(const std::vector<int>* classIdList);
+  static const std::vector<std::string>* GetNetPictureList(int picClassId);
+  static bool IsNetPictureListLoading(int picClassId);
+  static bool IsNetPictureListEnd(int picClassId);
+  static bool IsNeedRequestData(int picClassId);
+  static bool IsReceivePicClassData();
+
+  // Daily pictures.
+  static const std::vector<std::string>* GetDailyPictureDataList();
+  static std::string GetPicIdByDt(YTime::DateTime date);
+  static std::optional<DailyRangeInfo> GetNetDataRange();
+  static bool DateIncludeDailyRange(YTime::DateTime date);
+
+  // Featured themes.
+  static const std::vector<NetFeatureConfig>* GetNetFeatureConfigList();
+  static const NetFeatureConfig* GetNetFeatureConfig(std::string_view featureId);
+  static bool IsNetFeatureListEnd();
+
+  // Offers, switches and recommendations.
+  static const DiscountConfig* GetDiscountConfig();
+  static bool IsShowComment();
+  static const std::vector<std::string>* GetRecommendPictureList();
+
+  // Pictures fetched ahead of use.
+  static const PreloadPictureInfo* GetPreloadPictureInfo(std::string_view picName);
+  static void AddPreloadPictureInfo(const std::string& picName, YTime::DateTime date, bool thumbnail, bool npic);
+  static void AddPreloadPicture(const std::vector<TempData_GalleryPicture>& picList);
+  static void AddPreloadPicture(const std::vector<TempData_DailyPicture>& picList);
+
+  // Avatar frames.
+  static const std::vector<std::string>* GetAvatarIdList();
+  static const AvatarFrameConfig* GetAvatarConfig(std::string_view id);
+  static bool GetAvatarIsUnlock(std::string_view id);
+  static const std::vector<std::string>* GetAllUnlockAvatar();
+  static std::string GetCurrentAvatar();
+  static void SetCurrentAvatar(const std::string& id);
+  static const std::vector<std::string>* GetNewUnlockAvatar();
+  static void ClearNewUnlockAvatar();
+
+  // TODO: TidyActivityDataProxy, FlipCardActivityProxy, EasterActivityDataProxy — the tidy-up, flip-card and Easter
+  // operations forward to them once the activities' code exists.
+
+  NetDataHelper() = delete;
+};
+
+}  // namespace Tessary
