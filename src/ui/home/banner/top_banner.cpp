@@ -8,11 +8,14 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
+#include "data/records/content_records.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/home/banner/banner_base_item.h"
 #include "ui/home/banner/gallery_window_banners_sr.h"
 #include "ui/home/banner/top_banner_light.h"
@@ -26,6 +29,7 @@ constexpr float kMaxRootScale = 1.1f;
 constexpr float kGapPad = 50;
 constexpr float kGapPhone = 60;
 constexpr float kNotchHeight = 88;
+constexpr const char* kShownSecondDayIapTip = "ShownSecondDayIapTip";
 
 InnerLinkHelper::InnerTypeBanner_ActionData ParseInner(const BannerBaseItem& banner) {
   const auto& config = banner.config();
@@ -109,14 +113,13 @@ void TopBanner::SetupTopView() {
 }
 
 void TopBanner::InitBanners() {
-  // TODO: NetDataHelper::GetNetBannerConfigs
-  const std::vector<NetBannerConfig> configs;
-  if (configs.empty()) {
+  const std::vector<NetBannerConfig>* configs = NetDataHelper::GetNetBannerConfigs();
+  if (!configs || configs->empty()) {
     if (loadingObj) loadingObj->SetActive(true);
     engine::LogWarning("Banner数据空");
     return;
   }
-  InitBannersByConfig(configs);
+  InitBannersByConfig(*configs);
 }
 
 engine::Ref<BannerBaseItem> TopBanner::Create(const engine::Ref<engine::Node>& prefab) {
@@ -260,9 +263,10 @@ void TopBanner::CheckToShowOrHideLogin() {
 
 void TopBanner::CheckToHideDiscountBanner() {
   engine::Ref<BannerBaseItem> banner = GetInnerBanenrWithGotoType(GotoType::page_discount, {});
-  // TODO: NetDataHelper::GetDiscountConfig; shown only with an offer, "ShownSecondDayIapTip" and a matching
-  // discountId.
-  SetShown(banner, false);
+  const DiscountConfig* offer = NetDataHelper::GetDiscountConfig();
+  const bool show = banner && offer && Game::GamePrefs::GetBool(kShownSecondDayIapTip, false) &&
+                    ParseInner(*banner).extraParam1 == offer->discountId;
+  SetShown(banner, show);
 }
 
 void TopBanner::CheckToShowOrHidePurcharse() {
@@ -270,7 +274,8 @@ void TopBanner::CheckToShowOrHidePurcharse() {
 }
 
 void TopBanner::CheckShowOrHideTidyActivityBanner() {
-  // TODO: NetDataHelper::GetTidyActivityInfo with its time and asset checks
+  // TODO: NetDataHelper::GetTidyActivityInfo with its time and asset checks (the tidy-up store is not in the content
+  // facade yet)
   SetShown(tidyBanner, false);
   if (tidyBanner) tidyBanner->CheckSendShowEvent();
 }
@@ -281,12 +286,12 @@ void TopBanner::CheckShowOrHideDivertHazelwickBanner() {
 }
 
 void TopBanner::CheckShowOrHideFlipActivityBanner() {
-  // TODO: NetDataHelper::GetData_FlipCard
+  // TODO: NetDataHelper::GetData_FlipCard (the flip-card store is not in the content facade yet)
   SetShowOrHideInnerBanenrsWithGotoType(false, GotoType::page_flip, {});
 }
 
 void TopBanner::CheckShowOrHideEasterActivityBanner() {
-  // TODO: NetDataHelper::GetValidEasterActivityData
+  // TODO: NetDataHelper::GetValidEasterActivityData (the Easter store is not in the content facade yet)
   SetShowOrHideInnerBanenrsWithGotoType(false, GotoType::page_egg2024, {});
 }
 

@@ -9,6 +9,8 @@
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_center.h"
 #include "common/util/game_util.h"
+#include "net/manager/net_data_helper.h"
+#include "net/themes/net_feature_config.h"
 #include "ui/home/events/feature_and_event_window.h"
 
 namespace Tessary::UI {
@@ -72,13 +74,19 @@ void FeatureAndEventRedPointCheckCtrl::LoadData() {
 }
 
 void FeatureAndEventRedPointCheckCtrl::CheckAllNeedShowFeature() {
-  // TODO: NetDataHelper::GetNetFeatureConfigList, each theme as its featureId and unlockDate
-  CheckAllNeedShowFeature(std::vector<Dated>{});
+  std::vector<Dated> features;
+  if (const auto* list = NetDataHelper::GetNetFeatureConfigList()) {
+    for (const NetFeatureConfig& theme : *list) features.push_back({theme.featureId, theme.unlockDate});
+  }
+  CheckAllNeedShowFeature(features);
 }
 
 void FeatureAndEventRedPointCheckCtrl::CheckAllNeedShowEvent() {
-  // TODO: NetDataHelper::GetNetEventConfigs, each event as the decimal text of its id and its unlockDate
-  CheckAllNeedShowEvent(std::vector<Dated>{});
+  std::vector<Dated> events;
+  if (const auto* list = NetDataHelper::GetNetEventConfigs()) {
+    for (const NetEventConfig& event : *list) events.push_back({std::to_string(event.id()), event.unlockDate});
+  }
+  CheckAllNeedShowEvent(events);
 }
 
 void FeatureAndEventRedPointCheckCtrl::CheckAllNeedShowFeature(const std::vector<Dated>& features) {

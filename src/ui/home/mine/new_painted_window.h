@@ -81,8 +81,7 @@ class NewPaintedWindow final : public engine::Component, public IGameMainPanel, 
   engine::Ref<PageView> multPageList;
   engine::Ref<engine::Node> vipTag;
   engine::Ref<engine::Node> title;
-  std::vector<PaintTagType> allPaintedTagTypes{PaintTagType::notFinish, PaintTagType::finished,
-                                               PaintTagType::favorite};
+  std::vector<PaintTagType> allPaintedTagTypes{PaintTagType::notFinish, PaintTagType::finished, PaintTagType::favorite};
   PaintTagType curType = PaintTagType::notFinish;
   bool m_IsDirty = true;
   float m_originX_title = 0;

@@ -15,6 +15,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "ui/home/cells/cell_tags.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/home/cells/total_list_items.h"
 #include "ui/home/mine/new_painted_window.h"
@@ -43,7 +44,7 @@ std::optional<std::vector<CustomSinglePicData>> PaintedSinglePicList::GetPainted
       if (!jigsawIds.insert(id).second) continue;
       const auto group = DataHelper::GetJigsawPictureByJigsawId(id);
       if (!group) {
-        engine::LogError("Group is null: " + record.picNameID);
+        engine::LogError("Group is null: {}", record.picNameID);
         continue;
       }
       (group->isFinishAll() ? finished : notFinished).emplace_back(data);
@@ -149,8 +150,7 @@ void PaintedSinglePicList::RefreshSubList() {
     entries = GetPaintedTypeData(*tagType);
   }
   const auto rows = CustomUIData::PackupDatas(NewPaintedWindow::m_instance, entries ? &*entries : nullptr, false,
-                                              PicTypeInUI::baseType, ScrollViewItemSizeUtil::GetListAdaptType(),
-                                              false);
+                                              PicTypeInUI::baseType, ScrollViewItemSizeUtil::GetListAdaptType(), false);
   if (rows && !rows->empty()) {
     for (const ScrollViewCustomItemData& row : *rows) {
       const bool jigsaw = row.itemType == CustomItemType::jigsaw;
@@ -207,10 +207,9 @@ engine::Ref<CoinPriceComponent> PaintedSinglePicList::GetADUnlockComponent(const
 }
 
 void NewPaintedNoDataTipComp::Bind(engine::Fields& fields) {
-  fields("notFinish_nonPic", notFinish_nonPic)("finished_nonPic", finished_nonPic)("favorite_nonPic",
-                                                                                   favorite_nonPic);
+  fields("notFinish_nonPic", notFinish_nonPic)("finished_nonPic", finished_nonPic)("favorite_nonPic", favorite_nonPic);
   fields("notFinish_noneBtn", notFinish_noneBtn)("finish_noneBtn", finish_noneBtn)("favorite_noneBtn",
-                                                                                  favorite_noneBtn);
+                                                                                   favorite_noneBtn);
 }
 
 void NewPaintedNoDataTipComp::OnInit() {
@@ -218,8 +217,8 @@ void NewPaintedNoDataTipComp::OnInit() {
   for (const auto& button : {notFinish_noneBtn, finish_noneBtn, favorite_noneBtn}) {
     if (!button) continue;
     button->on_click.Add(this, [] {
-      if (GameMainWindow::instance) GameMainWindow::instance->ChangeSelectPanel(GameMainPanelType::Gallery, nullptr,
-                                                                                 false, true);
+      if (GameMainWindow::instance)
+        GameMainWindow::instance->ChangeSelectPanel(GameMainPanelType::Gallery, nullptr, false, true);
     });
   }
 }
