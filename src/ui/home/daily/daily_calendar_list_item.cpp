@@ -24,8 +24,9 @@
 namespace Tessary::UI {
 namespace {
 
-constexpr std::array<const char*, 12> kMonthsKey = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthsKey = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 constexpr std::array<const char*, 7> kWeekKey = {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"};
 constexpr int kWeekDays = 7;
 
@@ -40,7 +41,7 @@ ENGINE_COMPONENT(DailyCalendarListItem);
 
 void DailyCalendarListItem::Bind(engine::Fields& fields) {
   fields("m_monthText", m_monthText)("m_yearText", m_yearText)("m_leftBtnObj", m_leftBtnObj)("m_rightBtnObj",
-                                                                                               m_rightBtnObj);
+                                                                                             m_rightBtnObj);
   fields("m_leftLoadingObj", m_leftLoadingObj)("m_calendarSpawnTrans", m_calendarSpawnTrans)("m_content", m_content);
   fields("m_calendarItemTemplate", m_calendarItemTemplate);
 }
@@ -94,8 +95,8 @@ void DailyCalendarListItem::OnEnable() {
 }
 
 void DailyCalendarListItem::SetButtons() {
-  const auto buttons = DailyCalendarRules::ButtonStates(NetDataHelper::GetNetDataRange(), ShownMonth(),
-                                                        m_loaderRunning);
+  const auto buttons =
+      DailyCalendarRules::ButtonStates(NetDataHelper::GetNetDataRange(), ShownMonth(), m_loaderRunning);
   if (m_leftBtnObj) m_leftBtnObj->GetNode().SetActive(buttons.left);
   if (m_rightBtnObj) m_rightBtnObj->GetNode().SetActive(buttons.right);
   if (m_leftLoadingObj) m_leftLoadingObj->SetActive(buttons.leftLoading);

@@ -25,8 +25,9 @@
 namespace Tessary::UI {
 namespace {
 
-constexpr std::array<const char*, 12> kMonthsKey = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthsKey = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 
 void ScaleUniform(const engine::Ref<engine::Node>& node, float scale) {
   if (node) node->SetLocalScale({scale, scale, 1});

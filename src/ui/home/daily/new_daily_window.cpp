@@ -134,8 +134,8 @@ void NewDailyWindow::Adapt() {
   m_gridView->set_paddingRight(side);
   const float bottom = GameMainWindow::instance ? GameMainWindow::instance->GetBottomMenuHeight() : 0.f;
   m_gridView->set_paddingBottom(static_cast<int>(bottom + kBottomGap));
-  const glm::vec2 space = ScrollViewItemSizeUtil::orgin_normalList_itemSpace *
-                          ScrollViewItemSizeUtil::GetListItemScaleX(listAdaptType);
+  const glm::vec2 space =
+      ScrollViewItemSizeUtil::orgin_normalList_itemSpace * ScrollViewItemSizeUtil::GetListItemScaleX(listAdaptType);
   m_gridView->set_space({std::floor(space.x), std::floor(space.y)});
 }
 
