@@ -16,6 +16,7 @@
 #include "framework/ui/button_manager.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/net_load_response_type.h"
+#include "net/manager/net_data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -56,7 +57,9 @@ engine::Routine GameManager::LoadData(std::function<void()> onFinish) {
   co_await engine::NextFrame();
   co_await engine::WaitUntil([&data] { return !data || data->isDone(); });
   co_await engine::NextFrame();
-  // TODO: NetDataManager::LoadData, then wait, one check a frame and with no time-out, for its m_IsDone.
+  engine::Ref<NetDataManager> content = NetDataManager::Instance();
+  content->LoadData();
+  co_await engine::WaitUntil([&content] { return !content || content->isDone(); });
   co_await engine::NextFrame();
   if (onFinish) onFinish();
 }

@@ -24,6 +24,9 @@
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "net/content/net_asset_data_proxy.h"
+#include "net/manager/net_data_helper.h"
+#include "net/manager/net_data_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/catalogue/picture_catalogue.h"
@@ -438,18 +441,33 @@ const std::vector<std::string>* DataHelper::GetRecordedPicList() {
 
 std::shared_ptr<IPicData> DataHelper::GetGenericPicData(std::string_view picNameID) {
   if (picNameID.empty()) return nullptr;
-  return nullptr;  // TODO: NetDataHelper::GetGenericPicData(picNameID, true)
+  return NetDataHelper::GetGenericPicData(picNameID, true);
 }
 
 std::shared_ptr<IPicData> DataHelper::GetPicDataWithType(std::string_view picName, PicTypeInUI type) {
   if (picName.empty()) return nullptr;
-  if (type == PicTypeInUI::baseType) return GetGenericPicData(picName);
-  return nullptr;  // TODO: NetDataHelper's daily, featured, social-event, backup and gallery lists.
+  switch (type) {
+    case PicTypeInUI::gallery:
+      return NetDataHelper::GetGalleryPictureData(picName);
+    case PicTypeInUI::daily:
+      return NetDataHelper::GetDailyPictureData(picName);
+    case PicTypeInUI::feature:
+      return NetDataHelper::GetFeaturePictureData(picName);
+    case PicTypeInUI::bonus:
+      return NetDataHelper::GetFacebookPic(picName);
+    case PicTypeInUI::recommend:
+      return NetDataHelper::GetBackupPicData(picName);
+    default:
+      return GetGenericPicData(picName);
+  }
 }
 
-std::string DataHelper::GetUiImageUrl(std::string_view) {
-  return {};  // TODO: NetAssetDataProxy::GetUiImageUrl
+std::string DataHelper::GetUiImageUrl(std::string_view nameId) {
+  auto content = NetDataManager::InstanceNotAutoCreate();
+  return content ? content->netAssetDataProxy()->GetUiImageUrl(nameId) : std::string();
 }
+
+void DataHelper::SaveCustomPicClass(const std::vector<PictureClass>& list) { NetDataHelper::SaveCustomClassList(list); }
 
 bool DataHelper::IsWallpaperPic(std::string_view picNameID) {
   auto record = GetGenericPicData(picNameID);

@@ -18,6 +18,7 @@ namespace Tessary {
 class BasePictureGroup;
 class JigsawPictureGroup;
 class IPicData;
+class PictureClass;
 struct ExchangeInfo;
 struct MultiExchangeInfo;
 struct MyPictureInfo;
@@ -212,6 +213,8 @@ class DataHelper {
   static std::shared_ptr<IPicData> GetGenericPicData(std::string_view picNameID);
   static std::shared_ptr<IPicData> GetPicDataWithType(std::string_view picName, PicTypeInUI type);
   static std::string GetUiImageUrl(std::string_view nameId);
+  /// Keeps the player's order of the category bar.
+  static void SaveCustomPicClass(const std::vector<PictureClass>& list);
   static bool IsWallpaperPic(std::string_view picNameID);
   static bool IsAPPic(std::string_view picNameID);
   static bool IsTrialPic(std::string_view picNameID);

@@ -12,6 +12,7 @@
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "engine/core/device.h"
+#include "net/manager/net_data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
@@ -70,7 +71,7 @@ void DataSaver::SaveData() {
   // TODO: FacebookLinkDataProxy::WriteToFile
   manager->achievementDataProxy()->WriteToFile();
   manager->achievementRewardProxy()->WriteToFile();
-  // TODO: NetDataManager::Save
+  if (auto content = NetDataManager::InstanceNotAutoCreate()) content->Save();
   RaiseCheckPoint();
   Game::GamePrefs::RealSave();
   m_IsSaving = false;
@@ -117,7 +118,7 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   co_await engine::NextFrame{};
   if (manager) manager->achievementRewardProxy()->WriteToFile();
   co_await engine::NextFrame{};
-  // TODO: NetDataManager::WriteToFile
+  if (auto content = NetDataManager::InstanceNotAutoCreate()) co_await content->WriteToFile();
   co_await engine::NextFrame{};
   RaiseCheckPoint();
   co_await engine::NextFrame{};

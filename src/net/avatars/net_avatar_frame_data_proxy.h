@@ -48,8 +48,8 @@ class NetAvatarFrameDataProxy final : public VitalDataProxy {
   void AddActivityFinishRecord(const std::string& activityId);
   void CheckAllConfigForUnlock();
 
-  /// Starts the configuration request on `runner` unless one runs.
-  void StartRequestRoutine(engine::Object* runner);
+  /// Starts the configuration request unless one runs.
+  void StartRequestRoutine();
   bool IsRequesting() const { return m_requestRoutine.Running(); }
 
  private:

@@ -95,8 +95,8 @@ class NetPictureDataProxy final : public VitalDataProxy {
   /// The gallery first list's answer; public for the tests, which hand it pages without a server.
   void OnFinishLoadGalleryFirstList(NetLoadResponseType result,
                                     const std::shared_ptr<FinishLoadGalleryFirstListArgs>& args);
-  /// Starts the group-configuration routine on `runner` unless one is running.
-  void StartGroupConfigRoutine(engine::Object* runner);
+  /// Starts the group-configuration routine unless one is running.
+  void StartGroupConfigRoutine();
 
  protected:
   bool DoPatch(int oldVersion, int newVersion, std::string& error) override;

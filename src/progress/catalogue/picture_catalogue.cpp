@@ -3,6 +3,7 @@
 #include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
+#include "net/manager/net_data_helper.h"
 
 namespace Tessary {
 namespace {
@@ -20,12 +21,14 @@ std::shared_ptr<IPicData> PictureCatalogue::GetGenericPicData(std::string_view p
 
 std::shared_ptr<JigsawPictureGroup> PictureCatalogue::GetJigsawPictureByJigsawId(std::string_view jigsawId) const {
   if (jigsawId.empty()) return nullptr;
-  return nullptr;  // TODO: NetDataHelper::GetJigsawPictureByJigsawId
+  return NetDataHelper::GetJigsawPictureByJigsawId(jigsawId);
 }
 
 std::optional<int> PictureCatalogue::GetPicClassIdByName(std::string_view className) const {
   if (className.empty()) return std::nullopt;
-  return std::nullopt;  // TODO: NetDataHelper::GetPicClassByName
+  auto pictureClass = NetDataHelper::GetPicClassByName(className);
+  if (!pictureClass) return std::nullopt;
+  return pictureClass->id();
 }
 
 const PictureCatalogue& PictureCatalogue::Current() { return *InUse(); }

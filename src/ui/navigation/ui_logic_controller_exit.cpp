@@ -6,11 +6,14 @@
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "data/records/pic_data.h"
+#include "data/records/picture_group.h"
 #include "data/records/picture_types.h"
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
+#include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
@@ -138,7 +141,7 @@ void UILogicController::ReturnToOrigin() {
 }
 
 void UILogicController::CheckPopViewsAfterFinish() {
-  const bool commentsAllowed = false;  // TODO: NetDataHelper::IsShowComment
+  const bool commentsAllowed = NetDataHelper::IsShowComment();
   const int finished = FinishedPictures(true);
   if (commentsAllowed && GamePrefs::GetInt(kCommentStarCountKey, 0) <= 0 &&
       !GamePrefs::GetBool(kIsShownCommentWindowKey, false) && finished > kFinishedPicturesBeforeComment) {
@@ -265,9 +268,20 @@ void UILogicController::RePaintPicture(const std::string& picName) {
 
 void UILogicController::DeleteJigsaw(const std::string& groupId) {
   if (groupId.empty()) return;
-  // TODO: NetDataHelper::GetJigsawPictureByJigsawId — without a group log "尝试删除拼图，但拼图数据为null" and stop;
-  //       otherwise DataHelper::DeletePicSaveData for each of its pictures, then raise onAfterDeletePictureGroup.
-  engine::LogError("尝试删除拼图，但拼图数据为null");
+  auto group = NetDataHelper::GetJigsawPictureByJigsawId(groupId);
+  if (!group) {
+    engine::LogError("尝试删除拼图，但拼图数据为null");
+    return;
+  }
+  for (const auto& picture : group->picList()) {
+    if (picture) DataHelper::DeletePicSaveData(picture->GetPicNameID(), true, true);
+  }
+  if (UIBridge::onAfterDeletePictureGroup.HasHandlers()) {
+    auto args = std::make_shared<DeletePictureGroupArgs>();
+    args->groupId = groupId;
+    args->groupType = group->groupType();
+    UIBridge::onAfterDeletePictureGroup(args);
+  }
 }
 
 void UILogicController::SaveOrShareJigsaw(const std::string& groupId, bool share) {

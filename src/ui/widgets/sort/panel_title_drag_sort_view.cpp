@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "framework/windows/ui_manager.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/widgets/core/group_fade.h"
 #include "ui/widgets/sort/title_items.h"
 #include "ui/widgets/sort/z_drag_item.h"
@@ -73,8 +74,8 @@ void Panel_TitleDragSortView::OnBeforeShow(const Game::UI::UIWindowContextData& 
 }
 
 void Panel_TitleDragSortView::Refill() {
-  // TODO: NetDataHelper::GetAllPicClass — the categories in their current order: the player's, else the server's.
-  Fill({});
+  const std::vector<PictureClass>* categories = NetDataHelper::GetAllPicClass();
+  Fill(categories ? *categories : std::vector<PictureClass>());
 }
 
 void Panel_TitleDragSortView::Fill(const std::vector<PictureClass>& categories) {
@@ -149,7 +150,7 @@ std::optional<std::vector<PictureClass>> Panel_TitleDragSortView::CollectSortRes
 void Panel_TitleDragSortView::SaveSortResult() {
   if (IsDragging()) return;
   if (std::optional<std::vector<PictureClass>> order = CollectSortResult()) {
-    // TODO: DataHelper::SaveCustomPicClass — keep `*order` as the player's category order.
+    DataHelper::SaveCustomPicClass(*order);
   }
 }
 
@@ -164,7 +165,7 @@ void Panel_TitleDragSortView::OnClickButton(engine::Ref<engine::Node> button) {
     CloseAndSave();
   } else if (button == resetBtn) {
     if (IsDragging() || !DataHelper::CheckAndSetClickGolalCD()) return;
-    // TODO: NetDataHelper::ClearCustomList — forget the player's order, so the server's comes back.
+    NetDataHelper::ClearCustomList();
     Refill();
   }
 }

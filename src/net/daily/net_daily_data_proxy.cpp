@@ -1,0 +1,209 @@
+#include "net/daily/net_daily_data_proxy.h"
+
+#include "common/events/game_response_net_load.h"
+#include "common/events/payloads/net_load_args.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/paths/path_define.h"
+#include "engine/core/log.h"
+#include "net/api/load_type.h"
+#include "net/api/net_config_data_loader.h"
+#include "net/manager/net_data_helper.h"
+#include "net/records/temp_config_records.h"
+#include "net/records/temp_picture_records.h"
+
+namespace Tessary {
+
+void DailyPictureConfigSaveData::SavePicture(std::shared_ptr<DailyPicture> pic) {
+  if (pic) picList.push_back(std::move(pic));
+}
+
+namespace FD {
+namespace {
+
+using NetLoad = GameResponse::NetLoad;
+
+}  // namespace
+
+NetDailyDataProxy::~NetDailyDataProxy() = default;
+
+void NetDailyDataProxy::Load() {
+  const bool oldForm = GetDataVersion() == 1;
+  if (auto list = LoadObjFromArchiveData<DailyDataInfo>(oldForm ? kOldListPrefKey : std::string_view(),
+                                                        PathDefine::GetNetConfigPath(kListFileName), oldForm)) {
+    list->CheckVersion();
+    m_localDataInfo = std::move(*list);
+  }
+  auto pictures = LoadObjFromArchiveData<DailyPictureConfigSaveData>(
+      oldForm ? kOldPicturePrefKey : std::string_view(), PathDefine::GetNetConfigPath(kPictureFileName), oldForm);
+  m_picDic.clear();
+  if (!pictures) {
+    m_picSaveData = DailyPictureConfigSaveData();
+    SetDataVersion(DefineVersion());
+  } else {
+    pictures->CheckVersion();
+    m_picSaveData = std::move(*pictures);
+    for (const auto& picture : m_picSaveData.picList) {
+      if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
+    }
+  }
+  CheckVersion();
+  m_IsDone = true;
+}
+
+bool NetDailyDataProxy::DoPatch(int, int newVersion, std::string& error) {
+  try {
+    SaveData();
+    if (newVersion == 2) {
+      Game::GamePrefs::DeleteKey(kOldListPrefKey);
+      Game::GamePrefs::DeleteKey(kOldPicturePrefKey);
+    }
+    return true;
+  } catch (const std::exception& failure) {
+    error = failure.what();
+    return false;
+  }
+}
+
+void NetDailyDataProxy::WriteToFile() { SaveData(); }
+
+const DailyDataInfo* NetDailyDataProxy::ListToSave() const {
+  // A run that has no daily list of its own (the tab was not opened, or no answer came) keeps the stored one.
+  if (!m_netDataInfo.picList.empty()) return &m_netDataInfo;
+  return m_localDataInfo ? &*m_localDataInfo : nullptr;
+}
+
+void NetDailyDataProxy::SaveData() {
+  if (const DailyDataInfo* list = ListToSave()) {
+    SaveObjToArchiveData(*list, PathDefine::GetNetConfigPath(kListFileName), false);
+  }
+  SaveObjToArchiveData(m_picSaveData, PathDefine::GetNetConfigPath(kPictureFileName), false);
+}
+
+void NetDailyDataProxy::LoadPictureListByPullDown(OnFinish onFinish) {
+  if (m_isLoading) {
+    onFinish(NetLoadResponseType::Loading);
+    return;
+  }
+  m_isEnd = false;
+  const YTime::DateTime today = DataHelper::GetDate();
+  SendRequest(today, today.AddDays(-kRequestDays), true, std::move(onFinish));
+}
+
+void NetDailyDataProxy::LoadPictureListByScrollUp(OnFinish onFinish) {
+  if (m_netDataInfo.picList.empty()) {
+    onFinish(NetLoadResponseType::DataIsUnload);
+    return;
+  }
+  if (m_isLoading) {
+    onFinish(NetLoadResponseType::Loading);
+    return;
+  }
+  if (m_isEnd) {
+    onFinish(NetLoadResponseType::DataIsEnd);
+    return;
+  }
+  const YTime::DateTime oldest = m_netDataInfo.endDate;
+  SendRequest(oldest.AddDays(-1), oldest.AddDays(-kRequestDays), false, std::move(onFinish));
+}
+
+void NetDailyDataProxy::SendRequest(YTime::DateTime startDate, YTime::DateTime endDate, bool refreshAll,
+                                    OnFinish onFinish) {
+  m_isLoading = true;
+  NetConfigDataLoader::Instance()->RequestDailyPictureList(
+      startDate, endDate, refreshAll ? LoadType::RefreshAll : LoadType::Add,
+      {this, [this, onFinish](NetLoadResponseType result, const std::shared_ptr<FinishLoadDailyPictureListArgs>& args) {
+         OnDailyAnswered(result, args, onFinish);
+       }});
+}
+
+void NetDailyDataProxy::OnDailyAnswered(NetLoadResponseType result,
+                                        const std::shared_ptr<FinishLoadDailyPictureListArgs>& args,
+                                        const OnFinish& onFinish) {
+  m_isLoading = false;
+  HandleList(args.get());
+  if (NetLoad::onFinishLoadDailyPictureList.HasHandlers()) NetLoad::onFinishLoadDailyPictureList(args);
+  onFinish(result);
+  if (NetLoad::onAfterFinishLoadDailyPictureList.HasHandlers()) NetLoad::onAfterFinishLoadDailyPictureList(args);
+}
+
+void NetDailyDataProxy::HandleList(const FinishLoadDailyPictureListArgs* args) {
+  if (!args) {
+    m_isEnd = false;
+    return;
+  }
+  m_isEnd = args->isEnd;
+  if (args->picList.empty()) return;
+  if (args->loadType == LoadType::RefreshAll) m_netDataInfo.picList.clear();
+  for (const TempData_DailyPicture& temp : args->picList) {
+    if (temp.picName.empty()) {
+      engine::LogError("NetDailyDataProxy => __OnFinishLoadDailyPictureList, picName is null");
+      continue;
+    }
+    TakeOrCreatePicture(temp);
+    m_netDataInfo.picList.push_back(temp.picName);
+  }
+  if (m_netDataInfo.picList.empty()) return;
+  if (auto newest = GetPicture(m_netDataInfo.picList.front())) m_netDataInfo.startDate = newest->unlockDate;
+  if (auto oldest = GetPicture(m_netDataInfo.picList.back())) m_netDataInfo.endDate = oldest->unlockDate;
+}
+
+std::shared_ptr<DailyPicture> NetDailyDataProxy::TakeOrCreatePicture(const TempData_DailyPicture& temp) {
+  auto picture = GetPicture(temp.picName);
+  if (!picture) {
+    picture = std::make_shared<DailyPicture>();
+    m_picDic.emplace(temp.picName, picture);
+    m_picSaveData.SavePicture(picture);
+  }
+  picture->Copy(temp);
+  picture->classIdList = temp.picClassIdList.value_or(std::vector<int>());
+  picture->picClassName = NetDataHelper::ConvertClassIdToClassName(&picture->classIdList);
+  return picture;
+}
+
+void NetDailyDataProxy::AddPreloadPicture(const std::vector<TempData_DailyPicture>& picList) {
+  for (const TempData_DailyPicture& temp : picList) {
+    if (temp.picName.empty()) {
+      engine::LogError("NetDailyDataProxy => __OnFinishLoadDailyPictureList, picName is null");
+      continue;
+    }
+    TakeOrCreatePicture(temp);
+  }
+}
+
+std::shared_ptr<DailyPicture> NetDailyDataProxy::GetPicture(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  auto it = m_picDic.find(name);
+  return it == m_picDic.end() ? nullptr : it->second;
+}
+
+const std::vector<std::string>* NetDailyDataProxy::GetPictureList() const {
+  if (!m_netDataInfo.picList.empty()) return &m_netDataInfo.picList;
+  if (m_localDataInfo && !m_localDataInfo->picList.empty()) return &m_localDataInfo->picList;
+  return nullptr;
+}
+
+std::string NetDailyDataProxy::FindDay(const DailyDataInfo& info, YTime::DateTime day) {
+  if (info.picList.empty() || info.startDate < day || day < info.endDate) return {};
+  const auto index = static_cast<size_t>((info.startDate - day).Days());
+  return index < info.picList.size() ? info.picList[index] : std::string();
+}
+
+std::string NetDailyDataProxy::GetPicIDByDt(YTime::DateTime date) const {
+  const YTime::DateTime day = date.Date();
+  if (std::string name = FindDay(m_netDataInfo, day); !name.empty()) return name;
+  if (m_localDataInfo) return FindDay(*m_localDataInfo, day);
+  return {};
+}
+
+DailyRangeInfo NetDailyDataProxy::GetNetDailyRange() const {
+  return DailyRangeInfo{m_netDataInfo.endDate, m_netDataInfo.startDate};
+}
+
+bool NetDailyDataProxy::DateIncludeDailyRange(YTime::DateTime date) const {
+  const YTime::DateTime day = date.Date();
+  return m_netDataInfo.endDate.Date() <= day && day <= m_netDataInfo.startDate.Date();
+}
+
+}  // namespace FD
+}  // namespace Tessary
