@@ -103,10 +103,8 @@ class LongPressGuideComp final : public Game::UI::BaseUIComponent {
   static void ResetLongPressGuidePic() { SetCurrentGuidePic(std::nullopt); }
   static bool CanShowLongPressGuideToast();
   static void SetShowLongPressGuideToastStatus();
+  /// Run when its cell gets a picture, when the cell is recycled and whenever the guide's picture changes.
   void CheckkToShowOrHideGuide();
-
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   static inline std::optional<std::string> s_currentGuidePic;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/events/ui_enums.h"
 #include "data/facade/data_helper.h"
 #include "framework/ui/base_ui_component.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
@@ -30,8 +31,6 @@ class PicPaintStatusComp;
 class PicRightTopTagComp;
 class UICornerRadius;
 
-/// The shape a thumbnail is loaded in.
-enum class PicAspectType { Normal = 0, Wallpaper = 1 };
 /// How soon a thumbnail is wanted.
 enum class LoadPriority { Low = 0, Normal = 1, High = 2 };
 
@@ -157,6 +156,7 @@ class GalleryNormalPictureItem final : public NormalListPictureItem {
   void Bind(engine::Fields& fields) override;
 
  protected:
+  void OnInit() override;
   void OnBtnClick() override;
   void CheckPaintInfo() override;
   PicAspectType GetLoadPictureParam_PicAspectType() override;

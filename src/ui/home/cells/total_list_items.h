@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/events/ui_enums.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/widgets/lists/scroll_view_item.h"
 

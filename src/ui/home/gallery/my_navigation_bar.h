@@ -13,7 +13,7 @@ namespace engine {
 class Button;
 class ContentSizeFitter;
 class HorizontalLayoutGroup;
-class Image;
+class UIImage;
 class Label;
 class LayoutElement;
 class Node;
@@ -59,7 +59,7 @@ class MyNavigationBarItem final : public Game::UI::BaseUIComponent {
   std::string m_showStr;
   std::string m_selectFont;
   std::string m_normalFont;
-  engine::Ref<engine::Image> m_selectImg;
+  engine::Ref<engine::UIImage> m_selectImg;
   std::function<void(int, const std::string&)> m_clickAction;
   bool m_selected = false;
 };
