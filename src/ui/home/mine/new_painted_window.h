@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "ui/home/mine/paint_tag_type.h"
 #include "ui/home/shell/i_game_main_panel.h"
 #include "ui/home/shell/i_picture_window_agent.h"
+#include "ui/home/widgets/painted_tag_comp.h"
 
 namespace engine {
 class Button;

@@ -7,8 +7,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "ui/home/mine/paint_tag_type.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
+#include "ui/home/widgets/painted_tag_comp.h"
 #include "ui/widgets/lists/scroll_view_item.h"
 
 namespace engine {
