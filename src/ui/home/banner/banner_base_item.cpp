@@ -1,5 +1,8 @@
 #include "ui/home/banner/banner_base_item.h"
 
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "data/facade/data_helper.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -10,6 +13,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary::UI {
@@ -30,6 +34,8 @@ ENGINE_COMPONENT(BannerItem_Show);
 ENGINE_COMPONENT(BannerItem_OutLink);
 ENGINE_COMPONENT(BannerItem_InnerLink);
 ENGINE_COMPONENT(BannerItem_OutWebLink);
+ENGINE_COMPONENT(BannerItem_Picture);
+ENGINE_COMPONENT(BannerPictureComp);
 ENGINE_COMPONENT(BannerItem_TidyAvtivity);
 ENGINE_COMPONENT(BannerItem_DivertHazelwick);
 
@@ -145,6 +151,58 @@ void BannerItem_OutWebLink::OnBtnClickHandle() {
   BannerBaseItem::OnBtnClickHandle();
   if (!m_config || !IsLoaded() || m_config->action().empty()) return;
   if (auto sdk = SDK::SDKManager::Instance()) sdk->OpenUrl(m_config->action());
+}
+
+void BannerPictureComp::OnRefreshData(const std::optional<std::string>& pictureName, PicTypeInUI picTypeInUI) {
+  m_picName = pictureName.value_or("");
+  m_picTypeInUI = picTypeInUI;
+  m_picData = DataHelper::GetPicDataWithType(m_picName, picTypeInUI);
+  if (m_picData) {
+    OnRefresh();
+    return;
+  }
+  if (rawImage) {
+    rawImage->SetTexture(engine::Ref<engine::Texture>());
+    rawImage->GetNode().SetActive(false);
+  }
+  Activate(loadingObj, true);
+}
+
+void BannerPictureComp::OnRefresh() { LoadPicture(LoadPriority::Normal); }
+
+void BannerItem_Picture::Bind(engine::Fields& fields) {
+  BannerBaseItem::Bind(fields);
+  fields("pictureComp", pictureComp);
+}
+
+void BannerItem_Picture::SetItem(std::optional<NetBannerConfig> config, int order) {
+  BannerBaseItem::SetItem(std::move(config), order);
+  if (pictureComp && m_config) pictureComp->RefreshData(m_config->extraPic(), PicTypeInUI::baseType);
+}
+
+void BannerItem_Picture::RefreshLoadedPicture() {
+  BannerBaseItem::RefreshLoadedPicture();
+  if (pictureComp) pictureComp->Refresh();
+}
+
+void BannerItem_Picture::DestroyItem() {
+  BannerBaseItem::DestroyItem();
+  if (pictureComp) pictureComp->Release();
+}
+
+void BannerItem_Picture::OnBtnClickHandle() {
+  BannerBaseItem::OnBtnClickHandle();
+  if (!m_config || !IsLoaded() || m_config->extraPic().empty()) return;
+  if (!pictureComp || !pictureComp->HasThumbnail()) {
+    Panel_CommonTipView::CheckToShowView(LocalizationAgent::GetText("Picture will be ready soon"));
+    return;
+  }
+  if (!UIBridge::onPictureItemClick.HasHandlers()) return;
+  auto args = std::make_shared<PictureItemClickArgs>();
+  args->picName = m_config->extraPic();
+  args->viewType = PicViewType::TopBanner;
+  args->picTypeInUI = PicTypeInUI::baseType;
+  UIBridge::onPictureItemClick(args);
 }
 
 void BannerItem_TidyAvtivity::OnBtnClickHandle() {

@@ -5,6 +5,7 @@
 
 #include "framework/ui/base_ui_component.h"
 #include "net/content/net_banner_config.h"
+#include "ui/home/cells/picture_items.h"
 
 namespace engine {
 class Node;
@@ -82,6 +83,26 @@ class BannerItem_InnerLink final : public BannerBaseItem {
 class BannerItem_OutWebLink final : public BannerBaseItem {
  public:
   void OnBtnClickHandle() override;
+};
+
+/// The picture cell inside a picture banner.
+class BannerPictureComp final : public BasePictureItem {
+ protected:
+  void OnRefreshData(const std::optional<std::string>& pictureName, PicTypeInUI picTypeInUI) override;
+  void OnRefresh() override;
+};
+
+/// A banner that opens a picture to paint.
+class BannerItem_Picture final : public BannerBaseItem {
+ public:
+  void SetItem(std::optional<NetBannerConfig> config, int order) override;
+  void RefreshLoadedPicture() override;
+  void DestroyItem() override;
+  void OnBtnClickHandle() override;
+  void Bind(engine::Fields& fields) override;
+
+ private:
+  engine::Ref<BannerPictureComp> pictureComp;
 };
 
 /// The built-in banner of the tidy-up activity.

@@ -318,7 +318,8 @@ void TopBanner::CheckSendShowEvent() {
   // TODO: SendPoint_RepeatCheck::bannersHaveDisplayList, then StatisticsHelper_New::Send_MainView_TopBannerEvent(show)
 }
 
-void TopBanner::OnBeforeShowCarousel() {
+void TopBanner::OnBeforeShow() {
+  Game::UI::BaseUIComponent::OnBeforeShow();
   for (const auto& item : allBannersItems) {
     if (item) item->RefreshLoadedPicture();
   }

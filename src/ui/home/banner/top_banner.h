@@ -36,8 +36,6 @@ class TopBanner final : public Game::UI::BaseUIComponent {
   void InitBanners();
   void InitBannersByConfig(const std::vector<NetBannerConfig>& configs);
   void UpdateBannerStatus();
-  /// Reloads the pictures of every banner; the gallery calls it before it shows.
-  void OnBeforeShowCarousel();
 
   const std::vector<engine::Ref<BannerBaseItem>>& ShowingBanners() const { return curShowingBannerItems; }
   const std::vector<engine::Ref<BannerBaseItem>>& AllBanners() const { return allBannersItems; }
@@ -48,6 +46,8 @@ class TopBanner final : public Game::UI::BaseUIComponent {
 
  protected:
   void OnInit() override;
+  /// Every banner reloads its picture.
+  void OnBeforeShow() override;
 
  private:
   void SetupTopView();
