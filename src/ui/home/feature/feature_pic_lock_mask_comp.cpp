@@ -7,7 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphic.h"
 #include "framework/text/text_format.h"
 #include "ui/widgets/effects/circle_image.h"
 
@@ -95,7 +95,7 @@ void FeaturePicLockMaskComp::PlayHideAni() {
     sequence.Insert(0, engine::Tween::Scale(icon->NodeRef(), kIconScale, kFadeSeconds).SetEase(engine::Ease::InQuad));
     sequence.Insert(
         0,
-        engine::Tween::Fade(engine::Ref<engine::Graphic>(icon.Get()), 0, kFadeSeconds).SetEase(engine::Ease::InQuad));
+        engine::Tween::Fade(icon, 0, kFadeSeconds).SetEase(engine::Ease::InQuad));
   }
   auto dropAndFade = [&](const engine::Ref<engine::Label>& label, glm::vec2 origin, float at) {
     if (!label) return;

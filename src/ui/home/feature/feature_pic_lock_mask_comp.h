@@ -14,7 +14,7 @@
 
 namespace engine {
 class Label;
-class UIImage;
+class Graphic;
 }  // namespace engine
 
 namespace Tessary {
@@ -54,7 +54,7 @@ class FeaturePicLockMaskComp final : public Game::UI::BaseUIComponent {
   static inline std::set<std::string> picHashSet;
 
   engine::Ref<CircleImage> Bg;
-  engine::Ref<engine::UIImage> icon;
+  engine::Ref<engine::Graphic> icon;
   engine::Ref<engine::Label> tip;
   engine::Ref<engine::Label> tip1;
   glm::vec2 orgin_localPos_tip{0, 0};
