@@ -308,6 +308,9 @@ bool DataHelper::IsPictureHasFinished(std::string_view picNameID) {
   return pic && pic->isFinished;
 }
 bool DataHelper::IsPicMyLike(std::string_view picNameID) { return Player() && Player()->IsPicMyLike(picNameID); }
+std::vector<std::string> DataHelper::GetAllMyLikePic() {
+  return Player() ? Player()->GetAllMyLikePic() : std::vector<std::string>();
+}
 void DataHelper::AddLike(std::string_view picNameID) {
   if (Player() && !picNameID.empty()) Player()->AddLikePic(picNameID);
 }

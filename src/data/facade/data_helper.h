@@ -158,6 +158,8 @@ class DataHelper {
   static bool IsPictureHasPainted(std::string_view picNameID);
   static bool IsPictureHasFinished(std::string_view picNameID);
   static bool IsPicMyLike(std::string_view picNameID);
+  /// The liked picture names in the order the player record keeps them.
+  static std::vector<std::string> GetAllMyLikePic();
   static void AddLike(std::string_view picNameID);
   static void UnAddLike(std::string_view picNameID);
   /// The jigsaw group of that id, or the one that holds the picture; none when unknown.

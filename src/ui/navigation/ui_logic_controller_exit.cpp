@@ -27,6 +27,8 @@
 #include "ui/home/shell/game_main_window.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
+
+#include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
 
@@ -171,7 +173,8 @@ void UILogicController::ReturnToOrigin() {
       // TODO: Panel_TidyActivityListView::ShowView
       break;
     case PicViewType::Featured:
-      // TODO: Panel_FeatureThemeDetailView_New::ShowView for the current feature id
+      UI::Panel_FeatureThemeDetailView_New::ShowView(false, UI::Panel_FeatureThemeDetailView_New::curFeatureId,
+                                                     nullptr);
       break;
     default:
       break;

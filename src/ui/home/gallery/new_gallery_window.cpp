@@ -1,5 +1,7 @@
 #include "ui/home/gallery/new_gallery_window.h"
 
+#include "ui/home/banner/top_banner.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +70,7 @@ void NewGalleryWindow::PanelInit() {
 void NewGalleryWindow::OnPanelInitEnd() { InitEnd(); }
 
 void NewGalleryWindow::InitEnd() {
-  // TODO: TopBanner::Init — the banner carousel in `topBanner`.
+  if (TopBanner* banner = topBanner ? topBanner->GetComponent<TopBanner>().Get() : nullptr) banner->Init();
   if (!m_haveAdapt) {
     m_haveAdapt = true;
     if (engine::Node* header = topRect.Get()) {
@@ -104,14 +106,14 @@ void NewGalleryWindow::InitEnd() {
 }
 
 void NewGalleryWindow::OnBeforeShow() {
-  // TODO: TopBanner::Show(true)
+  if (TopBanner* banner = topBanner ? topBanner->GetComponent<TopBanner>().Get() : nullptr) banner->Show(true);
   RerfreshAllUI();
   GameResponse::Iap::onVipLevelChanged.Add(this, [this](const auto&) { RefreshStoreButton(); });
   CheckEventTabGuide();
 }
 
 void NewGalleryWindow::OnBeforeHide() {
-  // TODO: TopBanner::Hide(true)
+  if (TopBanner* banner = topBanner ? topBanner->GetComponent<TopBanner>().Get() : nullptr) banner->Hide(true);
   GameResponse::Iap::onVipLevelChanged.RemoveAll(this);
 }
 

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "framework/windows/ui_manager.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/home/events/feature_and_event_red_point_check_ctrl.h"
 #include "ui/home/shell/game_main_panel_type_transfomer.h"
 #include "ui/home/shell/game_main_window_menu_item.h"
 #include "ui/home/shell/i_game_main_panel.h"
@@ -342,8 +343,9 @@ void GameMainWindow::CheckFeaturedRedPointShowHide() {
     SetRedPoint(GameMainPanelType::Feature, false);
     return;
   }
-  // TODO: FeatureAndEventRedPointCheckCtrl::GetRedPointStatus(feature), else (event_).
-  SetRedPoint(GameMainPanelType::Feature, false);
+  auto* points = FeatureAndEventRedPointCheckCtrl::Instance();
+  SetRedPoint(GameMainPanelType::Feature,
+              points->GetRedPointStatus(RedPointType::feature) || points->GetRedPointStatus(RedPointType::event_));
 }
 
 void GameMainWindow::OnDailyTaskFinishCountChanged() {

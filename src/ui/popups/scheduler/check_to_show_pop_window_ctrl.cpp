@@ -23,6 +23,7 @@
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
+#include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
@@ -299,7 +300,7 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       //       precondition that the player is still neither VIP nor super VIP.
       break;
     case Type::page_feature:
-      // TODO: UIController_Feature::BannerLinkToFeature(link.extraParam1)
+      UI::UIController_Feature::Instance()->BannerLinkToFeature(link.extraParam1);
       break;
     case Type::page_tagid: {
       int classId = 0;

@@ -1,0 +1,96 @@
+#include "ui/home/feature/feature_picture_cells.h"
+
+#include "data/facade/data_helper.h"
+#include "engine/core/log.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/ui/raw_image.h"
+#include "framework/ui/scale_button.h"
+#include "ui/home/cells/cell_tags.h"
+#include "ui/home/cells/long_press_mask_comp.h"
+#include "ui/home/feature/feature_pic_lock_mask_comp.h"
+#include "ui/home/rows/scroll_view_item_size_util.h"
+
+namespace Tessary::UI {
+
+ENGINE_COMPONENT(FeatureItem_SinglePic_New);
+ENGINE_COMPONENT(FeaturePictureListItem);
+
+void FeatureItem_SinglePic_New::Bind(engine::Fields& fields) {
+  NormalListPictureItem::Bind(fields);
+  fields("lockMaskComp", lockMaskComp);
+}
+
+void FeatureItem_SinglePic_New::OnInit() {
+  NormalListPictureItem::OnInit();
+  if (lockMaskComp) lockMaskComp->Init();
+}
+
+void FeatureItem_SinglePic_New::SetData(const Feature_ScrollViewCustomItemData* data) {
+  itemData = data ? std::optional<Feature_ScrollViewCustomItemData>(*data) : std::nullopt;
+  if (!data) {
+    engine::LogError("info =null");
+    return;
+  }
+  SetPicItem(&itemData->singleInfo, itemData->itemType, itemData->pictureWindow, itemData->picTypeInUI);
+}
+
+void FeatureItem_SinglePic_New::SetPicItem(const CustomSinglePicData* info, CustomItemType type,
+                                           engine::Ref<engine::Component> pictureWindow, PicTypeInUI listType) {
+  const float scale = btn ? btn->GetNode().LocalScale().x : 1.f;
+  SetItem(info ? info->picNameID : std::nullopt, type, std::move(pictureWindow), listType, longPressMaskComp, scale);
+}
+
+void FeatureItem_SinglePic_New::OnRefresh() {
+  NormalListPictureItem::OnRefresh();
+  if (!lockMaskComp) return;
+  lockMaskComp->SetData(m_picData, false);
+  lockMaskComp->CheckToPlayHideAni();
+}
+
+void FeatureItem_SinglePic_New::CheckPaintInfo() {
+  if (picPaintStatusComp) picPaintStatusComp->SetPicStatus(m_picData.get(), GetViewType());
+}
+
+void FeatureItem_SinglePic_New::OnBtnClick() {
+  if (!itemData || !itemData->itemClickHandle || !itemData->singleInfo.picNameID) return;
+  itemData->itemClickHandle(*itemData->singleInfo.picNameID, HasThumbnail());
+}
+
+void FeatureItem_SinglePic_New::SetBtnLongPressEnable() {
+  engine::Ref<Game::UI::ScaleButton> button = scaleButton();
+  if (!button) return;
+  if (!FeaturePicLockMaskComp::IsFeaturePicLocked(m_picData.get()) || DataHelper::IsVip()) {
+    NormalListPictureItem::SetBtnLongPressEnable();
+  } else {
+    button->longPressEnable(false);
+  }
+}
+
+void FeaturePictureListItem::Bind(engine::Fields& fields) { fields("featurePicItem", featurePicItem); }
+
+void FeaturePictureListItem::OnInit() {
+  ScrollViewItem::OnInit();
+  if (!featurePicItem) return;
+  featurePicItem->Init();
+  const ListAdaptType layout = ScrollViewItemSizeUtil::GetListAdaptType();
+  const float scale = ScrollViewItemSizeUtil::Get_Orign_PadItemScale(false, false, false, layout) *
+                      ScrollViewItemSizeUtil::GetListItemScaleX(layout);
+  featurePicItem->GetNode().SetLocalScale({scale, scale, 1});
+}
+
+void FeaturePictureListItem::OnRefreshData(int, const std::any& data) {
+  if (featurePicItem) featurePicItem->SetData(std::any_cast<Feature_ScrollViewCustomItemData>(&data));
+}
+
+void FeaturePictureListItem::OnRefresh() {
+  if (featurePicItem) featurePicItem->Refresh();
+}
+
+void FeaturePictureListItem::OnRecycle() {
+  if (featurePicItem && featurePicItem->RawImage()) {
+    featurePicItem->RawImage()->SetTexture(engine::Ref<engine::Texture>());
+  }
+}
+
+}  // namespace Tessary::UI
