@@ -17,9 +17,11 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/routines/coroutine_controller.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/paint/panel_paint_view_third.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -394,7 +396,13 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   SendPaintViewStatistic("show", args->picName);
   const FD::DailyTask* task = DataHelper::GetDailyTask();
   m_dailyTaskRecordCount = task ? task->count : 0;
-  // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
+  if (engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance()) {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_PaintView_Third::kRuntimeDataKey, args->runtimeData);
+    data.Add(UI::Panel_PaintView_Third::kPicNameKey, args->picName);
+    data.Add(UI::Panel_PaintView_Third::kIsBlackTextureKey, args->isDetectedBlackTexture);
+    windows->ShowWindow<UI::Panel_PaintView_Third>(std::move(data));
+  }
   // TODO: UIManager::HideWindow<GameMainWindow> and <Panel_JigsawFinish> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
   //       without; DestroyWindow<Panel_ActvityFlipDetailView>.
