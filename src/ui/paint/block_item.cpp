@@ -151,6 +151,8 @@ void BlockItem::RefreshFillAmount() {
 void BlockItem::progress(float value) {
   m_progress = value;
   if (m_uiFillAmount) m_uiFillAmount->set_fillAmount(RingFill());
+  // An empty ring would still show its round cap as a dot.
+  if (img_progress) img_progress->SetEnabled(RingFill() > 0);
 }
 
 float BlockItem::RingFill() const {
