@@ -29,6 +29,7 @@
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/i_picture_window_agent.h"
+#include "ui/paint/panel_paint_view_third.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -445,7 +446,13 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   SendPaintViewStatistic("show", args->picName);
   const FD::DailyTask* task = DataHelper::GetDailyTask();
   m_dailyTaskRecordCount = task ? task->count : 0;
-  // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
+  if (engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance()) {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_PaintView_Third::kRuntimeDataKey, args->runtimeData);
+    data.Add(UI::Panel_PaintView_Third::kPicNameKey, args->picName);
+    data.Add(UI::Panel_PaintView_Third::kIsBlackTextureKey, args->isDetectedBlackTexture);
+    windows->ShowWindow<UI::Panel_PaintView_Third>(std::move(data));
+  }
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
   // TODO: UIManager::HideWindow<Panel_JigsawFinish> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>

@@ -27,8 +27,8 @@
 #include "ui/home/shell/game_main_window.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
-
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
+#include "ui/paint/panel_paint_view_transition.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
 
@@ -153,12 +153,24 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
   Game::UI::UIManager::Instance()->ShowWindow<UI::GameMainWindow>();
   if (m_pictureItemClickArgs) ReturnToOrigin();
   if (isWallpaper) return;
-  // TODO: UIManager::GetWindow<Panel_PaintViewTransition> — its flight to the click's window ends with the steps
-  //       below; until the window exists the route ends here, as it does for a missing window.
-  engine::LogError("Panel_PaintViewTransition 不存在，请检查代码");
-  (void)picName;
-  // At the flight's end: ShowExitInterstitial(picName, ClickExit), CheckToShowAchievementGuide(false),
-  // LongPressGuideComp::CheckToSetLongPressGuidePic, CheckToShowSamplingSurvery(picName), and the click forgotten.
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  engine::Ref<UI::Panel_PaintViewTransition> transition =
+      windows ? windows->GetWindow<UI::Panel_PaintViewTransition>() : engine::Ref<UI::Panel_PaintViewTransition>();
+  if (!transition) {
+    engine::LogError("Panel_PaintViewTransition 不存在，请检查代码");
+    return;
+  }
+  // TODO: IPictureWindowAgent::GetPictureRectTransform(picName) of the click's window, the cell to land in; until
+  //       the library lists its cells the picture shrinks into the centre.
+  engine::Ref<engine::Node> cell;
+  transition->PlayPicAnimation(cell, [picName] {
+    UILogicController* self = Instance();
+    if (!self) return;
+    self->ShowExitInterstitial(picName, ExitPaintViewReasonType::ClickExit);
+    CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(false);
+    // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic and CheckToShowSamplingSurvery(picName).
+    self->m_pictureItemClickArgs.reset();
+  });
 }
 
 void UILogicController::ReturnToOrigin() {
