@@ -17,9 +17,12 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/routines/coroutine_controller.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/paint/loading/panel_load_faild.h"
+#include "ui/paint/loading/panel_loading.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -230,7 +233,7 @@ void UILogicController::NormalDoWatchVideo(Action watchVideoAction) {
 
 void UILogicController::WatchVideoGate(Action watchVideoAction, bool isInterstitial, bool withFirstTimeTip) {
   if (!HasNetwork()) {
-    // TODO: UIManager::ShowWindow<Panel_loadFaild>
+    ShowLoadFailed();
     return;
   }
   if (withFirstTimeTip && !GamePrefs::GetBool(kWatchVideoUnlockPicTipKey, false)) {
@@ -308,8 +311,12 @@ void UILogicController::CheckNetConnect(Action onAvailable, Action onFailed) {
     if (onAvailable) onAvailable();
     return;
   }
-  // TODO: UIManager::ShowWindow<Panel_loadFaild>
+  ShowLoadFailed();
   if (onFailed) onFailed();
+}
+
+void UILogicController::ShowLoadFailed() {
+  if (auto manager = Game::UI::UIManager::Instance()) manager->ShowWindow<UI::Panel_loadFaild>();
 }
 
 void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItemClickArgs>& args, Action action) {
@@ -325,10 +332,15 @@ void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItem
 
 void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress) {
   // TODO: UIManager::HideWindow<GameMainWindow> with its animation and HideWindow<Panel_JigsawFinish> without.
-  // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> when isTidy, else <Panel_Loading>, with "picName"; and,
-  //       when startProgress, its StartProgress with the needs-download flag below.
-  [[maybe_unused]] const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
-  (void)isTidy;
+  const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
+  if (isTidy) {
+    // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> with "picName", and its StartProgress.
+  } else if (auto manager = Game::UI::UIManager::Instance()) {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_Loading::kPicNameKey, picName);
+    engine::Ref<UI::Panel_Loading> loading = manager->ShowWindow<UI::Panel_Loading>(std::move(data));
+    if (loading && startProgress) loading->StartProgress(needsDownload);
+  }
   if (UIBridge::onReadyReleaseUnuseAsset.HasHandlers()) {
     UIBridge::onReadyReleaseUnuseAsset(std::make_shared<ReadyReleaseUnuseAssetArgs>());
   }
@@ -412,7 +424,7 @@ void UILogicController::OnLoadingViewExit(const std::shared_ptr<LoadingViewExitA
 
 void UILogicController::OnUMPShowComplete(bool result) {
   engine::LogInfo("UMPShowComplete:{}", result ? "True" : "False");
-  // TODO: Panel_LoadingMask::HideView
+  UI::Panel_LoadingMask::HideView();
 }
 
 }  // namespace Tessary

@@ -11,9 +11,11 @@
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
+#include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
+#include "ui/paint/loading/panel_load_faild.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
 
@@ -187,12 +189,11 @@ void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtn
       break;
     }
     case DetailBtnType::SharePhoto:
-      // TODO: Panel_LoadingMask::ShowView (no spinner, notice, close after 1 s, closing itself after 3 s), hidden
-      //       when sharing reports back.
-      GameHelper::SharePicToSocial(picName, {});
+      UI::Panel_LoadingMask::ShowView(false, true, 1, 3);
+      GameHelper::SharePicToSocial(picName, [](bool) { UI::Panel_LoadingMask::HideView(); });
       break;
     case DetailBtnType::SavePhoto:
-      // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, false)
+      if (auto saver = PicSaver::Instance()) saver->SavePictureToPhotoAlbumOrSetWallpaper(picName, false);
       break;
     case DetailBtnType::Delete:
       DeletePicture(picName);
@@ -204,8 +205,7 @@ void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtn
       UI::MessageBox::Show(
           DataHelper::GetLocalizationText("set confirm"),
           [picName] {
-            // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, true)
-            (void)picName;
+            if (auto saver = PicSaver::Instance()) saver->SavePictureToPhotoAlbumOrSetWallpaper(picName, true);
           },
           {}, true, false);
       break;
@@ -334,21 +334,21 @@ void UILogicController::ShowNoAdsForWatermark() {
 }
 
 void UILogicController::DOShareVideo(const std::string& picName) {
-  // TODO: Panel_LoadingMask::ShowView as for SharePhoto, hidden when sharing reports back.
-  GameHelper::ShareVideoToSocial(picName, {});
+  UI::Panel_LoadingMask::ShowView(false, true, 1, 3);
+  GameHelper::ShareVideoToSocial(picName, [](bool) { UI::Panel_LoadingMask::HideView(); });
 }
 
 void UILogicController::DoSaveVideo(const std::string& picName) {
   GameHelper::TryToApplyStorageAccess([picName](bool granted) {
     if (!granted) return;
-    // TODO: PicSaver::SaveVideoToAlbum(picName)
+    if (auto saver = PicSaver::Instance()) saver->SaveVideoToAlbum(picName);
   });
 }
 
 void UILogicController::OpenUmpConsentView() {
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   if (!sdk || !sdk->IsGDPRUser()) return;
-  // TODO: Panel_LoadingMask::ShowView (no spinner, no notice, close after 10 s, closing itself after 15 s)
+  UI::Panel_LoadingMask::ShowView(false, false, 10, 15);
   sdk->ShowUMPConsentView();
 }
 
