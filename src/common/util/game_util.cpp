@@ -1,5 +1,7 @@
 #include "common/util/game_util.h"
 
+#include "engine/ui/canvas_scaler.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -225,5 +227,7 @@ engine::Sequence GameUtil::DoFadeAnim(engine::Ref<engine::Node> node, float from
   }
   return timeline;
 }
+
+bool GameUtil::IsIPhoneX() { return engine::CanvasScaler::HasNotch(); }
 
 }  // namespace Tessary

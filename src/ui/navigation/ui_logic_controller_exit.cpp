@@ -10,11 +10,15 @@
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
+#include "ui/paint/finish/panel_finish_view.h"
+#include "ui/paint/finish/panel_paint_finish.h"
+#include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
@@ -63,9 +67,16 @@ void UILogicController::OnAfterPaintViewExit(const std::shared_ptr<PaintViewExit
 }
 
 void UILogicController::ShowFinishView(const std::string& picName) {
-  [[maybe_unused]] const bool wallpaper = DataHelper::IsWallpaperPic(picName);
-  // TODO: UIManager::ShowWindow<Panel_WallpaperFinish> for a wallpaper, else <Panel_PaintFinish>, with "picName" and
-  //       "dailyTaskRecordCount" = m_dailyTaskRecordCount.
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return;
+  Game::UI::UIWindowContextData data;
+  data.Add(UI::Panel_FinishView::kPicNameKey, picName);
+  data.Add(UI::Panel_FinishView::kDailyTaskRecordCountKey, m_dailyTaskRecordCount);
+  if (DataHelper::IsWallpaperPic(picName)) {
+    manager->ShowWindow<UI::Panel_WallpaperFinish>(std::move(data));
+  } else {
+    manager->ShowWindow<UI::Panel_PaintFinish>(std::move(data));
+  }
 }
 
 void UILogicController::OnAfterPaintFinishViewExit(const std::shared_ptr<PaintFinishViewExitArgs>& args) {
@@ -90,10 +101,14 @@ void UILogicController::OnAfterJigsawFinishViewExit(const std::shared_ptr<Jigsaw
 void UILogicController::ExitAfterFinish(bool isWallpaper) {
   const std::string picName = m_pictureItemClickArgs ? m_pictureItemClickArgs->picName : std::string();
   ReturnToOrigin();
-  if (!isWallpaper) {
-    // TODO: UIManager::GetWindow<Panel_PaintFinishTransition> (neither created nor shown) — when it exists it flies
-    //       the picture to IPictureWindowAgent::GetPictureRectTransform of the click's window and runs the after-exit
-    //       steps at the flight's end.
+  auto manager = Game::UI::UIManager::Instance();
+  engine::Ref<UI::Panel_PaintFinishTransition> transition =
+      !isWallpaper && manager ? manager->GetWindow<UI::Panel_PaintFinishTransition>() : nullptr;
+  if (transition && transition->IsShown()) {
+    // TODO: IPictureWindowAgent::GetPictureRectTransform of the click's window as the flight's target; without one
+    //       the picture shrinks away into the middle of the screen.
+    transition->PlayPicAnimation({}, [picName] { Instance()->AfterExitSteps(picName); });
+    return;
   }
   AfterExitSteps(picName);
 }

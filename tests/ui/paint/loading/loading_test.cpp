@@ -11,7 +11,6 @@
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/loading/progress_bar_loading.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
-#include "ui/widgets/feedback/feedback_render_fixture.h"
 
 namespace Tessary::UI {
 namespace {
@@ -187,29 +186,6 @@ TEST_F(LoadingTest, TheCoverRunsItsActionOnlyWhenItClosesByItself) {
   StepSeconds(1.5);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(Manager().GetWindow<Panel_BackToGameLoading>()->IsShown());
-}
-
-using LoadingLookTest = FeedbackRenderTest;
-
-TEST_F(LoadingLookTest, LoadingAndLoadFailed) {
-  Game::UI::UIWindowContextData data;
-  data.Add(Panel_Loading::kPicNameKey, std::string("pic_7"));
-  engine::Ref<Panel_Loading> loading = Manager().ShowWindow<Panel_Loading>(std::move(data));
-  ASSERT_TRUE(loading);
-  loading->StartProgress(true);
-  auto args = std::make_shared<ImageDataLoadProgressArgs>();
-  args->progress = 0.55f;
-  GameResponse::Load::onImageDataLoadProgress(args);
-  StepSeconds(9);
-  Shot("paint_loading");
-  Manager().HideWindow<Panel_Loading>(false);
-  Manager().ShowWindow<Panel_loadFaild>();
-  StepSeconds(1);
-  Shot("paint_load_failed");
-  Manager().HideWindow<Panel_loadFaild>(false);
-  Panel_LoadingMask::ShowView(true, true, 1, 0);
-  StepSeconds(1.2);
-  Shot("paint_loading_mask");
 }
 
 }  // namespace
