@@ -21,6 +21,8 @@
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/paint/detail/panel_paint_detail.h"
+#include "ui/paint/detail/panel_wallpaper_detail.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
@@ -114,9 +116,17 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
 }
 
 void UILogicController::OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args) {
-  [[maybe_unused]] const bool wallpaper = DataHelper::IsWallpaperPic(args->picName);
-  // TODO: UIManager::ShowWindow<Panel_WallpaperDetail> for a wallpaper, else <Panel_PaintDetail>, with "picName",
-  //       "viewType" and "newComeItem" (the click's window).
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return;
+  Game::UI::UIWindowContextData data;
+  data.Add(UI::Panel_PaintDetail::kPicNameKey, args->picName);
+  data.Add(UI::Panel_PaintDetail::kViewTypeKey, args->viewType);
+  data.Add(UI::Panel_PaintDetail::kNewComeItemKey, args->IPictureWindow);
+  if (DataHelper::IsWallpaperPic(args->picName)) {
+    manager->ShowWindow<UI::Panel_WallpaperDetail>(std::move(data));
+  } else {
+    manager->ShowWindow<UI::Panel_PaintDetail>(std::move(data));
+  }
 }
 
 void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemClickArgs>& args) {

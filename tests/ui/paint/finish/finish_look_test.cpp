@@ -3,6 +3,9 @@
 #include "common/events/game_response_load.h"
 #include "common/events/payloads/load_args.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "ui/paint/detail/detail_btn_comp.h"
+#include "ui/paint/detail/panel_paint_detail.h"
+#include "ui/paint/detail/panel_wallpaper_detail.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
@@ -61,6 +64,33 @@ TEST_P(PaintLookTest, ReplayView) {
   replay->SetPicPosAndSize(corners);
   StepSeconds(0.1);
   Shot("paint_replay_start");
+}
+
+TEST_P(PaintLookTest, Detail) {
+  WritePaintedPicture("look_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 256, 256);
+  WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_PaintDetail::kPicNameKey, std::string("look_pic"));
+  data.Add(Panel_PaintDetail::kViewTypeKey, PicViewType::MyPaint);
+  engine::Ref<Panel_PaintDetail> detail = Manager().ShowWindow<Panel_PaintDetail>(std::move(data));
+  ASSERT_TRUE(detail);
+  StepSeconds(2);
+  Shot("paint_detail");
+}
+
+TEST_P(PaintLookTest, WallpaperDetail) {
+  WritePaintedPicture("look_wall", PicTextureType::Paint_Low, PicAspectType::Wallpaper, 128, 256);
+  WritePaintedPicture("look_wall", PicTextureType::Paint_High, PicAspectType::Wallpaper, 256, 512);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_PaintDetail::kPicNameKey, std::string("look_wall"));
+  data.Add(Panel_PaintDetail::kViewTypeKey, PicViewType::Gallery);
+  ASSERT_TRUE(Manager().ShowWindow<Panel_WallpaperDetail>(std::move(data)));
+  StepSeconds(2);
+  Shot("wallpaper_detail");
+  Panel_MoreBtnTipView::ShowView(
+      {0, 0, 0}, [] {}, [] {});
+  StepSeconds(1);
+  Shot("more_tip");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintLookTest, testing::ValuesIn(kLookDevices),
