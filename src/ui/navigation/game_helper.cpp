@@ -10,6 +10,7 @@
 #include "engine/core/settings.h"
 #include "framework/json/json_helper.h"
 #include "framework/util/custom_system_info.h"
+#include "painting/export/share_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/login/login_types.h"
 #include "ui/widgets/feedback/message_box.h"
@@ -65,12 +66,17 @@ void GameHelper::GotoEmail_ContactUs() {
   }
 }
 
-bool GameHelper::IsVideoExist(const std::string&) {
-  return false;  // TODO: ShareManager::IsVideoExist
+bool GameHelper::IsVideoExist(const std::string& picName) {
+  auto share = ShareManager::Instance();
+  return share && share->IsVideoExist(picName);
 }
 
-void GameHelper::CreateVideo(const std::string&, std::function<void(float)>, Finish) {
-  // TODO: ShareManager::CreateVideo with the progress and finish callbacks.
+void GameHelper::CreateVideo(const std::string& picName, std::function<void(float)> onProgress, Finish onFinish) {
+  if (auto share = ShareManager::Instance()) {
+    share->CreateVideo(picName, std::move(onProgress), std::move(onFinish));
+  } else if (onFinish) {
+    onFinish(false);
+  }
 }
 
 void GameHelper::ShareVideoToSocial(const std::string& picName, Finish onFinish) {
@@ -79,7 +85,11 @@ void GameHelper::ShareVideoToSocial(const std::string& picName, Finish onFinish)
       if (onFinish) onFinish(false);
       return;
     }
-    // TODO: ShareManager::ShareVideoToSocial(picName, onFinish)
+    if (auto share = ShareManager::Instance()) {
+      share->ShareVideoToSocial(picName, onFinish);
+    } else if (onFinish) {
+      onFinish(false);
+    }
   });
 }
 
@@ -89,7 +99,11 @@ void GameHelper::SharePicToSocial(const std::string& picName, Finish onFinish) {
       if (onFinish) onFinish(false);
       return;
     }
-    // TODO: ShareManager::SharePicToSocial(picName, onFinish)
+    if (auto share = ShareManager::Instance()) {
+      share->SharePicToSocial(picName, onFinish);
+    } else if (onFinish) {
+      onFinish(false);
+    }
   });
 }
 

@@ -29,6 +29,10 @@
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/i_picture_window_agent.h"
+#include "ui/paint/detail/panel_paint_detail.h"
+#include "ui/paint/detail/panel_wallpaper_detail.h"
+#include "ui/paint/loading/panel_load_faild.h"
+#include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/panel_paint_view_third.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -121,9 +125,17 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
 }
 
 void UILogicController::OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args) {
-  [[maybe_unused]] const bool wallpaper = DataHelper::IsWallpaperPic(args->picName);
-  // TODO: UIManager::ShowWindow<Panel_WallpaperDetail> for a wallpaper, else <Panel_PaintDetail>, with "picName",
-  //       "viewType" and "newComeItem" (the click's window).
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return;
+  Game::UI::UIWindowContextData data;
+  data.Add(UI::Panel_PaintDetail::kPicNameKey, args->picName);
+  data.Add(UI::Panel_PaintDetail::kViewTypeKey, args->viewType);
+  data.Add(UI::Panel_PaintDetail::kNewComeItemKey, args->IPictureWindow);
+  if (DataHelper::IsWallpaperPic(args->picName)) {
+    manager->ShowWindow<UI::Panel_WallpaperDetail>(std::move(data));
+  } else {
+    manager->ShowWindow<UI::Panel_PaintDetail>(std::move(data));
+  }
 }
 
 void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemClickArgs>& args) {
@@ -269,7 +281,7 @@ void UILogicController::NormalDoWatchVideo(Action watchVideoAction) {
 
 void UILogicController::WatchVideoGate(Action watchVideoAction, bool isInterstitial, bool withFirstTimeTip) {
   if (!HasNetwork()) {
-    // TODO: UIManager::ShowWindow<Panel_loadFaild>
+    ShowLoadFailed();
     return;
   }
   if (withFirstTimeTip && !GamePrefs::GetBool(kWatchVideoUnlockPicTipKey, false)) {
@@ -345,8 +357,12 @@ void UILogicController::CheckNetConnect(Action onAvailable, Action onFailed) {
     if (onAvailable) onAvailable();
     return;
   }
-  // TODO: UIManager::ShowWindow<Panel_loadFaild>
+  ShowLoadFailed();
   if (onFailed) onFailed();
+}
+
+void UILogicController::ShowLoadFailed() {
+  if (auto manager = Game::UI::UIManager::Instance()) manager->ShowWindow<UI::Panel_loadFaild>();
 }
 
 void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItemClickArgs>& args, Action action) {
@@ -366,10 +382,15 @@ void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItem
 void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress) {
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
   // TODO: UIManager::HideWindow<Panel_JigsawFinish> without animation.
-  // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> when isTidy, else <Panel_Loading>, with "picName"; and,
-  //       when startProgress, its StartProgress with the needs-download flag below.
-  [[maybe_unused]] const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
-  (void)isTidy;
+  const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
+  if (isTidy) {
+    // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> with "picName", and its StartProgress.
+  } else if (auto manager = Game::UI::UIManager::Instance()) {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_Loading::kPicNameKey, picName);
+    engine::Ref<UI::Panel_Loading> loading = manager->ShowWindow<UI::Panel_Loading>(std::move(data));
+    if (loading && startProgress) loading->StartProgress(needsDownload);
+  }
   if (UIBridge::onReadyReleaseUnuseAsset.HasHandlers()) {
     UIBridge::onReadyReleaseUnuseAsset(std::make_shared<ReadyReleaseUnuseAssetArgs>());
   }
@@ -471,7 +492,7 @@ void UILogicController::OnLoadingViewExit(const std::shared_ptr<LoadingViewExitA
 
 void UILogicController::OnUMPShowComplete(bool result) {
   engine::LogInfo("UMPShowComplete:{}", result ? "True" : "False");
-  // TODO: Panel_LoadingMask::HideView
+  UI::Panel_LoadingMask::HideView();
 }
 
 }  // namespace Tessary

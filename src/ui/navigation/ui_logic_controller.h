@@ -89,6 +89,7 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void WatchVideoGate(Action watchVideoAction, bool isInterstitial, bool withFirstTimeTip);
   void OfferPurchaseOrWatch(bool isInterstitial, Action watchVideoAction);
   void ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress);
+  static void ShowLoadFailed();
   void SendEnterGameMsg(const std::string& picName, bool withInterstitial);
   void SendEnterGameMsgWithInterstitialAd(const std::string& picName);
   void ShowInterstitialAdOnEnter(bool isFirstEnter);

@@ -22,12 +22,17 @@
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "net/manager/net_data_helper.h"
+#include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
+#include "ui/paint/finish/panel_finish_view.h"
+#include "ui/paint/finish/panel_paint_finish.h"
+#include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
@@ -107,9 +112,16 @@ void UILogicController::OnAfterPaintViewExit(const std::shared_ptr<PaintViewExit
 }
 
 void UILogicController::ShowFinishView(const std::string& picName) {
-  [[maybe_unused]] const bool wallpaper = DataHelper::IsWallpaperPic(picName);
-  // TODO: UIManager::ShowWindow<Panel_WallpaperFinish> for a wallpaper, else <Panel_PaintFinish>, with "picName" and
-  //       "dailyTaskRecordCount" = m_dailyTaskRecordCount.
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return;
+  Game::UI::UIWindowContextData data;
+  data.Add(UI::Panel_FinishView::kPicNameKey, picName);
+  data.Add(UI::Panel_FinishView::kDailyTaskRecordCountKey, m_dailyTaskRecordCount);
+  if (DataHelper::IsWallpaperPic(picName)) {
+    manager->ShowWindow<UI::Panel_WallpaperFinish>(std::move(data));
+  } else {
+    manager->ShowWindow<UI::Panel_PaintFinish>(std::move(data));
+  }
 }
 
 void UILogicController::OnAfterPaintFinishViewExit(const std::shared_ptr<PaintFinishViewExitArgs>& args) {
@@ -134,10 +146,14 @@ void UILogicController::OnAfterJigsawFinishViewExit(const std::shared_ptr<Jigsaw
 void UILogicController::ExitAfterFinish(bool isWallpaper) {
   const std::string picName = m_pictureItemClickArgs ? m_pictureItemClickArgs->picName : std::string();
   ReturnToOrigin();
-  if (!isWallpaper) {
-    // TODO: UIManager::GetWindow<Panel_PaintFinishTransition> (neither created nor shown) — when it exists it flies
-    //       the picture to IPictureWindowAgent::GetPictureRectTransform of the click's window and runs the after-exit
-    //       steps at the flight's end.
+  auto manager = Game::UI::UIManager::Instance();
+  engine::Ref<UI::Panel_PaintFinishTransition> transition =
+      !isWallpaper && manager ? manager->GetWindow<UI::Panel_PaintFinishTransition>() : nullptr;
+  if (transition && transition->IsShown()) {
+    // TODO: IPictureWindowAgent::GetPictureRectTransform of the click's window as the flight's target; without one
+    //       the picture shrinks away into the middle of the screen.
+    transition->PlayPicAnimation({}, [picName] { Instance()->AfterExitSteps(picName); });
+    return;
   }
   AfterExitSteps(picName);
 }
@@ -252,12 +268,11 @@ void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtn
       break;
     }
     case DetailBtnType::SharePhoto:
-      // TODO: Panel_LoadingMask::ShowView (no spinner, notice, close after 1 s, closing itself after 3 s), hidden
-      //       when sharing reports back.
-      GameHelper::SharePicToSocial(picName, {});
+      UI::Panel_LoadingMask::ShowView(false, true, 1, 3);
+      GameHelper::SharePicToSocial(picName, [](bool) { UI::Panel_LoadingMask::HideView(); });
       break;
     case DetailBtnType::SavePhoto:
-      // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, false)
+      if (auto saver = PicSaver::Instance()) saver->SavePictureToPhotoAlbumOrSetWallpaper(picName, false);
       break;
     case DetailBtnType::Delete:
       DeletePicture(picName);
@@ -269,8 +284,7 @@ void UILogicController::OnDetailViewBtnClick(const std::shared_ptr<DetailViewBtn
       UI::MessageBox::Show(
           DataHelper::GetLocalizationText("set confirm"),
           [picName] {
-            // TODO: PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(picName, true)
-            (void)picName;
+            if (auto saver = PicSaver::Instance()) saver->SavePictureToPhotoAlbumOrSetWallpaper(picName, true);
           },
           {}, true, false);
       break;
@@ -472,21 +486,21 @@ void UILogicController::ShowNoAdsForWatermark() {
 }
 
 void UILogicController::DOShareVideo(const std::string& picName) {
-  // TODO: Panel_LoadingMask::ShowView as for SharePhoto, hidden when sharing reports back.
-  GameHelper::ShareVideoToSocial(picName, {});
+  UI::Panel_LoadingMask::ShowView(false, true, 1, 3);
+  GameHelper::ShareVideoToSocial(picName, [](bool) { UI::Panel_LoadingMask::HideView(); });
 }
 
 void UILogicController::DoSaveVideo(const std::string& picName) {
   GameHelper::TryToApplyStorageAccess([picName](bool granted) {
     if (!granted) return;
-    // TODO: PicSaver::SaveVideoToAlbum(picName)
+    if (auto saver = PicSaver::Instance()) saver->SaveVideoToAlbum(picName);
   });
 }
 
 void UILogicController::OpenUmpConsentView() {
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   if (!sdk || !sdk->IsGDPRUser()) return;
-  // TODO: Panel_LoadingMask::ShowView (no spinner, no notice, close after 10 s, closing itself after 15 s)
+  UI::Panel_LoadingMask::ShowView(false, false, 10, 15);
   sdk->ShowUMPConsentView();
 }
 

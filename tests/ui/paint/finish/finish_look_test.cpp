@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "common/events/game_response_load.h"
+#include "common/events/payloads/load_args.h"
+#include "painting/playback/paint_playback_helper.h"
+#include "ui/paint/detail/detail_btn_comp.h"
+#include "ui/paint/detail/panel_paint_detail.h"
+#include "ui/paint/detail/panel_wallpaper_detail.h"
+#include "ui/paint/finish/finish_fixture.h"
+#include "ui/paint/finish/panel_paint_finish.h"
+#include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/loading/panel_load_faild.h"
+#include "ui/paint/loading/panel_loading.h"
+#include "ui/paint/replay/panel_playback_view.h"
+
+namespace Tessary::UI {
+namespace {
+
+TEST_P(PaintLookTest, Loading) {
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_Loading::kPicNameKey, std::string("pic_7"));
+  engine::Ref<Panel_Loading> loading = Manager().ShowWindow<Panel_Loading>(std::move(data));
+  ASSERT_TRUE(loading);
+  loading->StartProgress(true);
+  auto args = std::make_shared<ImageDataLoadProgressArgs>();
+  args->progress = 0.55f;
+  GameResponse::Load::onImageDataLoadProgress(args);
+  StepSeconds(9);
+  Shot("paint_loading");
+  Manager().HideWindow<Panel_Loading>(false);
+  Manager().ShowWindow<Panel_loadFaild>();
+  StepSeconds(1);
+  Shot("paint_load_failed");
+}
+
+TEST_P(PaintLookTest, PaintFinish) {
+  WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_FinishView::kPicNameKey, std::string("look_pic"));
+  ASSERT_TRUE(Manager().ShowWindow<Panel_PaintFinish>(std::move(data)));
+  StepSeconds(0.8);
+  Shot("paint_finish_entering");
+  StepSeconds(2);
+  Shot("paint_finish");
+}
+
+TEST_P(PaintLookTest, WallpaperFinish) {
+  WritePaintedPicture("look_wall", PicTextureType::Paint_High, PicAspectType::Wallpaper, 256, 512);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_FinishView::kPicNameKey, std::string("look_wall"));
+  ASSERT_TRUE(Manager().ShowWindow<Panel_WallpaperFinish>(std::move(data)));
+  StepSeconds(3);
+  Shot("wallpaper_finish");
+}
+
+TEST_P(PaintLookTest, ReplayView) {
+  WritePaintedPicture("look_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 256, 256);
+  Manager().PreLoadWindow<Panel_PaintFinish>();
+  engine::Ref<Panel_PlaybackView> replay = Panel_PlaybackView::ShowView("look_pic", false);
+  ASSERT_TRUE(replay);
+  CornerInfo corners;
+  corners.bottomLeft = {-2, -2, 0};
+  corners.topRight = {2, 2, 0};
+  replay->SetPicPosAndSize(corners);
+  StepSeconds(0.1);
+  Shot("paint_replay_start");
+}
+
+TEST_P(PaintLookTest, Detail) {
+  WritePaintedPicture("look_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 256, 256);
+  WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_PaintDetail::kPicNameKey, std::string("look_pic"));
+  data.Add(Panel_PaintDetail::kViewTypeKey, PicViewType::MyPaint);
+  engine::Ref<Panel_PaintDetail> detail = Manager().ShowWindow<Panel_PaintDetail>(std::move(data));
+  ASSERT_TRUE(detail);
+  StepSeconds(2);
+  Shot("paint_detail");
+}
+
+TEST_P(PaintLookTest, WallpaperDetail) {
+  WritePaintedPicture("look_wall", PicTextureType::Paint_Low, PicAspectType::Wallpaper, 128, 256);
+  WritePaintedPicture("look_wall", PicTextureType::Paint_High, PicAspectType::Wallpaper, 256, 512);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_PaintDetail::kPicNameKey, std::string("look_wall"));
+  data.Add(Panel_PaintDetail::kViewTypeKey, PicViewType::Gallery);
+  ASSERT_TRUE(Manager().ShowWindow<Panel_WallpaperDetail>(std::move(data)));
+  StepSeconds(2);
+  Shot("wallpaper_detail");
+  Panel_MoreBtnTipView::ShowView(
+      {0, 0, 0}, [] {}, [] {});
+  StepSeconds(1);
+  Shot("more_tip");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PaintLookTest, testing::ValuesIn(kLookDevices),
+                         [](const testing::TestParamInfo<LookDevice>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Tessary::UI

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "common/events/game_response_load.h"
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/load_args.h"
+#include "common/events/payloads/paint_args.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "engine/ui/label.h"
+#include "ui/paint/loading/panel_load_faild.h"
+#include "ui/paint/loading/panel_loading.h"
+#include "ui/paint/loading/progress_bar_loading.h"
+#include "ui/widgets/feedback/feedback_fixture.h"
+
+namespace Tessary::UI {
+namespace {
+
+using Phase = PaintInitProcessArgs::ProcessPhase;
+using ExitReason = LoadingViewExitArgs::ExitReason;
+
+/// The loading screen shown for one picture, with the navigation's two events heard.
+class LoadingTest : public FeedbackTest {
+ protected:
+  void SetUp() override {
+    FeedbackTest::SetUp();
+    UIBridge::onLoadingViewExit.Add(
+        &owner_, [this](const std::shared_ptr<LoadingViewExitArgs>& args) { exits.push_back(args->exitReason); });
+    UIBridge::onLoadPaintPictureFinished.Add(
+        &owner_,
+        [this](const std::shared_ptr<LoadPaintPictureFinishedArgs>& args) { finished.push_back(args->picName); });
+  }
+  void TearDown() override {
+    UIBridge::onLoadingViewExit.RemoveAll(&owner_);
+    UIBridge::onLoadPaintPictureFinished.RemoveAll(&owner_);
+    UIBridge::onRequestExitLoadingView.RemoveAll(&owner_);
+    FeedbackTest::TearDown();
+  }
+
+  engine::Ref<Panel_Loading> Open(const std::string& picName = "pic_7") {
+    Game::UI::UIWindowContextData data;
+    data.Add(Panel_Loading::kPicNameKey, picName);
+    engine::Ref<Panel_Loading> loading = Manager().ShowWindow<Panel_Loading>(std::move(data));
+    Step(2);
+    return loading;
+  }
+  static void Progress(float progress, bool onStart = false, bool fromNet = true) {
+    auto args = std::make_shared<ImageDataLoadProgressArgs>();
+    args->progress = progress;
+    args->isOnStart = onStart;
+    args->isLoadFromNet = fromNet;
+    GameResponse::Load::onImageDataLoadProgress(args);
+  }
+  static void Phase(PaintInitProcessArgs::ProcessPhase phase) {
+    auto args = std::make_shared<PaintInitProcessArgs>();
+    args->phase = phase;
+    GameResponse::Paint::onPaintInitProcess(args);
+  }
+  static bool Active(const engine::Component& window, std::string_view name) {
+    engine::Ref<engine::Node> node = Find(window, name);
+    return node && node->ActiveInHierarchy();
+  }
+  static void PressBack() {
+    engine::Input::FeedKey(engine::Key::Escape, true);
+    Step();
+    engine::Input::FeedKey(engine::Key::Escape, false);
+    Step();
+  }
+
+  engine::Object owner_;
+  std::vector<ExitReason> exits;
+  std::vector<std::string> finished;
+};
+
+TEST_F(LoadingTest, TheFileFillsNinetyPercentAndTheReadyModelGoesOnWithoutAnExit) {
+  engine::Ref<Panel_Loading> loading = Open();
+  ASSERT_TRUE(loading);
+  Progress(0, true);
+  Progress(1.0f);
+  EXPECT_FLOAT_EQ(loading->TargetProgress(), 90);
+  Progress(-0.5f);
+  EXPECT_FLOAT_EQ(loading->TargetProgress(), 0);
+  auto done = std::make_shared<PaintInitFinishArgs>();
+  done->picNameID = "pic_7";
+  GameResponse::Paint::onPaintInitFinish(done);
+  StepSeconds(0.6);
+  EXPECT_EQ(finished, std::vector<std::string>{"pic_7"});
+  EXPECT_TRUE(exits.empty());
+  EXPECT_FALSE(loading->IsShown());
+  // Once hidden the screen no longer follows the pipeline.
+  GameResponse::Paint::onPaintInitFinish(done);
+  EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(LoadingTest, TheWayBackAppearsOnlyForASlowLoadAndGoesForGoodOnceParsingStarts) {
+  engine::Ref<Panel_Loading> loading = Open();
+  int requests = 0;
+  UIBridge::onRequestExitLoadingView.Add(&owner_, [&](const std::shared_ptr<RequestExitLoadingViewArgs>& args) {
+    ++requests;
+    args->onResultReply(false);
+  });
+  Progress(0, true);
+  StepSeconds(3);
+  Progress(0, true);  // A new start waits its 5 s again.
+  StepSeconds(3);
+  EXPECT_FALSE(Active(*loading, "btn_back"));
+  PressBack();
+  EXPECT_EQ(requests, 0);
+  StepSeconds(2.2);
+  EXPECT_TRUE(Active(*loading, "btn_back"));
+  EXPECT_FALSE(Active(*loading, "lb_networkTip"));
+  StepSeconds(3.1);
+  EXPECT_TRUE(Active(*loading, "lb_networkTip"));
+  PressBack();
+  EXPECT_EQ(requests, 1);
+  EXPECT_TRUE(loading->IsShown());  // Refused: the screen stays.
+  Phase(Phase::ProcessTexture);
+  EXPECT_FALSE(Active(*loading, "btn_back"));
+  EXPECT_FALSE(Active(*loading, "lb_networkTip"));
+  StepSeconds(9);
+  EXPECT_FALSE(Active(*loading, "btn_back"));
+}
+
+TEST_F(LoadingTest, AnAllowedBackExitsWithClickBack) {
+  engine::Ref<Panel_Loading> loading = Open();
+  UIBridge::onRequestExitLoadingView.Add(
+      &owner_, [](const std::shared_ptr<RequestExitLoadingViewArgs>& args) { args->onResultReply(true); });
+  Progress(0, true);
+  StepSeconds(5.2);
+  Click(Find(*loading, "btn_back"));
+  StepSeconds(0.6);
+  EXPECT_EQ(exits, std::vector<ExitReason>{ExitReason::ClickBack});
+  EXPECT_FALSE(loading->IsShown());
+}
+
+TEST_F(LoadingTest, AFailedLoadShowsItsPageAndLeavesThePlayerAWayBack) {
+  engine::Ref<Panel_Loading> loading = Open();
+  Phase(Phase::LoadImageDataFailed);
+  StepSeconds(0.6);
+  EXPECT_EQ(exits, std::vector<ExitReason>{ExitReason::LoadingFailed});
+  EXPECT_FALSE(loading->IsShown());
+  engine::Ref<Panel_loadFaild> failed = Manager().GetWindow<Panel_loadFaild>();
+  ASSERT_TRUE(failed);
+  EXPECT_TRUE(failed->IsShown());
+  Click(Find(*failed, "OkBtn"));
+  StepSeconds(0.6);
+  EXPECT_FALSE(failed->IsShown());
+}
+
+TEST_F(LoadingTest, TheTipsChangeEveryFourSecondsAndTheLastStays) {
+  engine::Ref<Panel_Loading> loading = Open();
+  auto tip = [&] { return Find(*loading, "lb_tip")->GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(tip(), "Preparing paint and brushes...");
+  StepSeconds(4.1);
+  EXPECT_EQ(tip(), "Getting canvas ready...");
+  StepSeconds(8.1);
+  EXPECT_EQ(tip(), "Almost there. Get ready to color it up!");
+}
+
+TEST_F(LoadingTest, TheWaitMaskClosesByItselfOnlyWhenAskedAndRestartsItsDelays) {
+  Panel_LoadingMask::ShowView(false, true, 1, 0);
+  Step(2);
+  engine::Ref<Panel_LoadingMask> mask = Manager().GetWindow<Panel_LoadingMask>();
+  ASSERT_TRUE(mask);
+  EXPECT_FALSE(Active(*mask, "btn_close"));
+  StepSeconds(1.1);
+  EXPECT_TRUE(Active(*mask, "btn_close"));
+  StepSeconds(30);
+  EXPECT_TRUE(mask->IsShown());
+  Panel_LoadingMask::ShowView(false, false, 1, 3);
+  StepSeconds(2);
+  Panel_LoadingMask::ShowView(false, false, 1, 3);  // Again while open: 3 s from now.
+  StepSeconds(2);
+  EXPECT_TRUE(mask->IsShown());
+  StepSeconds(1.2);
+  EXPECT_FALSE(mask->IsShown());
+}
+
+TEST_F(LoadingTest, TheCoverRunsItsActionOnlyWhenItClosesByItself) {
+  int runs = 0;
+  Panel_BackToGameLoading::ShowView([&] { ++runs; }, 1);
+  Step(2);
+  Manager().HideWindow<Panel_BackToGameLoading>(false);
+  StepSeconds(2);
+  EXPECT_EQ(runs, 0);
+  Panel_BackToGameLoading::ShowView([&] { ++runs; }, 1);
+  StepSeconds(1.5);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(Manager().GetWindow<Panel_BackToGameLoading>()->IsShown());
+}
+
+}  // namespace
+}  // namespace Tessary::UI
