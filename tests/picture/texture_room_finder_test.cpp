@@ -339,6 +339,24 @@ TEST(TextureRoomFinder, HostileSeedsAndRunsAreSkippedOrClipped) {
   EXPECT_EQ(rooms[0]->GridCount(), 16);
 }
 
+TEST(TextureRoomFinder, TwoWorkersFillingOneAreaNeverShareAPixel) {
+  // One open area with a seed in every few rows: the workers meet along many fronts, and each pixel goes to one.
+  const int32_t width = 96, height = 96;
+  std::vector<RoomData> table;
+  for (int32_t y = 0, id = 1; y < height; y += 6) {
+    table.push_back({.id = id++, .px = (y * 37) % width, .py = y});
+  }
+  for (int run = 0; run < 300; ++run) {
+    GridFlag flags(width * height);
+    const std::vector<std::shared_ptr<Room>> rooms = RunJob(table, nullptr, flags, width, height, false);
+    // A seed that another region reached first belongs to both; every other pixel to exactly one.
+    std::vector<int> owners(static_cast<size_t>(width * height), 0);
+    for (const auto& room : rooms) room->ForEachGrid(false, [&](int32_t i) { ++owners[static_cast<size_t>(i)]; });
+    for (const RoomData& entry : table) owners[static_cast<size_t>(entry.px + width * entry.py)] = 1;
+    ASSERT_TRUE(std::all_of(owners.begin(), owners.end(), [](int n) { return n == 1; })) << "run " << run;
+  }
+}
+
 TEST(TextureRoomFinder, WorkersAreNamedAndAStopLeftFromAnEarlierJobDoesNotCutTheNext) {
   TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.ForceStopAll();

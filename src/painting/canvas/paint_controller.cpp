@@ -32,6 +32,7 @@
 #include "painting/tools/paint_hint.h"
 #include "picture/container/image_data.h"
 #include "picture/diagnostics/paint_texture_issue_checker.h"
+#include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
@@ -344,8 +345,22 @@ void PaintController::OnProcessTaskComplete(TextureProcessTask& task) {
 
 void PaintController::OnProcessorReady() {
   const std::shared_ptr<PaintTextureData>& data = m_PaintTextureData;
-  if (!data || !m_PicMat) {
-    engine::LogError("PaintController: the picture '{}' gave no paintable model", m_PicNameID);
+  if (!data) {
+    // A picture that cannot be processed is let go, so that the loading screen closes and any picture, this one
+    // too, can be opened next.
+    const std::string picNameID = m_PicNameID;
+    engine::LogError("PaintController: the picture '{}' gave no paintable model", picNameID);
+    ResetPaint(true);
+    GameStartLoadStateManager::Instance()->SetState(picNameID, GameStartLoadStateManager::LoadState::Idle);
+    if (GameResponse::Paint::onPaintInitProcess.HasHandlers()) {
+      auto args = std::make_shared<PaintInitProcessArgs>();
+      args->phase = PaintInitProcessArgs::ProcessPhase::LoadImageDataFailed;
+      GameResponse::Paint::onPaintInitProcess(args);
+    }
+    return;
+  }
+  if (!m_PicMat) {
+    engine::LogError("PaintController: the picture '{}' has no material to be shown in", m_PicNameID);
     return;
   }
   // 6. Aspect and highlight style.

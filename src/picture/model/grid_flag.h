@@ -7,7 +7,7 @@
 namespace Tessary {
 
 /// Working flags of the region search, one byte a pixel. The region finders share one instance: they set the used
-/// bit with atomic stores, since two of them may reach the same pixel at once.
+/// bit with atomic bit-sets, since two of them may reach the same pixel at once.
 class GridFlag {
  public:
   static constexpr uint8_t kLineFlag = 128;
@@ -19,17 +19,16 @@ class GridFlag {
 
   /// Before the finders start only: a plain write.
   void MarkLine(int32_t i) { flags_[i] |= kLineFlag; }
-  void MarkUsed(int32_t i) { Slot(i).store(Load(i) | kUsedFlag, std::memory_order_relaxed); }
+  void MarkUsed(int32_t i) { Slot(i).fetch_or(kUsedFlag, std::memory_order_relaxed); }
   bool CheckLine(int32_t i) const { return Load(i) & kLineFlag; }
   bool CheckUsed(int32_t i) const { return Load(i) & kUsedFlag; }
   bool CheckLineOrUsed(int32_t i) const { return Load(i) > 63; }
 
-  /// Claims a pixel that is neither a line nor used; false when it was one of them.
+  /// Claims a pixel that is neither a line nor used; false when it was one of them. Of two finders reaching the
+  /// same pixel at once exactly one gets it; the plain read first keeps the locked write off pixels already taken.
   bool TryClaim(int32_t i) {
-    const uint8_t flag = Load(i);
-    if (flag > 63) return false;
-    Slot(i).store(flag | kUsedFlag, std::memory_order_relaxed);
-    return true;
+    if (Load(i) > 63) return false;
+    return Slot(i).fetch_or(kUsedFlag, std::memory_order_relaxed) <= 63;
   }
 
   /// The bytes, for a single thread's bulk pass before the finders start.
