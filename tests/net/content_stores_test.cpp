@@ -221,9 +221,20 @@ TEST_F(ContentStoresTest, ADayIsFoundByCountingBackFromTheNewest) {
   EXPECT_TRUE(daily.DateIncludeDailyRange(Day(2026, 3, 2).AddHours(23)));
   EXPECT_FALSE(daily.DateIncludeDailyRange(Day(2026, 2, 28)));
 
+  answers.clear();
+  auto record = FD::NetDailyDataProxy::OnFinish::Unowned([&](NetLoadResponseType r) { answers.push_back(r); });
+  args->isEnd = true;
+  args->loadType = LoadType::Add;
+  args->picList.clear();
+  daily.OnDailyAnswered(NetLoadResponseType::Success, args, nullptr);
+  daily.LoadPictureListByScrollUp(record);
   daily.OnDailyAnswered(NetLoadResponseType::NoNetwork, nullptr, nullptr);
   EXPECT_FALSE(daily.IsEnd());
-  EXPECT_EQ(daily.GetPictureList()->size(), 2u) << "a failed answer changes no list";
+  EXPECT_EQ(daily.GetPictureList()->size(), 2u) << "an empty or failed answer changes no list";
+  FD::NetDailyDataProxy fresh;
+  fresh.LoadPictureListByScrollUp(record);
+  EXPECT_EQ(answers,
+            (std::vector<NetLoadResponseType>{NetLoadResponseType::DataIsEnd, NetLoadResponseType::DataIsUnload}));
 }
 
 TEST_F(ContentStoresTest, ARunWithoutADailyAnswerKeepsTheStoredList) {
