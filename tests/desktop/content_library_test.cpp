@@ -44,6 +44,8 @@ class ContentLibraryTest : public ServerTest {
     options.cdnDir = BuildFolder() / "cdn";
     options.clientKey = kClientKey;
     options.payloadKey = "0123456789abcdef";
+    // Small pages, so that a page of the hidden-finished refresh holds fewer than ten pictures.
+    options.pageSize = 4;
     auto started = LocalServer::Start(options);
     ASSERT_TRUE(started) << started.message();
     server = std::move(*started);
@@ -136,7 +138,7 @@ TEST_F(ContentLibraryTest, WithFinishedPicturesHiddenARefreshLoadsOnUntilEnoughA
   const size_t requests = server->RequestsTo("/normalApi/v1/gallery").size() - before;
   const auto* names = NetDataHelper::GetNetPictureList(0);
   ASSERT_TRUE(names);
-  // A page holds fewer than ten pictures here, so the refresh goes on until twenty more have come.
+  // A page holds fewer than ten pictures, so the refresh goes on until twenty more have come.
   EXPECT_GE(requests, 3u);
   EXPECT_GE(names->size(), 20u);
 

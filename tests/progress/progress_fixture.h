@@ -100,11 +100,14 @@ class ProgressTest : public DataTest {
     catalogue->jigsaws[id] = group;
   }
 
+  static constexpr double kLoadFrameSeconds = 1.0 / 60;
+
   /// The whole local load of the data owner.
   static FD::DataManager& LoadAll() {
     auto manager = FD::DataManager::Instance();
     manager->LoadData();
-    for (int frame = 0; frame < 60 && !manager->isDone(); ++frame) Frames();
+    // The storage cleaning of the load waits on game time, so these frames move the clock on.
+    for (int frame = 0; frame < 600 && !manager->isDone(); ++frame) engine::Frame::Run(kLoadFrameSeconds);
     EXPECT_TRUE(manager->isDone());
     return *manager;
   }

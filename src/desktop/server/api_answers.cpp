@@ -189,7 +189,7 @@ std::vector<const CataloguePicture*> ApiAnswers::GalleryPage(int classId, DateTi
   std::vector<const CataloguePicture*> page;
   for (const CataloguePicture* picture : candidates) {
     // A page ends on a whole day: the next starts the day before its last picture.
-    if (static_cast<int>(page.size()) >= kPageSize && picture->UnlockOn(today) != page.back()->UnlockOn(today)) break;
+    if (static_cast<int>(page.size()) >= page_size_ && picture->UnlockOn(today) != page.back()->UnlockOn(today)) break;
     page.push_back(picture);
   }
   *isEnd = page.size() == candidates.size();

@@ -36,8 +36,8 @@ struct ApiAnswer {
 /// Composes the payload of every API method from the server's content, with every date counted from `today`.
 class ApiAnswers {
  public:
-  ApiAnswers(const ServerContent& content, std::string clientKey)
-      : content_(content), client_key_(std::move(clientKey)) {}
+  ApiAnswers(const ServerContent& content, std::string clientKey, int pageSize = kPageSize)
+      : content_(content), client_key_(std::move(clientKey)), page_size_(pageSize) {}
 
   /// The global configuration with the overrides over it.
   void SetConfigOverrides(std::map<std::string, std::string> overrides) { overrides_ = std::move(overrides); }
@@ -94,6 +94,7 @@ class ApiAnswers {
 
   const ServerContent& content_;
   std::string client_key_;
+  int page_size_ = kPageSize;
   std::map<std::string, std::string> overrides_;
 };
 

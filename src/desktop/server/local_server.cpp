@@ -138,7 +138,7 @@ engine::Status LocalServer::Load() {
   auto content = ServerContent::Load(options_.contentDir, options_.cdnDir);
   if (!content) return engine::Error{"local server: " + content.message()};
   content_ = std::make_unique<ServerContent>(std::move(*content));
-  answers_ = std::make_unique<ApiAnswers>(*content_, options_.clientKey);
+  answers_ = std::make_unique<ApiAnswers>(*content_, options_.clientKey, options_.pageSize);
   answers_->SetConfigOverrides(options_.configOverrides);
   if (options_.payloadKey.empty()) options_.payloadKey = Game::AESCenter::PayloadKey();
   http_ = std::make_unique<httplib::Server>();

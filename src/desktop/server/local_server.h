@@ -74,6 +74,8 @@ struct ServerOptions {
   std::chrono::seconds clockOffset{0};
   /// The zone in which the server counts its days.
   std::chrono::minutes utcOffset{0};
+  /// The fewest pictures of a gallery page, which still ends on a whole day.
+  int pageSize = 8;
 };
 
 /// The stand-in for the maker's servers: the remote-configuration API under "/normalApi/{version}/{method}", the
