@@ -294,8 +294,8 @@ class StatisticsHelper_New {
   StatisticsHelper_New() = delete;
 
  private:
-  static inline Statistics::KeyedParameters _TempDic;
-  static inline Statistics::TextParameters _SendDic;
+  static inline Statistics::KeyedParameters TempDic;
+  static inline Statistics::TextParameters SendDic;
 };
 
 }  // namespace Tessary
