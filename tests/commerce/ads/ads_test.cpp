@@ -54,6 +54,18 @@ TEST_F(AdsTest, ElapseRuleRewardsAFailureReportedMoreThan25SecondsAfterTheReques
   }
 }
 
+TEST_F(AdsTest, TheAdapterKeepsOnlyTheLatestVideoActions) {
+  std::vector<std::string> heard;
+  AdManager::m_AdControl->SetPlayVideoComplete([&] { heard.push_back("first"); });
+  AdManager::m_AdControl->SetPlayVideoComplete([&] { heard.push_back("second"); });
+  AdManager::m_AdControl->SetVideoPlayFailed([&] { heard.push_back("failed"); });
+  AdManager::m_AdControl->SetVideoPlayFailed(nullptr);
+  sdk->PlayVideoComplete();
+  sdk->mPlayFailed();
+  EXPECT_EQ(heard, (std::vector<std::string>{"second"}));
+  EXPECT_FALSE(AdManager::CanWatchVideoAD());  // Nothing ready: no load is asked for, the answer is no.
+}
+
 TEST_F(AdsTest, OneVideoAtATimeAndAWatchedOneCounts) {
   LoadAll();
   int calls = 0;
