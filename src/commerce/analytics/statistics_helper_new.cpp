@@ -55,14 +55,17 @@ void StatisticsHelper_New::SendRecommendedEvent(const std::string& eventName, co
   sdk->SendRecomentEvent(eventName, object);
 }
 
-namespace {
-
-/// One keyed event with the day and group keys: the catalogue's common case.
-void Keyed(const std::string& eventName, KeyedParameters parameters, bool isAddDaysInfo = true) {
-  StatisticsHelper_New::Send(eventName, parameters, isAddDaysInfo);
+void StatisticsHelper_New::Keyed(const std::string& eventName,
+                                 std::initializer_list<std::pair<StatisticsBaseEvent, StatisticsValue>> parameters,
+                                 bool isAddDaysInfo) {
+  TempDic.assign(parameters.begin(), parameters.end());
+  Send(eventName, TempDic, isAddDaysInfo);
 }
 
-}  // namespace
+void StatisticsHelper_New::Keyed(const std::string& eventName, KeyedParameters&& parameters, bool isAddDaysInfo) {
+  TempDic = std::move(parameters);
+  Send(eventName, TempDic, isAddDaysInfo);
+}
 
 // App start and snapshot.
 
