@@ -240,6 +240,19 @@ TEST_F(AdShowCheckerTest, WarmBootShowsWithinItsWindowLimit) {
   EXPECT_EQ(sdk->Events("ad_show_rate").size(), 6u);
 }
 
+TEST_F(AdShowCheckerTest, AReturnCausedByAnAdShowsNoWarmBootInterstitial) {
+  GlobalData::retentionDayCount.Set(3);
+  Configure({{"warm_boot_inter_day", "0"}, {"warm_boot_inter_max", "-1"}, {"inter_cd", "0"}});
+  AdManager::ShowInterstitialAD();
+  Game::GameSystem::onApplicationPauseCallback(true);
+  Game::GameSystem::onApplicationPauseCallback(false);
+  SDK::SDKManager::OnAppReturnFront(1);
+  EXPECT_EQ(sdk->interstitialsShown, 1);
+  Seconds(2.1);
+  SDK::SDKManager::OnAppReturnFront(2);
+  EXPECT_EQ(sdk->interstitialsShown, 2);
+}
+
 TEST_F(AdShowCheckerTest, WarmBootStaysOffWithoutItsStartDayAndWhilePaying) {
   GlobalData::retentionDayCount.Set(5);
   Configure({{"inter_cd", "0"}});
