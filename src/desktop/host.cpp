@@ -69,6 +69,17 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   }
   auto local_server = server::StartEmbeddedServer(ProgramFolder(), options.server_config);
   if (!local_server) return local_server.error();
+  // The SDK's extra configuration: the data folder's own file when it has one, else the one the content holds.
+  if (engine::Settings::Text("sdk.extra_config_file").empty() &&
+      !std::filesystem::exists(options.data_dir / "companion" / "extra_config.json")) {
+    std::filesystem::path content = engine::Settings::Text("server.content_dir");
+    if (content.empty()) content = ProgramFolder().parent_path() / "content";
+    if (engine::Status set =
+            engine::Settings::Set("sdk.extra_config_file", (content / "server" / "extra_config.json").string());
+        !set) {
+      return set.error();
+    }
+  }
 
   if (engine::Status fonts = engine::SharedFontLibrary().AddDefaultSets(); !fonts) return fonts.error();
   engine::CanvasScaler::ForceTablet(engine::Settings::Bool("device.tablet"));

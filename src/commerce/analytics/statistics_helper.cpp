@@ -129,11 +129,11 @@ void StatisticsHelper::CheckAndSendFirebasePlayDaysAndRegisterDays() {
 
 void StatisticsHelper::Send_Like(const std::string& picNameID, LikeType type) {
   if (picNameID.empty()) return;
-  _TempDic.clear();
-  _TempDic.emplace_back("pic_id", picNameID);
-  _TempDic.emplace_back("type", std::string(WireName(type)));
-  _TempDic.emplace_back("playDays", GlobalData::activeDayCount.Get());
-  Statistics::SendToSdk("like", _TempDic);
+  TempDic.clear();
+  TempDic.emplace_back("pic_id", picNameID);
+  TempDic.emplace_back("type", std::string(WireName(type)));
+  TempDic.emplace_back("playDays", GlobalData::activeDayCount.Get());
+  Statistics::SendToSdk("like", TempDic);
 }
 
 }  // namespace Tessary

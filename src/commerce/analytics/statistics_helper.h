@@ -80,7 +80,7 @@ class StatisticsHelper {
   StatisticsHelper() = delete;
 
  private:
-  static inline Statistics::TextParameters _TempDic;
+  static inline Statistics::TextParameters TempDic;
   static inline bool m_HasSendFirebasePlayDaysAndRegisterDays = false;
 };
 

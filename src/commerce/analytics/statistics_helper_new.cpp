@@ -30,16 +30,16 @@ StatisticsValue NonEmpty(const std::string& text) { return When(!text.empty(), t
 // The two senders.
 
 void StatisticsHelper_New::Send(const std::string& eventName, const KeyedParameters& eventDic, bool isAddDaysInfo) {
-  _SendDic.clear();
+  SendDic.clear();
   for (const auto& [key, value] : eventDic) {
-    if (!std::holds_alternative<std::monostate>(value)) _SendDic.emplace_back(std::string(WireName(key)), value);
+    if (!std::holds_alternative<std::monostate>(value)) SendDic.emplace_back(std::string(WireName(key)), value);
   }
   if (isAddDaysInfo) {
-    _SendDic.emplace_back("e_retention_days", GlobalData::retentionDayCount.Get());
-    _SendDic.emplace_back("e_play_days", GlobalData::activeDayCount.Get());
-    _SendDic.emplace_back("e_group_number", GlobalData::UserGroupId.Get());
+    SendDic.emplace_back("e_retention_days", GlobalData::retentionDayCount.Get());
+    SendDic.emplace_back("e_play_days", GlobalData::activeDayCount.Get());
+    SendDic.emplace_back("e_group_number", GlobalData::UserGroupId.Get());
   }
-  if (!_SendDic.empty()) Statistics::SendToSdk(eventName, _SendDic);
+  if (!SendDic.empty()) Statistics::SendToSdk(eventName, SendDic);
 }
 
 void StatisticsHelper_New::SendRecommendedEvent(const std::string& eventName, const TextParameters& dict) {
@@ -55,14 +55,17 @@ void StatisticsHelper_New::SendRecommendedEvent(const std::string& eventName, co
   sdk->SendRecomentEvent(eventName, object);
 }
 
-namespace {
-
-/// One keyed event with the day and group keys: the catalogue's common case.
-void Keyed(const std::string& eventName, KeyedParameters parameters, bool isAddDaysInfo = true) {
-  StatisticsHelper_New::Send(eventName, parameters, isAddDaysInfo);
+void StatisticsHelper_New::Keyed(const std::string& eventName,
+                                 std::initializer_list<std::pair<StatisticsBaseEvent, StatisticsValue>> parameters,
+                                 bool isAddDaysInfo) {
+  TempDic.assign(parameters.begin(), parameters.end());
+  Send(eventName, TempDic, isAddDaysInfo);
 }
 
-}  // namespace
+void StatisticsHelper_New::Keyed(const std::string& eventName, KeyedParameters&& parameters, bool isAddDaysInfo) {
+  TempDic = std::move(parameters);
+  Send(eventName, TempDic, isAddDaysInfo);
+}
 
 // App start and snapshot.
 
@@ -110,22 +113,22 @@ StatisticsHelper_New::Source_AppLaunch StatisticsHelper_New::Get_Source_AppLaunc
 }
 
 void StatisticsHelper_New::Send_Player_Snapshot() {
-  _SendDic.clear();
+  SendDic.clear();
   if (DataHelper::IsPlayerLogined()) {
-    if (auto login = DataHelper::GetPlayerLoginData()) _SendDic.emplace_back("firebase_u_id", login->userId);
+    if (auto login = DataHelper::GetPlayerLoginData()) SendDic.emplace_back("firebase_u_id", login->userId);
   }
-  _SendDic.emplace_back("e_count", GlobalData::appLaunchDailyCount.Get());
-  _SendDic.emplace_back("u_hint_count", DataHelper::GetHintCount());
-  _SendDic.emplace_back("u_video_token_count", DataHelper::GetVideoTokenCount());
-  _SendDic.emplace_back("u_bucket_count", DataHelper::GetBucketCount());
-  _SendDic.emplace_back("u_colored_count", DataHelper::GetAllFinishPicCount());
-  _SendDic.emplace_back("u_subscribe_status", Text(DataHelper::IsVip() ? "subscribe" : "unsubscribe"));
+  SendDic.emplace_back("e_count", GlobalData::appLaunchDailyCount.Get());
+  SendDic.emplace_back("u_hint_count", DataHelper::GetHintCount());
+  SendDic.emplace_back("u_video_token_count", DataHelper::GetVideoTokenCount());
+  SendDic.emplace_back("u_bucket_count", DataHelper::GetBucketCount());
+  SendDic.emplace_back("u_colored_count", DataHelper::GetAllFinishPicCount());
+  SendDic.emplace_back("u_subscribe_status", Text(DataHelper::IsVip() ? "subscribe" : "unsubscribe"));
   auto sdk = SDK::SDKManager::Instance();
-  _SendDic.emplace_back("u_notification_state", Text(sdk && sdk->GetPushState() ? "on" : "off"));
-  _SendDic.emplace_back("e_group_number", GlobalData::UserGroupId.Get());
-  _SendDic.emplace_back("e_retention_days", GlobalData::retentionDayCount.Get());
-  _SendDic.emplace_back("e_play_days", GlobalData::activeDayCount.Get());
-  Statistics::SendToSdk("v_snapshot_log", _SendDic);
+  SendDic.emplace_back("u_notification_state", Text(sdk && sdk->GetPushState() ? "on" : "off"));
+  SendDic.emplace_back("e_group_number", GlobalData::UserGroupId.Get());
+  SendDic.emplace_back("e_retention_days", GlobalData::retentionDayCount.Get());
+  SendDic.emplace_back("e_play_days", GlobalData::activeDayCount.Get());
+  Statistics::SendToSdk("v_snapshot_log", SendDic);
 }
 
 void StatisticsHelper_New::Send_NativeWrite(bool result) {
@@ -470,14 +473,14 @@ void StatisticsHelper_New::SendStarterPack(Action_StartersPack action) {
 
 void StatisticsHelper_New::Send_Ads_Revdata(const std::string& adformat, const std::string& network, double revenue,
                                             const std::string& picName, int count) {
-  _SendDic.clear();
-  _SendDic.emplace_back("ad_platform", Text("AdMob"));
-  _SendDic.emplace_back("adunit_format", adformat);
-  _SendDic.emplace_back("network_name", network);
-  _SendDic.emplace_back("publisher_revenue", revenue);
-  if (count > 0) _SendDic.emplace_back("e_amount", count);
-  if (!picName.empty()) _SendDic.emplace_back("e_object", picName);
-  Statistics::SendToSdk("ads_revdata", _SendDic);
+  SendDic.clear();
+  SendDic.emplace_back("ad_platform", Text("AdMob"));
+  SendDic.emplace_back("adunit_format", adformat);
+  SendDic.emplace_back("network_name", network);
+  SendDic.emplace_back("publisher_revenue", revenue);
+  if (count > 0) SendDic.emplace_back("e_amount", count);
+  if (!picName.empty()) SendDic.emplace_back("e_object", picName);
+  Statistics::SendToSdk("ads_revdata", SendDic);
 }
 
 void StatisticsHelper_New::Send_New_DeliveryStatisticser(const std::string& eventName) { Keyed(eventName, {}); }

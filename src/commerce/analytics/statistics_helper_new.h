@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -294,8 +295,14 @@ class StatisticsHelper_New {
   StatisticsHelper_New() = delete;
 
  private:
-  static inline Statistics::KeyedParameters _TempDic;
-  static inline Statistics::TextParameters _SendDic;
+  /// One keyed event: the parameters go into the shared map, then out with (by default) the day and group keys.
+  static void Keyed(const std::string& eventName,
+                    std::initializer_list<std::pair<StatisticsBaseEvent, Statistics::StatisticsValue>> parameters,
+                    bool isAddDaysInfo = true);
+  static void Keyed(const std::string& eventName, Statistics::KeyedParameters&& parameters, bool isAddDaysInfo = true);
+
+  static inline Statistics::KeyedParameters TempDic;
+  static inline Statistics::TextParameters SendDic;
 };
 
 }  // namespace Tessary

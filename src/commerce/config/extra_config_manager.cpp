@@ -5,6 +5,7 @@
 
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
+#include "engine/core/log.h"
 #include "framework/util/parse_helper.h"
 
 namespace Tessary {
@@ -67,6 +68,7 @@ void ExtraConfigManager::RaiseRefresh(bool isOnInitDefaultData) {
 
 void ExtraConfigManager::OnSDKReceiveServerConfig(const std::optional<SDK::StringMap>& map) {
   if (!map) return;
+  engine::LogInfo("ExtraConfigManager: {} values delivered", map->size());
   for (const auto& [key, value] : *map) {
     if (value.empty()) continue;  // An empty value keeps the earlier one.
     if (IsGroupedKey(key)) {

@@ -16,6 +16,7 @@
 namespace Tessary {
 
 struct DataInitFinishArgs;
+struct FinishLoadDiscountIapConfigArgs;
 struct RequestPurchaseProductArgs;
 
 /// The one way to buy: asks the store for the prices of every product of the map, serves display prices (the map's
@@ -87,7 +88,7 @@ class PayManager final : public Game::EngineSingleton<PayManager> {
   void SendPurchaseEvent(const SDK::PayResultInfo& result);
   /// Grants, consumes and reports the orders that waited for their product to become known.
   void RetryUnknownPaidOrders();
-  void OnDiscountLoaded(const std::shared_ptr<struct FinishLoadDiscountIapConfigArgs>& args);
+  void OnDiscountLoaded(const std::shared_ptr<FinishLoadDiscountIapConfigArgs>& args);
   void MarkInPaying();
   void MarkFinishPaying();
   void StartRemovePayFlagTimer();

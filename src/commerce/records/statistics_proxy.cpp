@@ -20,8 +20,8 @@ namespace {
 /// Hands a new total to both generations of the milestones.
 template <typename Check>
 void BothGenerations(Check check) {
-  if (auto first = DeliveryStatisticser::Instance()) check(*first);
-  if (auto second = DeliveryStatisticser_New::Instance()) check(*second);
+  if (auto first = DeliveryStatisticser::InstanceNotAutoCreate()) check(*first);
+  if (auto second = DeliveryStatisticser_New::InstanceNotAutoCreate()) check(*second);
 }
 
 }  // namespace
@@ -94,11 +94,11 @@ void StatisticsProxy::OnFinishAllPaint(const std::shared_ptr<FinishAllPaintArgs>
   const int total = ++m_SaveData->finishPaintCount_total;
   ++m_SaveData->finishPaintCount_day;
   const float seconds = m_SaveData->paintSecond_total;
-  if (auto first = DeliveryStatisticser::Instance()) {
+  if (auto first = DeliveryStatisticser::InstanceNotAutoCreate()) {
     first->CheckFinishPicture(total);
     first->CheckPaintTime(seconds);
   }
-  if (auto second = DeliveryStatisticser_New::Instance()) {
+  if (auto second = DeliveryStatisticser_New::InstanceNotAutoCreate()) {
     second->CheckFinishPicture(total);
     second->CheckPaintTime(seconds);
   }

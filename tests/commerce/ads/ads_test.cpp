@@ -54,6 +54,18 @@ TEST_F(AdsTest, ElapseRuleRewardsAFailureReportedMoreThan25SecondsAfterTheReques
   }
 }
 
+TEST_F(AdsTest, TheAdapterKeepsOnlyTheLatestVideoActions) {
+  std::vector<std::string> heard;
+  AdManager::m_AdControl->SetPlayVideoComplete([&] { heard.push_back("first"); });
+  AdManager::m_AdControl->SetPlayVideoComplete([&] { heard.push_back("second"); });
+  AdManager::m_AdControl->SetVideoPlayFailed([&] { heard.push_back("failed"); });
+  AdManager::m_AdControl->SetVideoPlayFailed(nullptr);
+  sdk->PlayVideoComplete();
+  sdk->mPlayFailed();
+  EXPECT_EQ(heard, (std::vector<std::string>{"second"}));
+  EXPECT_FALSE(AdManager::CanWatchVideoAD());  // Nothing ready: no load is asked for, the answer is no.
+}
+
 TEST_F(AdsTest, OneVideoAtATimeAndAWatchedOneCounts) {
   LoadAll();
   int calls = 0;
@@ -226,6 +238,19 @@ TEST_F(AdShowCheckerTest, WarmBootShowsWithinItsWindowLimit) {
   ReturnToFront(50);  // 60 minutes after the second show.
   EXPECT_EQ(sdk->interstitialsShown, 3);
   EXPECT_EQ(sdk->Events("ad_show_rate").size(), 6u);
+}
+
+TEST_F(AdShowCheckerTest, AReturnCausedByAnAdShowsNoWarmBootInterstitial) {
+  GlobalData::retentionDayCount.Set(3);
+  Configure({{"warm_boot_inter_day", "0"}, {"warm_boot_inter_max", "-1"}, {"inter_cd", "0"}});
+  AdManager::ShowInterstitialAD();
+  Game::GameSystem::onApplicationPauseCallback(true);
+  Game::GameSystem::onApplicationPauseCallback(false);
+  SDK::SDKManager::OnAppReturnFront(1);
+  EXPECT_EQ(sdk->interstitialsShown, 1);
+  Seconds(2.1);
+  SDK::SDKManager::OnAppReturnFront(2);
+  EXPECT_EQ(sdk->interstitialsShown, 2);
 }
 
 TEST_F(AdShowCheckerTest, WarmBootStaysOffWithoutItsStartDayAndWhilePaying) {

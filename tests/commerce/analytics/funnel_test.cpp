@@ -127,6 +127,19 @@ TEST_F(ShowCheckerTest, TwoUninterruptedSecondsInsideTheListShowThePicture) {
   EXPECT_FALSE(checker->Enabled());
 }
 
+TEST_F(ShowCheckerTest, APictureThatDidNotLoadOrAListWithoutBoundsNeverShows) {
+  checker->OnPicLoadFinish(false);
+  Frames(150);
+  EXPECT_TRUE(Steps().empty());
+  checker->OnPicLoadFinish(true);
+  checker->SetWindowType(PicViewType::Featured);  // No show check for this list.
+  Frames(150);
+  EXPECT_TRUE(Steps().empty());
+  checker->SetWindowType(PicViewType::MyPaint);  // Its top panel has not been registered: the area stays empty.
+  Frames(150);
+  EXPECT_TRUE(Steps().empty());
+}
+
 TEST_F(FunnelTest, SendPointListsOfToday) {
   const std::string today = YTime::DateTime::UtcNow().Format("yyyy-MM-dd");
   const std::string yesterday = YTime::DateTime::UtcNow().AddDays(-1).Format("yyyy-MM-dd");

@@ -79,6 +79,8 @@ TEST_F(PurchasesTest, DisplayPricesFallBackToTheMapsUsPriceUntilTheStoreAnswers)
   // An empty answer (from the cache) empties the table; the saved file keeps the last list.
   pay->OnRequestPurchaseProductsResult({});
   EXPECT_EQ(pay->GetProductShowPrice(ProductName::hint_package1), "$0.99");
+  // The file is the record's text under the record cipher, not readable JSON.
+  EXPECT_EQ(Read(IapMapConfigData::FilePath()).find("veyrin_hint_1"), std::string::npos);
   IapMapConfigData reread;
   reread.Init();
   ASSERT_TRUE(reread.GetProductInfoList());

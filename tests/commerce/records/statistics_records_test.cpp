@@ -6,7 +6,9 @@
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_proxy.h"
 #include "commerce/records/statistics_special_data_proxy.h"
+#include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
+#include "common/events/payloads/common_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "data/files/serialize_util.h"
 #include "engine/io/file.h"
@@ -103,6 +105,20 @@ TEST_F(StatisticsRecordsTest, PaintingCountsFreeHintsFirstEntriesAndTime) {
   EXPECT_EQ(proxy.data()->useHintCount_total, 1);
   EXPECT_NEAR(proxy.data()->paintSecond_total, 1.0, 0.05);
   EXPECT_NEAR(data.liquidityStatisticsProxy()->data()->paintSecond_total, 1.0, 0.05);
+}
+
+TEST_F(StatisticsRecordsTest, NewTotalsReachBothMilestoneGenerations) {
+  FD::DataManager& data = LoadAll();
+  DeliveryStatisticser::Instance();
+  DeliveryStatisticser_New::Instance();
+  GameResponse::Common::onDataInitFinish(std::make_shared<DataInitFinishArgs>());
+  GameResponse::Paint::onFinishAllPaint(std::make_shared<FinishAllPaintArgs>());
+  data.statisticsProxy()->UseBucketSuccess();
+  EXPECT_EQ(sdk->EventNames(), (std::vector<std::string>{"u_finish_count_new", "u_finish_count_new_24_1",
+                                                         "u_use_bucket_new", "u_use_bucket_new_24_1"}));
+  ASSERT_EQ(sdk->launches.size(), 2u);
+  EXPECT_EQ(sdk->launches[0].name, "u_finish_count");
+  EXPECT_EQ(sdk->launches[1].name, "u_use_bucket");
 }
 
 TEST_F(StatisticsRecordsTest, APictureCountsOncePerKindOfAction) {
