@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/events/game_response_paint.h"
@@ -16,6 +18,7 @@
 #include "data/records/picture_group.h"
 #include "engine/core/log.h"
 #include "framework/json/json_helper.h"
+#include "framework/threading/main_loop.h"
 #include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::testing {
@@ -65,11 +68,14 @@ class LogRecorder {
   int id_;
 };
 
-/// A data folder with a player-save folder, and a catalogue of the test's own pictures.
+/// A data folder with a player-save folder, the main-thread queue that start-up makes, and a catalogue of the test's
+/// own pictures.
 class ProgressTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    // The load's storage cleaning ends only once its reports have come through the queue.
+    Game::MainLoop::Init();
     std::filesystem::create_directories(root + "/PlayerSave");
     auto owned = std::make_unique<FixtureCatalogue>();
     catalogue = owned.get();
@@ -101,13 +107,20 @@ class ProgressTest : public DataTest {
   }
 
   static constexpr double kLoadFrameSeconds = 1.0 / 60;
+  /// How long a load may take before the test gives up on it.
+  static constexpr std::chrono::seconds kLoadWaitLimit{20};
 
   /// The whole local load of the data owner.
   static FD::DataManager& LoadAll() {
     auto manager = FD::DataManager::Instance();
     manager->LoadData();
-    // The storage cleaning of the load waits on game time, so these frames move the clock on.
-    for (int frame = 0; frame < 600 && !manager->isDone(); ++frame) engine::Frame::Run(kLoadFrameSeconds);
+    // The storage cleaning of the load deletes files on a thread of its own and polls it on game time, so the frames
+    // move the clock on until the load ends, however long that thread takes to be scheduled.
+    const auto deadline = std::chrono::steady_clock::now() + kLoadWaitLimit;
+    while (!manager->isDone() && std::chrono::steady_clock::now() < deadline) {
+      engine::Frame::Run(kLoadFrameSeconds);
+      std::this_thread::yield();
+    }
     EXPECT_TRUE(manager->isDone());
     return *manager;
   }
