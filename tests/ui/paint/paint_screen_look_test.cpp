@@ -14,6 +14,7 @@
 #include "paint_screen_fixture.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/paint_view_tool_third.h"
+#include "ui/paint/panel_paint_high_light_select.h"
 
 namespace Tessary::UI::paint_test {
 namespace {
@@ -102,6 +103,29 @@ TEST_P(PaintScreenLookTest, ThePaletteAndToolsLieOverTheCanvas) {
   screen->Hint()->PlaySpecialTipAnimation();
   Seconds(1);
   Shot("tips");
+
+  // The finished swatch at the end of the palette, slid into view.
+  screen->Hint()->StopSpecialTipAnimation();
+  Palette()->AdjustItemToMiddle(Palette()->FindItem(1), false, {});
+  Seconds(1);
+  Shot("finished_swatch");
+}
+
+TEST_P(PaintScreenLookTest, TheHighlightChooserAndTheFlightBack) {
+  Open(Tiles(6, 8, 40, 12));
+  PaintSelectedColor();
+  Seconds(3);
+  Panel_PaintHighLightSelect::ShowView();
+  Seconds(1);
+  Manager().GetWindow<Panel_PaintHighLightSelect>()->OnItemSelect(4);
+  Seconds(1);
+  Shot("highlight_chooser");
+  Manager().GetWindow<Panel_PaintHighLightSelect>()->HideView();
+  Seconds(1);
+
+  TapNamed("btn_back");
+  Frames(8);  // The canvas is already whole: the thumbnail sets off towards its cell.
+  Shot("flying_back");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintScreenLookTest, ::testing::ValuesIn(kDevices),

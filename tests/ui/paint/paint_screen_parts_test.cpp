@@ -20,10 +20,12 @@
 #include "engine/ui/ui_image.h"
 #include "framework/ui/scale_button.h"
 #include "paint_screen_fixture.h"
+#include "progress/progress_fixture.h"
 #include "ui/paint/bucket_tool.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/locate_btn.h"
 #include "ui/paint/paint_view_tool_third.h"
+#include "ui/paint/paint_view_window_listener.h"
 #include "ui/paint/panel_paint_high_light_select.h"
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/paint/pop_reward_checker.h"
@@ -46,6 +48,13 @@ class Hearer final : public engine::Object {
   int exits = 0, resets = 0;
   std::vector<int> chosen;
 };
+
+/// Stand-ins for the store windows, known by their class names, and a window of a class derived from one.
+class StoreWindow : public Game::UI::BaseWindow {
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty&) override {}
+};
+class StoreWindowPlus final : public StoreWindow {};
 
 class PaintScreenPartsTest : public PaintScreenTest {
  protected:
@@ -71,6 +80,84 @@ class PaintScreenPartsTest : public PaintScreenTest {
 
   engine::Ref<Hearer> hearer;
 };
+
+TEST_F(PaintScreenPartsTest, AFinishedPictureOpensWithItsNoticeAndNoPalette) {
+  auto catalogue = std::make_unique<Tessary::testing::FixtureCatalogue>();
+  auto picture = std::make_shared<NormalPicture>();
+  picture->picName = "tiles";
+  catalogue->pictures["tiles"] = picture;
+  PictureCatalogue::Use(std::move(catalogue));
+  auto saved = std::make_shared<SavePaintedDataArgs>();
+  saved->picNameID = "tiles";
+  saved->isFinishPaint = true;
+  GameResponse::Paint::onSavePaintedData(saved);
+  ASSERT_TRUE(DataHelper::IsPictureHasFinished("tiles"));
+  Open(Tiles(3, 2, 40, 3));
+  engine::Ref<engine::Node> notice = screen->GetNode().FindDescendant("rect_notice");
+  ASSERT_TRUE(notice->ActiveSelf());
+  EXPECT_EQ(notice->FindDescendant("lb_notice")->GetComponent<engine::Label>()->Text(), "Completed!");
+  Seconds(5);
+  EXPECT_TRUE(notice->ActiveSelf()) << "it stays";
+  EXPECT_FALSE(Palette()->isShown());
+  EXPECT_FALSE(Palette()->curSelItem());
+  EXPECT_TRUE(screen->Hint()->isShown());
+  EXPECT_TRUE(screen->Bucket()->isShown());
+  PictureCatalogue::Use(nullptr);
+}
+
+TEST_F(PaintScreenPartsTest, TheHintButtonPulsesAfterAPauseButNeverWithoutHints) {
+  DataHelper::RecordUseHintCount(1);  // A player who has used hints before sees the pulse, not the hand.
+  Open(Tiles(3, 4, 40, 3));
+  TapAt(RoomPoint(1));
+  Seconds(14);
+  EXPECT_FALSE(screen->Hint()->IsTipPlaying());
+  TapAt(RoomPoint(4));  // Painting again pushes the reminder back.
+  Seconds(14);
+  EXPECT_FALSE(screen->Hint()->IsTipPlaying());
+  Seconds(1.5);
+  EXPECT_TRUE(screen->Hint()->IsTipPlaying());
+  EXPECT_FALSE(screen->Hint()->IsSpecialTipPlaying());
+
+  DataHelper::AddHintCount(-DataHelper::GetHintCount(), PropChangedReason::Editor);
+  Seconds(3);
+  TapAt(RoomPoint(7));
+  Seconds(16);
+  EXPECT_FALSE(screen->Hint()->IsTipPlaying()) << "no hints, no reminder";
+}
+
+TEST_F(PaintScreenPartsTest, TheHandShowsOnceToAPlayerWhoNeverUsedAHint) {
+  Open(Tiles(3, 4, 40, 3));
+  TapAt(RoomPoint(1));
+  Seconds(15.5);
+  EXPECT_TRUE(screen->Hint()->IsSpecialTipPlaying());
+  EXPECT_TRUE(Panel_PaintView_Third::HasTipHintToolSpecialAni());
+  Seconds(4);
+  TapAt(RoomPoint(4));
+  Seconds(15.5);
+  EXPECT_FALSE(screen->Hint()->IsSpecialTipPlaying()) << "once an install";
+  EXPECT_TRUE(screen->Hint()->IsTipPlaying());
+}
+
+TEST_F(PaintScreenPartsTest, TheBannerMayShowOnlyWhileNoStoreLiesOverThePaintingScreen) {
+  Open(Tiles(3, 2, 40, 3));
+  engine::Ref<PaintViewWindowListener> banner = screen->GetNode().GetComponent<PaintViewWindowListener>();
+  ASSERT_TRUE(banner) << "the layout attaches the watcher";
+  EXPECT_TRUE(banner->GetCurrentBannerStatus());
+  engine::Ref<StoreWindow> store = engine::Node::Create("store")->AddComponent<StoreWindow>();
+  engine::Ref<StoreWindowPlus> other = engine::Node::Create("other")->AddComponent<StoreWindowPlus>();
+  Manager().onWindowShowImmediate.Raise(*other);
+  EXPECT_TRUE(banner->GetCurrentBannerStatus()) << "a class derived from a store window does not count";
+  Manager().onWindowShowImmediate.Raise(*store);
+  EXPECT_FALSE(banner->GetCurrentBannerStatus());
+  Manager().onWindowHideImmediate.Raise(*store);
+  EXPECT_TRUE(banner->GetCurrentBannerStatus());
+
+  TapNamed("btn_back");
+  Seconds(1);
+  EXPECT_FALSE(banner->GetCurrentBannerStatus());
+  Manager().onWindowShowImmediate.Raise(*store);
+  EXPECT_EQ(banner->ShownTargetWindowCount(), 0u) << "nothing is noted while the painting screen is away";
+}
 
 TEST_F(PaintScreenPartsTest, ToolCountersReadAsTheStock) {
   Open(Tiles(3, 2, 40, 3));
