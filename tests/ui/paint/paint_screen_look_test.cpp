@@ -12,6 +12,7 @@
 #include "engine/render_fixture.h"
 #include "engine/ui/canvas_scaler.h"
 #include "paint_screen_fixture.h"
+#include "progress/progress_fixture.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/paint_view_tool_third.h"
 #include "ui/paint/panel_paint_high_light_select.h"
@@ -126,6 +127,19 @@ TEST_P(PaintScreenLookTest, TheHighlightChooserAndTheFlightBack) {
   TapNamed("btn_back");
   Frames(8);  // The canvas is already whole: the thumbnail sets off towards its cell.
   Shot("flying_back");
+}
+
+TEST_P(PaintScreenLookTest, AFinishedPictureSaysSo) {
+  auto catalogue = std::make_unique<Tessary::testing::FixtureCatalogue>();
+  catalogue->pictures["tiles"] = std::make_shared<NormalPicture>();
+  PictureCatalogue::Use(std::move(catalogue));
+  auto saved = std::make_shared<SavePaintedDataArgs>();
+  saved->picNameID = "tiles";
+  saved->isFinishPaint = true;
+  GameResponse::Paint::onSavePaintedData(saved);
+  Open(Tiles(6, 8, 40, 12));
+  Shot("completed");
+  PictureCatalogue::Use(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintScreenLookTest, ::testing::ValuesIn(kDevices),
