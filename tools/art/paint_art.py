@@ -7,7 +7,7 @@ supersampling, into assets/ui/atlas/paint/<sprite>.png:
   The last frame is the finished look.
 - spark: the soft round dot of the particles that trail a finished swatch.
 - highlight_*: the samples of the highlight styles in the highlight chooser, white patterns that the chooser lays
-  on a muted tile: dots, stripes, hearts, stars, a checker and a grid, and a plain tile for the styles of one colour.
+  on a tile of the style's colour: dots, diagonal stripes and checks as the picture draws them, and a plain tile.
 
 Run it again after changing a drawing:
 
@@ -110,26 +110,11 @@ def tiled(cells, shape):
     return inside
 
 
-def heart(u, v):
-    x, y = (u - 0.5) * 2.6, (0.45 - v) * 2.6
-    return (x * x + y * y - 1) ** 3 - x * x * y ** 3 < 0
-
-
-def star(u, v):
-    x, y = u - 0.5, v - 0.5
-    r = math.hypot(x, y)
-    a = math.atan2(y, x) + math.pi / 2
-    edge = 0.2 + 0.14 * (0.5 + 0.5 * math.cos(5 * a))
-    return r < edge
-
-
+# The styles the picture's highlight draws: dots, diagonal stripes, checks and an even tint.
 HIGHLIGHTS = {
-    "highlight_dots": tiled(4, lambda u, v: math.hypot(u - 0.5, v - 0.5) < 0.2),
-    "highlight_stripes": lambda x, y: ((x + y) * 6) % 1 < 0.4,
-    "highlight_hearts": tiled(3, heart),
-    "highlight_stars": tiled(3, star),
-    "highlight_checker": tiled(4, lambda u, v: (u < 0.5) != (v < 0.5)),
-    "highlight_grid": tiled(4, lambda u, v: u < 0.16 or v < 0.16),
+    "highlight_dots": tiled(4, lambda u, v: math.hypot(u - 0.5, v - 0.5) < 0.28),
+    "highlight_stripes": lambda x, y: abs(((x + y) * 4) % 1 - 0.5) > 0.25,
+    "highlight_checker": tiled(4, lambda u, v: (abs(u - 0.5) < 0.25) == (abs(v - 0.5) < 0.25)),
     "highlight_plain": lambda x, y: True,
 }
 
