@@ -182,5 +182,17 @@ TEST_F(PaintScreenJourneyTest, AHintWithNoStockIsPaidWithAVideoToken) {
   EXPECT_EQ(hearer->hints, std::vector<int>{1});
 }
 
+TEST_F(PaintScreenJourneyTest, ABucketWithNoStockTakesAVideoTokenOnceTheFillSucceeded) {
+  DataHelper::AddBucketCount(-DataHelper::GetBucketCount(), PropChangedReason::Editor);
+  DataHelper::AddVideoTokenCount(1, PropChangedReason::Editor);
+  Open(Tiles(3, 2, 40, 3));
+  Tap(screen->Bucket()->Button()->GetNode());
+  ASSERT_TRUE(RunFramesUntil([&] { return controller->GetCurrentRuntimeData()->GetRoomGroup(1)->remainRooms.empty(); },
+                             std::chrono::seconds(20)));
+  Seconds(1);
+  EXPECT_EQ(DataHelper::GetVideoTokenCount(), 0);
+  EXPECT_EQ(DataHelper::GetBucketCount(), 0);
+}
+
 }  // namespace
 }  // namespace Tessary::UI::paint_test
