@@ -490,7 +490,10 @@ void Panel_PaintView_Third::OnBackBtnClick() {
 }
 
 void Panel_PaintView_Third::BackAfterCanvasTween() {
-  const engine::Ref<Panel_PaintViewTransition> transition = Panel_PaintViewTransition::ShowView();
+  // The transition waits for a thumbnail that a picture without a name never sends, so such a picture leaves
+  // without it rather than leaving the player behind the input blocker.
+  const engine::Ref<Panel_PaintViewTransition> transition =
+      m_picName.empty() ? engine::Ref<Panel_PaintViewTransition>() : Panel_PaintViewTransition::ShowView();
   if (transition && PaintController::InstanceNotAutoCreate()) {
     if (std::optional<CornerInfo> corners = PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos()) {
       transition->SetPicPosAndSize(*corners);

@@ -25,22 +25,16 @@ namespace {
 /// then cached. Empty when neither exists.
 std::shared_ptr<FD::TextureCache> LoadPaintedThumbnail(const std::string& picName) {
   // TODO: CacheExtension::LoadPictureSmart, which also recovers a finished picture's thumbnail from the network.
-  const engine::Ref<FD::DataCacheManager> caches = FD::DataCacheManager::InstanceNotAutoCreate();
+  const engine::Ref<FD::DataCacheManager> caches = FD::DataCacheManager::Instance();
+  if (!caches || !PathDefine::IsSafeFileName(picName)) return {};
   const PicAspectType aspect = DataHelper::IsWallpaperPic(picName) ? PicAspectType::Wallpaper : PicAspectType::Normal;
-  if (caches) {
-    if (auto cached = caches->GetTextureCache(picName, PicTextureType::Paint_Low, aspect)) return cached;
-  }
-  if (!PathDefine::IsSafeFileName(picName)) return {};
+  if (auto cached = caches->GetTextureCache(picName, PicTextureType::Paint_Low, aspect)) return cached;
   auto bytes = engine::ReadFile(PathDefine::GetPicTexturePath(picName, PicTextureType::Paint_Low, aspect));
   if (!bytes) return {};
   auto image = engine::DecodeImage(*bytes, picName);
   if (!image) return {};
-  engine::Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*image));
-  if (!caches) {
-    engine::Destroy(texture);
-    return {};
-  }
-  return caches->CacheTexture(picName, PicTextureType::Paint_Low, aspect, texture, false);
+  return caches->CacheTexture(picName, PicTextureType::Paint_Low, aspect, engine::Texture::FromImage(std::move(*image)),
+                              false);
 }
 
 }  // namespace
