@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/events/game_response_paint.h"
@@ -104,7 +106,11 @@ class ProgressTest : public DataTest {
   static FD::DataManager& LoadAll() {
     auto manager = FD::DataManager::Instance();
     manager->LoadData();
-    for (int frame = 0; frame < 60 && !manager->isDone(); ++frame) Frames();
+    // A player with more than ten finished pictures has their older files cleaned on a thread of its own.
+    for (int frame = 0; frame < 5000 && !manager->isDone(); ++frame) {
+      Frames();
+      if (frame >= 60) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(manager->isDone());
     return *manager;
   }
