@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/ads/ad_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -419,9 +420,7 @@ void Panel_PaintView_Third::ShowPaintToolCount() {
   bucketTool->RefreshCount(DataHelper::GetBucketCount(), false);
 }
 
-void Panel_PaintView_Third::ForceCheckState() {
-  // TODO: AdManager::CheckVideoStateNow
-}
+void Panel_PaintView_Third::ForceCheckState() { AdManager::CheckVideoStateNow(); }
 
 // The notice.
 
