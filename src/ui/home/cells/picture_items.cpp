@@ -6,7 +6,6 @@
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "engine/core/input.h"
-#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -239,7 +238,7 @@ void NormalListPictureItem::TryToShowUnlikeMask() {
   if (menu && m_picData) menu->Show(GetViewType(), m_picName, std::nullopt);
 }
 
-void NormalListPictureItem::OnPointerDownUnlock() {
+void NormalListPictureItem::OnPointerDownUnlock() { CanLockScrollRectCtrl::Instance()->SwitchLock(false); }
 
 void NormalListPictureItem::OnPointerUpUnlock() {
   CanLockScrollRectCtrl* lock = CanLockScrollRectCtrl::Instance();
