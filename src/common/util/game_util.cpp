@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"
