@@ -95,7 +95,9 @@ void NewPaintedWindow::OnBeforeShow() {
       m_IsDirty = false;
       multPageList->ClearData();
       for (PaintTagType type : allPaintedTagTypes) {
-        multPageList->AddData(std::make_shared<ScrollViewItemData>("SinglePictureList", std::any(type)));
+        // Each page fills the page view.
+        multPageList->AddData(
+            std::make_shared<ScrollViewItemData>("SinglePictureList", std::any(type), multPageList->ViewSize()));
       }
       multPageList->Refresh(true);
     } else {
