@@ -6,8 +6,8 @@
 #include "data/records/base_picture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "framework/text/text_format.h"
 #include "ui/widgets/effects/circle_image.h"
 
@@ -93,9 +93,7 @@ void FeaturePicLockMaskComp::PlayHideAni() {
   engine::Sequence sequence = engine::Sequence::Create(self);
   if (icon) {
     sequence.Insert(0, engine::Tween::Scale(icon->NodeRef(), kIconScale, kFadeSeconds).SetEase(engine::Ease::InQuad));
-    sequence.Insert(
-        0,
-        engine::Tween::Fade(icon, 0, kFadeSeconds).SetEase(engine::Ease::InQuad));
+    sequence.Insert(0, engine::Tween::Fade(icon, 0, kFadeSeconds).SetEase(engine::Ease::InQuad));
   }
   auto dropAndFade = [&](const engine::Ref<engine::Label>& label, glm::vec2 origin, float at) {
     if (!label) return;
