@@ -19,6 +19,7 @@
 #include "engine/core/settings.h"
 #include "engine/io/resources.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/home/shell/game_main_window.h"
 
 extern char** environ;
 
@@ -36,8 +37,8 @@ constexpr auto kGiveUp = std::chrono::seconds(60);
 bool HomeIsUsable() {
   if (!Tessary::GlobalData::dataInitFinished) return false;
   engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
-  // TODO: UIManager::IsWindowShown<GameMainWindow> — the home window itself, once it exists.
-  return windows && !windows->IsWindowShown<Tessary::Panel_PreLoading>();
+  return windows && windows->IsWindowShown<Tessary::UI::GameMainWindow>() &&
+         !windows->IsWindowShown<Tessary::Panel_PreLoading>();
 }
 
 float SplashSeconds() {

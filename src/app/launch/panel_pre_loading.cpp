@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 
 namespace Tessary {
@@ -30,8 +31,7 @@ void Panel_PreLoading::OnBeforeShow(const Game::UI::UIWindowContextData&) {
 }
 
 void Panel_PreLoading::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {
-  // TODO: UIManager::ShowWindow<GameMainWindow> — the home window, once it exists.
-  engine::LogError("Panel_PreLoading: the data are ready, but there is no home window (GameMainWindow) to show");
+  Game::UI::UIManager::Instance()->ShowWindow<UI::GameMainWindow>();
   Game::UI::UIManager::Instance()->DestroyWindow<Panel_PreLoading>();
   GameUtil::ClearMemory(true);
   if (UIBridge::onEnterGameView.HasHandlers()) {

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"
@@ -110,6 +111,8 @@ glm::vec2 GameUtil::GetCanvasRatio() { return GetUICanvasSize() / kDesignCanvas;
 glm::vec2 GameUtil::GetPadCanvasRatio() { return GetUICanvasSize() / kPadDesignCanvas; }
 
 float GameUtil::GetCurAspect() { return engine::Screen::Width() / engine::Screen::Height(); }
+
+bool GameUtil::IsIPhoneX() { return engine::CanvasScaler::HasNotch(); }
 
 bool GameUtil::IsIPad() {
   const glm::vec2 canvas = GetUICanvasSize();

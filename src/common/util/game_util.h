@@ -59,7 +59,8 @@ class GameUtil {
   static float GetOriginalAspect() { return kOriginalAspect; }
   static float GetCurAspect();
   static bool IsIPad();
-  static bool IsIPhoneX() { return false; }
+  /// A phone whose screen has a notch at the top and a home indicator at the bottom.
+  static bool IsIPhoneX();
   static bool IsIPadWithoutPhysicalHomeButton() { return false; }
   static glm::vec2 GetIOSDevicePT() { return {0, 0}; }
   static bool IsWifi();

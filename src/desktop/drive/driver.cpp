@@ -275,6 +275,10 @@ engine::Status Driver::Execute(const Command& command) {
     Frame();
   } else if (const auto* paint = std::get_if<drive::Paint>(&command)) {
     return PaintRooms(paint->count);
+  } else if (const auto* open = std::get_if<Open>(&command)) {
+    return OpenPicture(open->picture);
+  } else if (std::holds_alternative<Dismiss>(command)) {
+    return DismissPopups();
   }
   return {};
 }

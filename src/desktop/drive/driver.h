@@ -42,6 +42,8 @@ class Driver {
   void Drag(glm::vec2 from, glm::vec2 to);
   void PrintTree() const;
   engine::Status PaintRooms(int count);
+  engine::Status OpenPicture(const std::string& picture);
+  engine::Status DismissPopups();
   engine::Status Shot(const std::string& file) const;
 
   Host& host_;

@@ -125,6 +125,12 @@ const std::map<std::string, Parser>& Parsers() {
          if (rest.empty()) return engine::Error{verb + " takes a text"};
          return Type{rest};
        }},
+      {"open",
+       [](const std::string&, const std::string& rest) -> engine::Result<Command> {
+         if (Words(rest).size() > 1) return engine::Error{"open takes at most one picture name"};
+         return Open{rest};
+       }},
+      {"dismiss", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Dismiss{}); }},
       {"back", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Back{}); }},
       {"pause", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Pause{}); }},
       {"resume", [](const std::string& verb, const std::string& rest) { return NoArguments(verb, rest, Resume{}); }},
@@ -137,10 +143,13 @@ const std::map<std::string, Parser>& Parsers() {
          return Sdk{message, text};
        }},
       {"shot",
-       [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
-         if (rest.size() < 5 || rest.substr(rest.size() - 4) != ".png") return engine::Error{verb + " takes FILE.png"};
-         return Shot{rest};
-       }},
+       [](const std::string& verb, const std::string& rest) -> engine::
+                                                                Result<Command> {
+                                                                  if (rest.size() < 5 ||
+                                                                      rest.substr(rest.size() - 4) != ".png")
+                                                                    return engine::Error{verb + " takes FILE.png"};
+                                                                  return Shot{rest};
+                                                                }},
   };
   return parsers;
 }

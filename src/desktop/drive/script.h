@@ -57,6 +57,12 @@ struct Paint {
 struct Shot {
   std::string file;
 };
+/// Scrolls the gallery to a picture's cell and taps it: the named picture, or the first free one not yet finished.
+struct Open {
+  std::string picture;  ///< Empty for the first free unfinished picture.
+};
+/// Closes the guides and pop-ups that are up, the way a player would: a tap on a guide, a close button, or back.
+struct Dismiss {};
 /// Delivers a native SDK message to the game: the handler's name, then the text (which may be empty).
 struct Sdk {
   std::string message;
@@ -64,7 +70,7 @@ struct Sdk {
 };
 
 using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
-                             Windows, Tree, Shot, Sdk, Paint>;
+                             Windows, Tree, Shot, Sdk, Paint, Open, Dismiss>;
 
 struct Line {
   int number;

@@ -17,9 +17,13 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/routines/coroutine_controller.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/home/cells/cell_tags.h"
+#include "ui/home/shell/game_main_window.h"
+#include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -314,8 +318,11 @@ void UILogicController::CheckNetConnect(Action onAvailable, Action onFailed) {
 
 void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItemClickArgs>& args, Action action) {
   if (args && !args->picName.empty() && args->IPictureWindow) {
-    // TODO: IPictureWindowAgent's ad-unlock price component for the picture — when the window has one, it plays its
-    //       unlock animation and runs the action at its end.
+    UI::IPictureWindowAgent* agent = UI::IPictureWindowAgent::From(args->IPictureWindow);
+    if (engine::Ref<UI::CoinPriceComponent> price = agent ? agent->GetADUnlockComponent(args->picName) : nullptr) {
+      price->PlayADUnlockAnimation(std::move(action));
+      return;
+    }
   }
   // Without that component the action runs at once, so that the spent token or the watched video enters the picture.
   if (action) action();
@@ -324,7 +331,8 @@ void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItem
 // Entering.
 
 void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress) {
-  // TODO: UIManager::HideWindow<GameMainWindow> with its animation and HideWindow<Panel_JigsawFinish> without.
+  Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
+  // TODO: UIManager::HideWindow<Panel_JigsawFinish> without animation.
   // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> when isTidy, else <Panel_Loading>, with "picName"; and,
   //       when startProgress, its StartProgress with the needs-download flag below.
   [[maybe_unused]] const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
@@ -395,7 +403,8 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   const FD::DailyTask* task = DataHelper::GetDailyTask();
   m_dailyTaskRecordCount = task ? task->count : 0;
   // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
-  // TODO: UIManager::HideWindow<GameMainWindow> and <Panel_JigsawFinish> with animation,
+  Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
+  // TODO: UIManager::HideWindow<Panel_JigsawFinish> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
   //       without; DestroyWindow<Panel_ActvityFlipDetailView>.
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
@@ -407,7 +416,7 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
 
 void UILogicController::OnLoadingViewExit(const std::shared_ptr<LoadingViewExitArgs>& args) {
   if (args->exitReason == LoadingViewExitArgs::ExitReason::LoadingFinish) return;
-  // TODO: UIManager::ShowWindow<GameMainWindow>
+  Game::UI::UIManager::Instance()->ShowWindow<UI::GameMainWindow>();
 }
 
 void UILogicController::OnUMPShowComplete(bool result) {

@@ -12,9 +12,12 @@
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/home/cells/long_press_mask_comp.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 
@@ -109,7 +112,7 @@ void UILogicController::AfterExitSteps(const std::string& picName) {
 }
 
 void UILogicController::BackToLibrary(const std::string& picName, bool isWallpaper) {
-  // TODO: UIManager::ShowWindow<GameMainWindow>
+  Game::UI::UIManager::Instance()->ShowWindow<UI::GameMainWindow>();
   if (m_pictureItemClickArgs) ReturnToOrigin();
   if (isWallpaper) return;
   // TODO: UIManager::GetWindow<Panel_PaintViewTransition> — its flight to the click's window ends with the steps
@@ -121,7 +124,7 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
 }
 
 void UILogicController::ReturnToOrigin() {
-  // TODO: UIManager::ShowWindow<GameMainWindow>
+  Game::UI::UIManager::Instance()->ShowWindow<UI::GameMainWindow>();
   if (!m_pictureItemClickArgs) return;
   switch (m_pictureItemClickArgs->viewType) {
     case PicViewType::FlipActivity:
@@ -156,7 +159,7 @@ void UILogicController::CheckPopViewsAfterFinish() {
   scheduler.CheckToShowLowMemoryClearCacheTip();
   scheduler.CheckToShowFaceBookGateWindow();
   scheduler.CheckToShowHideColoredGuide();
-  // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic
+  UI::LongPressGuideComp::CheckToSetLongPressGuidePic();
 }
 
 void UILogicController::ShowExitInterstitial(const std::string& picName, ExitPaintViewReasonType reason) {

@@ -62,6 +62,20 @@ const char* TemplateOf(CustomItemType type) {
   }
 }
 
+}  // namespace
+
+void FitViewportToScreen(ScrollView& list) {
+  // A list reads its viewport's box once, from the top-left corner: the page fills the screen.
+  if (engine::Node* viewport = list.Viewport().Get()) {
+    viewport->SetAnchors({0, 1}, {0, 1});
+    viewport->SetPivot({0, 1});
+    viewport->SetSizeDelta(GameUtil::GetUICanvasSize());
+    viewport->SetAnchoredPosition({0, 0});
+  }
+}
+
+namespace {
+
 TotalListBaseItem* RowItem(IScrollViewItemHandler& item) { return dynamic_cast<TotalListBaseItem*>(&item); }
 
 }  // namespace
@@ -91,6 +105,7 @@ bool GallerySinglePicList::GetRequestRecord(int id) {
 void GallerySinglePicList::OnInit() {
   PageViewItem::OnInit();
   if (CanLockScrollView* list = myScrollView.Get()) {
+    FitViewportToScreen(*list);
     list->Init();
     list->OnValueChanged.Add(this, &GallerySinglePicList::OnListValueChanged);
     list->OnScrolling.Add(this, &GallerySinglePicList::OnListScrolling);
@@ -167,7 +182,7 @@ void GallerySinglePicList::OnRefreshData(int /*index*/, const std::any& data) {
     GameMainWindow* home = GameMainWindow::instance.Get();
     list->set_baseItemSize(
         ScrollViewItemSizeUtil::Get_Real_OneListItemSize(1, false, false, IsWallPaperClass(), listAdapt));
-    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetTopRectHeight())) : 0);
+    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetListTopInset())) : 0);
     list->set_paddingBottom(home ? static_cast<int>(std::ceil(home->GetBottomMenuHeight())) : 0);
     const int side = static_cast<int>(ScrollViewItemSizeUtil::GetListPaddingSizeX(listAdapt));
     list->set_paddingLeft(side);

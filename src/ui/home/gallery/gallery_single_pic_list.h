@@ -18,6 +18,10 @@
 namespace Tessary::UI {
 
 class CanLockScrollView;
+class ScrollView;
+
+/// Gives a full-screen list's viewport the screen's size, from its top-left corner, before the list reads it.
+void FitViewportToScreen(ScrollView& list);
 class NormalListPictureItem;
 class PullRefresh;
 

@@ -78,6 +78,10 @@ void NewGalleryWindow::InitEnd() {
     }
     if (engine::Node* title = topFixed.Get(); title && GameUtil::IsIPhoneX()) {
       title->SetSizeWithCurrentAnchors(engine::Axis::Vertical, title->Size().y + GameMainWindow::kNotchBandHeight);
+      // The header and the pages' rows begin below the taller title bar.
+      if (engine::Node* header = topRect ? topRect->ParentPtr() : nullptr) {
+        header->SetOffsetMax({0, -GameMainWindow::kNotchBandHeight});
+      }
     }
   }
   if (MyNavigationBar* bar = m_navigationBar.Get()) {
@@ -89,6 +93,7 @@ void NewGalleryWindow::InitEnd() {
   }
   // TODO: TidyEnterBtnComp::Init, FlipEntranceComp::Init, EatserEntranceComp::Init
   if (CanLockPageView* pages = multPageList.Get()) {
+    FitViewportToScreen(*pages);
     pages->Init();
     pages->OnBeginScrollToItem.Add(this, &NewGalleryWindow::OnBegainPageListScroll);
   }
@@ -180,6 +185,14 @@ float NewGalleryWindow::GetTopRectHeight() const {
   return banner + bar + kTopAreaExtra;
 }
 
+float NewGalleryWindow::GetListTopInset() const {
+  return GetTopRectHeight() + (GameUtil::IsIPhoneX() ? GameMainWindow::kNotchBandHeight : 0);
+}
+
+float NewGalleryWindow::NavigationBarHeight() const {
+  return rect_navigationPanel ? rect_navigationPanel->Size().y : 0;
+}
+
 int NewGalleryWindow::GetTopViewPosY() const {
   return topRect ? static_cast<int>(std::floor(topRect->AnchoredPosition().y)) : 0;
 }
@@ -234,10 +247,12 @@ void NewGalleryWindow::RebuildPages() {
   if (!pages) return;
   pages->ClearData();
   allPicClassList.clear();
+  // Every page fills the screen; its list keeps clear of the header and the bottom bar by its insets.
+  const glm::vec2 pageSize = GameUtil::GetUICanvasSize();
   if (const std::vector<PictureClass>* categories = NetDataHelper::GetAllPicClass()) {
     for (const PictureClass& category : *categories) {
       allPicClassList.push_back(category.id());
-      pages->AddData(std::make_shared<ScrollViewItemData>(kPageTemplate, category.id()));
+      pages->AddData(std::make_shared<ScrollViewItemData>(kPageTemplate, category.id(), pageSize));
     }
   }
   pages->Refresh(true);

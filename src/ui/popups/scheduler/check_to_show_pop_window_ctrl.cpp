@@ -17,10 +17,13 @@
 #include "engine/core/log.h"
 #include "framework/popups/pop_window_manager.h"
 #include "framework/time/date_time.h"
+#include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
+#include "ui/home/gallery/new_gallery_window.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -268,7 +271,8 @@ void CheckToShowPopWindowCtrl::CheckToShowDivertHazelwickPopupWindow() {
 void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, const std::string& eventType) {
   facebookEventId = eventId;
   faceboolType = eventType;
-  const bool homeShown = false;  // TODO: UIManager::IsWindowShown<GameMainWindow>
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  const bool homeShown = windows && windows->IsWindowShown<UI::GameMainWindow>();
   if (homeShown) ClaimFacebookEvent();
 }
 
@@ -301,7 +305,9 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       const std::string& text = link.extraParam1;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), classId);
       if (error != std::errc() || end != text.data() + text.size()) return;
-      // TODO: NewGalleryWindow::ChangeToTargetClass(classId, true), on the gallery's instance when it exists.
+      if (UI::NewGalleryWindow* gallery = UI::NewGalleryWindow::m_instance.Get()) {
+        gallery->ChangeToTargetClass(classId, true);
+      }
       break;
     }
     case Type::page_discount:

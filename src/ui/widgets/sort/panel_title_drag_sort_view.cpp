@@ -16,6 +16,7 @@
 #include "engine/ui/pointer_event.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
+#include "ui/home/gallery/new_gallery_window.h"
 #include "ui/widgets/core/group_fade.h"
 #include "ui/widgets/sort/title_items.h"
 #include "ui/widgets/sort/z_drag_item.h"
@@ -52,7 +53,11 @@ void Panel_TitleDragSortView::OnInitProperty(Game::UI::UIWindowProperty& propert
 }
 
 void Panel_TitleDragSortView::OnInit() {
-  // TODO: NewGalleryWindow::GetTopAreaHeight — lower the panel's top edge to the gallery's category bar.
+  // The sheet begins at the gallery's category bar.
+  if (NewGalleryWindow* gallery = NewGalleryWindow::m_instance.Get(); gallery && content) {
+    const float lowered = gallery->GetTopRectHeight() - gallery->NavigationBarHeight();
+    content->SetSizeWithCurrentAnchors(engine::Axis::Vertical, GameUtil::GetUICanvasSize().y - lowered);
+  }
   // On a notched phone the grid keeps its last row clear of the home indicator.
   engine::GridLayoutGroup* grid = list_root ? list_root->GetComponent<engine::GridLayoutGroup>().Get() : nullptr;
   if (grid && GameUtil::IsIPhoneX()) {
@@ -179,8 +184,7 @@ void Panel_TitleDragSortView::OnAndroidBackDown() {
 void Panel_TitleDragSortView::OnTileClick(const PictureClass& category) {
   if (IsDragging()) return;
   SaveSortResult();
-  // TODO: NewGalleryWindow::ChangeToTargetClass — show `category.id()` in the gallery.
-  (void)category;
+  if (NewGalleryWindow* gallery = NewGalleryWindow::m_instance.Get()) gallery->ChangeToTargetClass(category.id(), true);
   Hide(true);
 }
 

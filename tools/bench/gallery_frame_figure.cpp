@@ -1,0 +1,135 @@
+#include "gallery_frame_figure.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/global/global_data.h"
+#include "desktop/host.h"
+#include "engine/core/input.h"
+#include "engine/core/settings.h"
+#include "engine/render/gpu.h"
+#include "engine/render/render_system.h"
+#include "framework/windows/ui_manager.h"
+#include "ui/home/gallery/gallery_single_pic_list.h"
+#include "ui/home/gallery/new_gallery_window.h"
+#include "ui/home/shell/game_main_window.h"
+#include "ui/widgets/drag/can_lock_lists.h"
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kGiveUp = std::chrono::seconds(90);
+/// Frames measured, and the frames of one fling: the finger's way up (or down), then the list coasting.
+constexpr int kFrames = 900;
+constexpr int kFlingFrames = 45;
+constexpr int kFingerFrames = 6;
+/// Frames for the list's first rows to settle before measuring.
+constexpr int kSettleFrames = 120;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+bool GalleryReady() {
+  if (!Tessary::GlobalData::dataInitFinished) return false;
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  if (!windows || !windows->IsWindowShown<Tessary::UI::GameMainWindow>()) return false;
+  Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
+  Tessary::UI::CanLockPageView* pages = gallery ? gallery->PageList().Get() : nullptr;
+  auto* page =
+      pages && pages->mainItem() ? dynamic_cast<Tessary::UI::GallerySinglePicList*>(pages->mainItem().Get()) : nullptr;
+  return page && page->List() && page->List()->DataCount() > 1;
+}
+
+/// Where the finger is in frame `i` of a fling: it goes up the screen three times, then down once.
+std::optional<glm::vec2> Finger(int i, bool& down) {
+  const int step = i % kFlingFrames;
+  const bool upwards = (i / kFlingFrames) % 4 != 3;
+  const glm::vec2 from = upwards ? glm::vec2{540, 500} : glm::vec2{540, 1400};
+  const glm::vec2 to = upwards ? glm::vec2{540, 1400} : glm::vec2{540, 500};
+  if (step > kFingerFrames) return std::nullopt;
+  down = step < kFingerFrames;
+  return from + (to - from) * (static_cast<float>(step) / kFingerFrames);
+}
+
+}  // namespace
+
+int RunGalleryChild(const char* dataDir) {
+  if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return 1;
+  desktop::Options options;
+  options.data_dir = dataDir;
+  auto host = desktop::Host::Start(std::move(options), {.headless = true});
+  if (!host) {
+    std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());
+    return 1;
+  }
+  const Clock::time_point start = Clock::now();
+  while (!GalleryReady()) {
+    if (!(*host)->Step() || Clock::now() - start > kGiveUp) return 1;
+  }
+  for (int i = 0; i < kSettleFrames; ++i) (*host)->Step();
+  std::vector<double> frames;
+  bool held = false;
+  for (int i = 0; i < kFrames; ++i) {
+    bool down = false;
+    if (std::optional<glm::vec2> point = Finger(i, down)) {
+      engine::Input::FeedMouseMove(*point);
+      if (down != held) engine::Input::FeedMouseButton(engine::MouseButton::Left, down, *point);
+      held = down;
+    }
+    const Clock::time_point begin = Clock::now();
+    if (!(*host)->Step()) return 1;
+    engine::RenderSystem::DrawFrame();
+    frames.push_back(Milliseconds(Clock::now() - begin));
+    engine::Gpu::Finish();
+  }
+  std::sort(frames.begin(), frames.end());
+  const double p99 = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  std::printf("p99 %.3f\n", p99);
+  std::fflush(stdout);
+  return 0;
+}
+
+std::optional<double> GalleryFrameP99Ms() {
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / ("veyrin-gallery-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dataDir);
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::string program = "/proc/self/exe", mode = kGalleryChild, folder = dataDir.string();
+  char* arguments[] = {program.data(), mode.data(), folder.data(), nullptr};
+  pid_t child = 0;
+  const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::optional<double> ms;
+  if (spawned) {
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    const size_t at = said.find("p99 ");
+    if (at != std::string::npos) ms = std::stod(said.substr(at + 4));
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ms.reset();
+  }
+  close(out[0]);
+  std::filesystem::remove_all(dataDir);
+  return ms;
+}
+
+}  // namespace bench
