@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "common/events/game_response_common.h"
+#include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
+#include "common/events/payloads/common_args.h"
+#include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/data_fixture.h"
@@ -11,10 +15,13 @@
 #include "framework/json/json_helper.h"
 #include "net/api/load_type.h"
 #include "net/avatars/avatar_frame_config.h"
+#include "net/avatars/net_avatar_frame_data_proxy.h"
+#include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/daily/net_daily_data_proxy.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
+#include "net/offers/net_offer_data_proxies.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 #include "net/themes/net_feature_data_proxy.h"
@@ -109,6 +116,13 @@ TEST_F(ContentStoresTest, ClassesComeFromTheServerThePlayerOrderOrTheBuiltInList
                                        static_cast<int>(NetLoadResponseType::DataIsUnload),
                                        static_cast<int>(NetLoadResponseType::DataIsEnd)}))
       << "a complete refresh stops refreshes; a class without pages cannot scroll";
+  EXPECT_FALSE(gallery.IsNeedRequestData(2));
+  GameResponse::Common::onEnterTomorrow.Raise(std::make_shared<EnterTomorrowArgs>());
+  EXPECT_TRUE(gallery.IsNeedRequestData(2));
+  answers.clear();
+  gallery.LoadPictureListByPullDown(2, false, record);
+  EXPECT_EQ(answers, (std::vector<int>{static_cast<int>(NetLoadResponseType::NoNetwork)}))
+      << "a new day asks the server again";
 
   // The player's order: a list of another length is ignored; a new one holds through the next first list.
   const std::vector<PictureClass> shorter = {PictureClass(2, "Animal")};
@@ -158,6 +172,34 @@ TEST_F(ContentStoresTest, TheStoredCatalogueComesBackAndOnlyGrows) {
   EXPECT_TRUE(third.GetNetPictureList(29));
 }
 
+TEST_F(ContentStoresTest, TheUpgradeOfTheOldFormKeepsTheSavedClassLists) {
+  NetPictureSaveData classes;
+  classes.SetPicList("2", {"a", "b"});
+  PictureConfigSaveData pictures;
+  auto picture = std::make_shared<NormalPicture>();
+  picture->picName = "a";
+  pictures.SavePicture(picture);
+  auto encrypted = [](const auto& record) {
+    return Game::SExtensions::Encrypt(Game::JsonHelper::ToJson(record), Game::SConfig::STRINGENCRYPTIONKEY);
+  };
+  Game::GamePrefs::SetString(FD::NetPictureDataProxy::kOldClassPrefKey, encrypted(classes));
+  Game::GamePrefs::SetString(FD::NetPictureDataProxy::kOldPicturePrefKey, encrypted(pictures));
+  {
+    FD::NetPictureDataProxy gallery;
+    gallery.Init();
+    gallery.Load();
+    EXPECT_EQ(gallery.GetDataVersion(), 2);
+    EXPECT_TRUE(gallery.GetNetPictureData("a"));
+  }
+  EXPECT_EQ(Game::GamePrefs::GetString(FD::NetPictureDataProxy::kOldClassPrefKey), "");
+  FD::NetPictureDataProxy upgraded;
+  upgraded.Init();
+  upgraded.Load();
+  ASSERT_TRUE(upgraded.GetNetPictureList(2)) << "the lists of the old copy live on in the new file";
+  EXPECT_EQ(*upgraded.GetNetPictureList(2), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(upgraded.GetNetPictureData("a"));
+}
+
 // Daily pictures.
 
 TEST_F(ContentStoresTest, ADayIsFoundByCountingBackFromTheNewest) {
@@ -179,9 +221,20 @@ TEST_F(ContentStoresTest, ADayIsFoundByCountingBackFromTheNewest) {
   EXPECT_TRUE(daily.DateIncludeDailyRange(Day(2026, 3, 2).AddHours(23)));
   EXPECT_FALSE(daily.DateIncludeDailyRange(Day(2026, 2, 28)));
 
+  answers.clear();
+  auto record = FD::NetDailyDataProxy::OnFinish::Unowned([&](NetLoadResponseType r) { answers.push_back(r); });
+  args->isEnd = true;
+  args->loadType = LoadType::Add;
+  args->picList.clear();
+  daily.OnDailyAnswered(NetLoadResponseType::Success, args, nullptr);
+  daily.LoadPictureListByScrollUp(record);
   daily.OnDailyAnswered(NetLoadResponseType::NoNetwork, nullptr, nullptr);
   EXPECT_FALSE(daily.IsEnd());
-  EXPECT_EQ(daily.GetPictureList()->size(), 2u) << "a failed answer changes no list";
+  EXPECT_EQ(daily.GetPictureList()->size(), 2u) << "an empty or failed answer changes no list";
+  FD::NetDailyDataProxy fresh;
+  fresh.LoadPictureListByScrollUp(record);
+  EXPECT_EQ(answers,
+            (std::vector<NetLoadResponseType>{NetLoadResponseType::DataIsEnd, NetLoadResponseType::DataIsUnload}));
 }
 
 TEST_F(ContentStoresTest, ARunWithoutADailyAnswerKeepsTheStoredList) {
@@ -315,6 +368,118 @@ TEST_F(ContentStoresTest, ConditionsFoldLeftToRight) {
   ASSERT_TRUE(partial);
   EXPECT_EQ(partial->size(), 1u) << "a read error keeps what was read before it";
   EXPECT_FALSE(ConditionData::ParseCondition("not json"));
+}
+
+TEST_F(ContentStoresTest, FramesUnlockByProgressNewestFirstAndAnnounceOnce) {
+  Write(FD::NetAvatarFrameDataProxy::kFileName, R"({"configList":[
+      {"uuid":"a","avatarName":"ring","conditions":[{"logic":"and","op":">=","value":"0","field":"finish_cnt"}]},
+      {"uuid":"b","avatarName":"star","conditions":[{"logic":"and","op":">=","value":"0","field":"active_day"}]},
+      {"uuid":"later","avatarName":"moon","conditions":[{"logic":"and","op":"=","value":"666","field":"activity_id"}]}],
+    "avatarIdList":["a","b","later"],"version":1})");
+  engine::Object listener;
+  int unlockEvents = 0;
+  int changeEvents = 0;
+  GameResponse::Data::onAvatarFrameUnlock.Add(&listener, [&](const auto&) { ++unlockEvents; });
+  GameResponse::Data::onUserAvatarFrameChanged.Add(&listener, [&](const auto&) { ++changeEvents; });
+  FD::NetAvatarFrameDataProxy frames;
+  frames.Init();
+  frames.Load();
+  EXPECT_EQ(frames.GetAllUnlockAvatar(), (std::vector<std::string>{"b", "a"})) << "each unlock goes to the front";
+  EXPECT_EQ(frames.GetNewUnlockAvatar(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(unlockEvents, 1);
+  frames.AddActivityFinishRecord("666");
+  EXPECT_TRUE(frames.GetAvatarIsUnlock("later"));
+  EXPECT_EQ(unlockEvents, 2);
+
+  frames.SetCurrentAvatar("a");
+  frames.SetCurrentAvatar("a");
+  EXPECT_EQ(changeEvents, 1) << "the frame already in use raises nothing";
+  frames.ClearNewUnlockAvatar();
+  frames.ClearNewUnlockAvatar();
+  EXPECT_TRUE(frames.GetNewUnlockAvatar().empty());
+  EXPECT_EQ(unlockEvents, 3) << "clearing the marks is announced once";
+
+  // A new order arrives; a frame without a name is dropped, and a new frame waits for the next check.
+  auto config = std::make_shared<FinishLoadAvatarConfigArgs>();
+  config->tempList.resize(3);
+  config->tempList[0].uuid = "nameless";
+  config->tempList[1].uuid = "c";
+  config->tempList[1].avatarName = "sun";
+  config->tempList[1].trigger = R"([{"op":">=","field":"finish_cnt","logic":"and","value":"0"}])";
+  config->tempList[2].uuid = "a";
+  config->tempList[2].avatarName = "ring2";
+  NetLoad::onFinishLoadAvatarConfig.Raise(config);
+  EXPECT_EQ(*frames.GetAvatarIdList(), (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(frames.GetAvatarConfig("a")->avatarName, "ring2");
+  EXPECT_FALSE(frames.GetAvatarIsUnlock("c"));
+  GameResponse::Common::onEnterTomorrow.Raise(std::make_shared<EnterTomorrowArgs>());
+  EXPECT_TRUE(frames.GetAvatarIsUnlock("c"));
+  frames.WriteToFile();
+
+  FD::NetAvatarFrameDataProxy again;
+  again.Load();
+  EXPECT_EQ(*again.GetAvatarIdList(), (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(again.GetCurrentAvatar(), "a");
+  EXPECT_TRUE(again.GetAvatarConfig("later")) << "a frame the server no longer lists stays known";
+}
+
+TEST_F(ContentStoresTest, BackupPicturesAreKeptByKindAndJigsawPiecesByFallingOrder) {
+  FD::NetBackupPictureDataProxy backup;
+  backup.Init();
+  backup.Load();
+  auto daily = Picture("d");
+  daily.picClass = "Daily";
+  auto flips = std::make_shared<FinishLoadFlipCardRequestArgs>();
+  flips->flipCardConfigList.resize(1);
+  flips->flipCardConfigList[0].picList = {daily, Picture("low", "jig", 1)};
+  NetLoad::onFinishLoadFlipCardRequest.Raise(flips);
+  EXPECT_TRUE(backup.GetPictureData("d"));
+  EXPECT_EQ(backup.GetPictureData("d")->GetPicDataType(), PicDataType::Normal)
+      << "a flip-card picture is a gallery one whatever its class text";
+
+  auto named = std::make_shared<FinishLoadPictureConfigArgs>();
+  auto feature = Picture("f");
+  feature.picClass = "Feature";
+  named->picList = {Picture("high", "jig", 5), feature, daily};
+  NetLoad::onFinishLoadPictureConfig.Raise(named);
+  auto group = backup.GetJigsawGroupByPicName("low");
+  ASSERT_TRUE(group);
+  ASSERT_EQ(group->Count(), 2);
+  EXPECT_EQ(group->picList()[0]->GetPicNameID(), "high") << "the highest order first";
+  EXPECT_EQ(group->picList()[0]->GetJigsawIndex(), 0);
+  EXPECT_EQ(group->picList()[1]->GetJigsawIndex(), 1) << "indexes follow each new sort";
+  EXPECT_EQ(backup.GetPictureData("f")->GetPicDataType(), PicDataType::Feature);
+
+  // The named pictures were written at once.
+  FD::NetBackupPictureDataProxy again;
+  again.Load();
+  EXPECT_TRUE(again.GetPictureData("high"));
+  EXPECT_TRUE(again.GetPictureData("f"));
+  EXPECT_EQ(again.GetJigsawGroupByJigsawId("jig")->Count(), 2);
+
+  int answers = 0;
+  backup.RequestRecommendPicture(
+      "high", FD::NetBackupPictureDataProxy::OnFinish::Unowned([&](NetLoadResponseType) { ++answers; }));
+  EXPECT_EQ(answers, 0) << "a failed recommendation does not answer";
+  EXPECT_TRUE(backup.GetRecommendPictureList().empty());
+}
+
+TEST_F(ContentStoresTest, AnOfferIsASubscriptionOnlyBySayingSoAndTheRatingSwitchStartsUnanswered) {
+  TempData_DiscountInfo offer;
+  EXPECT_EQ(MakeDiscountConfig(offer).type, DiscountPayType::consume);
+  offer.type = "subscribe";
+  EXPECT_EQ(MakeDiscountConfig(offer).type, DiscountPayType::subscribe);
+
+  FD::NetSpecialConfigDataProxy rating;
+  rating.Init();
+  rating.Load();
+  EXPECT_FALSE(rating.IsShowComment());
+  rating.WriteToFile();
+  EXPECT_NE(Read(NetConfig(FD::NetSpecialConfigDataProxy::kFileName)).find("isNeed"), 0u) << "stored encrypted";
+  const auto plain = Game::SExtensions::Decrypt(Read(NetConfig(FD::NetSpecialConfigDataProxy::kFileName)),
+                                                Game::SConfig::STRINGENCRYPTIONKEY);
+  ASSERT_TRUE(plain);
+  EXPECT_NE(plain->find("\"isNeedRequestCommentConfig\":true"), std::string::npos);
 }
 
 // The manager.

@@ -6,6 +6,8 @@
 #include "data/loading/file_loader.h"
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
+#include "net/content/md5_config_data_proxy.h"
+#include "net/manager/net_data_manager.h"
 
 namespace Tessary::FD {
 
@@ -24,7 +26,8 @@ void AssetbundleProxy::LoadAssetbundle(AssetbundleType type, std::string_view pi
     return;
   }
   if (loadType == AssetbundleLoadType::CheckUpdate) {
-    const bool mustFetch = false;  // TODO: MD5ConfigDataProxy::CheckAssetbundleUpdate(fileName)
+    auto content = NetDataManager::InstanceNotAutoCreate();
+    const bool mustFetch = content && content->mD5ConfigDataProxy()->CheckAssetbundleUpdate(fileName);
     if (mustFetch) {
       LoadFromNet(type, name, fileName, priority, std::move(onLoadProgress), std::move(onFinish), callbackID);
       return;

@@ -12,6 +12,8 @@
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
+#include "net/content/md5_config_data_proxy.h"
+#include "net/manager/net_data_manager.h"
 #include "picture/container/image_data_parser.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
@@ -155,8 +157,9 @@ std::pair<bool, bool> DataManager::CheckIfPicNeedUpdateFromNet(std::string_view 
   auto record = DataHelper::GetGenericPicData(picNameID);
   if (!record) return {false, false};
   if (record->GetIsLocal() && md5Type == PicMD5Type::ImageData) return {false, true};
-  // TODO: MD5ConfigDataProxy::CheckPicUpdate(picNameID, md5Type) once the content catalogue exists.
-  return {false, false};
+  auto content = NetDataManager::InstanceNotAutoCreate();
+  const bool stale = content && content->mD5ConfigDataProxy()->CheckPicUpdate(std::string(picNameID), md5Type);
+  return {stale, false};
 }
 
 void DataManager::LoadImageData(std::string_view picNameID, LoadPriority priority, bool localOnly,

@@ -68,6 +68,11 @@ void VitalDataProxy::WriteArchiveText(const std::string& json, std::string_view 
   FileUtil::WriteAllText(path, text);
 }
 
+void VitalDataProxy::DeleteArchivePref(std::string_view prefKey) {
+  Game::GamePrefs::SetString(prefKey, "");
+  Game::GamePrefs::DeleteKey(prefKey);
+}
+
 void VitalDataProxy::LogParseFailure(const std::string& type, const std::string& message) {
   engine::LogError("Parse {} failed: {}", type, message);
 }

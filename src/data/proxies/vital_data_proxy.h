@@ -62,6 +62,8 @@ class VitalDataProxy : public DataProxy {
   static void WriteArchiveText(const std::string& json, std::string_view prefKey, const std::string& path,
                                bool isEncrypt, bool immediately);
   static void LogParseFailure(const std::string& type, const std::string& message);
+  /// Deletes a copy kept under a preference key, from whichever store of texts holds it.
+  static void DeleteArchivePref(std::string_view prefKey);
 
   template <typename T>
   static std::optional<T> Parse(const std::string& text) {

@@ -21,6 +21,8 @@ constexpr int kJigsawClass = 29;
 constexpr int kWallpaperClass = 90;
 constexpr int kBonusClass = 999;
 constexpr int kExpiryDays = 3650;
+/// The picture type of a tall wallpaper; the catalogue marks those with its own flag.
+constexpr int kWallpaperType = 6;
 /// A VIP-only picture opens to everyone this many days after it opens to subscribers.
 constexpr int kVipLeadDays = 30;
 
@@ -110,10 +112,10 @@ JsonValue ApiAnswers::AssetJson(std::string_view relative, Form form) const {
 }
 
 JsonValue ApiAnswers::PictureJson(const CataloguePicture& picture, DateTime today, Form form) const {
-  const DateTime unlock = today.AddDays(-picture.age);
+  const DateTime unlock = picture.UnlockOn(today);
   JsonValue json = Object();
   json.Add("picName", picture.name);
-  json.Add("picType", picture.type);
+  json.Add("picType", picture.wallpaper && picture.type == 0 ? kWallpaperType : picture.type);
   json.Add("picClass", picture.picClass);
   json.Add("picUnlockDate", Day(unlock));
   json.Add("picVipUnlockDate", Day(unlock));
@@ -164,7 +166,8 @@ std::vector<const CataloguePicture*> ApiAnswers::GalleryPage(int classId, DateTi
                                                              bool* isEnd) const {
   std::vector<const CataloguePicture*> candidates;
   for (const CataloguePicture& picture : content_.pictures()) {
-    if (InClass(picture, classId) && today.AddDays(-picture.age) <= startDate) candidates.push_back(&picture);
+    const DateTime unlock = picture.UnlockOn(today);
+    if (InClass(picture, classId) && unlock <= startDate && unlock <= today) candidates.push_back(&picture);
   }
   // Newest first; within a day the later catalogue entry first, a jigsaw group together where its last piece
   // stands, its pieces by falling order.
@@ -178,7 +181,7 @@ std::vector<const CataloguePicture*> ApiAnswers::GalleryPage(int classId, DateTi
     return picture->jigsawId.empty() ? picture : group_place[picture->jigsawId];
   };
   std::sort(candidates.begin(), candidates.end(), [&](const CataloguePicture* a, const CataloguePicture* b) {
-    if (a->age != b->age) return a->age < b->age;
+    if (a->UnlockOn(today) != b->UnlockOn(today)) return a->UnlockOn(today) > b->UnlockOn(today);
     if (place_of(a) != place_of(b)) return place_of(a) > place_of(b);
     if (a->order != b->order) return a->order > b->order;
     return a > b;
@@ -186,7 +189,7 @@ std::vector<const CataloguePicture*> ApiAnswers::GalleryPage(int classId, DateTi
   std::vector<const CataloguePicture*> page;
   for (const CataloguePicture* picture : candidates) {
     // A page ends on a whole day: the next starts the day before its last picture.
-    if (static_cast<int>(page.size()) >= kPageSize && picture->age != page.back()->age) break;
+    if (static_cast<int>(page.size()) >= kPageSize && picture->UnlockOn(today) != page.back()->UnlockOn(today)) break;
     page.push_back(picture);
   }
   *isEnd = page.size() == candidates.size();
@@ -423,7 +426,7 @@ JsonValue ApiAnswers::ThemeJson(const JsonValue& theme, int offset, DateTime tod
       if (!picture) continue;
       JsonValue json_picture = PictureJson(*picture, today, Form::Older);
       if (Text(entry, "vipOnly") == "True") {
-        const DateTime unlock = today.AddDays(-picture->age);
+        const DateTime unlock = picture->UnlockOn(today);
         json_picture.Set("picVipUnlockDate", Day(unlock));
         json_picture.Set("picUnlockDate", Day(unlock.AddDays(kVipLeadDays)));
       }
@@ -540,7 +543,7 @@ ApiAnswer ApiAnswers::Recommend(const ApiCall& call, DateTime today) const {
   const std::string recent = call.Param("recent");
   std::vector<const CataloguePicture*> pictures;
   for (const CataloguePicture& picture : content_.pictures()) {
-    if (picture.name != recent) pictures.push_back(&picture);
+    if (picture.name != recent && picture.UnlockOn(today) <= today) pictures.push_back(&picture);
   }
   // A steady order for one finished picture, a different one for the next.
   const uint32_t seed = Hash(recent);

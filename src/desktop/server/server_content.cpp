@@ -78,6 +78,11 @@ engine::Result<ServerContent> ServerContent::Load(const std::filesystem::path& c
     picture.videoLocked = locked.empty() ? i % kVideoLockEvery == kVideoLockEvery - 2 : locked == "True";
     picture.jigsawId = TextOf(entry, "picJigsawId");
     picture.order = Game::ParseHelper::TryParseInt(TextOf(entry, "picOrder"), 0);
+    if (const std::string day = TextOf(entry, "picUnlockDate"); day.size() == 8) {
+      picture.unlockDate = YTime::DateTime::FromParts(Game::ParseHelper::TryParseInt(day.substr(0, 4), -1),
+                                                      Game::ParseHelper::TryParseInt(day.substr(4, 2), -1),
+                                                      Game::ParseHelper::TryParseInt(day.substr(6, 2), -1));
+    }
     picture.age = (count - 1 - i) / kPicturesPerDay;
     if (!picture.jigsawId.empty()) {
       // The pieces of a group show on one day, so that one page brings them all.

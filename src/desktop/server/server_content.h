@@ -10,6 +10,7 @@
 
 #include "engine/core/result.h"
 #include "framework/json/json_value.h"
+#include "framework/time/date_time.h"
 
 namespace desktop::server {
 
@@ -26,6 +27,14 @@ struct CataloguePicture {
   int order = 0;
   /// Days before today on which it first shows; 0 is today.
   int age = 0;
+  /// The catalogue's "picUnlockDate": the picture shows on that day at the earliest.
+  std::optional<YTime::DateTime> unlockDate;
+
+  /// The day it unlocks: `age` days before today, but never before its catalogue date.
+  YTime::DateTime UnlockOn(YTime::DateTime today) const {
+    const YTime::DateTime rolling = today.AddDays(-age);
+    return unlockDate && *unlockDate > rolling ? *unlockDate : rolling;
+  }
 };
 
 /// What the local server serves: the pictures of content/catalogue.json, the authored lists of content/server/, and

@@ -96,7 +96,7 @@ bool NetBackupPictureDataProxy::DoPatch(int, int newVersion, std::string& error)
   try {
     if (newVersion == 2) m_isNeedDownloadPictureConfig = true;
     WriteToFile();
-    if (newVersion == 3) Game::GamePrefs::DeleteKey(kOldPrefKey);
+    if (newVersion == 3) DeleteArchivePref(kOldPrefKey);
     return true;
   } catch (const std::exception& failure) {
     error = failure.what();

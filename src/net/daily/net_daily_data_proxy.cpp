@@ -55,8 +55,8 @@ bool NetDailyDataProxy::DoPatch(int, int newVersion, std::string& error) {
   try {
     SaveData();
     if (newVersion == 2) {
-      Game::GamePrefs::DeleteKey(kOldListPrefKey);
-      Game::GamePrefs::DeleteKey(kOldPicturePrefKey);
+      DeleteArchivePref(kOldListPrefKey);
+      DeleteArchivePref(kOldPicturePrefKey);
     }
     return true;
   } catch (const std::exception& failure) {

@@ -173,10 +173,10 @@ void NetPictureDataProxy::Load() {
 
 bool NetPictureDataProxy::DoPatch(int, int newVersion, std::string& error) {
   try {
-    SaveData();
+    SaveData(true);
     if (newVersion == 2) {
-      Game::GamePrefs::DeleteKey(kOldClassPrefKey);
-      Game::GamePrefs::DeleteKey(kOldPicturePrefKey);
+      DeleteArchivePref(kOldClassPrefKey);
+      DeleteArchivePref(kOldPicturePrefKey);
     }
     return true;
   } catch (const std::exception& failure) {
@@ -185,10 +185,13 @@ bool NetPictureDataProxy::DoPatch(int, int newVersion, std::string& error) {
   }
 }
 
-void NetPictureDataProxy::WriteToFile() { SaveData(); }
+void NetPictureDataProxy::WriteToFile() { SaveData(false); }
 
-void NetPictureDataProxy::SaveData() {
-  if (!m_netPicClassList.empty()) {
+void NetPictureDataProxy::SaveData(bool isPatch) {
+  if (m_netPicClassList.empty() && isPatch) {
+    // The upgrade deletes the old copy next, so the lists read from it are written in the new form.
+    SaveObjToArchiveData(m_localData, PathDefine::GetNetConfigPath(kClassFileName), false);
+  } else if (!m_netPicClassList.empty()) {
     NetPictureSaveData record;
     record.version = m_netData.version;
     for (const PictureClass& pictureClass : m_netPicClassList) {

@@ -118,7 +118,8 @@ class NetPictureDataProxy final : public VitalDataProxy {
   static void AddToJigsawGroup(std::map<std::string, std::shared_ptr<JigsawPictureGroup>>& groups,
                                const std::shared_ptr<NormalPicture>& picture);
   void SaveCustomRecord() const;
-  void SaveData();
+  /// `isPatch`: an upgrade, which keeps the class lists it read when this run has none yet.
+  void SaveData(bool isPatch);
   void CleanPreloadPictures();
   engine::Routine RequestGroupConfigUntilAnswered();
   void SendLaunchStatistics();

@@ -1,0 +1,285 @@
+#include <set>
+
+#include "common/events/game_response_common.h"
+#include "common/events/game_response_data.h"
+#include "common/events/game_response_iap.h"
+#include "common/events/game_response_net_load.h"
+#include "common/events/payloads/common_args.h"
+#include "common/events/payloads/data_args.h"
+#include "common/events/payloads/iap_args.h"
+#include "common/events/payloads/net_load_args.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/records/pic_data.h"
+#include "data/records/picture_group.h"
+#include "desktop/server/api_answers.h"
+#include "desktop/server/server_content.h"
+#include "net/api/net_config_data_load_helper.h"
+#include "net/manager/net_data_helper.h"
+#include "net/manager/net_data_manager.h"
+#include "net/themes/net_feature_config.h"
+#include "server_fixture.h"
+#include "support/test_sdk.h"
+
+namespace desktop::server::testing {
+namespace {
+
+using Tessary::DataHelper;
+using Tessary::NetConfigDataLoadHelper;
+using Tessary::NetDataHelper;
+using Tessary::NetDataManager;
+using Tessary::NetLoadResponseType;
+
+/// The build's own catalogue, as the game sees it from the local server.
+std::filesystem::path BuildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path(); }
+
+/// The game's content manager loaded against the local server over the built catalogue.
+class ContentLibraryTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    server.reset();
+    ServerOptions options;
+    options.contentDir = BuildFolder() / "content";
+    options.cdnDir = BuildFolder() / "cdn";
+    options.clientKey = kClientKey;
+    options.payloadKey = "0123456789abcdef";
+    auto started = LocalServer::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    server = std::move(*started);
+    for (const char* key : {"api.url", "cdn.urls", "promo.url"}) {
+      ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
+    }
+    auto content = ServerContent::Load(options.contentDir, options.cdnDir);
+    ASSERT_TRUE(content) << content.message();
+    catalogueSize = content->pictures().size();
+    Tessary::testing::InstallTestSdk();
+    manager = NetDataManager::Instance();
+    manager->LoadData();
+    ASSERT_TRUE(Pump([this] { return manager->isDone() && NetDataHelper::IsReceivePicClassData(); }));
+  }
+
+  /// Asks for one page of the class through the list request facade and waits for its one answer.
+  NetLoadResponseType Page(int classId, bool pullDown) {
+    auto answers = std::make_shared<std::vector<NetLoadResponseType>>();
+    auto record = NetConfigDataLoadHelper::OnClassFinish::Unowned(
+        [answers](NetLoadResponseType result, int) { answers->push_back(result); });
+    if (pullDown) {
+      NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(classId, "class", record);
+    } else {
+      NetConfigDataLoadHelper::LoadGalleryPictureListByScrollUp(classId, "class", record);
+    }
+    EXPECT_TRUE(Pump([&] { return !answers->empty(); }));
+    Frames(3);
+    EXPECT_EQ(answers->size(), 1u) << "every request is answered once";
+    return answers->empty() ? NetLoadResponseType::None : answers->front();
+  }
+
+  engine::Ref<NetDataManager> manager;
+  size_t catalogueSize = 0;
+};
+
+TEST_F(ContentLibraryTest, TheServersCatalogueFillsTheLibraryPageByPage) {
+  const auto* classes = NetDataHelper::GetAllPicClass();
+  ASSERT_TRUE(classes);
+  std::set<int> ids;
+  for (const Tessary::PictureClass& c : *classes) ids.insert(c.id());
+  for (int id : {0, 29, 90}) EXPECT_TRUE(ids.contains(id)) << id;
+  EXPECT_EQ(classes->front().id(), 0);
+
+  const auto* first = NetDataHelper::GetNetPictureList(0);
+  ASSERT_TRUE(first);
+  const size_t firstPage = first->size();
+  EXPECT_LT(firstPage, catalogueSize) << "the first page is one page";
+
+  int pages = 1;
+  int afterEvents = 0;
+  engine::Ref<engine::Node> listener = engine::Node::Create("listener");
+  Tessary::GameResponse::NetLoad::onAfterFinishLoadNetPictureDataList.Add(
+      listener.Get(), [&](const std::shared_ptr<Tessary::FinishLoadNetPictureDataListArgs>&) { ++afterEvents; });
+  for (NetLoadResponseType result = Page(0, false); result == NetLoadResponseType::Success; result = Page(0, false)) {
+    ++pages;
+    ASSERT_LT(pages, 40);
+  }
+  EXPECT_GT(pages, 2);
+  EXPECT_EQ(afterEvents, pages - 1) << "each page that arrived is announced after its answer";
+  EXPECT_TRUE(NetDataHelper::IsNetPictureListEnd(0));
+  EXPECT_EQ(Page(0, false), NetLoadResponseType::DataIsEnd);
+
+  const auto* all = NetDataHelper::GetNetPictureList(0);
+  ASSERT_TRUE(all);
+  const std::set<std::string> names(all->begin(), all->end());
+  EXPECT_EQ(names.size(), all->size()) << "pages that end on whole days do not overlap";
+  EXPECT_EQ(all->size(), catalogueSize) << "every picture of the catalogue reaches the library";
+  YTime::DateTime previous = YTime::DateTime::MaxValue();
+  for (const std::string& name : *all) {
+    auto picture = DataHelper::GetGenericPicData(name);
+    ASSERT_TRUE(picture) << name;
+    EXPECT_EQ(picture->GetPicNameID(), name);
+    EXPECT_LE(picture->GetUnlockDate(), previous) << name << ": newest first";
+    previous = picture->GetUnlockDate();
+  }
+
+  const auto* wallpapers = NetDataHelper::GetNetPictureList(90);
+  ASSERT_TRUE(wallpapers);
+  for (const std::string& name : *wallpapers) EXPECT_TRUE(DataHelper::IsWallpaperPic(name)) << name;
+  const auto* animals = NetDataHelper::GetNetPictureList(2);
+  ASSERT_TRUE(animals);
+  EXPECT_NE(NetDataHelper::GetGalleryPictureData(animals->front())->GetClassName().find("Animal"), std::string::npos)
+      << "a picture is named by its classes";
+}
+
+TEST_F(ContentLibraryTest, WithFinishedPicturesHiddenARefreshLoadsOnUntilEnoughAreLeft) {
+  Game::GamePrefs::SetBool("Filled", true);
+  const size_t before = server->RequestsTo("/normalApi/v1/gallery").size();
+  EXPECT_EQ(Page(0, true), NetLoadResponseType::Success);
+  const size_t requests = server->RequestsTo("/normalApi/v1/gallery").size() - before;
+  const auto* names = NetDataHelper::GetNetPictureList(0);
+  ASSERT_TRUE(names);
+  // A page holds fewer than ten pictures here, so the refresh goes on until twenty more have come.
+  EXPECT_GE(requests, 3u);
+  EXPECT_GE(names->size(), 20u);
+
+  Game::GamePrefs::SetBool("Filled", false);
+  const size_t again = server->RequestsTo("/normalApi/v1/gallery").size();
+  EXPECT_EQ(Page(0, true), NetLoadResponseType::Success);
+  EXPECT_EQ(server->RequestsTo("/normalApi/v1/gallery").size() - again, 1u)
+      << "without the filter a refresh is one page";
+}
+
+}  // namespace
+}  // namespace desktop::server::testing
+
+namespace desktop::server::testing {
+namespace {
+
+/// The names of a gallery page of all pictures from `start`, as the server composes it on `today`.
+std::vector<std::string> GalleryNames(const ServerContent& content, YTime::DateTime start, YTime::DateTime today) {
+  ApiAnswers answers(content, "KEY");
+  auto answer = answers.Answer({"gallery", "v1", {{"start_date", start.Format("yyyyMMdd")}}, {}}, today);
+  std::vector<std::string> names;
+  if (!answer || !answer->data) return names;
+  for (const Game::JsonValue& picture : answer->data->Find("picList")->items()) {
+    names.push_back(picture.Find("picName")->ToText());
+  }
+  return names;
+}
+
+TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("catalogue-dates-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  WriteContent(folder);
+  const YTime::DateTime today = YTime::DateTime::Today();
+  const std::string later = today.AddDays(3).Format("yyyyMMdd");
+  std::ofstream(folder / "content/catalogue.json") << R"({"pictures": [
+    {"picName": "older", "picClass": "2", "picUnlockDate": "20200101"},
+    {"picName": "later", "picClass": "2", "picUnlockDate": ")" +
+                                                          later + R"("},
+    {"picName": "newest", "picClass": "2"}]})";
+  auto content = ServerContent::Load(folder / "content", folder / "cdn");
+  ASSERT_TRUE(content) << content.message();
+
+  EXPECT_EQ(GalleryNames(*content, today, today), (std::vector<std::string>{"newest", "older"}))
+      << "a past catalogue date leaves the dates to follow today; a later one holds the picture back";
+  EXPECT_EQ(GalleryNames(*content, today.AddDays(3), today.AddDays(3)),
+            (std::vector<std::string>{"newest", "later", "older"}));
+  ApiAnswers answers(*content, "KEY");
+  auto page = answers.Answer({"gallery", "v1", {{"start_date", later}}, {}}, today.AddDays(3));
+  ASSERT_TRUE(page && page->data);
+  EXPECT_EQ(page->data->Find("picList")->items().front().Find("picUnlockDate")->ToText(), later);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace desktop::server::testing
+
+namespace desktop::server::testing {
+namespace {
+
+/// The content manager against the server's small world.
+class ContentStoresServerTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    Tessary::testing::InstallTestSdk();
+    manager = NetDataManager::Instance();
+    manager->LoadData();
+    ASSERT_TRUE(Pump([this] { return manager->isDone() && NetDataHelper::IsReceivePicClassData(); }));
+  }
+  engine::Ref<NetDataManager> manager;
+};
+
+TEST_F(ContentStoresServerTest, EveryStoreFillsFromTheServer) {
+  using Tessary::GameResponse;
+  EXPECT_TRUE(Pump([] { return NetDataHelper::GetNetFeatureConfigList() && NetDataHelper::GetNetEventConfigs(); }))
+      << "the first featured page and the news are asked for at load";
+  ASSERT_TRUE(NetDataHelper::GetNetFeatureConfig("t0"));
+  EXPECT_EQ(NetDataHelper::GetNetFeatureConfig("t0")->picList.size(), 2u) << "the server leaves out a picture it lacks";
+  EXPECT_TRUE(NetDataHelper::GetFeaturePictureData("fox"));
+  EXPECT_TRUE(Pump([] { return NetDataHelper::GetNetBannerConfigs() != nullptr; }));
+  EXPECT_TRUE(Pump([] {
+    return NetDataHelper::GetBackupPicData("daily_" + DataHelper::GetDate().Format("yyyyMMdd")) != nullptr;
+  })) << "the daily banner's picture is kept among the backup pictures";
+
+  auto group = NetDataHelper::GetJigsawPictureByJigsawId("jig");
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->Count(), 2);
+  EXPECT_TRUE(DataHelper::IsJigsawPic("piece_a"));
+  EXPECT_EQ(NetDataHelper::GetGalleryPictureData("fox")->GetPicUnlockType(), Tessary::PicUnlockType::Video);
+
+  // The daily tab's refresh, then the calendar.
+  auto answers = std::make_shared<std::vector<NetLoadResponseType>>();
+  NetConfigDataLoadHelper::LoadDailyPictureListByPullDown(NetConfigDataLoadHelper::OnFinish::Unowned(
+      [answers](NetLoadResponseType result) { answers->push_back(result); }));
+  ASSERT_TRUE(Pump([&] { return !answers->empty(); }));
+  EXPECT_EQ(answers->front(), NetLoadResponseType::Success);
+  const YTime::DateTime today = DataHelper::GetDate();
+  EXPECT_EQ(NetDataHelper::GetPicIdByDt(today.AddHours(12)), "daily_" + today.Format("yyyyMMdd"));
+  EXPECT_EQ(NetDataHelper::GetPicIdByDt(today.AddDays(-30)), "daily_" + today.AddDays(-30).Format("yyyyMMdd"));
+  ASSERT_TRUE(NetDataHelper::GetDailyPictureDataList());
+  EXPECT_EQ(NetDataHelper::GetDailyPictureDataList()->size(), 32u) << "today and the 31 days before it";
+  EXPECT_TRUE(NetDataHelper::GetDailyPictureData(NetDataHelper::GetPicIdByDt(today)));
+  EXPECT_FALSE(NetConfigDataLoadHelper::CheckDailyIsLoading());
+
+  // After start-up: the avatar frames and the rating switch; the offers follow the store's subscription query.
+  GameResponse::Common::onDataInitFinish(std::make_shared<Tessary::DataInitFinishArgs>());
+  GameResponse::Iap::onFinishQuerySubscribe(std::make_shared<Tessary::FinishQuerySubscribeArgs>());
+  EXPECT_TRUE(Pump([] {
+    return NetDataHelper::GetAvatarIdList() && NetDataHelper::IsShowComment() &&
+           NetDataHelper::GetDiscountConfig() != nullptr;
+  }));
+  ASSERT_TRUE(NetDataHelper::GetAvatarConfig("frame_first"));
+  EXPECT_EQ(NetDataHelper::GetDiscountConfig()->productId, "p");
+
+  // Recommendations after a finished picture.
+  answers->clear();
+  NetConfigDataLoadHelper::LoadRecommendPicture(
+      "fox", NetConfigDataLoadHelper::OnFinish::Unowned([answers](NetLoadResponseType r) { answers->push_back(r); }));
+  ASSERT_TRUE(Pump([&] { return !answers->empty(); }));
+  EXPECT_EQ(answers->front(), NetLoadResponseType::Success);
+  const auto* recommended = NetDataHelper::GetRecommendPictureList();
+  ASSERT_TRUE(recommended);
+  ASSERT_FALSE(recommended->empty());
+  for (const std::string& name : *recommended) EXPECT_TRUE(NetDataHelper::GetBackupPicData(name)) << name;
+}
+
+TEST_F(ContentStoresServerTest, OffersWithoutAProductAreDroppedAndAnOfferRequestRunsAloneOnce) {
+  using Tessary::GameResponse;
+  Fault fault;
+  fault.dataJson = R"([{"discountId":"none","productId":""}])";
+  server->SetFault("getDiscount", fault);
+  engine::Object listener;
+  int changes = 0;
+  GameResponse::Data::onDiscountConfigChanged.Add(&listener, [&](const auto&) { ++changes; });
+  server->ClearRequests();
+  GameResponse::Iap::onFinishQuerySubscribe(std::make_shared<Tessary::FinishQuerySubscribeArgs>());
+  GameResponse::Iap::onFinishQuerySubscribe(std::make_shared<Tessary::FinishQuerySubscribeArgs>());
+  ASSERT_TRUE(Pump([&] { return changes > 0; }));
+  Frames(10);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(server->RequestsTo("/getDiscount").size(), 1u) << "a trigger while one runs is dropped";
+  EXPECT_FALSE(NetDataHelper::GetDiscountConfig()) << "the change is announced though no offer is left";
+}
+
+}  // namespace
+}  // namespace desktop::server::testing
