@@ -15,6 +15,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/mine/painted_single_pic_list.h"
 #include "ui/home/widgets/painted_tag_comp.h"
@@ -157,8 +158,8 @@ void NewPaintedWindow::RefreshAchievementRedPoint() {
 }
 
 void NewPaintedWindow::RefreshSettingRedPoint() {
-  // TODO: NetDataHelper::GetNewUnlockAvatar; the red point shows for a non-empty list
-  if (settingRedPoint) settingRedPoint->SetActive(false);
+  const auto* frames = NetDataHelper::GetNewUnlockAvatar();
+  if (settingRedPoint) settingRedPoint->SetActive(frames && !frames->empty());
 }
 
 void NewPaintedWindow::RefreshVipTag() {
