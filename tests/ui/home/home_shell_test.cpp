@@ -71,11 +71,16 @@ std::string HomeLayoutWithTestPanels(const std::string& real) {
   <TestPanel id="p0" type="0" anchor="stretch"/>
   <TestPanel id="p2" type="2" anchor="stretch"/>
   <TestPanel id="p1" type="1" anchor="stretch"/>)";
-  const size_t include = layout.find("<include id=\"gallery\"");
-  const size_t end = layout.find("/>", include) + 2;
-  layout.replace(include, end - include, panels);
-  const size_t list = layout.find("allPanels=\"#gallery\"");
-  layout.replace(list, std::string("allPanels=\"#gallery\"").size(), "allPanels=\"#p3 #p0 #p2 #p1\"");
+  // Every tab's include goes; the test panels take the first one's place.
+  for (const char* tab : {"gallery", "events", "daily", "mine"}) {
+    const size_t include = layout.find(std::string("<include id=\"") + tab + "\"");
+    if (include == std::string::npos) continue;
+    const size_t end = layout.find("/>", include) + 2;
+    layout.replace(include, end - include, tab == std::string("gallery") ? panels : "");
+  }
+  const size_t list = layout.find("allPanels=\"");
+  const size_t close = layout.find('"', list + 11);
+  layout.replace(list, close + 1 - list, "allPanels=\"#p3 #p0 #p2 #p1\"");
   return layout;
 }
 
