@@ -13,6 +13,7 @@
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
+#include "data/records/picture_group.h"
 #include "data/records/prop_types.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -23,6 +24,7 @@
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/paint/detail/panel_paint_detail.h"
 #include "ui/paint/detail/panel_wallpaper_detail.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
@@ -82,8 +84,11 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
   const bool painted = DataHelper::IsPictureHasPainted(picName);
   if (DataHelper::IsPictureHasFinished(picName)) {
     if (DataHelper::IsJigsawPic(picName)) {
-      // TODO: NetDataHelper::GetJigsawPictureByJigsawId — when the whole jigsaw group is finished, the jigsaw finish
-      //       page opens instead: Panel_JigsawFinish::ShowView(picName, false, the click, no rectangle, its window).
+      std::shared_ptr<BasePictureGroup> group = UI::Panel_JigsawFinish::GroupOf(picName);
+      if (group && group->isFinishAll()) {
+        UI::Panel_JigsawFinish::ShowView(picName, false, args, {}, args->IPictureWindow);
+        return;
+      }
     }
     OpenDetailView(args);
     return;
@@ -341,7 +346,8 @@ void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItem
 // Entering.
 
 void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress) {
-  // TODO: UIManager::HideWindow<GameMainWindow> with its animation and HideWindow<Panel_JigsawFinish> without.
+  // TODO: UIManager::HideWindow<GameMainWindow> with its animation.
+  if (auto manager = Game::UI::UIManager::Instance()) manager->HideWindow<UI::Panel_JigsawFinish>(false);
   const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
   if (isTidy) {
     // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> with "picName", and its StartProgress.
@@ -417,7 +423,8 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   const FD::DailyTask* task = DataHelper::GetDailyTask();
   m_dailyTaskRecordCount = task ? task->count : 0;
   // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
-  // TODO: UIManager::HideWindow<GameMainWindow> and <Panel_JigsawFinish> with animation,
+  if (auto manager = Game::UI::UIManager::Instance()) manager->HideWindow<UI::Panel_JigsawFinish>(true);
+  // TODO: UIManager::HideWindow<GameMainWindow> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
   //       without; DestroyWindow<Panel_ActvityFlipDetailView>.
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {

@@ -6,6 +6,7 @@
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "data/records/picture_group.h"
 #include "data/records/picture_types.h"
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
@@ -14,11 +15,13 @@
 #include "net/config/server_config_helper.h"
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/catalogue/picture_catalogue.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/paint/finish/panel_finish_view.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
@@ -86,7 +89,7 @@ void UILogicController::OnAfterPaintFinishViewExit(const std::shared_ptr<PaintFi
       ExitAfterFinish(args->isWallPaper);
       break;
     case FinishExitReason::JigsawContinClick:
-      // TODO: Panel_JigsawFinish::ShowView(picName, true, the remembered click, args->picRect, no window)
+      UI::Panel_JigsawFinish::ShowView(args->picName, true, m_pictureItemClickArgs, args->picRect, {});
       break;
     case FinishExitReason::ClickRecommendPic:
       m_pictureItemClickArgs.reset();
@@ -277,9 +280,20 @@ void UILogicController::RePaintPicture(const std::string& picName) {
 
 void UILogicController::DeleteJigsaw(const std::string& groupId) {
   if (groupId.empty()) return;
-  // TODO: NetDataHelper::GetJigsawPictureByJigsawId — without a group log "尝试删除拼图，但拼图数据为null" and stop;
-  //       otherwise DataHelper::DeletePicSaveData for each of its pictures, then raise onAfterDeletePictureGroup.
-  engine::LogError("尝试删除拼图，但拼图数据为null");
+  std::shared_ptr<JigsawPictureGroup> group = PictureCatalogue::Current().GetJigsawPictureByJigsawId(groupId);
+  if (!group) {
+    engine::LogError("尝试删除拼图，但拼图数据为null");
+    return;
+  }
+  for (const std::shared_ptr<IPicData>& picture : group->picList()) {
+    if (picture) DataHelper::DeletePicSaveData(picture->GetPicNameID(), true, true);
+  }
+  if (UIBridge::onAfterDeletePictureGroup.HasHandlers()) {
+    auto args = std::make_shared<DeletePictureGroupArgs>();
+    args->groupId = groupId;
+    args->groupType = group->groupType();
+    UIBridge::onAfterDeletePictureGroup(args);
+  }
 }
 
 void UILogicController::SaveOrShareJigsaw(const std::string& groupId, bool share) {

@@ -9,6 +9,8 @@
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/jigsaw/jigsaw_fixture.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/replay/panel_playback_view.h"
@@ -67,6 +69,8 @@ TEST_P(PaintLookTest, ReplayView) {
 }
 
 TEST_P(PaintLookTest, Detail) {
+  FreshPlayer();
+  MarkFinished("look_pic");
   WritePaintedPicture("look_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 256, 256);
   WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
   Game::UI::UIWindowContextData data;
@@ -91,6 +95,32 @@ TEST_P(PaintLookTest, WallpaperDetail) {
       {0, 0, 0}, [] {}, [] {});
   StepSeconds(1);
   Shot("more_tip");
+}
+
+TEST_P(PaintLookTest, Jigsaw) {
+  auto owned = std::make_unique<JigsawCatalogue>();
+  owned->AddJigsaw("look_set", 4);
+  PictureCatalogue::Use(std::move(owned));
+  FreshPlayer();
+  for (int i = 0; i < 4; ++i) {
+    const std::string piece = "look_set_" + std::to_string(i);
+    WritePaintedPicture(piece, PicTextureType::NoPaint_Low, PicAspectType::Normal, 128, 128, true);
+    if (i == 2) continue;
+    WritePaintedPicture(piece, PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
+    WritePaintedPicture(piece, PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);
+    MarkFinished(piece);
+  }
+  Panel_JigsawFinish::ShowView("look_set_0", true, nullptr, {}, {});
+  StepSeconds(1);
+  Shot("jigsaw_progress");
+  Manager().HideWindow<Panel_JigsawFinish>(false);
+  WritePaintedPicture("look_set_2", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
+  WritePaintedPicture("look_set_2", PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);
+  MarkFinished("look_set_2");
+  Panel_JigsawFinish::ShowView("look_set_2", true, nullptr, {}, {});
+  StepSeconds(1.5);
+  Shot("jigsaw_complete");
+  PictureCatalogue::Use(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintLookTest, testing::ValuesIn(kLookDevices),
