@@ -499,6 +499,8 @@ void Panel_FinishView::OnContinueClick() {
   Exit(static_cast<int>(DataHelper::IsJigsawPic(m_picName) ? ExitReason::JigsawContinClick : ExitReason::ClickExit));
 }
 
+void Panel_FinishView::SendCloseMsg() { SendDetailBtnClickMsg(DetailBtnType::Close); }
+
 void Panel_FinishView::OnWaterMarkClick(WaterMarkType) { SendDetailBtnClickMsg(DetailBtnType::WaterMark); }
 
 bool Panel_FinishView::IsVideoShown() const { return videoCreateComp && videoCreateComp->isShown(); }

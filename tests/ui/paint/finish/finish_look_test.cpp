@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "common/events/game_response_load.h"
+#include "common/events/game_response_net_load.h"
 #include "common/events/payloads/load_args.h"
+#include "common/events/payloads/net_load_args.h"
+#include "engine/ui/pointer_event.h"
+#include "net/config/server_config.h"
+#include "net/records/temp_picture_records.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/panel_paint_detail.h"
@@ -13,6 +18,7 @@
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
+#include "ui/paint/recommend/recommend_panel.h"
 #include "ui/paint/replay/panel_playback_view.h"
 
 namespace Tessary::UI {
@@ -121,6 +127,33 @@ TEST_P(PaintLookTest, Jigsaw) {
   StepSeconds(1.5);
   Shot("jigsaw_complete");
   PictureCatalogue::Use(nullptr);
+}
+
+TEST_P(PaintLookTest, Recommendations) {
+  ServerConfig::Instance();
+  auto config = std::make_shared<FinishLoadGroupConfigArgs>();
+  config->globalConfig["recommend_test"] = "B";
+  GameResponse::NetLoad::onFinishLoadGroupConfig(config);
+  WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
+  auto answer = std::make_shared<FinishLoadRecommendPictureArgs>();
+  for (int i = 0; i < 24; ++i) {
+    TempData_GalleryPicture picture;
+    picture.picName = "look_rec_" + std::to_string(i);
+    WritePaintedPicture(picture.picName, PicTextureType::NoPaint_Low, PicAspectType::Normal, 128, 128, true);
+    answer->picList.push_back(picture);
+  }
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_FinishView::kPicNameKey, std::string("look_pic"));
+  engine::Ref<Panel_PaintFinish> finish = Manager().ShowWindow<Panel_PaintFinish>(std::move(data));
+  ASSERT_TRUE(finish);
+  StepSeconds(1);
+  GameResponse::NetLoad::onAfterFinishLoadRecommendPicture(answer);
+  StepSeconds(2);
+  Shot("recommend_peek");
+  engine::PointerEventData tap;
+  Find(*finish, "dragComponent")->GetComponent<RecommendContentDragComponent>()->OnPointerClick(tap);
+  StepSeconds(1);
+  Shot("recommend_open");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintLookTest, testing::ValuesIn(kLookDevices),
