@@ -66,12 +66,15 @@ TEST_P(PaintLookTest, ReplayView) {
   Manager().PreLoadWindow<Panel_PaintFinish>();
   engine::Ref<Panel_PlaybackView> replay = Panel_PlaybackView::ShowView("look_pic", false);
   ASSERT_TRUE(replay);
+  // The canvas showed the picture a little lower and larger than the finish screen will.
+  engine::Ref<engine::Node> area = replay->GetPicRoot()->Parent();
   CornerInfo corners;
-  corners.bottomLeft = {-2, -2, 0};
-  corners.topRight = {2, 2, 0};
+  corners.bottomLeft = area->TransformPoint({-500, -700, 0});
+  corners.topRight = area->TransformPoint({500, 300, 0});
   replay->SetPicPosAndSize(corners);
-  StepSeconds(0.1);
-  Shot("paint_replay_start");
+  replay->PlayAnimation();
+  StepSeconds(0.25);
+  Shot("paint_replay_gliding");
 }
 
 TEST_P(PaintLookTest, Detail) {
