@@ -6,6 +6,7 @@
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
+#include "data/paths/path_define.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/paint/detail/panel_paint_detail.h"
 #include "ui/paint/finish/finish_fixture.h"
@@ -120,6 +121,18 @@ TEST_F(DetailJourneyTest, ReplaySaveShareVideoRestartAndDeleteFromThePage) {
   PressOk();
   EXPECT_FALSE(detail->IsShown());
   EXPECT_EQ(heard.back(), "delete journey_pic");
+}
+
+TEST_F(DetailJourneyTest, AVideoMadeBeforeIsSharedAtOnce) {
+  const std::string video = PathDefine::GetVideoCachePath("journey_pic.mp4");
+  std::filesystem::create_directories(std::filesystem::path(video).parent_path());
+  std::ofstream(video) << "video";
+  engine::Ref<Panel_PaintDetail> detail = TapPicture();
+  Click(Find(*detail, "old_share"));
+  Choose("btn_shareVideo");
+  EXPECT_FALSE(Find(*detail, "videoCreateComp")->ActiveSelf());
+  engine::Ref<Panel_LoadingMask> mask = Manager().GetWindow<Panel_LoadingMask>();
+  EXPECT_TRUE(mask && mask->IsShown());  // The share itself has begun.
 }
 
 TEST_F(DetailJourneyTest, AFailedDownloadShowsItsPageAndThePlayerGetsBack) {

@@ -16,6 +16,7 @@
 #include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
+#include "ui/paint/loading/panel_base_loading.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/recommend/recommend_panel.h"
@@ -39,6 +40,16 @@ TEST_P(PaintLookTest, Loading) {
   Manager().ShowWindow<Panel_loadFaild>();
   StepSeconds(1);
   Shot("paint_load_failed");
+  Manager().HideWindow<Panel_loadFaild>(false);
+  Panel_LoadingMask::ShowView(true, true, 1, 0);
+  StepSeconds(1.2);
+  Shot("paint_loading_mask");
+  Panel_LoadingMask::HideView();
+  StepSeconds(0.5);
+  engine::Ref<Panel_BaseLoading> cover = Manager().ShowWindow<Panel_BaseLoading>();
+  cover->SetTargetProgress(60);
+  StepSeconds(3);
+  Shot("paint_base_loading");
 }
 
 TEST_P(PaintLookTest, PaintFinish) {
