@@ -40,6 +40,7 @@
 #include "platform/attribution/appsflyer_center.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/sdk_records.h"
+#include "progress/sync/player_data_sync_merge.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
@@ -123,7 +124,7 @@ void GameManager::CreateManagers() {
                                   }});
   GameSoundCtrl::Instance();
   UILogicController::Instance();
-  // TODO: PlayerDataSyncMerge::Init
+  FD::PlayerDataSyncMerge::Instance();
   FireStorageManager::Instance();
   // TODO: NotificationSysSettingStatusManager::Init
   ShareManager::Instance()->Init();  // a second time, which does nothing

@@ -17,6 +17,7 @@
 #include "net/api/net_config_data_loader.h"
 #include "net/api/net_load_response_type.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/sync/sync_data_manager.h"
 
 namespace Tessary {
 
@@ -104,7 +105,7 @@ void GameManager::OnLoadFinished() {
   FD::DynamicDataManager::Instance()->LoadData();
   FinishDataLoad();
   Game::UI::ButtonManager::Instance();
-  // TODO: SyncDataManager::Init
+  FD::SyncDataManager::Instance();
   Game::JsonValue flags = Game::JsonValue::MakeObject();
   flags.Set("IsNew", GlobalData::isNewUser ? "1" : "0");
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) sdk->MarkGameInitFinish(flags.Dump());

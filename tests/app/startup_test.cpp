@@ -15,9 +15,11 @@
 #include "common/sound/sound_manager.h"
 #include "common/system/game_system.h"
 #include "common/time/time_manager.h"
+#include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/manager/data_saver.h"
 #include "framework/windows/ui_manager.h"
+#include "progress/sync/player_data_sync_merge.h"
 #include "ui/navigation/ui_logic_controller.h"
 
 namespace Tessary {
@@ -108,6 +110,19 @@ TEST_F(AppTest, TheManagersExistWhenTheLoadingAnnouncesItsStart) {
   ASSERT_TRUE(RunUntil([] { return GlobalData::dataInitFinished; }, 30));
   Seconds(1);
   EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(AppTest, ASignInRestoredAtStartReadsTheCloudOnceTheDownloadIsReady) {
+  sdk->signedInUser = "painter-7";
+  ASSERT_TRUE(engine::Scenes::LoadNow("Game"));
+  ASSERT_TRUE(RunUntil([] { return GlobalData::dataInitFinished; }, 30));
+  Seconds(1);
+  EXPECT_TRUE(DataHelper::IsPlayerLogined());
+  // One read of the player's document, still on its way, so the account panel waits before it asks for another.
+  EXPECT_EQ(sdk->storeReads, std::vector<std::string>{"veyrin-users"});
+  ASSERT_TRUE(FD::PlayerDataSyncMerge::InstanceNotAutoCreate());
+  EXPECT_TRUE(FD::PlayerDataSyncMerge::InstanceNotAutoCreate()->isLoadingPlayerData());
+  EXPECT_FALSE(DataHelper::CanManualSyncPlayerDataNow());
 }
 
 }  // namespace

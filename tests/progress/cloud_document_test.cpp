@@ -53,7 +53,7 @@ TEST_F(CloudDocumentTest, APictureMemberIsReadInEachOfItsForms) {
 
 TEST_F(CloudDocumentTest, TheDocumentsOtherMembersAndAMalformedOne) {
   YTime::SetLocalTimeZone(YTime::FixedTimeZone(YTime::TimeSpan::FromHours(2)));
-  auto info = AccountDocument::Parse(
+  auto info = AccountDocument::ParseAccountGameInfo(
       Json(R"({"activityDay":12,"registerTimestamp":1600000000,"time":"1700000000","lvInfo":{"lv":3},)"
            R"("cList":{"a":{"time":"100"},"b":"{\"time\":\"5\"}","c":{}}})"));
   ASSERT_TRUE(info);
@@ -64,14 +64,14 @@ TEST_F(CloudDocumentTest, TheDocumentsOtherMembersAndAMalformedOne) {
   ASSERT_EQ(info->PicList.size(), 1u) << "a member given as text is not expanded by the quick parse";
   EXPECT_EQ(info->PicList[0].PicName, "a");
 
-  auto empty = AccountDocument::Parse(Json("{}"));
+  auto empty = AccountDocument::ParseAccountGameInfo(Json("{}"));
   ASSERT_TRUE(empty) << "an account with no document yet reads as an empty one";
   EXPECT_EQ(empty->ActivityDay, -1);
   EXPECT_FALSE(empty->RegisterTimeStamp);
-  EXPECT_EQ(AccountDocument::Parse(Json(R"({"activityDay":"7"})"))->ActivityDay, 7);
+  EXPECT_EQ(AccountDocument::ParseAccountGameInfo(Json(R"({"activityDay":"7"})"))->ActivityDay, 7);
   for (const char* malformed : {R"({"activityDay":"seven"})", R"({"activityDay":2.5})", R"({"activityDay":[1]})",
                                 R"({"activityDay":99999999999})", "[]", R"("text")"}) {
-    EXPECT_FALSE(AccountDocument::Parse(Json(malformed))) << malformed;
+    EXPECT_FALSE(AccountDocument::ParseAccountGameInfo(Json(malformed))) << malformed;
   }
 }
 

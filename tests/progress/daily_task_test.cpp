@@ -59,14 +59,25 @@ TEST_F(DailyTaskTest, OnlyARecordOfTodayIsKept) {
   const YTime::DateTime today = DataHelper::GetNowTime();
   const std::pair<YTime::DateTime, bool> cases[] = {
       {today, true}, {today.AddYears(-1), false}, {today.AddDays(-1), false}, {today.AddMonths(-1), false}};
+  // A listener of the draw reads the task that was drawn.
+  const FD::DailyTaskDataProxy* loading = nullptr;
+  std::vector<YTime::DateTime> drawnOn;
+  auto listener = engine::New<TaskListener>();
+  GameResponse::Data::onCreateDailyTask.Add(listener.Get(), [&](const std::shared_ptr<CreateDailyTaskArgs>&) {
+    const bool fresh = loading->IsValid() && loading->GetDailyTask()->count == 0;
+    drawnOn.push_back(fresh ? loading->data()->m_date : YTime::DateTime());
+  });
   for (const auto& [date, kept] : cases) {
     SCOPED_TRACE(date.ToString());
     WriteTask(date, DailyTaskType::Normal, 3, 5);
     FD::DailyTaskDataProxy proxy;
     proxy.Init();
+    loading = &proxy;
+    drawnOn.clear();
     proxy.Load();
     ASSERT_TRUE(proxy.IsValid());
     EXPECT_EQ(proxy.GetDailyTask()->count, kept ? 3 : 0);
+    EXPECT_EQ(drawnOn, kept ? std::vector<YTime::DateTime>{} : std::vector<YTime::DateTime>{today});
     EXPECT_EQ(proxy.data()->m_date, today);
     if (!kept) {
       EXPECT_EQ(proxy.data()->m_task.type, DailyTaskType::FinishColor) << "the cycle's last task";

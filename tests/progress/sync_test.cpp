@@ -18,6 +18,7 @@
 #include "progress/sync/player_data_sync_merge.h"
 #include "progress/sync/sync_data_manager.h"
 #include "progress_fixture.h"
+#include "support/test_sdk.h"
 
 namespace Tessary::testing {
 namespace {
@@ -71,7 +72,7 @@ class SyncTest : public ProgressTest {
 
   /// One manual sync of a device against the cloud copy; what comes down is recorded as the download does.
   static std::vector<PicSyncInfo> Sync(FD::PlayerDataProxy& device, CloudCopy& cloud) {
-    auto info = Account::AccountDocument::Parse(cloud.document);
+    auto info = Account::AccountDocument::ParseAccountGameInfo(cloud.document);
     EXPECT_TRUE(info);
     PlayerDataSyncMerge::MergeResultData result;
     bool failed = false;
@@ -241,7 +242,8 @@ TEST_F(SyncFlowTest, AFailedLateOrMalformedAnswerKeepsTheSaveAndNeverSucceeds) {
 
   SignIn("u2");
   merge->OnAccountGameInfo(nullptr, false, "u2");
-  manual(Document(), "u1");  // Read for the account signed in before.
+  manual(Document(), "u1");  // Read for the account signed in before; u2's own read follows.
+  merge->OnAccountGameInfo(nullptr, false, "u2");
   DataHelper::ManualSyncPlayerData();
   DataHelper::PlayerLogout();
   merge->OnAccountGameInfo(Document(), true, "u2");  // The answer comes after the sign-out.
@@ -310,6 +312,64 @@ TEST_F(SyncFlowTest, CloudPicturesComeDownOnceAndAFailedRequestIsAskedAgain) {
   EXPECT_TRUE(DataHelper::IsPictureHasFinished("extra"));
   EXPECT_TRUE(download->IsRequesting("theirs")) << "asked and not answered";
   ExpectLocalSaveKept();
+}
+
+/// The same, with a native side that keeps the cloud reads and writes asked of it.
+class SingleWriteTest : public SyncFlowTest {
+ protected:
+  void SetUp() override {
+    sdk = InstallTestSdk();
+    SyncFlowTest::SetUp();
+    FD::SyncDataManager::Instance();
+  }
+  bool Wrote(const std::string& picture) const {
+    return std::any_of(sdk->storeWrites.begin(), sdk->storeWrites.end(),
+                       [&](const std::string& write) { return write.find("cList." + picture) != std::string::npos; });
+  }
+
+  engine::Ref<TestSdk> sdk;
+};
+
+TEST_F(SingleWriteTest, AFinishedPictureGoesUpAloneOnlyWhileSignedInAfterARead) {
+  AddPicture("later");
+  AddPicture("extra");
+  AddPicture("afterwards");
+  SavePainted("theirs", true);
+  EXPECT_TRUE(sdk->storeReads.empty() && sdk->storeWrites.empty()) << "signed out, nothing travels";
+
+  SignIn("u1");
+  ASSERT_EQ(sdk->storeReads.size(), 1u);
+  SavePainted("later", true);
+  EXPECT_TRUE(sdk->storeWrites.empty()) << "before a read has come back, the read uploads it";
+  EXPECT_EQ(sdk->storeReads.size(), 1u);
+  merge->OnAccountGameInfo(Document(), false, "u1");
+  EXPECT_EQ(sdk->storeWrites.size(), 1u);
+  EXPECT_TRUE(Wrote("later")) << "the merge took what the cloud lacks";
+
+  SavePainted("extra", true);
+  EXPECT_EQ(sdk->storeWrites.size(), 2u);
+  EXPECT_TRUE(Wrote("extra"));
+  SavePainted("extra", false);
+  EXPECT_EQ(sdk->storeWrites.size(), 2u) << "an unfinished save stays local";
+
+  DataHelper::PlayerLogout();
+  SavePainted("afterwards", true);
+  EXPECT_EQ(sdk->storeWrites.size(), 2u) << "the read of this run does not let a signed-out player write";
+  EXPECT_EQ(sdk->storeReads.size(), 1u);
+  EXPECT_FALSE(Wrote("afterwards"));
+}
+
+TEST_F(SingleWriteTest, AnAccountSignedInDuringAnothersReadGetsItsOwn) {
+  SignIn("u1");
+  DataHelper::PlayerLogout();
+  SignIn("u2");
+  EXPECT_EQ(sdk->storeReads.size(), 1u) << "one read at a time";
+  merge->OnAccountGameInfo(Document(), false, "u1");
+  EXPECT_EQ(sdk->storeReads.size(), 2u) << "the read of the account signed in now";
+  EXPECT_TRUE(merge->isLoadingPlayerData());
+  EXPECT_TRUE(sdk->storeWrites.empty()) << "nothing was merged from the other account's document";
+  merge->OnAccountGameInfo(nullptr, false, "u2");
+  EXPECT_EQ(sdk->storeReads.size(), 2u) << "a failed read of the same account ends the sync";
 }
 
 }  // namespace

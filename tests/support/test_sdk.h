@@ -19,6 +19,12 @@ class TestSdk final : public SDK::SDKManager {
   std::map<std::string, std::string, std::less<>> store;
   std::vector<std::string> gameInitFinish, systemMessages, uploads;
   std::vector<int64_t> installTimes;
+  /// The account the native side reports as signed in; none answers the question as failed.
+  std::string signedInUser;
+  /// The collections whose document was asked for, in order; no read is answered.
+  std::vector<std::string> storeReads;
+  /// The cloud writes, in order: the key of a single member, or the text of a batch; none is answered.
+  std::vector<std::string> storeWrites;
 
   void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
   std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
@@ -35,6 +41,25 @@ class TestSdk final : public SDK::SDKManager {
     uploads.push_back(local + " -> " + server);
   }
   void SetInstallTime(int64_t milliseconds) override { installTimes.push_back(milliseconds); }
+  void GetUserInfo(SDK::Callback<const SDK::LoginPlatformResultInfo&> action) override {
+    SDK::LoginPlatformResultInfo info;
+    info.result = signedInUser.empty() ? SDK::LoginPlatformResult::Failed : SDK::LoginPlatformResult::Success;
+    info.platformType = SDK::LoginPlatformType::Google;
+    info.userID = signedInUser;
+    action(info);
+  }
+  void GetStoreData(const std::string& collection, const std::string&,
+                    SDK::Callback<const SDK::GetAccountResultInfo&>) override {
+    storeReads.push_back(collection);
+  }
+  void UpdateOrAddData(const std::string&, const std::string& key, const Game::JsonValue&, bool, const std::string&,
+                       SDK::Callback<const SDK::UpdateAccountResultInfo&>) override {
+    storeWrites.push_back(key);
+  }
+  void UpdateOrAddBatchData(const std::string&, const std::string& batch, const std::string&,
+                            SDK::Callback<const SDK::UpdateAccountResultInfo&>) override {
+    storeWrites.push_back(batch);
+  }
 };
 
 /// Puts a test SDK where the game finds its SDK object, kept across scene loads.

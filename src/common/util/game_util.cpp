@@ -1,6 +1,5 @@
 #include "common/util/game_util.h"
 
-#include "engine/ui/canvas_scaler.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"
@@ -112,6 +112,8 @@ glm::vec2 GameUtil::GetCanvasRatio() { return GetUICanvasSize() / kDesignCanvas;
 glm::vec2 GameUtil::GetPadCanvasRatio() { return GetUICanvasSize() / kPadDesignCanvas; }
 
 float GameUtil::GetCurAspect() { return engine::Screen::Width() / engine::Screen::Height(); }
+
+bool GameUtil::IsIPhoneX() { return engine::CanvasScaler::HasNotch(); }
 
 bool GameUtil::IsIPad() {
   const glm::vec2 canvas = GetUICanvasSize();
@@ -227,7 +229,5 @@ engine::Sequence GameUtil::DoFadeAnim(engine::Ref<engine::Node> node, float from
   }
   return timeline;
 }
-
-bool GameUtil::IsIPhoneX() { return engine::CanvasScaler::HasNotch(); }
 
 }  // namespace Tessary

@@ -59,7 +59,7 @@ class GameUtil {
   static float GetOriginalAspect() { return kOriginalAspect; }
   static float GetCurAspect();
   static bool IsIPad();
-  /// A phone whose screen has a notch, and so taller bands at its top and bottom.
+  /// A phone with a notch, whose top and bottom bands grow by 88 units.
   static bool IsIPhoneX();
   static bool IsIPadWithoutPhysicalHomeButton() { return false; }
   static glm::vec2 GetIOSDevicePT() { return {0, 0}; }

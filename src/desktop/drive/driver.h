@@ -42,6 +42,8 @@ class Driver {
   void Drag(glm::vec2 from, glm::vec2 to);
   void PrintTree() const;
   engine::Status PaintRooms(int count);
+  /// Chooses the colour by its swatch on the painting screen, or as its palette would without the screen.
+  void SelectColor(int groupId);
   engine::Status Shot(const std::string& file) const;
 
   Host& host_;

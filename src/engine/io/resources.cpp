@@ -197,8 +197,11 @@ Result<Ref<Object>> Resources::TryLoad(std::string_view path, const std::type_in
   if (Ref<Object> cached = FindCached(path, type)) return cached;
   std::optional<Candidate> candidate = FindFile(path, type);
   // A sprite that is no file of its own may be one of an atlas: "ui/atlas/ui_main/star". It belongs to the atlas,
-  // so the store does not keep it under this path.
-  if (!candidate && type == typeid(Sprite)) return Ref<Object>(detail::FindAtlasSprite(path));
+  // so the store does not keep it under this path. A path asked for as any object (a layout's list of sprites)
+  // may name one too.
+  if (!candidate && (type == typeid(Sprite) || type == typeid(Object))) {
+    return Ref<Object>(detail::FindAtlasSprite(path));
+  }
   if (!candidate) return Ref<Object>();
   Result<std::vector<uint8_t>> bytes = detail::ReadWholeFile(candidate->file);
   if (!bytes) return bytes.error();
@@ -221,7 +224,7 @@ Ref<Object> Resources::Load(std::string_view path, const std::type_info& type) {
 std::shared_ptr<LoadRequest> Resources::LoadAsync(std::string_view path, const std::type_info& type) {
   if (Ref<Object> cached = FindCached(path, type)) return LoadRequest::Finished(cached);
   std::optional<Candidate> candidate = FindFile(path, type);
-  if (!candidate && type == typeid(Sprite)) {
+  if (!candidate && (type == typeid(Sprite) || type == typeid(Object))) {
     if (Ref<Object> sprite(detail::FindAtlasSprite(path)); sprite) return LoadRequest::Finished(sprite);
   }
   if (!candidate) return LoadRequest::Finished({}, "no resource '" + std::string(path) + "'");

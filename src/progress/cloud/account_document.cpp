@@ -79,7 +79,7 @@ bool AccountDocument::ReadOtherMembers(const Game::JsonValue& document, AccountG
   return true;
 }
 
-std::shared_ptr<AccountGameInfo> AccountDocument::Parse(const Game::JsonValue& document) {
+std::shared_ptr<AccountGameInfo> AccountDocument::ParseAccountGameInfo(const Game::JsonValue& document) {
   auto info = std::make_shared<AccountGameInfo>();
   if (const Game::JsonValue* pictures = document.Find(Keys::PicListNameKey)) {
     for (const Game::JsonMember& member : pictures->members()) {

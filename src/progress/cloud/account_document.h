@@ -21,7 +21,7 @@ class AccountDocument {
   /// whole number, which makes the whole read a failed one.
   static bool ReadOtherMembers(const Game::JsonValue& document, AccountGameInfo& info);
   /// The whole document at once, picture members given as JSON text left out; none as for `ReadOtherMembers`.
-  static std::shared_ptr<AccountGameInfo> Parse(const Game::JsonValue& document);
+  static std::shared_ptr<AccountGameInfo> ParseAccountGameInfo(const Game::JsonValue& document);
 
   AccountDocument() = delete;
 };

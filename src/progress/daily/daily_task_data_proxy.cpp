@@ -68,6 +68,10 @@ void DailyTaskDataProxy::DoLoad() {
   if (CheckIsNeedCreateNewData()) {
     m_SaveData = CreateDailyTask(m_SaveData, DrawValue());
     m_recordFinishedCount = 0;
+    // Announced once it is in place, so that a listener reads the new task and not the old day's.
+    if (m_SaveData && GameResponse::Data::onCreateDailyTask.HasHandlers()) {
+      GameResponse::Data::onCreateDailyTask(std::make_shared<CreateDailyTaskArgs>());
+    }
     WriteToFile();
     return;
   }
@@ -93,9 +97,6 @@ std::optional<DailyTaskSaveData> DailyTaskDataProxy::CreateDailyTask(const std::
   record.m_task = {config.type, 0, config.totalCount};
   record.m_taskReward.rewardType = config.rewardType;
   record.m_taskReward.count = config.rewardCount;
-  if (GameResponse::Data::onCreateDailyTask.HasHandlers()) {
-    GameResponse::Data::onCreateDailyTask(std::make_shared<CreateDailyTaskArgs>());
-  }
   cycle.erase(cycle.begin() + static_cast<std::ptrdiff_t>(at));
   record.m_randomList = std::move(cycle);
   return record;

@@ -61,9 +61,9 @@ void PlayerLoginProxy::OnRestoredUserInfo(const std::optional<PlayerLoginData>& 
   if (account) {
     auto data = std::make_shared<PlayerLoginData>(*account);
     if (data->platformType == LoginPlatformType::Unknown) data->platformType = SavedPlatform();
-    ReportLoginResult(LoginResultType::Success, std::move(data));
+    OnLoginResult(LoginResultType::Success, std::move(data));
   }
-  SendUserPropertyLoginPlatform();
+  SendUserProperty_LoginPlatform();
 }
 
 engine::Routine PlayerLoginProxy::CheckLoginPhase(engine::Ref<PlayerLoginProxy> self) {
@@ -152,10 +152,10 @@ void PlayerLoginProxy::OnSDKLoginResult(LoginResultType result, const PlayerLogi
                                         std::string_view failedMsg) {
   switch (result) {
     case LoginResultType::Cancel:
-      ReportLoginResult(LoginResultType::Cancel, nullptr);
+      OnLoginResult(LoginResultType::Cancel, nullptr);
       break;
     case LoginResultType::Failed:
-      ReportLoginResult(LoginResultType::Failed, nullptr);
+      OnLoginResult(LoginResultType::Failed, nullptr);
       if (!failedMsg.empty()) {
         // TODO: StatisticsSender::Send("LoginFailed") with the platform's name as action and failedMsg as object.
       }
@@ -168,16 +168,16 @@ void PlayerLoginProxy::OnSDKLoginResult(LoginResultType result, const PlayerLogi
       data->platformType = account.platformType;
       if (!account.email.empty()) data->email = account.email;
       Game::GamePrefs::SetString(kSaveKey_LoginPlatform, LoginPlatformTypeName(account.platformType));
-      ReportLoginResult(LoginResultType::Success, std::move(data));
+      OnLoginResult(LoginResultType::Success, std::move(data));
       break;
     }
     default:
       break;
   }
-  SendUserPropertyLoginPlatform();
+  SendUserProperty_LoginPlatform();
 }
 
-void PlayerLoginProxy::ReportLoginResult(LoginResultType resultType, std::shared_ptr<PlayerLoginData> loginData) {
+void PlayerLoginProxy::OnLoginResult(LoginResultType resultType, std::shared_ptr<PlayerLoginData> loginData) {
   if (resultType == LoginResultType::Success && loginData) {
     m_PlayerLoginData = loginData;
     m_IsLogined = true;
@@ -209,7 +209,7 @@ std::string PlayerLoginProxy::LoginPlatformPropertyValue(const PlayerLoginData* 
   }
 }
 
-void PlayerLoginProxy::SendUserPropertyLoginPlatform() const {
+void PlayerLoginProxy::SendUserProperty_LoginPlatform() const {
   const std::string value = LoginPlatformPropertyValue(m_PlayerLoginData.get());
   static_cast<void>(value);
   // TODO: StatisticsHelper::SendUserProperty_Login_platfrom(value), the user property "u_login_platform".

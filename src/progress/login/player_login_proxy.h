@@ -65,8 +65,8 @@ class PlayerLoginProxy final : public DataProxy {
  private:
   static engine::Routine CheckLoginPhase(engine::Ref<PlayerLoginProxy> self);
   void StopPhaseCheck();
-  void ReportLoginResult(LoginResultType resultType, std::shared_ptr<PlayerLoginData> loginData);
-  void SendUserPropertyLoginPlatform() const;
+  void OnLoginResult(LoginResultType resultType, std::shared_ptr<PlayerLoginData> loginData);
+  void SendUserProperty_LoginPlatform() const;
   static LoginPlatformType SavedPlatform();
 
   std::shared_ptr<PlayerLoginData> m_PlayerLoginData;

@@ -111,7 +111,7 @@ void PlayerDataProxy::DoLoad() {
       m_PushRecordData = SerializeUtil::ToObject<PushRecordData>(*bytes);
   }
   if (!m_SaveData) {
-    const std::string pref = Game::GamePrefs::GetString(kPlayerSaveDataBackupKey);
+    const std::string pref = Game::GamePrefs::GetString(PlayerSaveDataBackupKey);
     if (!pref.empty()) {
       if (auto parsed = Game::JsonHelper::ToObject<PlayerSaveData>(pref); parsed && *parsed) {
         m_SaveData = std::move(*parsed);
@@ -174,7 +174,7 @@ void PlayerDataProxy::WriteToFile(bool asyncWrite) {
     std::string json;
     if (auto bytes = SerializeUtil::ToBytes(*m_SaveData, json)) {
       WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite);
-      if (!json.empty()) Game::GamePrefs::SetString(kPlayerSaveDataBackupKey, json);
+      if (!json.empty()) Game::GamePrefs::SetString(PlayerSaveDataBackupKey, json);
     }
     Game::BackupsManager().AddBackupsObject(*m_SaveData);
   }

@@ -30,7 +30,7 @@ namespace Tessary::FD {
 /// "__PlayerSaveData"; it loads the file first. Screens reach it through the player-data facade. Main thread.
 class PlayerDataProxy final : public DataProxy {
  public:
-  static constexpr std::string_view kPlayerSaveDataBackupKey = "__PlayerSaveData";
+  static constexpr std::string_view PlayerSaveDataBackupKey = "__PlayerSaveData";
   static constexpr std::string_view kOwnerPicKey = "__OwnerPic";
   static constexpr std::string_view kSaveFileName = "user";
   static constexpr std::string_view kShowFacebookTipKey = "IsShowFacebookTipWindow";

@@ -76,8 +76,7 @@ engine::Routine PlayerDataSyncMerge::CheckUserPushInfo() {
   for (;;) {
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
-    auto manager = DataManager::InstanceNotAutoCreate();
-    if (!m_IsWaitForUseUserPush || !manager || !manager->isDone()) continue;
+    if (!m_IsWaitForUseUserPush || !CanUseUserPushInfo()) continue;
     m_IsWaitForUseUserPush = false;
     bool failed = false;
     CheckAndMergeData(std::exchange(m_AccountGameInfo_UserPush, nullptr), false, failed);
@@ -140,9 +139,11 @@ void PlayerDataSyncMerge::OnAccountGameInfo(std::shared_ptr<AccountGameInfo> inf
                                             const std::string& accountId) {
   m_IsLoadingPlayerData = false;
   // An answer that comes after a sign-out, or for an account that is no longer the signed-in one, is not merged.
-  const bool sameAccount = SignedInAccountId() == accountId;
-  if (!info || !sameAccount) {
+  const std::optional<std::string> signedIn = SignedInAccountId();
+  if (!info || signedIn != accountId) {
     if (isManual) RaiseManualSyncProcess(static_cast<int>(Phase::Finish_Failed));
+    // The sign-in of another account found this read running and started none of its own.
+    if (signedIn && signedIn != accountId) TrySyncPlayerNetData();
     return;
   }
   m_IsLoadPlayerDataSuccess = true;
@@ -199,9 +200,13 @@ void PlayerDataSyncMerge::OnPlayerPicDataDirty(const std::shared_ptr<PlayerFinis
   if (player && AllowUploadPicData(*player, args->picNameID)) Upload_PicData(args->picNameID);
 }
 
-void PlayerDataSyncMerge::OnNetUserDataPush(std::shared_ptr<AccountGameInfo> info) {
+bool PlayerDataSyncMerge::CanUseUserPushInfo() {
   auto manager = DataManager::InstanceNotAutoCreate();
-  if (manager && manager->isDone()) {
+  return manager && manager->isDone();
+}
+
+void PlayerDataSyncMerge::OnNetUserDataPush(std::shared_ptr<AccountGameInfo> info) {
+  if (CanUseUserPushInfo()) {
     bool failed = false;
     CheckAndMergeData(info, false, failed);
     return;

@@ -129,6 +129,8 @@ class PlayerDataSyncMerge final : public Game::EngineSingleton<PlayerDataSyncMer
   static void RaiseManualSyncProcess(int phase);
   static std::optional<std::string> SignedInAccountId();
   static PlayerDataProxy* Player();
+  /// Whether a pushed document may be merged now: the local data has loaded.
+  static bool CanUseUserPushInfo();
   /// Whether single writes may go out now; starts a read instead when none has succeeded yet.
   bool CanWriteSingle();
 

@@ -27,6 +27,7 @@
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
+#include "ui/paint/panel_paint_view_third.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -422,8 +423,14 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   SendPaintViewStatistic("show", args->picName);
   const FD::DailyTask* task = DataHelper::GetDailyTask();
   m_dailyTaskRecordCount = task ? task->count : 0;
-  // TODO: UIManager::ShowWindow<Panel_PaintView_Third> with "runtimeData", "picName" and "isBlackTexture".
-  if (auto manager = Game::UI::UIManager::Instance()) manager->HideWindow<UI::Panel_JigsawFinish>(true);
+  if (engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance()) {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_PaintView_Third::kRuntimeDataKey, args->runtimeData);
+    data.Add(UI::Panel_PaintView_Third::kPicNameKey, args->picName);
+    data.Add(UI::Panel_PaintView_Third::kIsBlackTextureKey, args->isDetectedBlackTexture);
+    windows->ShowWindow<UI::Panel_PaintView_Third>(std::move(data));
+    windows->HideWindow<UI::Panel_JigsawFinish>(true);
+  }
   // TODO: UIManager::HideWindow<GameMainWindow> with animation,
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
   //       without; DestroyWindow<Panel_ActvityFlipDetailView>.

@@ -23,6 +23,7 @@
 #include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
+#include "ui/paint/panel_paint_view_transition.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
 
@@ -127,12 +128,24 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
   // TODO: UIManager::ShowWindow<GameMainWindow>
   if (m_pictureItemClickArgs) ReturnToOrigin();
   if (isWallpaper) return;
-  // TODO: UIManager::GetWindow<Panel_PaintViewTransition> — its flight to the click's window ends with the steps
-  //       below; until the window exists the route ends here, as it does for a missing window.
-  engine::LogError("Panel_PaintViewTransition 不存在，请检查代码");
-  (void)picName;
-  // At the flight's end: ShowExitInterstitial(picName, ClickExit), CheckToShowAchievementGuide(false),
-  // LongPressGuideComp::CheckToSetLongPressGuidePic, CheckToShowSamplingSurvery(picName), and the click forgotten.
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  engine::Ref<UI::Panel_PaintViewTransition> transition =
+      windows ? windows->GetWindow<UI::Panel_PaintViewTransition>() : engine::Ref<UI::Panel_PaintViewTransition>();
+  if (!transition) {
+    engine::LogError("Panel_PaintViewTransition 不存在，请检查代码");
+    return;
+  }
+  // TODO: IPictureWindowAgent::GetPictureRectTransform(picName) of the click's window, the cell to land in; until
+  //       the library lists its cells the picture shrinks into the centre.
+  engine::Ref<engine::Node> cell;
+  transition->PlayPicAnimation(cell, [picName] {
+    UILogicController* self = Instance();
+    if (!self) return;
+    self->ShowExitInterstitial(picName, ExitPaintViewReasonType::ClickExit);
+    CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(false);
+    // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic and CheckToShowSamplingSurvery(picName).
+    self->m_pictureItemClickArgs.reset();
+  });
 }
 
 void UILogicController::ReturnToOrigin() {

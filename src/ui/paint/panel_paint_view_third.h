@@ -90,6 +90,9 @@ class Panel_PaintView_Third final : public Game::UI::BaseWindow {
   void SendUseHelpMsg(int groupId);
   /// Raises `UIBridge::onUseBucket` for the selected colour; `useResultAction` may be empty.
   void SendUseBucketMsg(std::function<void(bool)> useResultAction);
+  /// The end of the rewarded video that pays for a hint, or for a bucket, as the ad layer reports it.
+  void OnHintVideoFinished(bool success);
+  void OnBucketVideoFinished(bool success);
 
   void Bind(engine::Fields& fields) override;
 
@@ -115,16 +118,16 @@ class Panel_PaintView_Third final : public Game::UI::BaseWindow {
   // Hint and bucket (panel_paint_view_third_tools.cpp).
   void OnHintClicked();
   void OnBucketClicked();
-  void UseHintByVideo();
-  void UseBucketByVideo();
-  void UseHintByToken(int groupId);
-  void UseBucketWithResult(bool byToken);
+  void UseHintByToken();
+  void UseBucketByToken();
+  void WatchVideoForHint();
+  void WatchVideoForBucket();
   bool IsCanUseHint() const;
   bool HasUsedHint() const;
   void StartHintReminder(float seconds);
   void StopHintReminder();
   engine::Routine HintReminder(float seconds);
-  /// The selected colour, or empty when there is none or it has no region left.
+  /// The selected colour while it has regions left; a finished one counts as no selection.
   engine::Ref<BlockItem> SelectedUnfinishedItem() const;
 
   // Pop reward (panel_paint_view_third_pop_reward.cpp).
@@ -152,14 +155,18 @@ class Panel_PaintView_Third final : public Game::UI::BaseWindow {
   void AdjustBottomPanel();
   void ShowNotice(const std::string& text, bool autoHide, float seconds);
   void HideNotice();
+  engine::Routine HideNoticeLater(float seconds);
   void RefreshBlockItemFillAmount(int groupId);
   void FinishBlockItem(int groupId);
   void PlayItemFinish(engine::Ref<BlockItem> item, int index);
   void SwitchToNextColor(int index);
   void ReadyToExit();
   void ExitToPlaybackView();
-  void Exit(int exitReason);
-  void RaiseExit(bool before, const std::shared_ptr<PaintViewExitArgs>& args);
+  void BackAfterCanvasTween();
+  void Exit(std::shared_ptr<PaintViewExitArgs> args);
+  std::shared_ptr<PaintViewExitArgs> MakeExitArgs(int exitReason) const;
+  static void RaiseBeforeExit(const std::shared_ptr<PaintViewExitArgs>& args);
+  static void RaiseAfterExit(const std::shared_ptr<PaintViewExitArgs>& args);
 
   engine::Ref<engine::Node> fullMask;
   engine::Ref<engine::Node> rect_topPanel;

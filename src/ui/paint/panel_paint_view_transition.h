@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/anim/ease.h"
+#include <memory>
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_res_path.h"
 
@@ -16,6 +16,10 @@ class UIImage;
 
 namespace Tessary {
 struct CornerInfo;
+}
+
+namespace Tessary::FD {
+class TextureCache;
 }
 
 namespace Tessary::UI {
@@ -46,13 +50,15 @@ class Panel_PaintViewTransition : public Game::UI::BaseWindow {
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
-  virtual void FinishLoadPicture(std::shared_ptr<engine::Texture> texture);
+  virtual void FinishLoadPicture(engine::Ref<engine::Texture> texture);
 
   engine::Ref<engine::Node> panel;
   engine::Ref<engine::UIImage> img_bg;
   engine::Ref<engine::Node> picRoot;
   engine::Ref<engine::RawImage> rawImage;
-  engine::Ease ease = engine::Ease::OutCubic;
+  /// The easing of the flight by name, as the layout gives it ("InOutCubic").
+  std::string ease = "OutCubic";
+  std::shared_ptr<FD::TextureCache> m_thumbnail;
 };
 
 }  // namespace Tessary::UI

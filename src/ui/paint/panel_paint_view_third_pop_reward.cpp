@@ -1,0 +1,80 @@
+// The painting screen's offer of two extra hints after the player has been idle a while: whether it may show, the
+// offer itself with its countdown, and the claim by rewarded video or video token.
+#include "common/events/payloads/common_args.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/records/prop_types.h"
+#include "engine/core/log.h"
+#include "net/config/server_config_helper.h"
+#include "ui/paint/paint_view_tool_third.h"
+#include "ui/paint/panel_paint_view_third.h"
+#include "ui/paint/pop_reward_checker.h"
+
+namespace Tessary::UI {
+namespace {
+
+constexpr int kPopRewardHints = 2;
+
+}  // namespace
+
+void Panel_PaintView_Third::CheckIsStartPopReward() {
+  if (engine::Ref<PopRewardChecker> checker = PopRewardChecker::Instance()) checker->StartCheck();
+  engine::LogInfo("开启弹出+2Hint检测");
+  m_shownPopRewardCount = 0;
+  m_showPopRewardMaxCount = ServerConfigHelper::GetPopRewardShowCount();
+  m_isPopRewardActivated = Game::GamePrefs::GetBool(kIsActivatePopRewardKey, false);
+}
+
+bool Panel_PaintView_Third::CheckIsCanShowPopReward() const {
+  if (!ServerConfigHelper::GetHint2ABTest() && !m_isPopRewardActivated) {
+    engine::LogInfo("尝试触发弹出+2Hint, 但未用初次广告Hint激活");
+    return false;
+  }
+  const int limit = ServerConfigHelper::GetPopHintLimitTest();
+  if (DataHelper::GetHintCount() > limit) {
+    engine::LogInfo("尝试触发弹出+2Hint, 但Hint数量超过限制数量{}", limit);
+    return false;
+  }
+  if (m_shownPopRewardCount >= m_showPopRewardMaxCount) {
+    engine::LogInfo("尝试触发弹出+2Hint, 但出现次数已达上限{}", m_showPopRewardMaxCount);
+    return false;
+  }
+  if (DataHelper::IsVipOrSuperVip()) {
+    engine::LogInfo("尝试出发弹出+2hint,但是你是高贵的vip啊～");
+    return false;
+  }
+  engine::LogInfo("成功触发弹出+2Hint");
+  return true;
+}
+
+void Panel_PaintView_Third::OnTriggerPopReward(const std::shared_ptr<TriggerPopRewardArgs>& args) {
+  if (!args || !CheckIsCanShowPopReward()) return;
+  // TODO: StatisticsHelper_New::Send_PaintView_PopupHintEvent(show)
+  getHintTool->ResetTimer();
+  getHintTool->SetTimer(args->duration);
+  const engine::Ref<GetHintTool_Third> tool = getHintTool;
+  getHintTool->Show([tool] {
+    if (!tool) return;
+    tool->PlayLoopAnimation();
+    tool->StartTimer();
+  });
+  ++m_shownPopRewardCount;
+}
+
+void Panel_PaintView_Third::OnGetHintToolTimeEnd() { getHintTool->Hide(true); }
+
+void Panel_PaintView_Third::OnGetHintToolClicked() {
+  if (DataHelper::GetVideoTokenCount() < 1) {
+    // TODO: Statisticser::SendAdShowRate(m_picName, try_to_show, reward, hint_pop); then, when
+    //       AdManager::CanWatchVideoAD, SendAdShowRate(show) and AdManager::WatchVideoAD(false), whose success sends
+    //       show_success and gives DataHelper::AddHintCount(2, PopVideo).
+  } else if (DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true)) {
+    [[maybe_unused]] const int left = DataHelper::GetVideoTokenCount();
+    // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, left + 1, left, 0), the token toast.
+    DataHelper::AddHintCount(kPopRewardHints, PropChangedReason::PopVideo);
+    // TODO: AdManager::StartCooldown_InterstitialAD
+  }
+  getHintTool->Hide(true);
+}
+
+}  // namespace Tessary::UI

@@ -1,0 +1,258 @@
+// The painting screen's hint and bucket buttons: whether a use is free, paid from the stock, with a video token or
+// by a rewarded video; the hint reminder; and the counters' animations when the stock changes.
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_bridge.h"
+#include "common/events/ui_response.h"
+#include "common/prefs/game_prefs.h"
+#include "common/sound/game_sound_help.h"
+#include "data/facade/data_helper.h"
+#include "data/records/prop_types.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
+#include "net/config/server_config_helper.h"
+#include "painting/canvas/paint_controller.h"
+#include "painting/tools/paint_hint.h"
+#include "progress/daily/daily_task_data_proxy.h"
+#include "ui/navigation/ui_logic_controller.h"
+#include "ui/paint/block_item.h"
+#include "ui/paint/block_panel.h"
+#include "ui/paint/bucket_tool.h"
+#include "ui/paint/hint_tool.h"
+#include "ui/paint/panel_paint_view_third.h"
+
+namespace Tessary::UI {
+namespace {
+
+using HintState = PaintHint::PaintHintAvailableState;
+
+/// Takes one video token, saved at once; false when there was none to take.
+bool TakeVideoToken() { return DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true); }
+
+void ShowTokenToastAndCooldown() {
+  [[maybe_unused]] const int left = DataHelper::GetVideoTokenCount();
+  // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, left + 1, left, 0), the token toast.
+  // TODO: AdManager::StartCooldown_InterstitialAD
+}
+
+}  // namespace
+
+engine::Ref<BlockItem> Panel_PaintView_Third::SelectedUnfinishedItem() const {
+  if (!blockPanel) return {};
+  engine::Ref<BlockItem> item = blockPanel->curSelItem();
+  // A colour whose last region was just painted has nothing left to hint or fill.
+  if (!item || item->isFinish()) return {};
+  return item;
+}
+
+bool Panel_PaintView_Third::IsCanUseHint() const {
+  return DataHelper::HasUnlimitedhints() || DataHelper::GetHintCount() >= 1;
+}
+
+bool Panel_PaintView_Third::HasUsedHint() const { return DataHelper::GetUseHintTotalCount() > 0; }
+
+// Hint.
+
+void Panel_PaintView_Third::OnHintClicked() {
+  const engine::Ref<BlockItem> item = SelectedUnfinishedItem();
+  if (!item) return;
+  engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  if (controller && controller->CanHint()) {
+    GameSoundHelp::PlaySound2D("s_button");
+    const int groupId = item->groupId();
+    if (DataHelper::HasRemoveAds(RemoveAdType::Hint)) {
+      SendUseHelpMsg(groupId);
+      // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_hint, m_picName, vip)
+      DataHelper::RecordUseHintCount(1);
+    } else if (DataHelper::GetHintCount() >= 1) {
+      SendUseHelpMsg(groupId);
+      // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_hint, m_picName, balance)
+      DataHelper::AddHintCount(-1, PropChangedReason::Use);
+      DataHelper::RecordUseHintCount(1);
+      hintTool->StopSpecialTipAnimation();
+    } else if (DataHelper::GetVideoTokenCount() >= 1) {
+      UseHintByToken();
+    } else {
+      WatchVideoForHint();
+    }
+    return;
+  }
+  if (controller && controller->GetCanHintState() == static_cast<int>(HintState::AlreadyHint)) {
+    controller->PlayHintEffectOnLastHintRoom();
+  }
+}
+
+void Panel_PaintView_Third::UseHintByToken() {
+  if (!TakeVideoToken()) return;
+  if (const engine::Ref<BlockItem> item = SelectedUnfinishedItem()) SendUseHelpMsg(item->groupId());
+  ShowTokenToastAndCooldown();
+}
+
+void Panel_PaintView_Third::WatchVideoForHint() {
+  const engine::Ref<Panel_PaintView_Third> self(this);
+  UILogicController::Instance()->NormalDoWatchVideo([self] {
+    if (!self) return;
+    // TODO: Statisticser::SendAdShowRate(m_picName, try_to_show, reward, click_hint).
+    // TODO: AdManager::CanWatchVideoAD — without a video: Send_PaintView_UseTool(click_hint, m_picName, no_ad) and
+    //       stop; with one: SendAdShowRate(show) and AdManager::WatchVideoAD(false), whose end is
+    //       OnHintVideoFinished.
+  });
+}
+
+void Panel_PaintView_Third::OnHintVideoFinished(bool success) {
+  if (!success) return;
+  if (!m_isPopRewardActivated) {
+    m_isPopRewardActivated = true;
+    Game::GamePrefs::SetBool(kIsActivatePopRewardKey, true);
+  }
+  // TODO: Statisticser::SendAdShowRate(m_picName, show_success, reward, click_hint).
+  const engine::Ref<BlockItem> item = SelectedUnfinishedItem();
+  if (!blockPanel || !item) {
+    if (!blockPanel) {
+      engine::LogWarning("blockPanel 意外的为null, 看视频使用hint失败, 自动补1个hint");
+    } else {
+      engine::LogWarning("blockPanel.curSelItem 意外的为null, 看视频使用hint失败, 自动补1个hint");
+    }
+    // The video was watched: the hint it paid for goes to the stock.
+    DataHelper::AddHintCount(1, PropChangedReason::WatchVideo);
+    return;
+  }
+  SendUseHelpMsg(item->groupId());
+  DataHelper::RecordUseHintCount(1);
+  DataHelper::AddDailyTaskCount(FD::DailyTaskType::UseHints);
+  // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_hint, m_picName, video) and Send_AddProp(get_hint,
+  //       hint_ad).
+}
+
+void Panel_PaintView_Third::SendUseHelpMsg(int groupId) {
+  if (UIResponse::onClickHelpGame.HasHandlers()) {
+    auto args = std::make_shared<ClickHelpGameArgs>();
+    args->groupId = groupId;
+    UIResponse::onClickHelpGame(args);
+  }
+  StopHintReminder();
+}
+
+// Bucket.
+
+void Panel_PaintView_Third::OnBucketClicked() {
+  if (!blockPanel || !blockPanel->curSelItem()) return;
+  GameSoundHelp::PlaySound2D("s_button");
+  if (DataHelper::HasRemoveAds(RemoveAdType::Bucket)) {
+    SendUseBucketMsg({});
+    // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_bucket, m_picName, vip)
+  } else if (DataHelper::GetBucketCount() >= 1) {
+    SendUseBucketMsg([](bool used) {
+      if (used) DataHelper::AddBucketCount(-1, PropChangedReason::Use);
+    });
+    // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_bucket, m_picName, balance)
+  } else if (DataHelper::GetVideoTokenCount() >= 1) {
+    UseBucketByToken();
+  } else {
+    WatchVideoForBucket();
+  }
+}
+
+void Panel_PaintView_Third::UseBucketByToken() {
+  SendUseBucketMsg([](bool used) {
+    if (used && TakeVideoToken()) ShowTokenToastAndCooldown();
+  });
+}
+
+void Panel_PaintView_Third::WatchVideoForBucket() {
+  const engine::Ref<Panel_PaintView_Third> self(this);
+  UILogicController::Instance()->NormalDoWatchVideo([self] {
+    if (!self) return;
+    // TODO: Statisticser::SendAdShowRate(m_picName, try_to_show, reward, click_bucket).
+    // TODO: AdManager::CanWatchVideoAD — without a video: Send_PaintView_UseTool(click_bucket, m_picName, no_ad)
+    //       and stop; with one: SendAdShowRate(show) and AdManager::WatchVideoAD(false), whose end is
+    //       OnBucketVideoFinished.
+  });
+}
+
+void Panel_PaintView_Third::OnBucketVideoFinished(bool success) {
+  if (!success) return;
+  SendUseBucketMsg([](bool used) {
+    if (!used) {
+      // The fill failed after the video was watched: the bucket it paid for goes to the stock.
+      DataHelper::AddBucketCount(1, PropChangedReason::WatchVideo);
+      return;
+    }
+    DataHelper::AddDailyTaskCount(FD::DailyTaskType::UseBuckets);
+  });
+  // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_bucket, m_picName, video), Send_AddProp(get_bucket,
+  //       bucket_ad) and Statisticser::SendAdShowRate(m_picName, show_success, reward, click_bucket).
+}
+
+void Panel_PaintView_Third::SendUseBucketMsg(std::function<void(bool)> useResultAction) {
+  if (!blockPanel) {
+    engine::LogWarning("blockPanel 意外的为null, 使用bucket失败");
+    if (useResultAction) useResultAction(false);
+    return;
+  }
+  const engine::Ref<BlockItem> item = blockPanel->curSelItem();
+  if (!item) {
+    engine::LogWarning("blockPanel.curSelItem 意外的为null, 使用bucket失败");
+    if (useResultAction) useResultAction(false);
+    return;
+  }
+  if (!UIBridge::onUseBucket.HasHandlers()) return;
+  auto args = std::make_shared<UseBucketArgs>();
+  args->groupId = item->groupId();
+  args->position_item = item->rectTransform().WorldPosition();
+  args->position_bucket = bucketTool->rectTransform().WorldPosition();
+  args->onUseResult = [useResultAction = std::move(useResultAction)](bool used) {
+    if (used) {
+      // TODO: StatisticsProxy::UseBucketSuccess, the local record of successful bucket uses.
+    }
+    if (useResultAction) useResultAction(used);
+  };
+  UIBridge::onUseBucket(args);
+}
+
+// The hint reminder.
+
+void Panel_PaintView_Third::StartHintReminder(float seconds) {
+  StopHintReminder();
+  const bool special = DataHelper::GetUseHintTotalCount() < 1 && !HasTipHintToolSpecialAni();
+  if (!ServerConfigHelper::GetHintABTest() && !special) return;
+  m_hintReminderTimer = StartRoutine(HintReminder(seconds));
+}
+
+void Panel_PaintView_Third::StopHintReminder() {
+  m_hintReminderTimer.Stop();
+  m_hintReminderTimer = {};
+}
+
+engine::Routine Panel_PaintView_Third::HintReminder(float seconds) {
+  co_await engine::Seconds(seconds);
+  if (IsCanUseHint()) {
+    if (DataHelper::GetUseHintTotalCount() < 1 && !HasTipHintToolSpecialAni()) {
+      HasTipHintToolSpecialAni(true);
+      hintTool->PlaySpecialTipAnimation();
+    } else {
+      hintTool->PlayTipAnimation();
+    }
+  }
+  m_hintReminderTimer = {};
+}
+
+// The counters.
+
+void Panel_PaintView_Third::PlayPropCountChangeAnimation(PropType type, int oldCount, int newCount,
+                                                         Game::UI::Action onFinish) {
+  BasePaintTool* tool = nullptr;
+  if (type == PropType::Bucket) tool = bucketTool.Get();
+  if (type == PropType::Hint) tool = hintTool.Get();
+  if (!tool) return;
+  if (newCount <= oldCount) {
+    tool->RefreshCount(newCount, false);
+    return;
+  }
+  const engine::Ref<BasePaintTool> target(tool);
+  tool->PlayIconMoveAni([target, oldCount, newCount, onFinish = std::move(onFinish)] {
+    if (target) target->PlayCountTextAni(oldCount, newCount, onFinish);
+  });
+}
+
+}  // namespace Tessary::UI

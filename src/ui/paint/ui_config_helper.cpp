@@ -1,0 +1,89 @@
+#include "ui/paint/ui_config_helper.h"
+
+#include "common/global/game_version.h"
+#include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "net/config/server_config_helper.h"
+#include "platform/sdk/sdk_manager.h"
+
+namespace Tessary::UI {
+namespace {
+
+using Game::GamePrefs;
+
+void SetSwitch(std::string_view key, bool on) { GamePrefs::SetInt(key, on ? 1 : 0); }
+bool GetSwitch(std::string_view key, bool fallback) { return GamePrefs::GetInt(key, fallback ? 1 : 0) == 1; }
+
+/// The stored value when the player has set one, else the computed default.
+template <typename Default>
+bool StoredOr(std::string_view key, Default computed) {
+  if (GamePrefs::HasKey(key)) return GamePrefs::GetInt(key, 0) == 1;
+  return computed();
+}
+
+}  // namespace
+
+bool UIConfigHelper::GetSoundSwitch() { return GetSwitch(kSoundKey, true); }
+void UIConfigHelper::SetSoundSwitch(bool on) { SetSwitch(kSoundKey, on); }
+bool UIConfigHelper::GetShakeSwitch() { return GetSwitch(kShakeKey, true); }
+void UIConfigHelper::SetShakeSwitch(bool on) { SetSwitch(kShakeKey, on); }
+bool UIConfigHelper::GetHideColoredSwitch() { return GetSwitch(kHideColoredKey, false); }
+void UIConfigHelper::SetHideColoredSwitch(bool on) { SetSwitch(kHideColoredKey, on); }
+
+bool UIConfigHelper::GetAutoSwitchStatus() {
+  return StoredOr(kAutoSwitchKey, [] {
+    // TODO: ExtraConfigManager::GetInt_NoSubKey("auto_switch") == 1; the value is 1 while the extra
+    //       configuration is absent or not loaded, as here.
+    return true;
+  });
+}
+void UIConfigHelper::SetAutoSwitchStatus(bool on) { SetSwitch(kAutoSwitchKey, on); }
+
+bool UIConfigHelper::GetFillAnimationSwitch() {
+  return StoredOr(kFillAnimationKey, [] {
+    engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+    return !(sdk && sdk->IsLowDevice());
+  });
+}
+void UIConfigHelper::SetFillAnimationSwitch(bool on) { SetSwitch(kFillAnimationKey, on); }
+
+bool UIConfigHelper::GetHighlightFlashSwitch() {
+  return StoredOr(kHighlightFlashKey, [] {
+    // Bigger: the cut-off version is newer than the one first installed.
+    return GameVersion::CompareVersion(GlobalData::InstallGameVersion.Get(), kHighlightFlashBeforeVersion) ==
+           VersionCompareResult::Bigger;
+  });
+}
+void UIConfigHelper::SetHighlightFlashSwitch(bool on) { SetSwitch(kHighlightFlashKey, on); }
+
+void UIConfigHelper::SetIsHideFinishedColorBlockSwitch(bool on) { SetSwitch(kHideFinishedColorBlockKey, on); }
+
+bool UIConfigHelper::GetMiniMapSwitch() {
+  return StoredOr(kMiniMapKey, [] {
+    // TODO: ExtraConfigManager::GetInt_NoSubKey("minimap") == 1; 1 while the extra configuration is absent.
+    return true;
+  });
+}
+
+bool UIConfigHelper::GetActivityFilpBGMSwitch() { return GetSwitch(kActivityFlipBgmKey, true); }
+void UIConfigHelper::SetActivityFilpBGMSwitch(bool on) { SetSwitch(kActivityFlipBgmKey, on); }
+
+bool UIConfigHelper::ChargeIsActivtiyInUse() {
+  return (!GamePrefs::GetBool("IsHideEventMsg", true) || DataHelper::IsEventDefaultUseFacebook()) &&
+         !GamePrefs::GetBool("isHideEventByConfig", false);
+}
+
+bool UIConfigHelper::ChargeIsShowRemoveMarkNotice() { return GamePrefs::GetBool("IsHideWatchAdRemoveMark", false); }
+bool UIConfigHelper::ChargeIsShowWatchingAdNotice() { return GamePrefs::GetBool("IsHideWatchAdRemoveMark", false); }
+
+bool UIConfigHelper::IsCanRecovery() {
+  return ServerConfigHelper::GetResumeSwitch() && DataHelper::GetLastPaintingPicNameID_OnQuit().has_value();
+}
+
+bool UIConfigHelper::IsPictureShowAdTabel(std::string_view picName) {
+  if (DataHelper::HasUnlimitedhints()) return false;
+  return !DataHelper::IsPicHasWatchedUnlockVideo(picName);
+}
+
+}  // namespace Tessary::UI
