@@ -36,10 +36,13 @@
 #include "ui/paint/block_item.h"
 #include "ui/paint/block_panel.h"
 #include "ui/paint/bucket_tool.h"
+#include "ui/paint/finish/panel_paint_finish.h"
+#include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/paint_view_tool_third.h"
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/paint/pop_reward_checker.h"
+#include "ui/paint/replay/panel_playback_view.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/progress/progress_bar.h"
@@ -461,12 +464,20 @@ void Panel_PaintView_Third::RaiseAfterExit(const std::shared_ptr<PaintViewExitAr
 }
 
 void Panel_PaintView_Third::ExitToPlaybackView() {
-  // TODO: UIManager::PreLoadWindow<Panel_PaintFinish> and <Panel_WallpaperFinish>.
+  if (auto manager = Game::UI::UIManager::Instance()) {
+    manager->PreLoadWindow<Panel_PaintFinish>();
+    manager->PreLoadWindow<Panel_WallpaperFinish>();
+  }
   const std::shared_ptr<PaintViewExitArgs> args = MakeExitArgs(static_cast<int>(ExitReason::PaintFinish));
   RaiseBeforeExit(args);
   Hide(false);
-  // TODO: Panel_PlaybackView::ShowView(m_picName, m_isWallpaperPic), placed on
-  //       PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos, then its animation; it raises the after-exit event.
+  // The replay raises the after-exit event when it is done.
+  engine::Ref<Panel_PlaybackView> replay = Panel_PlaybackView::ShowView(m_picName, m_isWallpaperPic);
+  if (!replay) return;
+  if (std::optional<CornerInfo> corners = PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos()) {
+    replay->SetPicPosAndSize(*corners);
+  }
+  replay->PlayAnimation();
 }
 
 void Panel_PaintView_Third::OnBackBtnClick() {
