@@ -329,6 +329,33 @@ TEST_F(TextureProcessTaskTest, ForceStopsAtAnyMomentLeaveNoModelAndTheNextPictur
   }
 }
 
+TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnce) {
+  // The painting's reset stops the task and clears the grid in one go, while the worker is still busy with it.
+  const auto large = Share(Large());
+  const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
+  ASSERT_TRUE(manager);
+  for (int delay_us : {0, 500, 2000, 6000, 15000}) {
+    auto task = std::make_shared<TextureProcessTask>(large, "reset", RoomGroupSortType::MostRoomsFirst, true, true);
+    task->Start();
+    const std::shared_ptr<GridCoreData> grid = GridCoreData::current;
+    ASSERT_TRUE(grid);
+    while (!manager->GetCurrentRunningTaskName()) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    task->ForceStop();
+    GridCoreData::ClearCurrent();
+    ASSERT_TRUE(RunFramesUntil([&] { return task->IsCompleted(); })) << delay_us;
+    EXPECT_FALSE(task->GetResult()) << delay_us;
+    EXPECT_FALSE(GridCoreData::current) << delay_us;
+    // The worker never wrote into the grid that was let go, and that grid holds no memory any more.
+    EXPECT_EQ(grid->roomIDs.capacity(), 0u) << delay_us;
+    EXPECT_EQ(grid->lineFactors.capacity(), 0u) << delay_us;
+    task->Dispose();
+  }
+  const Outcome next = Process(Share(Strips(8, 8, {3})));
+  ASSERT_TRUE(next.model);
+  EXPECT_EQ(next.model->gridData->roomIDs.size(), 64u);
+}
+
 TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithoutTakingIt) {
   const Outcome first = Process(Share(Strips(8, 8, {3})));
   ASSERT_TRUE(first.model);
