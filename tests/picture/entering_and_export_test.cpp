@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "engine/io/image.h"
@@ -9,6 +10,9 @@
 #include "engine/scene/node.h"
 #include "engine/ui/ui_systems.h"
 
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
+#include "picture/entering/game_start_load_backup_assets_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/export/paint_water_marker.h"
 #include "picture/model/paint_texture_data.h"
@@ -36,6 +40,17 @@ TEST(GameStartLoadStateManager, IdleAndPaintingForgetThePicture) {
   EXPECT_EQ(states.GetState(""), State::Idle);
   EXPECT_EQ(GameStartLoadStateManager::NameOf(State::LoadingImageData_And_APSceneAssetbundle),
             "LoadingImageData_And_APSceneAssetbundle");
+}
+
+TEST(GameStartLoadBackupAssetsController, StartUpEmptiesTheBackupTextureFolder) {
+  const std::string folder = PathDefine::PicTexBackupFolderPath();
+  std::filesystem::create_directories(folder);
+  const std::string stale = PathDefine::GetBackupImageDataTexturePath("fox", false);
+  ASSERT_TRUE(FileUtil::WriteAllText(stale, "old"));
+  GameStartLoadBackupAssetsController::Instance()->Init();
+  EXPECT_FALSE(FileUtil::Exists(stale));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  std::filesystem::remove_all(PathDefine::persistentDataPath());
 }
 
 TEST(PaintWaterMarker, TheStampScalesWithTheTargetAndSitsInTheBottomRightCorner) {
