@@ -356,6 +356,21 @@ TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnc
   EXPECT_EQ(next.model->gridData->roomIDs.size(), 64u);
 }
 
+TEST_F(TextureProcessTaskTest, AStoppedTaskThatTookTheGridLetsItGoWhenItCompletes) {
+  // A playback broken off while its picture is processed leaves the grid to the task, which builds no model for it.
+  auto task =
+      std::make_shared<TextureProcessTask>(Share(Large()), "broken off", RoomGroupSortType::MostRoomsFirst, true, true);
+  task->Start();
+  ASSERT_TRUE(GridCoreData::current);
+  task->ForceStop();
+  ASSERT_TRUE(RunFramesUntil([&] { return task->IsCompleted(); }));
+  EXPECT_FALSE(GridCoreData::current);
+  task->Dispose();
+
+  const Outcome next = Process(Share(Strips(8, 8, {3})));
+  EXPECT_TRUE(next.model) << "the next picture does not wait for the stopped one's grid";
+}
+
 TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithoutTakingIt) {
   const Outcome first = Process(Share(Strips(8, 8, {3})));
   ASSERT_TRUE(first.model);

@@ -520,7 +520,10 @@ void TextureProcessTask::RunImageMode() {
 }
 
 void TextureProcessTask::OnFinish(float costTime) {
-  if (failed_ && gridCoreData_ && GridCoreData::current == gridCoreData_) GridCoreData::ClearCurrent();
+  // A task that ends without a model lets its grid go, so that the next picture does not wait for it.
+  if ((failed_ || IsForceStopped()) && gridCoreData_ && GridCoreData::current == gridCoreData_) {
+    GridCoreData::ClearCurrent();
+  }
   // The grid takes what the worker built only now, on the main thread: a painting reset may have let it go while
   // the worker still ran.
   if (!IsForceStopped() && !failed_ && gridCoreData_) {
