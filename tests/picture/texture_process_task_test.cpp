@@ -310,7 +310,7 @@ ImageData Large() {
 TEST_F(TextureProcessTaskTest, ForceStopsAtAnyMomentLeaveNoModelAndTheNextPictureOpens) {
   const auto large = Share(Large());
   for (int delay_us : {0, 300, 1000, 3000, 8000, 20000}) {
-    auto task = std::make_shared<TextureProcessTask>(large, "stopped", RoomGroupSortType::MostRoomsFirst, true, true);
+    auto task = std::make_shared<TextureProcessTask>(large, "stopped", RoomGroupSortType::色块最多的排前面, true, true);
     bool called = false;
     task->onComplete = [&called](Task&) { called = true; };
     task->Start();
@@ -335,7 +335,7 @@ TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnc
   const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
   ASSERT_TRUE(manager);
   for (int delay_us : {0, 500, 2000, 6000, 15000}) {
-    auto task = std::make_shared<TextureProcessTask>(large, "reset", RoomGroupSortType::MostRoomsFirst, true, true);
+    auto task = std::make_shared<TextureProcessTask>(large, "reset", RoomGroupSortType::色块最多的排前面, true, true);
     task->Start();
     const std::shared_ptr<GridCoreData> grid = GridCoreData::current;
     ASSERT_TRUE(grid);
@@ -358,8 +358,8 @@ TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnc
 
 TEST_F(TextureProcessTaskTest, AStoppedTaskThatTookTheGridLetsItGoWhenItCompletes) {
   // A playback broken off while its picture is processed leaves the grid to the task, which builds no model for it.
-  auto task =
-      std::make_shared<TextureProcessTask>(Share(Large()), "broken off", RoomGroupSortType::MostRoomsFirst, true, true);
+  auto task = std::make_shared<TextureProcessTask>(Share(Large()), "broken off", RoomGroupSortType::色块最多的排前面,
+                                                   true, true);
   task->Start();
   ASSERT_TRUE(GridCoreData::current);
   task->ForceStop();
@@ -377,7 +377,7 @@ TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithou
   const std::shared_ptr<GridCoreData> previous = GridCoreData::current;
 
   auto waiting = std::make_shared<TextureProcessTask>(Share(Strips(8, 8, {3})), "waiting",
-                                                      RoomGroupSortType::MostRoomsFirst, true, true);
+                                                      RoomGroupSortType::色块最多的排前面, true, true);
   waiting->Start();
   for (int frame = 0; frame < 5; ++frame) engine::Frame::Run(0);
   EXPECT_FALSE(waiting->IsCompleted());
@@ -394,7 +394,7 @@ TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithou
 
 TEST_F(TextureProcessTaskTest, DestroyingTheManagerDuringAnAnalysisStopsIt) {
   auto task =
-      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::MostRoomsFirst, true, true);
+      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::色块最多的排前面, true, true);
   bool called = false;
   task->onComplete = [&called](Task&) { called = true; };
   task->Start();

@@ -439,18 +439,18 @@ void TextureProcessTask::ProcessRoomGroupResult(std::vector<std::shared_ptr<Room
     using G = std::shared_ptr<RoomGroup>;
     auto count = [](const G& g) { return static_cast<int64_t>(g->rooms.size()); };
     switch (roomGroupSortType_) {
-      case RoomGroupSortType::LargestTotalAreaFirst:
+      case RoomGroupSortType::总面积最大的排前面:
         std::stable_sort(result.begin(), result.end(),
                          [](const G& a, const G& b) { return a->CalcTotalGridCount() > b->CalcTotalGridCount(); });
         break;
-      case RoomGroupSortType::FewestRoomsFirst:
+      case RoomGroupSortType::块数最少的排前面:
         std::stable_sort(result.begin(), result.end(), [&](const G& a, const G& b) { return count(a) < count(b); });
         break;
-      case RoomGroupSortType::LargestAverageRoomFirst:
+      case RoomGroupSortType::色块平均像素数量大的排前面:
         std::stable_sort(result.begin(), result.end(),
                          [](const G& a, const G& b) { return a->CalcAverageGridCount() > b->CalcAverageGridCount(); });
         break;
-      case RoomGroupSortType::MostRoomsFirst:
+      case RoomGroupSortType::色块最多的排前面:
       default:
         std::stable_sort(result.begin(), result.end(), [&](const G& a, const G& b) { return count(a) > count(b); });
         break;

@@ -122,7 +122,7 @@ class TextureProcessTask final : public Task {
   int32_t height_ = 0;
   std::shared_ptr<const ImageData> srcImageData_;
   std::string picNameID_;
-  RoomGroupSortType roomGroupSortType_ = RoomGroupSortType::MostRoomsFirst;
+  RoomGroupSortType roomGroupSortType_ = RoomGroupSortType::色块最多的排前面;
   bool useConfig_ = false;
   bool isNewLineTex_ = false;
   bool isNewOriginalColorTex_ = false;
