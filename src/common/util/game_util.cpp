@@ -1,6 +1,5 @@
 #include "common/util/game_util.h"
 
-
 #include <charconv>
 #include <cmath>
 
