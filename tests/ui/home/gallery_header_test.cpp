@@ -56,6 +56,13 @@ TEST_F(GalleryHeaderTest, TheHeaderFoldsWithTheListUpToTheBarAndComesBackOnlyNea
   gallery->UpdateTopRectPosByScroll({0, 0}, {0, 50});
   gallery->ResetTopRectPos();
   EXPECT_EQ(gallery->GetTopViewPosY(), 0);
+
+  // Without a banner the fold's limit lies below zero: the header stays where it is.
+  panel->FindChild("header/top/banner")->SetSizeDelta({0, 0});
+  ASSERT_LT(gallery->TopFoldLimit(), 0);
+  gallery->UpdateTopRectPosByScroll({0, 0}, {0, 300});
+  gallery->UpdateTopRectPosByScroll({0, 300}, {0, -40});
+  EXPECT_EQ(gallery->GetTopViewPosY(), 0);
 }
 
 TEST_F(GalleryHeaderTest, ChipsAreAsWideAsTheirNamesAtLeastAndSurplusChipsWaitHidden) {
