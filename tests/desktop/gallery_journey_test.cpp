@@ -14,7 +14,9 @@
 #include "desktop/host.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/new_gallery_window.h"
+#include "ui/widgets/drag/can_lock_lists.h"
 
 namespace desktop {
 namespace {
@@ -77,6 +79,23 @@ TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeav
   EXPECT_NE(after.find("/TextTipPanel"), std::string::npos) << "every picture blocked: the empty page";
   EXPECT_EQ(after.find("/NormalTotalListItem"), std::string::npos) << "no picture row is left on the page";
   EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), 2u);
+}
+
+TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  ASSERT_TRUE(Drive(**started,
+                    "wait-window GameMainWindow 30\nwait 2\ndrag 324 900 324 400\nwait 2\ntap-text Wallpaper\nwait 2\n"
+                    "tap-text All\nwait 2\n"));
+  const auto* left = Tessary::UI::GallerySinglePicList::GetLastPos(0);
+  ASSERT_NE(left, nullptr);
+  EXPECT_GT(left->contentPos.y, 300) << "the drag moved the list";
+  Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(gallery->CurClassId(), 0);
+  auto* page = dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
+  ASSERT_NE(page, nullptr);
+  EXPECT_NEAR(page->List()->ContentPosition().y, left->contentPos.y, 1) << "back where it was left";
 }
 
 TEST_F(GalleryJourneyTest, OpenTapsTheFirstFreePictureAndDismissClosesWhatItBrought) {

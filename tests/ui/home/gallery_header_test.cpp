@@ -8,8 +8,11 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui_fixture.h"
+#include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
 #include "ui/home/gallery/new_gallery_window.h"
+#include "ui/widgets/drag/can_lock_lists.h"
+#include "ui/widgets/lists/gallery_scroll_view.h"
 
 namespace Tessary::UI {
 namespace {
@@ -53,6 +56,13 @@ TEST_F(GalleryHeaderTest, TheHeaderFoldsWithTheListUpToTheBarAndComesBackOnlyNea
   gallery->UpdateTopRectPosByScroll({0, 0}, {0, 50});
   gallery->ResetTopRectPos();
   EXPECT_EQ(gallery->GetTopViewPosY(), 0);
+
+  // Without a banner the fold's limit lies below zero: the header stays where it is.
+  panel->FindChild("header/top/banner")->SetSizeDelta({0, 0});
+  ASSERT_LT(gallery->TopFoldLimit(), 0);
+  gallery->UpdateTopRectPosByScroll({0, 0}, {0, 300});
+  gallery->UpdateTopRectPosByScroll({0, 300}, {0, -40});
+  EXPECT_EQ(gallery->GetTopViewPosY(), 0);
 }
 
 TEST_F(GalleryHeaderTest, ChipsAreAsWideAsTheirNamesAtLeastAndSurplusChipsWaitHidden) {
@@ -90,6 +100,31 @@ TEST_F(GalleryHeaderTest, ChipsAreAsWideAsTheirNamesAtLeastAndSurplusChipsWaitHi
   bar->clickAction = [&tapped](int id, const std::string&) { tapped.push_back(id); };
   bar->Items()[1]->GetNode().FindDescendant("chip_btn")->GetComponent<engine::Button>()->on_click();
   EXPECT_EQ(tapped, std::vector<int>{29});
+}
+
+TEST_F(GalleryHeaderTest, TheEndRowStartsALineOfItsOwnBelowAnOddLastPicture) {
+  engine::Ref<engine::Node> page = Make("ui/prefabs/home/gallery/single_picture_list");
+  ASSERT_TRUE(page);
+  engine::Ref<CanLockScrollView> list = page->FindChild("list")->GetComponent<CanLockScrollView>();
+  FitViewportToScreen(*list);
+  list->Init();
+  list->set_baseItemSize({476, 476});
+  list->set_paddingLeft(50);
+  list->set_paddingRight(50);
+  list->set_space({28, 28});
+  for (int i = 0; i < 3; ++i) {
+    list->AddData(std::make_shared<GalleryScrollViewItemData>(GallerySinglePicList::kNormalTemplate, i,
+                                                              glm::vec2{476, 476}, true));
+  }
+  list->AddData(GallerySinglePicList::TailRow(GallerySinglePicList::kEndTipTemplate, {980, 150},
+                                              Gallery_EmptyScrollItemData::Type::endTip));
+  list->Refresh(true);
+  const auto& entries = list->DataList();
+  ASSERT_EQ(entries.size(), 4u);
+  const glm::vec2 end = entries.back()->presetPos();
+  EXPECT_EQ(entries.back()->GetTemplateName(), GallerySinglePicList::kEndTipTemplate);
+  EXPECT_FLOAT_EQ(end.x, 50) << "at the left edge, not in the slot beside the third picture";
+  EXPECT_FLOAT_EQ(end.y, entries[2]->presetPos().y - 476 - 28) << "on the line below it";
 }
 
 }  // namespace

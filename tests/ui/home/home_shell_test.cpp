@@ -29,6 +29,7 @@
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/game_main_window_menu_item.h"
 #include "ui/home/shell/i_game_main_panel.h"
+#include "ui/home/tips/top_tip_window.h"
 
 namespace Tessary::UI {
 namespace {
@@ -217,6 +218,19 @@ TEST_F(HomeShellTest, RedPointsNeverShowToANewUserAndTheSlideHidesTheNewTabsPoin
   EXPECT_TRUE(home->MenuItems()[3]->IsRedPointShown());
   ASSERT_TRUE(home->ChangeSelectPanel(3, nullptr, false, true));
   EXPECT_FALSE(home->MenuItems()[3]->IsRedPointShown()) << "no reward waits, so the recheck leaves it hidden";
+}
+
+TEST_F(HomeShellTest, TheHomeScreenMovesDownUnderAnOpeningTopTipAndASwitchFoldsTheTip) {
+  engine::Ref<GameMainWindow> home = Home();
+  engine::Ref<TopTipWindow> tip = TopTipWindow::m_instance;
+  ASSERT_TRUE(tip);
+  Step(70);  // Past the tip view's cool-down.
+  tip->ShowTip("Slow", TopTipWindowType::SlowConnect, true);
+  Step(30);
+  EXPECT_FLOAT_EQ(home->GetNode().OffsetMax().y, -100) << "fully open, the screen sits 100 lower";
+  ASSERT_TRUE(home->ChangeSelectPanel(2, nullptr, false, true));
+  Step(30);
+  EXPECT_FLOAT_EQ(home->GetNode().OffsetMax().y, 0) << "a tab switch closes the tip";
 }
 
 TEST(HomeTabNumbers, TheTabNumberingsMapByName) {
