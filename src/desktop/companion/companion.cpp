@@ -80,6 +80,24 @@ engine::Routine Away(Side side, double seconds, std::vector<Message> then) {
   }
 }
 
+engine::Routine AwayWithSheetRoutine(Side side, double seconds, SandboxSheet sheet, std::string scripted,
+                                     Companion::SheetAnswer answer) {
+  co_await engine::NextFrame();
+  LeaveApp(side);
+  SandboxChoice choice = std::make_shared<std::optional<std::string>>();
+  engine::Ref<engine::Node> screen = SandboxScreen::ShowSheet(sheet, choice, seconds);
+  const double end = engine::Time::RealtimeSinceStartup() + seconds;
+  co_await engine::WaitUntil([choice, end] { return *choice || engine::Time::RealtimeSinceStartup() >= end; });
+  SandboxScreen::Close(screen);
+  ComeBack(side);
+  const std::string outcome = choice->value_or(scripted);
+  if (Companion* companion = Companion::Current()) {
+    companion->Record("sandbox_screen",
+                      {{"title", sheet.title}, {"outcome", outcome}, {"by_hand", *choice ? "1" : "0"}});
+    for (Message& message : answer(outcome)) companion->Reply(std::move(message.handler), std::move(message.text));
+  }
+}
+
 fs::path CloudFile(const fs::path& data_dir) {
   const std::string setting = engine::Settings::Text("cloud.file");
   if (!setting.empty()) return setting;
@@ -171,6 +189,11 @@ void Companion::DeliverReplies() {
 
 void Companion::AwayFromApp(Side side, double seconds, std::vector<Message> then) {
   engine::Routines::Start(Away(side, seconds, std::move(then)), host_);
+}
+
+void Companion::AwayWithSheet(Side side, double seconds, SandboxSheet sheet, std::string scripted, SheetAnswer answer) {
+  engine::Routines::Start(AwayWithSheetRoutine(side, seconds, std::move(sheet), std::move(scripted), std::move(answer)),
+                          host_);
 }
 
 bool Companion::CoverApp() { return covers_++ == 0; }

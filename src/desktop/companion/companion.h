@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "desktop/companion/sandbox/sandbox_screen.h"
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 
@@ -87,6 +89,11 @@ class Companion {
   /// A native screen covers the game for `seconds`: the app is left on the next frame and comes back, then the
   /// messages follow.
   void AwayFromApp(Side side, double seconds, std::vector<Message> then);
+  /// What a sandbox screen answers once it ends, for the outcome that ended it.
+  using SheetAnswer = std::function<std::vector<Message>(const std::string& outcome)>;
+  /// The same with a sandbox screen on top: the screen ends at a tap on one of its outcomes or, when nobody taps,
+  /// after `seconds` with the `scripted` outcome; `answer` then gives the messages that follow.
+  void AwayWithSheet(Side side, double seconds, SandboxSheet sheet, std::string scripted, SheetAnswer answer);
   /// A native screen covers the game, or one is gone. Several may cover it at once: the app is left at the first
   /// and comes back after the last, which these tell.
   bool CoverApp();

@@ -1,7 +1,10 @@
 #include "desktop/companion/flows/ads.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "desktop/companion/companion.h"
 #include "desktop/companion/event_log.h"
 #include "engine/core/settings.h"
 #include "framework/json/json_value.h"
@@ -10,6 +13,9 @@ namespace desktop::companion {
 namespace {
 
 constexpr std::string_view kNetwork = "Veyrin Sandbox";
+// Glyphs of the icon font: "play circle outline" and "on-demand video".
+constexpr const char* kVideoIcon = "\uE039";
+constexpr const char* kAdIcon = "\uE63A";
 
 std::string_view FormatName(Ads::Kind kind) {
   switch (kind) {
@@ -87,12 +93,24 @@ void Ads::ShowVideo(Side side, const std::string& placement) {
     return;
   }
   Record(Kind::Video, "shown", placement);
-  // TODO: UIManager::ShowWindow — the sandbox ad card, labelled as such, with its skip button and countdown.
-  const bool complete = engine::Settings::Text("ads.video_outcome") == "complete";
-  std::vector<Message> then = {complete ? Message{"onVideoComplete", placement} : Message{"onVideoFailed", placement},
-                               Revenue(side, Kind::Video)};
-  if (VideoReady()) then.push_back(Message{"OnRewaredVideoCompleted", ""});  // The next one has loaded.
-  companion_.AwayFromApp(side, engine::Settings::Number("ads.video_seconds"), std::move(then));
+  SandboxSheet sheet{kVideoIcon,
+                     "Rewarded video",
+                     "A short sandbox ad stands in for the video. Let it finish for the reward, or skip it.",
+                     "No real ad is shown",
+                     {{"Finish", "complete"}, {"Skip", "fail"}}};
+  companion_.AwayWithSheet(side, engine::Settings::Number("ads.video_seconds"), std::move(sheet),
+                           engine::Settings::Text("ads.video_outcome"), [side, placement](const std::string& outcome) {
+                             std::vector<Message> then;
+                             Companion* companion = Companion::Current();
+                             if (!companion) return then;
+                             then.push_back(outcome == "complete" ? Message{"onVideoComplete", placement}
+                                                                  : Message{"onVideoFailed", placement});
+                             then.push_back(companion->GetAds().Revenue(side, Kind::Video));
+                             // The next one has loaded.
+                             if (companion->GetAds().VideoReady())
+                               then.push_back(Message{"OnRewaredVideoCompleted", ""});
+                             return then;
+                           });
 }
 
 void Ads::ShowInterstitial(Side side, const std::string& placement) {
@@ -102,17 +120,24 @@ void Ads::ShowInterstitial(Side side, const std::string& placement) {
     return;
   }
   Record(Kind::Interstitial, "shown", placement);
-  // TODO: UIManager::ShowWindow — the sandbox ad card without a reward.
-  companion_.AwayFromApp(side, engine::Settings::Number("ads.interstitial_seconds"),
-                         {Revenue(side, Kind::Interstitial)});
+  ShowCard(side, Kind::Interstitial, "An ad between two screens of the game. It gives no reward.");
 }
 
 bool Ads::ShowOpenAd(Side side) {
   if (!OpenAdReady()) return false;
   Record(Kind::OpenAd, "shown", "");
-  // TODO: UIManager::ShowWindow — the sandbox ad card at the app's return.
-  companion_.AwayFromApp(side, engine::Settings::Number("ads.interstitial_seconds"), {Revenue(side, Kind::OpenAd)});
+  ShowCard(side, Kind::OpenAd, "An ad as the game comes back to the front.");
   return true;
+}
+
+void Ads::ShowCard(Side side, Kind kind, std::string body) {
+  SandboxSheet sheet{kAdIcon, "Ad", std::move(body), "No real ad is shown", {{"Close", "close"}}};
+  companion_.AwayWithSheet(side, engine::Settings::Number("ads.interstitial_seconds"), std::move(sheet), "close",
+                           [side, kind](const std::string&) {
+                             Companion* companion = Companion::Current();
+                             return companion ? std::vector<Message>{companion->GetAds().Revenue(side, kind)}
+                                              : std::vector<Message>{};
+                           });
 }
 
 void Ads::ShowBanner(Side side, const std::string& position) {
@@ -123,7 +148,7 @@ void Ads::ShowBanner(Side side, const std::string& position) {
   if (banner_shown_) return;
   banner_shown_ = true;
   Record(Kind::Banner, "shown", position);
-  // TODO: UIManager::ShowWindow — the sandbox banner at the bottom, as tall as "ads.banner_height".
+  banner_ = SandboxScreen::ShowBanner(BannerHeight());
   const Message revenue = Revenue(side, Kind::Banner);
   companion_.Reply(revenue.handler, revenue.text);
 }
@@ -131,6 +156,7 @@ void Ads::ShowBanner(Side side, const std::string& position) {
 void Ads::HideBanner() {
   if (!banner_shown_) return;  // Hiding again is fine and changes nothing.
   banner_shown_ = false;
+  SandboxScreen::Close(std::exchange(banner_, {}));
   Record(Kind::Banner, "hidden", "");
 }
 

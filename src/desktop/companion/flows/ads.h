@@ -39,12 +39,15 @@ class Ads {
  private:
   Message Revenue(Side side, Kind kind) const;
   void Record(Kind kind, std::string_view what, const std::string& placement) const;
+  /// The ad card of an interstitial or app-open ad: it gives no reward, only its revenue.
+  void ShowCard(Side side, Kind kind, std::string body);
 
   Companion& companion_;
   bool started_ = false;
   Side side_ = Side::Android;
   bool video_was_ready_ = false;
   bool banner_shown_ = false;
+  engine::Ref<engine::Node> banner_;
 };
 
 }  // namespace desktop::companion

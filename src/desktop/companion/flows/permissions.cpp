@@ -1,5 +1,6 @@
 #include "desktop/companion/flows/permissions.h"
 
+#include "desktop/companion/companion.h"
 #include "desktop/companion/event_log.h"
 #include "engine/core/settings.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 /// How long a system dialog or settings page keeps the game waiting.
 constexpr double kDialogSeconds = 0.3;
+constexpr const char* kConsentIcon = "\uE8E8";  // The icon font's verified user.
 
 constexpr int kNotificationSettings = 1;
 constexpr int kStorageSettings = 3;
@@ -72,10 +74,19 @@ void Permissions::RequestTracking(Side side) {
 }
 
 void Permissions::ShowConsent(Side side) {
-  // TODO: UIManager::ShowWindow — the sandbox consent form, labelled as such.
-  const bool accepted = engine::Settings::Text("consent.outcome") == "accept";
-  companion_.Events().Write(EventLog::Line("consent").Flag("accepted", accepted));
-  companion_.AwayFromApp(side, kDialogSeconds, {Message{"onUMPConsentComplete", accepted ? "1" : "0"}});
+  SandboxSheet sheet{kConsentIcon,
+                     "Your privacy",
+                     "The sandbox's consent form: may ads be chosen for you? The answer stays on this desktop.",
+                     "Nothing leaves the machine",
+                     {{"Accept", "accept"}, {"Decline", "decline"}}};
+  companion_.AwayWithSheet(side, kDialogSeconds, std::move(sheet), engine::Settings::Text("consent.outcome"),
+                           [](const std::string& outcome) {
+                             const bool accepted = outcome == "accept";
+                             if (Companion* companion = Companion::Current()) {
+                               companion->Events().Write(EventLog::Line("consent").Flag("accepted", accepted));
+                             }
+                             return std::vector<Message>{Message{"onUMPConsentComplete", accepted ? "1" : "0"}};
+                           });
 }
 
 }  // namespace desktop::companion

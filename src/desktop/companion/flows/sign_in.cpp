@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kUserKey = "login.user";
 constexpr int kAccountService = 0;
+constexpr const char* kSignInIcon = "\uE853";  // The icon font's account circle.
 constexpr size_t kIdDigits = 16;
 
 std::string PlatformName(int platform) {
@@ -79,8 +80,24 @@ void SignIn::Save(const User& user) {
 }
 
 void SignIn::Login(Side side, int platform) {
-  // TODO: UIManager::ShowWindow — the sandbox sign-in chooser, labelled as such.
-  const std::string outcome = engine::Settings::Text("login.outcome");
+  const std::string name = PlatformName(platform);
+  std::string who = engine::Settings::Text("login.user_name");
+  if (who.empty()) who = engine::Settings::Text("login.email");
+  SandboxSheet sheet{kSignInIcon,
+                     "Sign in with " + name,
+                     "The sandbox's sign-in chooser. It signs in as " +
+                         (who.empty() ? std::string("a test player") : who) + ", with no account of the real service.",
+                     "No password is asked",
+                     {{"Sign in", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}};
+  companion_.AwayWithSheet(side, engine::Settings::Number("login.sheet_seconds"), std::move(sheet),
+                           engine::Settings::Text("login.outcome"), [side, platform](const std::string& outcome) {
+                             Companion* companion = Companion::Current();
+                             return companion ? companion->GetSignIn().Answer(side, platform, outcome)
+                                              : std::vector<Message>{};
+                           });
+}
+
+std::vector<Message> SignIn::Answer(Side side, int platform, const std::string& outcome) {
   companion_.Events().Write(EventLog::Line("login").Text("platform", PlatformName(platform)).Text("outcome", outcome));
   User user;
   user.platform = platform;
@@ -109,8 +126,7 @@ void SignIn::Login(Side side, int platform) {
       text = IOSAnswer(0, user, failure);
     }
   }
-  companion_.AwayFromApp(side, engine::Settings::Number("login.sheet_seconds"),
-                         {Message{"OnLoginResultMessage", std::move(text)}});
+  return {Message{"OnLoginResultMessage", std::move(text)}};
 }
 
 bool SignIn::Logout(int platform) {

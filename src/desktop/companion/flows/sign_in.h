@@ -24,6 +24,8 @@ class SignIn {
 
   /// Answers later with "OnLoginResultMessage" in the side's form.
   void Login(Side side, int platform);
+  /// How the chooser answers for the outcome that ended it; a success keeps the player for later runs.
+  std::vector<Message> Answer(Side side, int platform, const std::string& outcome);
   /// Signs out of one platform, or of everything for the account service (0). Answers true.
   bool Logout(int platform);
   /// The signed-in player, if any.

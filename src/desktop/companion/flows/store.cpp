@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kOrdersKey = "store.orders";
 constexpr std::string_view kPricesKey = "store.cached_prices";
 constexpr double kMicros = 1'000'000;
+constexpr const char* kPayIcon = "\uE8CC";  // The icon font's shopping cart.
 
 std::string Member(const Game::JsonValue& object, std::string_view key) {
   const Game::JsonValue* member = object.Find(key);
@@ -143,8 +144,22 @@ std::string Store::SuccessText(Side side, const Game::JsonValue& order, bool res
 }
 
 void Store::Pay(Side side, const std::string& product_id, const std::string& custom_user_data, bool consumable) {
-  // TODO: UIManager::ShowWindow — the sandbox payment sheet, labelled as taking no money.
-  const std::string outcome = engine::Settings::Text("store.outcome");
+  SandboxSheet sheet{kPayIcon,
+                     "Buy " + product_id,
+                     "The sandbox's payment sheet: it takes no money, and nothing is charged whatever you choose.",
+                     "No money is taken",
+                     {{"Pay", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}};
+  companion_.AwayWithSheet(
+      side, engine::Settings::Number("store.sheet_seconds"), std::move(sheet), engine::Settings::Text("store.outcome"),
+      [side, product_id, custom_user_data, consumable](const std::string& outcome) {
+        Companion* companion = Companion::Current();
+        return companion ? companion->GetStore().Answer(side, product_id, custom_user_data, consumable, outcome)
+                         : std::vector<Message>{};
+      });
+}
+
+std::vector<Message> Store::Answer(Side side, const std::string& product_id, const std::string& custom_user_data,
+                                   bool consumable, const std::string& outcome) {
   companion_.Events().Write(EventLog::Line("payment").Text("productId", product_id).Text("outcome", outcome));
   std::vector<Message> then;
   if (outcome == "success") {
@@ -164,7 +179,7 @@ void Store::Pay(Side side, const std::string& product_id, const std::string& cus
   } else if (outcome == "cancel") {
     then.push_back(Message{"PayCanceled", ""});
   }
-  companion_.AwayFromApp(side, engine::Settings::Number("store.sheet_seconds"), std::move(then));
+  return then;
 }
 
 void Store::Consume(const std::string& purchase) {

@@ -27,6 +27,9 @@ class Store {
 
   /// The payment sheet for one product; answers "PaySuc", "PayFailed", "PayCanceled" or, by the setting, nothing.
   void Pay(Side side, const std::string& product_id, const std::string& custom_user_data, bool consumable);
+  /// How the payment sheet answers for the outcome that ended it; a success keeps the order.
+  std::vector<Message> Answer(Side side, const std::string& product_id, const std::string& custom_user_data,
+                              bool consumable, const std::string& outcome);
   /// The game has delivered a purchase: `purchase` is the success message it got.
   void Consume(const std::string& purchase);
   /// Delivers again every purchase of a lasting product, marked as restored.

@@ -1,17 +1,41 @@
 #include "desktop/companion/native/native_common.h"
 
 #include "desktop/companion/companion.h"
+#include "desktop/companion/companion_host.h"
 #include "desktop/companion/event_log.h"
+#include "desktop/companion/sandbox/sandbox_screen.h"
 #include "desktop/companion/stores/cloud_store.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "engine/scene/node.h"
 
 namespace desktop::companion {
+
+namespace {
+
+// A native message box waits for its OK; on the desktop it also goes by itself, so that nobody's script is stuck
+// behind it.
+constexpr double kMessageBoxSeconds = 4;
+constexpr const char* kMessageIcon = "\uE88E";  // The icon font's info.
+
+engine::Routine ShowMessageBoxRoutine(SandboxSheet sheet) {
+  SandboxChoice choice = std::make_shared<std::optional<std::string>>();
+  engine::Ref<engine::Node> screen = SandboxScreen::ShowSheet(sheet, choice, kMessageBoxSeconds);
+  if (!screen) co_return;
+  const double end = engine::Time::RealtimeSinceStartup() + kMessageBoxSeconds;
+  co_await engine::WaitUntil([choice, end] { return *choice || engine::Time::RealtimeSinceStartup() >= end; });
+  SandboxScreen::Close(screen);
+}
+
+}  // namespace
 
 void ShowMessageBox(Companion& companion, const std::string& title, const std::string& content) {
   companion.Record("message_box", {{"title", title}, {"content", content}});
   engine::LogInfo("companion message box: {} {}", title, content);
-  // TODO: UIManager::ShowWindow — the native message box with its title, text and OK button.
+  engine::Routines::Start(ShowMessageBoxRoutine(SandboxSheet{kMessageIcon, title, content, "", {{"OK", "ok"}}}),
+                          companion.Host());
 }
 
 void UploadFile(Companion& companion, const std::string& file, const std::string& server_path) {

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "desktop/companion/sandbox/sandbox_screen.h"
+#include "engine/anim/tween.h"
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "engine/io/resources.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
+#include "engine/render_fixture.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/node.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_systems.h"
+
+namespace desktop::companion {
+namespace {
+
+/// The sandbox's screens on the real theme and parts, drawn at half size in a headless window.
+class SandboxScreenLookTest : public engine::RenderTest {
+ protected:
+  void SetUp() override {
+    engine::Time::SetFixedStep(1.0 / 60);
+    engine::Screen::SetSize({1080, 1920});
+    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+    window_ = std::move(*window);
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
+    engine::LayoutRebuilder::Reset();
+    engine::InstallUISystems();
+    engine::RenderSystem::Install();
+    engine::Resources::Install();
+    engine::Layouts::ForgetStyles();
+    engine::Layouts::SetStyleFiles({"ui/theme"});
+  }
+  void TearDown() override {
+    engine::Tweens::Clear();
+    engine::Resources::UnloadAll();
+    RenderTest::TearDown();
+  }
+  engine::Image Shot(const std::string& name) {
+    auto image = engine::RenderSystem::Capture();
+    EXPECT_TRUE(image) << image.message();
+    if (!image) return {};
+    engine::SaveShot(*image, name);
+    return *image;
+  }
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine::Frame::Run(1.0 / 60);
+  }
+  /// The pixel of the shot at a point of the 1080 x 1920 canvas, y up.
+  static engine::Rgba At(const engine::Image& image, float x, float y) {
+    return engine::PixelAt(image, static_cast<int>(x / 2), static_cast<int>(y / 2));
+  }
+  static void Tap(glm::vec2 point) {
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, true, point);
+    Step();
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, false, point);
+    Step();
+  }
+  static std::string TextOf(engine::Node& root, std::string_view name) {
+    engine::Ref<engine::Node> node = root.FindDescendant(name);
+    engine::Label* label = node ? node->GetComponent<engine::Label>().Get() : nullptr;
+    return label ? label->Text() : std::string("(none)");
+  }
+};
+
+TEST_F(SandboxScreenLookTest, ASheetSaysItIsASandboxAndATapChoosesItsOutcome) {
+  // Each of the sandbox's native screens, as the companion fills it; the last button of each is tapped.
+  struct Case {
+    const char* shot;
+    SandboxSheet sheet;
+    glm::vec2 last_button;
+    const char* last_outcome;
+  };
+  const Case cases[] = {
+      {"sandbox_payment",
+       {"\uE8CC",
+        "Buy vey.vip.week",
+        "The sandbox's payment sheet: it takes no money, and nothing is charged.",
+        "No money is taken",
+        {{"Pay", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}},
+       {828, 612},
+       "cancel"},
+      {"sandbox_video",
+       {"\uE039",
+        "Rewarded video",
+        "A short sandbox ad stands in for the video.",
+        "No real ad is shown",
+        {{"Finish", "complete"}, {"Skip", "fail"}}},
+       {684, 612},
+       "fail"},
+      {"sandbox_message", {"\uE88E", "Saved", "The picture is in your album.", "", {{"OK", "ok"}}}, {540, 612}, "ok"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    SandboxChoice choice = std::make_shared<std::optional<std::string>>();
+    engine::Ref<engine::Node> screen = SandboxScreen::ShowSheet(c.sheet, choice, 3);
+    ASSERT_TRUE(screen);
+    Step(2);
+    EXPECT_EQ(TextOf(*screen, "lb_tag"), "SANDBOX");
+    EXPECT_EQ(TextOf(*screen, "lb_title"), c.sheet.title);
+    EXPECT_NE(TextOf(*screen, "lb_note").find("Ends by itself in 3 s"), std::string::npos);
+    const engine::Image image = Shot(c.shot);
+    // The card is white over the darkened game, and the sandbox tag wears the second colour.
+    EXPECT_TRUE(engine::Near(At(image, 110, 1000), {255, 255, 255, 255}, 3)) << engine::Show(At(image, 110, 1000));
+    EXPECT_TRUE(engine::Near(At(image, 408, 1386), {0x6C, 0x8C, 0xFF, 255}, 6)) << engine::Show(At(image, 408, 1386));
+    EXPECT_LT(At(image, 30, 1800)[0], 140);
+    EXPECT_FALSE(*choice);
+    Tap(c.last_button);
+    EXPECT_EQ(choice->value_or("(none)"), c.last_outcome);
+    SandboxScreen::Close(screen);
+    Step(2);
+  }
+}
+
+TEST_F(SandboxScreenLookTest, TheBannerIsAsTallAsTheReportedHeightAndSaysItIsASandbox) {
+  engine::Ref<engine::Node> banner = SandboxScreen::ShowBanner(192);
+  ASSERT_TRUE(banner);
+  Step(2);
+  const engine::Image image = Shot("sandbox_banner");
+  EXPECT_TRUE(engine::Near(At(image, 540, 150), {255, 255, 255, 255}, 3)) << engine::Show(At(image, 540, 150));
+  EXPECT_TRUE(engine::Near(At(image, 44, 96), {0x6C, 0x8C, 0xFF, 255}, 6)) << engine::Show(At(image, 44, 96));
+  EXPECT_FALSE(engine::Near(At(image, 540, 230), {255, 255, 255, 255}, 3)) << "the strip reaches above 192";
+  SandboxScreen::Close(banner);
+}
+
+}  // namespace
+}  // namespace desktop::companion
