@@ -133,5 +133,16 @@ TEST_F(SandboxScreenLookTest, TheBannerIsAsTallAsTheReportedHeightAndSaysItIsASa
   SandboxScreen::Close(banner);
 }
 
+TEST_F(SandboxScreenLookTest, TheLineThatSaysWhereAFileWentGoesByItself) {
+  engine::Ref<engine::Node> note = SandboxScreen::ShowNote("Saved to /home/player/Pictures/Veyrin/veyrin-1.jpg", 0.5);
+  ASSERT_TRUE(note);
+  Step(2);
+  EXPECT_EQ(TextOf(*note, "lb_text"), "Saved to /home/player/Pictures/Veyrin/veyrin-1.jpg");
+  const engine::Image image = Shot("sandbox_note");
+  EXPECT_TRUE(engine::Near(At(image, 900, 1920 - 240), {255, 255, 255, 255}, 3)) << engine::Show(At(image, 900, 1680));
+  Step(40);
+  EXPECT_FALSE(note) << "the line stays past its seconds";
+}
+
 }  // namespace
 }  // namespace desktop::companion

@@ -4,10 +4,16 @@
 
 #include "desktop/companion/event_log.h"
 #include "desktop/companion/media/media_folder.h"
+#include "desktop/companion/sandbox/sandbox_screen.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 
 namespace desktop::companion {
+namespace {
+
+constexpr double kNoteSeconds = 3;  // How long the line that says where a file went stays on screen.
+
+}  // namespace
 
 std::string Sharing::ShareCode(Side side, Outcome outcome) {
   // Android reads "1" as a success, "2" as a cancel and "0" as a failure; iOS counts from "0" for a success.
@@ -36,8 +42,8 @@ Sharing::Outcome Sharing::Store(Outcome wanted, const std::function<engine::Resu
     companion_.Events().Write(EventLog::Line(what).Flag("done", false));
     return Outcome::Failed;
   }
-  // TODO: UIManager::ShowWindow — a line on screen that says where the file went.
   engine::LogInfo("companion {}: {}", what, stored->string());
+  SandboxScreen::ShowNote("Saved to " + stored->string(), kNoteSeconds);
   companion_.Events().Write(EventLog::Line(what).Flag("done", true).Text("path", stored->string()));
   return Outcome::Success;
 }

@@ -59,6 +59,20 @@ void SetLabel(engine::Node& root, std::string_view name, const std::string& text
   if (engine::Label* label = LabelOf(root, name).Get()) label->SetText(text);
 }
 
+/// Takes its node away once its seconds have passed, in real time.
+class SandboxLifetime final : public engine::Component {
+ public:
+  void Start(double seconds) { end_ = engine::Time::RealtimeSinceStartup() + seconds; }
+
+ protected:
+  void Update() override {
+    if (engine::Time::RealtimeSinceStartup() >= end_) engine::Destroy(&GetNode());
+  }
+
+ private:
+  double end_ = 0;
+};
+
 /// Builds a sandbox layout at the top of the scene, kept across scene loads like the native screen it stands for.
 engine::Ref<engine::Node> Build(std::string_view path) {
   engine::Result<engine::Ref<engine::Layout>> layout = engine::Layouts::Find(path, false);
@@ -125,6 +139,15 @@ engine::Ref<engine::Node> SandboxScreen::ShowBanner(int height) {
     if (engine::Ref<engine::Node> strip = root->FindDescendant("strip")) {
       strip->SetSizeWithCurrentAnchors(engine::Axis::Vertical, static_cast<float>(height));
     }
+  }
+  return screen;
+}
+
+engine::Ref<engine::Node> SandboxScreen::ShowNote(const std::string& text, double seconds) {
+  engine::Ref<engine::Node> screen = Build(kNoteLayout);
+  if (engine::Node* root = screen.Get()) {
+    SetLabel(*root, "lb_text", text);
+    root->AddComponent<SandboxLifetime>()->Start(seconds);
   }
   return screen;
 }

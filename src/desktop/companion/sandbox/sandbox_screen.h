@@ -37,12 +37,15 @@ class SandboxScreen {
   static engine::Ref<engine::Node> ShowSheet(const SandboxSheet& sheet, SandboxChoice choice, double seconds);
   /// Shows the bottom banner, as tall as `height` pixels of the 1080-wide design (the layout's own when 0 or less).
   static engine::Ref<engine::Node> ShowBanner(int height);
+  /// Shows a line at the top of the screen for `seconds`, then takes it away by itself.
+  static engine::Ref<engine::Node> ShowNote(const std::string& text, double seconds);
   /// Takes a shown screen away; an empty handle is fine.
   static void Close(engine::Ref<engine::Node> screen);
 
   /// The layouts of the sheet and the banner.
   static constexpr std::string_view kSheetLayout = "ui/prefabs/sandbox/sandbox_sheet";
   static constexpr std::string_view kBannerLayout = "ui/prefabs/sandbox/sandbox_banner";
+  static constexpr std::string_view kNoteLayout = "ui/prefabs/sandbox/sandbox_note";
   static constexpr size_t kMostChoices = 3;
 };
 
