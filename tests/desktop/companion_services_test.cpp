@@ -8,7 +8,10 @@
 #include "desktop/companion/stores/cloud_store.h"
 #include "desktop/companion/stores/string_store.h"
 #include "desktop/companion_fixture.h"
+#include "engine/io/resources.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/messages.h"
+#include "engine/ui/button.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {
@@ -241,6 +244,35 @@ TEST_F(CompanionServicesTest, PaymentOutcomesAreOneOfSuccessFailureCancelOrNoAns
     Frames(20);
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"failed", "cancelled", "paid"}));
+}
+
+TEST_F(CompanionServicesTest, AnOutcomeTappedOnTheSandboxSheetWinsOverTheScriptedOne) {
+  engine::Resources::Install();
+  engine::Layouts::ForgetStyles();
+  engine::Layouts::SetStyleFiles({"ui/theme"});
+  ASSERT_TRUE(engine::Settings::Set("store.sheet_seconds", "30"));
+  ASSERT_TRUE(engine::Settings::Set("store.outcome", "success"));
+  StartCompanion();
+  engine::Ref<SDKManager> sdk = Bridge(engine::RuntimePlatform::Android);
+  std::vector<std::string> heard;
+  sdk->PayCallBack.Add(owner.Get(), [&](const SDK::PayResultInfo&) { heard.push_back("paid"); });
+  sdk->OnPayCanceled.Add(owner.Get(), [&] { heard.push_back("cancelled"); });
+  sdk->PayProduction(SDK::PayProductInfo{"vip_week"}, true, "store", "USD", 4.99f, 4.99f);
+  engine::Ref<engine::Node> sheet;
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(sheet = engine::Scenes::Find("SandboxSheet")); }, 10));
+  engine::Ref<engine::Node> cancel = sheet->FindDescendant("btn_choice_2");
+  ASSERT_TRUE(cancel);
+  cancel->GetComponent<engine::Button>()->on_click.Raise();
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }, 30)) << "the tap did not end the sheet before its seconds";
+  EXPECT_FALSE(engine::Scenes::Find("SandboxSheet"));
+  EXPECT_EQ(heard, std::vector<std::string>{"cancelled"});
+  // A cancelled payment keeps no order, so none comes back at the next start.
+  Companion::Stop();
+  StartCompanion();
+  sdk->InitSDKManager();
+  Frames(10);
+  EXPECT_EQ(heard, std::vector<std::string>{"cancelled"});
+  engine::Resources::UnloadAll();
 }
 
 TEST_F(CompanionServicesTest, PricesComeInEachSidesShapeWithTheSymbolFirst) {
