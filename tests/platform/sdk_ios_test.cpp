@@ -64,6 +64,28 @@ TEST_F(SDKIOSTest, TheTextStoreLivesInTheNativePreferencesAndAnswersTheDefaultFo
   EXPECT_EQ(sdk->GetSqliteString("cleared", "none"), "") << "a stored empty text is a value";
 }
 
+TEST_F(SDKIOSTest, ThePickerAnswerCountsTheNativeFileKindsFromOne) {
+  engine::Ref<SDK_IOS> sdk = IOS();
+  std::vector<ImagePickItemInfo> picked;
+  sdk->onImagePickResult.Add(owner.Get(), [&](const ImagePickItemInfo& info) { picked.push_back(info); });
+  Native("OnImagePickerMessage", "");
+  Native("OnImagePickerMessage",
+         R"({"resultCode":"0","filePath":"/p/a.mp4","thumbnailFilePath":"/p/a.jpg","fileType":"2"})");
+  Native("OnImagePickerMessage", R"({"resultCode":"1","fileType":"0"})");
+  ASSERT_EQ(picked.size(), 3u);
+  EXPECT_EQ(picked[0].resultType, ImagePickResultType::Failed_Other);
+  EXPECT_EQ(static_cast<int>(picked[0].fileType), 0);
+  EXPECT_EQ(picked[1].resultType, ImagePickResultType::Success);
+  EXPECT_EQ(picked[1].fileType, ImagePickFileType::Video);
+  EXPECT_EQ(picked[1].filePath, "/p/a.mp4");
+  EXPECT_EQ(picked[1].thumbnailFilePath, "/p/a.jpg");
+  EXPECT_EQ(picked[2].resultType, ImagePickResultType::Cancel);
+  EXPECT_EQ(picked[2].fileType, ImagePickFileType::Unknow);
+  sdk->OnImagePickerResult(ImagePickItemInfo{ImagePickResultType::Failed_FileTooLarge, "", "", ImagePickFileType::Gif});
+  ASSERT_EQ(picked.size(), 4u);
+  EXPECT_EQ(picked[3].fileType, ImagePickFileType::Gif);
+}
+
 TEST_F(SDKIOSTest, CallsHandOverWhatTheNativeSideExpects) {
   engine::Ref<SDK_IOS> sdk = IOS();
   std::vector<UpdateAccountResultInfo> writes;

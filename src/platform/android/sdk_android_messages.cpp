@@ -101,7 +101,7 @@ void SDK_Android::OnSaveVideoToAlbumResultMessage(const std::string& resultStr) 
 }
 
 void SDK_Android::OnImagePickerMessage(const std::string&) {
-  onImagePickResult(ImagePickItemInfo{ImagePickResultType::Success, "", "", ImagePickFileType::Unknow});
+  OnImagePickerResult(ImagePickItemInfo{ImagePickResultType::Success, "", "", ImagePickFileType::Unknow});
 }
 
 void SDK_Android::OnADRevenueMsg(const std::string& msg) {

@@ -100,7 +100,7 @@ void SDK_IOS::OnImagePickerMessage(const std::string& resultStr) {
       engine::LogError("SDK_IOS: OnImagePickerMessage(): json to object error! msg = {}", resultStr);
     }
   }
-  onImagePickResult(info);
+  OnImagePickerResult(info);
 }
 
 void SDK_IOS::OnCheckIsAllowNotificationMessage(const std::string& resultStr) {

@@ -190,6 +190,10 @@ void SDKManager::TurnToFaceBook(const std::string& url) {
 
 void SDKManager::VideoPlayFailed(Callback<> ac) { mPlayFailed = std::move(ac); }
 
+void SDKManager::OnImagePickerResult(const ImagePickItemInfo& info) {
+  if (onImagePickResult.HasHandlers()) onImagePickResult(info);
+}
+
 void SDKManager::SendFlurryEvent(const std::string& eventName, const Game::JsonValue& dict) {
   DoSendFlurryEvent(eventName, dict);
 }

@@ -309,6 +309,8 @@ class SDKManager : public engine::Component, public engine::MessageReceiver {
   /// Opens a social page given as the page id, "|veyrin|" and the web address.
   void TurnToFaceBook(const std::string& url);
   void VideoPlayFailed(Callback<> ac);
+  /// Raises `onImagePickResult` with the picked file's record when it has handlers.
+  void OnImagePickerResult(const ImagePickItemInfo& info);
   void SendFlurryEvent(const std::string& eventName, const Game::JsonValue& dict);
   void SendProperty(const std::string& key, const std::string& value, SDKPropertyType type);
   void SendLaunchEvent(const std::string& key, const Game::JsonValue& dict, const std::string& oldValue);
