@@ -211,6 +211,16 @@ TEST_F(CompanionServicesTest, LinksAreHandedToTheDesktopAndRecordedWithTheirText
   EXPECT_EQ(*Events("web_view")[0].Find("title")->GetString(), "FAQ");
 }
 
+TEST_F(CompanionServicesTest, TheGamesOwnSocialPageOpensInTheSocialAppWhereItIsInstalled) {
+  ASSERT_TRUE(engine::Settings::Set("sdk.installed_apps", "com.facebook.katana"));
+  StartCompanion();
+  engine::Ref<SDKManager> sdk = Bridge(engine::RuntimePlatform::Android);
+  // The link the settings page opens names the same page id as the one the bridge knows for its own.
+  sdk->TurnToFaceBook(engine::Settings::Text("social.page"));
+  EXPECT_EQ(engine::Device::OpenedUrls(),
+            (std::vector<std::string>{"fb://page/?id=" + engine::Settings::Text("sdk.social_page_id")}));
+}
+
 TEST_F(CompanionServicesTest, PurchasesNotConsumedAreDeliveredAgainAtTheNextStart) {
   StartCompanion();
   engine::Ref<SDKManager> sdk = Bridge(engine::RuntimePlatform::Android);
