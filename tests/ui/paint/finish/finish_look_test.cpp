@@ -67,6 +67,8 @@ TEST_P(PaintLookTest, PaintFinish) {
   Shot("paint_finish_entering");
   StepSeconds(2);
   Shot("paint_finish");
+  StepSeconds(2);  // The daily task's card has slid away.
+  Shot("paint_finish_settled");
 }
 
 TEST_P(PaintLookTest, WallpaperFinish) {
