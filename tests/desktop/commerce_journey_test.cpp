@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "commerce/ads/ad_manager.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "data/facade/data_helper.h"
+#include "desktop/drive/driver.h"
+#include "desktop/host.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "framework/json/json_value.h"
+#include "ui/home/shell/game_main_window.h"
+
+namespace desktop {
+namespace {
+
+/// The whole game on a fresh data folder with its companion and local server, read through what the companion's
+/// analytics received.
+class CommerceJourneyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-commerce-journey-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+  /// Steps the game until `ready` holds, with real time for the companion's and the server's answers.
+  template <typename Ready>
+  static bool StepUntil(Host& host, Ready ready) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp) {
+      if (!host.Step()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return ready();
+  }
+  /// Every line of the companion's event log, parsed.
+  std::vector<Game::JsonValue> Lines() const {
+    std::vector<Game::JsonValue> lines;
+    std::ifstream in(options_.data_dir / "companion" / "events.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      if (auto json = Game::JsonValue::Parse(line)) lines.push_back(std::move(*json));
+    }
+    return lines;
+  }
+  /// "name e_action" of every analytics event, or only the name when it has no action.
+  std::vector<std::string> Events() const {
+    std::vector<std::string> events;
+    for (const auto& line : Lines()) {
+      if (Text(line, "kind") != "event") continue;
+      std::string text = Text(line, "name");
+      if (const auto* params = line.Find("params"); params && params->Find("e_action")) {
+        text += " " + Text(*params, "e_action");
+      }
+      events.push_back(text);
+    }
+    return events;
+  }
+  /// The user properties in the order they were set.
+  std::vector<std::string> Properties() const {
+    std::vector<std::string> keys;
+    for (const auto& line : Lines()) {
+      if (Text(line, "kind") == "property") keys.push_back(Text(line, "key"));
+    }
+    return keys;
+  }
+  static std::string Text(const Game::JsonValue& object, std::string_view key) {
+    const Game::JsonValue* member = object.Find(key);
+    const std::string* text = member ? member->GetString() : nullptr;
+    return text ? *text : std::string();
+  }
+  static bool Has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+};
+
+TEST_F(CommerceJourneyTest, TheLaunchReportsItsStartItsServerAnswerAndThePlayersProperties) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  ASSERT_TRUE(StepUntil(host, [this] { return Has(Events(), "act_app_launch app_launch_success"); }))
+      << "the group configuration's answer is reported as the launch's success";
+  const std::vector<std::string> events = Events();
+  EXPECT_TRUE(Has(events, "act_first_open first_open")) << "a new player's start";
+  EXPECT_TRUE(Has(events, "act_first_open first_open_success"));
+  EXPECT_TRUE(Has(events, "act_app_launch app_lauch"));
+
+  std::vector<std::string> loading;
+  for (const std::string& key : Properties()) {
+    if (key.starts_with("u_")) loading.push_back(key);
+  }
+  EXPECT_EQ(loading, (std::vector<std::string>{"u_login_platform", "u_group_number", "u_groupid_source", "u_hint_count",
+                                               "u_bucket_count", "u_colored_count", "u_shadow_effect", "u_avatar_frame",
+                                               "u_notification_state"}));
+}
+
+}  // namespace
+}  // namespace desktop
