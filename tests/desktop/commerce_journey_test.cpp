@@ -5,11 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "commerce/ads/ad_manager.h"
+#include "commerce/purchases/product_types.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
@@ -108,6 +111,64 @@ TEST_F(CommerceJourneyTest, TheLaunchReportsItsStartItsServerAnswerAndThePlayers
   EXPECT_EQ(loading, (std::vector<std::string>{"u_login_platform", "u_group_number", "u_groupid_source", "u_hint_count",
                                                "u_bucket_count", "u_colored_count", "u_shadow_effect", "u_avatar_frame",
                                                "u_notification_state"}));
+}
+
+TEST_F(CommerceJourneyTest, AVideoThroughTheSandboxIsRewardedAndAPaidPackIsGrantedConsumedAndReported) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  ASSERT_TRUE(StepUntil(host, [] { return static_cast<bool>(Tessary::UI::GameMainWindow::instance); }));
+  ASSERT_TRUE(StepUntil(host, [] { return Tessary::AdManager::CanWatchVideoAD(); })) << "the sandbox has a video";
+
+  auto rewarded = std::make_shared<std::optional<bool>>();
+  Tessary::AdManager::WatchVideoAD(false, [rewarded](bool success) { *rewarded = success; });
+  ASSERT_TRUE(StepUntil(host, [&rewarded] { return rewarded->has_value(); }));
+  EXPECT_TRUE(**rewarded);
+
+  const int hints = Tessary::DataHelper::GetHintCount();
+  auto request = std::make_shared<Tessary::RequestPurchaseProductArgs>();
+  request->productName = Tessary::ProductName::hint_package1;
+  Tessary::UIBridge::onRequestPurchaseProduct(request);
+  ASSERT_TRUE(StepUntil(host, [this] {
+    for (const auto& line : Lines()) {
+      if (Text(line, "kind") == "purchase_event") return true;
+    }
+    return false;
+  }));
+  EXPECT_EQ(Tessary::DataHelper::GetHintCount(), hints + 10) << "the first hint pack holds 10 hints";
+
+  std::vector<std::string> trail;
+  for (const auto& line : Lines()) {
+    const std::string kind = Text(line, "kind");
+    const Game::JsonValue* params = line.Find("params");
+    if (kind == "event" && Text(line, "name") == "ads_revdata") {
+      ASSERT_TRUE(params);
+      EXPECT_EQ(Text(*params, "ad_platform"), "AdMob");
+      EXPECT_EQ(Text(*params, "adunit_format"), "REWARDED");
+      EXPECT_FALSE(params->Find("e_retention_days")) << "the revenue event carries no day keys";
+      EXPECT_FALSE(params->Find("e_amount")) << "a report sent at once has no count";
+      trail.push_back("revenue");
+    } else if (kind == "event" && Text(line, "name") == "act_purchase") {
+      ASSERT_TRUE(params);
+      EXPECT_EQ(Text(*params, "e_object"), "veyrin_hint_1");
+      trail.push_back("act_purchase " + Text(*params, "e_action"));
+    } else if (kind == "consume") {
+      const Game::JsonValue* purchase = line.Find("purchase");
+      ASSERT_TRUE(purchase);
+      EXPECT_EQ(Text(*purchase, "productId"), "veyrin_hint_1");
+      trail.push_back("consume");
+    } else if (kind == "purchase_event") {
+      ASSERT_TRUE(params);
+      EXPECT_EQ(Text(line, "currency"), "USD");
+      EXPECT_EQ(Text(*params, "productID"), "veyrin_hint_1");
+      trail.push_back("purchase_event");
+    }
+  }
+  EXPECT_EQ(trail, (std::vector<std::string>{"revenue", "act_purchase purchase", "act_purchase success", "consume",
+                                             "purchase_event"}))
+      << "granted and reported once, then consumed";
+  EXPECT_TRUE(Has(Events(), "u_watch_video_new")) << "the watched video counts for the milestones";
 }
 
 }  // namespace
