@@ -16,6 +16,8 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
+#include "desktop/companion/companion.h"
+#include "desktop/companion/stores/string_store.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "engine/core/settings.h"
@@ -48,6 +50,9 @@ class CommerceJourneyTest : public testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return ready();
+  }
+  static void Steps(Host& host, int frames) {
+    for (int i = 0; i < frames && host.Step(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   /// Every line of the companion's event log, parsed.
   std::vector<Game::JsonValue> Lines() const {
@@ -169,6 +174,32 @@ TEST_F(CommerceJourneyTest, AVideoThroughTheSandboxIsRewardedAndAPaidPackIsGrant
                                              "purchase_event"}))
       << "granted and reported once, then consumed";
   EXPECT_TRUE(Has(Events(), "u_watch_video_new")) << "the watched video counts for the milestones";
+}
+
+TEST_F(CommerceJourneyTest, AnOrderPaidInAnEarlierRunIsGrantedOnceAndConsumedAfterTheDataLoads) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  // The store still holds a paid order that the last run never consumed; the SDK hands it over as it starts.
+  ASSERT_TRUE(Lines().empty()) << "the SDK has not started yet";
+  companion::Companion::Current()->State().Set(
+      "store.orders",
+      R"([{"orderId":"VEY.1.1","productId":"veyrin_hint_1","customUserData":"","consumable":true,"consumed":false,)"
+      R"("time":1}])");
+  ASSERT_TRUE(StepUntil(host, [this] {
+    for (const auto& line : Lines()) {
+      if (Text(line, "kind") == "purchase_event") return true;
+    }
+    return false;
+  }));
+  ASSERT_TRUE(StepUntil(host, [] { return static_cast<bool>(Tessary::UI::GameMainWindow::instance); }));
+  Steps(host, 60);
+  EXPECT_EQ(Tessary::DataHelper::GetHintCount(), 3 + 10) << "a new player's three hints and the pack, once";
+  int consumed = 0;
+  for (const auto& line : Lines()) consumed += Text(line, "kind") == "consume";
+  EXPECT_EQ(consumed, 1);
+  EXPECT_FALSE(Has(Events(), "act_purchase success")) << "an order taken from the queue raises no pay finish";
 }
 
 }  // namespace
