@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commerce/ads/ad_manager.h"
+#include "commerce/purchases/pay_manager.h"
 #include "commerce/purchases/product_types.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
@@ -23,6 +24,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "framework/json/json_value.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/home/shell/game_main_window.h"
 
 namespace desktop {
@@ -116,6 +118,12 @@ TEST_F(CommerceJourneyTest, TheLaunchReportsItsStartItsServerAnswerAndThePlayers
   EXPECT_EQ(loading, (std::vector<std::string>{"u_login_platform", "u_group_number", "u_groupid_source", "u_hint_count",
                                                "u_bucket_count", "u_colored_count", "u_shadow_effect", "u_avatar_frame",
                                                "u_notification_state"}));
+
+  // The subscription query counts as finished once the data is ready, and that asks for the discount offers.
+  ASSERT_TRUE(StepUntil(host, [] { return Tessary::NetDataHelper::GetDiscountConfig() != nullptr; }));
+  EXPECT_EQ(Tessary::NetDataHelper::GetDiscountConfig()->productId, "veyrin_discount1");
+  EXPECT_TRUE(Tessary::PayManager::Instance()->iapMapConfigData()->GetDiscountIapInfo("veyrin_discount1"))
+      << "the purchase map knows the offer's product";
 }
 
 TEST_F(CommerceJourneyTest, AVideoThroughTheSandboxIsRewardedAndAPaidPackIsGrantedConsumedAndReported) {
