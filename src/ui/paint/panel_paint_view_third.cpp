@@ -31,6 +31,7 @@
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "picture/paint/paint_runtime_data.h"
+#include "picture/textures/cache_extension.h"
 #include "platform/sdk/sdk_enums.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/paint/block_item.h"
@@ -376,8 +377,10 @@ void Panel_PaintView_Third::OnFinishAllPaint(const std::shared_ptr<FinishAllPain
     return;
   }
   btn_next->GetNode().SetActive(true);
-  // TODO: CacheExtension::LoadPicture(img_appicBackup, m_picName, Paint_High, Default), setting the texture only
-  //       when one arrives; the image itself stays off.
+  // The painted picture waits behind the animated scene; the image itself stays off.
+  CacheExtension::LoadPicture(img_appicBackup, m_picName, PicTextureType::Paint_High,
+                              m_isWallpaperPic ? PicAspectType::Wallpaper : PicAspectType::Normal,
+                              PicSourceType::Default, LoadPriority::High, {});
 }
 
 void Panel_PaintView_Third::OnNeedShowOrHideResetViewButton(

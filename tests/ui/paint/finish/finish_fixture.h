@@ -14,7 +14,7 @@ namespace Tessary::UI {
 
 /// A data folder of the test's own, and finished pictures' painted images in it.
 inline std::string UseScratchDataDir() {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       (std::string("veyrin-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(getpid()));
@@ -77,7 +77,7 @@ inline constexpr LookDevice kLookDevices[] = {
     {"phone", {540, 960}, false}, {"notch", {540, 1170}, true}, {"tablet", {768, 1024}, false}};
 
 /// Windows drawn on one of the devices, for looking at.
-class PaintLookTest : public FeedbackTest, public testing::WithParamInterface<LookDevice> {
+class PaintLookTest : public FeedbackTest, public ::testing::WithParamInterface<LookDevice> {
  protected:
   void SetUp() override {
     UseScratchDataDir();

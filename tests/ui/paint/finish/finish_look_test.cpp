@@ -4,10 +4,12 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/net_load_args.h"
+#include "data/language/language_proxy.h"
 #include "engine/ui/pointer_event.h"
 #include "net/config/server_config.h"
 #include "net/records/temp_picture_records.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "progress/daily/daily_task_data_proxy.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/panel_paint_detail.h"
 #include "ui/paint/detail/panel_wallpaper_detail.h"
@@ -53,6 +55,10 @@ TEST_P(PaintLookTest, Loading) {
 }
 
 TEST_P(PaintLookTest, PaintFinish) {
+  FD::DataManager::Instance()->languageProxy()->LoadBuiltinTables(
+      R"({"English": {"finish pictures": "Finish {0} pictures", "finish area": "Paint {0} areas",
+                      "finish colors": "Finish {0} colors"}})");
+  FD::DataManager::Instance()->dailyTaskDataProxy()->Load();
   WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
   Game::UI::UIWindowContextData data;
   data.Add(Panel_FinishView::kPicNameKey, std::string("look_pic"));
@@ -61,6 +67,8 @@ TEST_P(PaintLookTest, PaintFinish) {
   Shot("paint_finish_entering");
   StepSeconds(2);
   Shot("paint_finish");
+  StepSeconds(2);  // The daily task's card has slid away.
+  Shot("paint_finish_settled");
 }
 
 TEST_P(PaintLookTest, WallpaperFinish) {
