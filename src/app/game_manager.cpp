@@ -301,7 +301,7 @@ void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoad
       FD::DataManager::Instance()->AbortImageDataLoading(args->picName, true);
       break;
     case LoadState::LoadingAPSceneAssetbundleFromNet:
-      // TODO: DataManager::AbortAPSceneAssetbundleLoading(picName, true)
+      FD::DataManager::Instance()->AbortAPSceneAssetbundleLoading(args->picName, true);
       break;
     case LoadState::LoadingImageData_And_APSceneAssetbundle:
       // TODO: GameStartLoader's combined image-and-scene loader — abort it when either part loads from the network,

@@ -30,6 +30,7 @@
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "picture/paint/paint_runtime_data.h"
+#include "picture/textures/cache_extension.h"
 #include "platform/sdk/sdk_enums.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/paint/block_item.h"
@@ -221,7 +222,7 @@ void Panel_PaintView_Third::OnBeforeHide(const Game::UI::UIWindowContextData&) {
 }
 
 void Panel_PaintView_Third::OnAfterHide(const Game::UI::UIWindowContextData&) {
-  img_appicBackup->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(img_appicBackup, {});
   m_roomGroupList.clear();
   m_runtimeData.reset();
   m_isPreAllPaintFinish = false;
@@ -372,8 +373,8 @@ void Panel_PaintView_Third::OnFinishAllPaint(const std::shared_ptr<FinishAllPain
     return;
   }
   btn_next->GetNode().SetActive(true);
-  // TODO: CacheExtension::LoadPicture(img_appicBackup, m_picName, Paint_High, Default), setting the texture only
-  //       when one arrives; the image itself stays off.
+  // The image itself stays off; it only takes the texture when one arrives.
+  CacheExtension::LoadPicture(img_appicBackup, m_picName, PicTextureType::Paint_High, PicSourceType::Default, {});
 }
 
 void Panel_PaintView_Third::OnNeedShowOrHideResetViewButton(
