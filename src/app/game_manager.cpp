@@ -51,9 +51,11 @@
 #include "net/config/server_config_helper.h"
 #include "painting/export/share_manager.h"
 #include "picture/entering/game_start_controller.h"
+#include "picture/entering/game_start_load_backup_assets_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
 #include "picture/processing/texture_room_finder.h"
+#include "picture/tasks/task_managers.h"
 #include "platform/attribution/appsflyer_center.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/sdk_records.h"
@@ -68,6 +70,20 @@ namespace Tessary {
 ENGINE_COMPONENT(GameManager);
 
 namespace {
+
+/// The task managers of picture work are plain components: each gets a persistent object of its own.
+template <typename Manager>
+void StartTaskManager(const char* name) {
+  engine::Ref<engine::Node> node = engine::Node::Create(name);
+  engine::Scenes::KeepAcrossLoads(*node);
+  node->AddComponent<Manager>();
+}
+
+void StartTaskManagers() {
+  StartTaskManager<PaintTaskManager>("[PaintTaskManager]");
+  StartTaskManager<CompressTaskManager>("[CompressTaskManager]");
+  StartTaskManager<TextureCreatTaskManager>("[TextureCreatTaskManager]");
+}
 
 using LoadState = GameStartLoadStateManager::LoadState;
 
@@ -119,7 +135,8 @@ void GameManager::CreateManagers() {
   FD::AssetbundleCacheManager::Instance();
   FD::DataManager::Instance();
   FD::DataSaver::Instance();
-  // TODO: GameStartLoadBackupAssetsController::Init
+  StartTaskManagers();
+  GameStartLoadBackupAssetsController::Instance()->Init();
   PayManager::Instance();
   SDK::Appsflyer::AppsflyerCenter::Init();
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {

@@ -6,6 +6,8 @@ supersampling, into assets/ui/atlas/paint/<sprite>.png:
   cut out of it stroke by stroke. The swatch tints the disc with its colour, so the tick shows the card beneath.
   The last frame is the finished look.
 - spark: the soft round dot of the particles that trail a finished swatch.
+- highlight_*: the samples of the highlight styles in the highlight chooser, white patterns that the chooser lays
+  on a tile of the style's colour: dots, diagonal stripes and checks as the picture draws them, and a plain tile.
 
 Run it again after changing a drawing:
 
@@ -100,12 +102,31 @@ def spark(x, y):
     return math.hypot(x - 0.5, y - 0.5) < 0.45
 
 
+def tiled(cells, shape):
+    """A pattern of `cells` x `cells` repeats of `shape(u, v)`, each in its own cell's 0-1 units."""
+    def inside(x, y):
+        u, v = (x * cells) % 1, (y * cells) % 1
+        return shape(u, v)
+    return inside
+
+
+# The styles the picture's highlight draws: dots, diagonal stripes, checks and an even tint.
+HIGHLIGHTS = {
+    "highlight_dots": tiled(4, lambda u, v: math.hypot(u - 0.5, v - 0.5) < 0.28),
+    "highlight_stripes": lambda x, y: abs(((x + y) * 4) % 1 - 0.5) > 0.25,
+    "highlight_checker": tiled(4, lambda u, v: (abs(u - 0.5) < 0.25) == (abs(v - 0.5) < 0.25)),
+    "highlight_plain": lambda x, y: True,
+}
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     count = 8
     for i in range(count):
         write_png(OUT / f"finish_{i}.png", 128, render(128, finish_frame(i, count)))
     write_png(OUT / "spark.png", 32, render(32, spark))
+    for name, pattern in HIGHLIGHTS.items():
+        write_png(OUT / f"{name}.png", 96, render(96, pattern))
 
 
 if __name__ == "__main__":

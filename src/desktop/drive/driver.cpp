@@ -31,6 +31,9 @@
 #include "picture/model/room.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/paint/block_item.h"
+#include "ui/paint/block_panel.h"
+#include "ui/paint/panel_paint_view_third.h"
 
 namespace desktop::drive {
 namespace {
@@ -184,6 +187,34 @@ engine::Status Driver::Shot(const std::string& file) const {
   return engine::WriteFileAtomic(path, std::span<const uint8_t>(*png));
 }
 
+void Driver::SelectColor(int groupId) {
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  engine::Ref<Tessary::UI::Panel_PaintView_Third> screen =
+      windows && windows->IsWindowShown<Tessary::UI::Panel_PaintView_Third>()
+          ? windows->GetWindow<Tessary::UI::Panel_PaintView_Third>()
+          : engine::Ref<Tessary::UI::Panel_PaintView_Third>();
+  engine::Ref<Tessary::UI::BlockPanel> palette = screen ? screen->Palette() : engine::Ref<Tessary::UI::BlockPanel>();
+  engine::Ref<Tessary::UI::BlockItem> item =
+      palette ? palette->FindItem(groupId) : engine::Ref<Tessary::UI::BlockItem>();
+  if (item) {
+    // The swatch is tapped where the player sees it, once the palette has been slid to it.
+    if (!palette->IsItemFullVisible(item)) {
+      palette->AdjustItemToMiddle(item, false, {});
+      Frame();
+    }
+    if (std::optional<glm::vec2> point = ScreenCentre(item->rectTransform())) {
+      Press(*point, 0);
+      Frames(0.5);
+      return;
+    }
+  }
+  // Without the painting screen, what its palette would raise.
+  auto click = std::make_shared<Tessary::ClickColorBlockArgs>();
+  click->groupId = groupId;
+  Tessary::UIResponse::onClickColorBlock(click);
+  Frame();
+}
+
 engine::Status Driver::PaintRooms(int count) {
   using Tessary::PaintController;
   const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
@@ -201,13 +232,7 @@ engine::Status Driver::PaintRooms(int count) {
     for (const auto& remaining : groups) {
       if (remaining->groupID == controller->GetCurrentSelectedGroupID()) group = remaining;
     }
-    if (group->groupID != controller->GetCurrentSelectedGroupID()) {
-      // TODO: tap the colour's palette item, once the painting screen exists; this is what the palette raises.
-      auto click = std::make_shared<Tessary::ClickColorBlockArgs>();
-      click->groupId = group->groupID;
-      Tessary::UIResponse::onClickColorBlock(click);
-      Frame();
-    }
+    if (group->groupID != controller->GetCurrentSelectedGroupID()) SelectColor(group->groupID);
     const std::shared_ptr<Tessary::Room> room = model->GetRoom(group->remainRooms.front()->roomID);
     if (!room)
       return engine::Error{"paint: the picture has no room " + std::to_string(group->remainRooms.front()->roomID)};

@@ -44,6 +44,8 @@ class Driver {
   engine::Status PaintRooms(int count);
   engine::Status OpenPicture(const std::string& picture);
   engine::Status DismissPopups();
+  /// Chooses the colour by its swatch on the painting screen, or as its palette would without the screen.
+  void SelectColor(int groupId);
   engine::Status Shot(const std::string& file) const;
 
   Host& host_;

@@ -62,8 +62,6 @@ void HintTool::JudgeVipDisplay() {
   }
 }
 
-void HintTool::RefreshCount(int count, bool forceRefresh) { BasePaintTool::RefreshCount(count, forceRefresh); }
-
 void HintTool::OnRefreshCount() {
   const bool unlimited = DataHelper::HasUnlimitedhints();
   if (unlimitTip) unlimitTip->SetActive(unlimited);

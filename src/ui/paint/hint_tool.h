@@ -22,7 +22,6 @@ class HintTool final : public BasePaintTool {
   static constexpr float kSpecialTipSeconds = 5;
   static constexpr const char* kSpecialTipKey = "Get stuck? Use hints";
 
-  void RefreshCount(int count, bool forceRefresh) override;
   void PlayTipAnimation();
   void StopTipAnimation();
   void KillTipAnimation();

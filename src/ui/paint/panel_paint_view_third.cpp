@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/ads/ad_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -36,10 +37,13 @@
 #include "ui/paint/block_item.h"
 #include "ui/paint/block_panel.h"
 #include "ui/paint/bucket_tool.h"
+#include "ui/paint/finish/panel_paint_finish.h"
+#include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/paint_view_tool_third.h"
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/paint/pop_reward_checker.h"
+#include "ui/paint/replay/panel_playback_view.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/progress/progress_bar.h"
@@ -420,9 +424,7 @@ void Panel_PaintView_Third::ShowPaintToolCount() {
   bucketTool->RefreshCount(DataHelper::GetBucketCount(), false);
 }
 
-void Panel_PaintView_Third::ForceCheckState() {
-  // TODO: AdManager::CheckVideoStateNow
-}
+void Panel_PaintView_Third::ForceCheckState() { AdManager::CheckVideoStateNow(); }
 
 // The notice.
 
@@ -463,12 +465,20 @@ void Panel_PaintView_Third::RaiseAfterExit(const std::shared_ptr<PaintViewExitAr
 }
 
 void Panel_PaintView_Third::ExitToPlaybackView() {
-  // TODO: UIManager::PreLoadWindow<Panel_PaintFinish> and <Panel_WallpaperFinish>.
+  if (auto manager = Game::UI::UIManager::Instance()) {
+    manager->PreLoadWindow<Panel_PaintFinish>();
+    manager->PreLoadWindow<Panel_WallpaperFinish>();
+  }
   const std::shared_ptr<PaintViewExitArgs> args = MakeExitArgs(static_cast<int>(ExitReason::PaintFinish));
   RaiseBeforeExit(args);
   Hide(false);
-  // TODO: Panel_PlaybackView::ShowView(m_picName, m_isWallpaperPic), placed on
-  //       PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos, then its animation; it raises the after-exit event.
+  // The replay raises the after-exit event when it is done.
+  engine::Ref<Panel_PlaybackView> replay = Panel_PlaybackView::ShowView(m_picName, m_isWallpaperPic);
+  if (!replay) return;
+  if (std::optional<CornerInfo> corners = PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos()) {
+    replay->SetPicPosAndSize(*corners);
+  }
+  replay->PlayAnimation();
 }
 
 void Panel_PaintView_Third::OnBackBtnClick() {
@@ -491,7 +501,10 @@ void Panel_PaintView_Third::OnBackBtnClick() {
 }
 
 void Panel_PaintView_Third::BackAfterCanvasTween() {
-  const engine::Ref<Panel_PaintViewTransition> transition = Panel_PaintViewTransition::ShowView();
+  // The transition waits for a thumbnail that a picture without a name never sends, so such a picture leaves
+  // without it rather than leaving the player behind the input blocker.
+  const engine::Ref<Panel_PaintViewTransition> transition =
+      m_picName.empty() ? engine::Ref<Panel_PaintViewTransition>() : Panel_PaintViewTransition::ShowView();
   if (transition && PaintController::InstanceNotAutoCreate()) {
     if (std::optional<CornerInfo> corners = PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos()) {
       transition->SetPicPosAndSize(*corners);

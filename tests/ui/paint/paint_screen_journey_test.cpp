@@ -128,6 +128,27 @@ TEST_F(PaintScreenJourneyTest, LeavesWithBackAndResumesWhereItWas) {
   EXPECT_FALSE(screen->IsPainted()) << "nothing painted during this visit yet";
 }
 
+TEST_F(PaintScreenJourneyTest, APictureWithoutANameStillLeavesByBack) {
+  Open(Tiles(3, 2, 40, 3));
+  TapNamed("btn_back");
+  ASSERT_TRUE(RunFramesUntil([&] { return hearer->heard.size() == 2; }, std::chrono::seconds(10)));
+  hearer->heard.clear();
+  // A name of the wrong kind counts as none.
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_PaintView_Third::kPicNameKey, 42);
+  data.Add(Panel_PaintView_Third::kRuntimeDataKey,
+           std::static_pointer_cast<IPaintRuntimeData>(controller->GetCurrentRuntimeData()));
+  Manager().ShowWindow<Panel_PaintView_Third>(std::move(data));
+  Seconds(0.5);
+  ASSERT_TRUE(Manager().IsWindowShown<Panel_PaintView_Third>());
+  EXPECT_TRUE(screen->PicName().empty());
+  TapNamed("btn_back");
+  ASSERT_TRUE(RunFramesUntil([&] { return hearer->heard.size() == 2; }, std::chrono::seconds(10)));
+  EXPECT_EQ(hearer->heard, (std::vector<std::string>{"before 0", "after 0"}));
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_PaintView_Third>());
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_PaintViewTransition>());
+}
+
 TEST_F(PaintScreenJourneyTest, HintAndBucketFromStockByTaps) {
   DataHelper::AddHintCount(3, PropChangedReason::Editor);
   DataHelper::AddBucketCount(2, PropChangedReason::Editor);
@@ -159,6 +180,18 @@ TEST_F(PaintScreenJourneyTest, AHintWithNoStockIsPaidWithAVideoToken) {
   Seconds(1);
   EXPECT_EQ(DataHelper::GetVideoTokenCount(), 0);
   EXPECT_EQ(hearer->hints, std::vector<int>{1});
+}
+
+TEST_F(PaintScreenJourneyTest, ABucketWithNoStockTakesAVideoTokenOnceTheFillSucceeded) {
+  DataHelper::AddBucketCount(-DataHelper::GetBucketCount(), PropChangedReason::Editor);
+  DataHelper::AddVideoTokenCount(1, PropChangedReason::Editor);
+  Open(Tiles(3, 2, 40, 3));
+  Tap(screen->Bucket()->Button()->GetNode());
+  ASSERT_TRUE(RunFramesUntil([&] { return controller->GetCurrentRuntimeData()->GetRoomGroup(1)->remainRooms.empty(); },
+                             std::chrono::seconds(20)));
+  Seconds(1);
+  EXPECT_EQ(DataHelper::GetVideoTokenCount(), 0);
+  EXPECT_EQ(DataHelper::GetBucketCount(), 0);
 }
 
 }  // namespace

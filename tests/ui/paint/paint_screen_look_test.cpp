@@ -12,8 +12,10 @@
 #include "engine/render_fixture.h"
 #include "engine/ui/canvas_scaler.h"
 #include "paint_screen_fixture.h"
+#include "progress/progress_fixture.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/paint_view_tool_third.h"
+#include "ui/paint/panel_paint_high_light_select.h"
 
 namespace Tessary::UI::paint_test {
 namespace {
@@ -102,6 +104,42 @@ TEST_P(PaintScreenLookTest, ThePaletteAndToolsLieOverTheCanvas) {
   screen->Hint()->PlaySpecialTipAnimation();
   Seconds(1);
   Shot("tips");
+
+  // The finished swatch at the end of the palette, slid into view.
+  screen->Hint()->StopSpecialTipAnimation();
+  Palette()->AdjustItemToMiddle(Palette()->FindItem(1), false, {});
+  Seconds(1);
+  Shot("finished_swatch");
+}
+
+TEST_P(PaintScreenLookTest, TheHighlightChooserAndTheFlightBack) {
+  Open(Tiles(6, 8, 40, 12));
+  PaintSelectedColor();
+  Seconds(3);
+  Panel_PaintHighLightSelect::ShowView();
+  Seconds(1);
+  Manager().GetWindow<Panel_PaintHighLightSelect>()->OnItemSelect(4);
+  Seconds(1);
+  Shot("highlight_chooser");
+  Manager().GetWindow<Panel_PaintHighLightSelect>()->HideView();
+  Seconds(1);
+
+  TapNamed("btn_back");
+  Frames(8);  // The canvas is already whole: the thumbnail sets off towards its cell.
+  Shot("flying_back");
+}
+
+TEST_P(PaintScreenLookTest, AFinishedPictureSaysSo) {
+  auto catalogue = std::make_unique<Tessary::testing::FixtureCatalogue>();
+  catalogue->pictures["tiles"] = std::make_shared<NormalPicture>();
+  PictureCatalogue::Use(std::move(catalogue));
+  auto saved = std::make_shared<SavePaintedDataArgs>();
+  saved->picNameID = "tiles";
+  saved->isFinishPaint = true;
+  GameResponse::Paint::onSavePaintedData(saved);
+  Open(Tiles(6, 8, 40, 12));
+  Shot("completed");
+  PictureCatalogue::Use(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintScreenLookTest, ::testing::ValuesIn(kDevices),
