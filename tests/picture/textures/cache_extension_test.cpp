@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "data/caches/data_cache_manager.h"
 #include "data/caches/texture_cache.h"
@@ -36,9 +39,20 @@ class CacheExtensionTest : public DataTest {
     return entry ? entry->referenceCount() : -1;
   }
   void Load(const std::string& name, PicTextureType type) {
-    CacheExtension::LoadPicture(image, name, type, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
-                                [this](engine::Ref<engine::Texture> texture) { answers.push_back(bool(texture)); });
+    CacheExtension::LoadPicture(
+        image, name, type, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
+        [this](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) { answers.push_back(bool(texture)); });
   }
+
+  /// File loads decode off the main thread: frames run, with a moment between them, until `done` holds.
+  static bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < kMostFrames && !done(); ++i) {
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static constexpr int kMostFrames = 2000;
 
   engine::Ref<engine::RawImage> image;
   std::vector<bool> answers;
@@ -49,11 +63,11 @@ TEST_F(CacheExtensionTest, AnImageHoldsOneReferenceToWhatItShowsAndGivesItBack) 
   WritePicture("owl", PicTextureType::Paint_High);
   Load("fox", PicTextureType::Paint_High);
   EXPECT_FALSE(image->HasTexture());  // The answer comes on a later frame.
-  Frames();
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
   EXPECT_TRUE(image->HasTexture());
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 1);
   Load("owl", PicTextureType::Paint_High);
-  Frames();
+  ASSERT_TRUE(Until([&] { return answers.size() == 2; }));
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 0);
   EXPECT_EQ(Holders("owl", PicTextureType::Paint_High), 1);
   CacheExtension::SetTexture(image, {});
@@ -67,26 +81,24 @@ TEST_F(CacheExtensionTest, AnOvertakenLoadIsDroppedAndOutsideNamesLoadNothing) {
   WritePicture("owl", PicTextureType::Paint_High);
   Load("fox", PicTextureType::Paint_High);
   Load("owl", PicTextureType::Paint_High);
-  Frames(2);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  Frames(10);
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), -1);
   EXPECT_EQ(Holders("owl", PicTextureType::Paint_High), 1);
   Load("../owl", PicTextureType::Paint_High);
   Load("missing", PicTextureType::Paint_High);
-  Frames();
-  EXPECT_EQ(answers.back(), false);
+  EXPECT_EQ(answers, (std::vector<bool>{true, false, false})) << "both fail at once";
 }
 
 TEST_F(CacheExtensionTest, TheBestLowPictureIsThePaintedOneElseTheLineDrawing) {
   WritePicture("fox", PicTextureType::NoPaint_Low);
   CacheExtension::LoadPictureSmart(image, "fox", LoadPriority::High, {});
-  Frames(3);
-  EXPECT_TRUE(image->HasTexture());
+  ASSERT_TRUE(Until([&] { return image->HasTexture(); }));
   EXPECT_EQ(Holders("fox", PicTextureType::NoPaint_Low), 1);
   WritePicture("fox", PicTextureType::Paint_Low);
   CacheExtension::LoadPictureSmart(image, "fox", LoadPriority::High, {});
-  Frames(3);
-  EXPECT_EQ(Holders("fox", PicTextureType::Paint_Low), 1);
+  ASSERT_TRUE(Until([&] { return Holders("fox", PicTextureType::Paint_Low) == 1; }));
   EXPECT_EQ(Holders("fox", PicTextureType::NoPaint_Low), 0);
 }
 
