@@ -5,6 +5,7 @@
 #include "data/manager/data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "picture/textures/ap_texture_anim_agent.h"
 
 namespace Tessary {
 
@@ -119,15 +120,31 @@ void TextureLoadAgent::OnLoaded(std::shared_ptr<FD::TextureCache> cache, LoadRes
   if (callback) callback(TextureOf(m_CurTextureCache), result);
 }
 
+void TextureLoadAgent::DropStaticTexture() {
+  ReleaseHeld();
+  AbortLoading();
+  m_PicNameID.clear();
+}
+
+void TextureLoadAgent::LoadAndPlayAPAnim(const std::string& picNameID, bool isColor) {
+  engine::Ref<APTextureAnimAgent> anim = GetNode().GetComponent<APTextureAnimAgent>();
+  if (!anim) anim = GetNode().AddComponent<APTextureAnimAgent>();
+  if (!anim) return;
+  anim->Init();
+  engine::Ref<TextureLoadAgent> self(this);
+  anim->LoadAndPlayAnim(picNameID, isColor, [self] {
+    if (TextureLoadAgent* agent = self.Get()) agent->DropStaticTexture();
+  });
+}
+
 void TextureLoadAgent::OnSetTexture(const engine::Ref<engine::Texture>& texture) {
+  if (engine::Ref<APTextureAnimAgent> anim = GetNode().GetComponent<APTextureAnimAgent>()) anim->StopAndRelease();
   if (texture) {
     if (m_CurTextureCache && TextureOf(m_CurTextureCache) != texture) ReleaseHeld();
     AbortLoading();
     return;
   }
-  ReleaseHeld();
-  AbortLoading();
-  m_PicNameID.clear();
+  DropStaticTexture();
 }
 
 // The registry.
@@ -198,6 +215,11 @@ void CacheExtension::LoadPictureSmart(engine::Ref<engine::RawImage> rawImage, co
                              if (onFinish) onFinish(blank, {PicTextureType::NoPaint_Low, recover});
                            });
       });
+}
+
+void CacheExtension::LoadAndPlayAPAnimation(engine::Ref<engine::RawImage> rawImage, const std::string& picNameID,
+                                            bool isColor) {
+  if (engine::Ref<TextureLoadAgent> agent = AgentOf(rawImage)) agent->LoadAndPlayAPAnim(picNameID, isColor);
 }
 
 void CacheExtension::SetTexture(engine::Ref<engine::RawImage> rawImage, engine::Ref<engine::Texture> texture,

@@ -51,6 +51,8 @@ class TextureLoadAgent final : public engine::Component {
   void Init();
   void LoadPicture(const std::string& picNameID, PicTextureType tType, PicAspectType aType, PicSourceType sType,
                    LoadPriority priority, bool recoverFromNetIfNotExist, OnFinish onFinish);
+  /// Plays the animated picture's frame animation; the static texture goes once it plays.
+  void LoadAndPlayAPAnim(const std::string& picNameID, bool isColor);
   /// Settles the held reference before `texture` (or none) is shown.
   void OnSetTexture(const engine::Ref<engine::Texture>& texture);
 
@@ -68,6 +70,7 @@ class TextureLoadAgent final : public engine::Component {
   void OnLoaded(std::shared_ptr<FD::TextureCache> cache, LoadResultType result, int callbackID);
   void ReleaseHeld();
   void AbortLoading();
+  void DropStaticTexture();
 
   static int TextureLoadCallbackIDGenerator;
 
@@ -125,6 +128,9 @@ class CacheExtension {
     LoadPictureSmart(rawImage, picNameID, PicAspectType::Normal, PicSourceType::Default, priority, false,
                      std::move(onFinish));
   }
+  /// Plays the animated picture's line or coloured frame animation in the image.
+  static void LoadAndPlayAPAnimation(engine::Ref<engine::RawImage> rawImage, const std::string& picNameID,
+                                     bool isColor);
   /// Shows any texture (or none) on the image and settles the agent's cache reference.
   static void SetTexture(engine::Ref<engine::RawImage> rawImage, engine::Ref<engine::Texture> texture,
                          bool tryAdaptTextureSize = false,
