@@ -51,6 +51,8 @@ class APTextureAnimAgent final : public engine::Component {
 
   void Update() override;
   void OnDestroy() override { StopAndRelease(); }
+  /// An agent on an object that never woke gets no `OnDestroy`: it still gives the bundle back.
+  ~APTextureAnimAgent() override { ReleaseBundle(); }
 
   /// The frame that `played` frames into the animation shows, for `count` textures.
   static int FrameAt(APFrameAnimData::AnimType type, int played, int current, int count);

@@ -35,9 +35,15 @@ void TextureLoadAgent::Init() {
 
 void TextureLoadAgent::OnDestroy() {
   if (m_IsInit) TextureLoadAgentManager::Instance()->Remove(this);
+  m_IsInit = false;
   ReleaseHeld();
   AbortLoading();
   m_PicNameID.clear();
+}
+
+TextureLoadAgent::~TextureLoadAgent() {
+  if (m_IsInit) TextureLoadAgentManager::Instance()->Remove(this);
+  ReleaseHeld();
 }
 
 void TextureLoadAgent::ReleaseHeld() {

@@ -65,6 +65,8 @@ class TextureLoadAgent final : public engine::Component {
   const std::shared_ptr<FD::TextureCache>& heldCache() const { return m_CurTextureCache; }
 
   void OnDestroy() override;
+  /// An agent on an object that never woke gets no `OnDestroy`: it still leaves the registry and lets go.
+  ~TextureLoadAgent() override;
 
  private:
   void OnLoaded(std::shared_ptr<FD::TextureCache> cache, LoadResultType result, int callbackID);

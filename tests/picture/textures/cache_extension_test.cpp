@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "data/caches/data_cache_helper.h"
 #include "data/caches/data_cache_manager.h"
 #include "data/caches/texture_cache.h"
 #include "data/data_fixture.h"
@@ -100,6 +101,25 @@ TEST_F(CacheExtensionTest, TheBestLowPictureIsThePaintedOneElseTheLineDrawing) {
   CacheExtension::LoadPictureSmart(image, "fox", LoadPriority::High, {});
   ASSERT_TRUE(Until([&] { return Holders("fox", PicTextureType::Paint_Low) == 1; }));
   EXPECT_EQ(Holders("fox", PicTextureType::NoPaint_Low), 0);
+}
+
+TEST_F(CacheExtensionTest, ClearingBeforePaintingDropsEveryHoldButTheMiddleLineTextures) {
+  WritePicture("fox", PicTextureType::Paint_High);
+  Load("fox", PicTextureType::Paint_High);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  // An image that was hidden while it loaded never woke; once it goes, nothing of it may stay registered.
+  engine::Ref<engine::Node> hidden = engine::Node::Create("hidden");
+  hidden->SetActive(false);
+  engine::Ref<engine::RawImage> asleep = hidden->AddComponent<engine::RawImage>();
+  CacheExtension::LoadPicture(asleep, "fox", PicTextureType::Paint_High, PicSourceType::Default, {});
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 2);
+  engine::Destroy(hidden);
+  Frames(2);
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 1) << "the sleeping image let go";
+
+  FD::DataCacheHelper::ClearPicCache_OnStartPaint();
+  EXPECT_FALSE(image->HasTexture());
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), -1) << "nobody held it, so it went at once";
 }
 
 }  // namespace
