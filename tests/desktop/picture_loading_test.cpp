@@ -23,6 +23,7 @@ namespace desktop::server::testing {
 namespace {
 
 using Tessary::CacheExtension;
+using Tessary::FileUtil;
 using Tessary::LoadPriority;
 using Tessary::LoadResultType;
 using Tessary::NetDataHelper;
@@ -35,7 +36,6 @@ using Tessary::PicTextureType;
 using Tessary::PictureLoadContextInfo;
 using Tessary::FD::DataCacheManager;
 using Tessary::FD::DataManager;
-using Tessary::FileUtil;
 using Tessary::FD::ImageDataCache;
 using Tessary::FD::TextureCache;
 
@@ -189,6 +189,27 @@ TEST_F(PictureLoadingTest, AThumbnailIsDownloadedOnceThenCachedRecordedAndReadFr
     return bytes && bytes->size() > 4;
   })) << "the good thumbnail is written back";
   recovered->cache->Release();
+}
+
+TEST_F(PictureLoadingTest, TheMiddleLineTextureIsBuiltFromTheContainerAndLetsTheContainerGo) {
+  std::optional<TextureAnswer> answer;
+  data->LoadPicture(
+      first, PicTextureType::NoPaint_Middle, LoadPriority::High,
+      [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+        answer = TextureAnswer{cache, result};
+      },
+      3);
+  ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+  ASSERT_EQ(answer->result, LoadResultType::Success);
+  auto texture = engine::Cast<engine::Texture>(answer->cache->GetTexture());
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 1024);
+  EXPECT_EQ(texture->Height(), 1024);
+  EXPECT_EQ(texture->Name(), first + "_lineTex_middle");
+  auto container = DataCacheManager::Instance()->GetImageDataCache(first);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->referenceCount(), 0) << "the build gave its hold on the container back";
+  answer->cache->Release();
 }
 
 TEST_F(PictureLoadingTest, ARecycledCellShowsOnlyTheThumbnailOfItsNewestPicture) {

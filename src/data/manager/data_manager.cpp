@@ -223,9 +223,37 @@ void DataManager::DoLoadImageData(const std::string& picNameID, LoadPriority pri
     }
   }
   if (builtIn) {
-    // TODO: the built-in "ImageDatas/{0}.npic" load through FileLoader::LoadFile (www_StreamingAssets_sub) runs here;
-    // no picture of this version is built in.
-    return finish(nullptr, LoadResultType::Failed);
+    progress(false, true, 0);
+    const std::string subPath = PathDefine::GetLocalImageDataSubPath(picNameID);
+    FileLoader::Instance()->LoadFile(
+        subPath, FilePathType::www_StreamingAssets_sub, priority,
+        [picNameID, subPath, onFinish, callbackID](const std::shared_ptr<FileLoadRequest>& request, int) {
+          auto answer = [&](std::shared_ptr<ImageDataCache> cache, LoadResultType result) {
+            if (onFinish) onFinish(std::move(cache), result, callbackID);
+          };
+          if (!request->error().empty()) {
+            engine::LogWarning(
+                "DataManager: _DoLoadImageData_Local(): FileLoad error! picNameID = {}, filePath = {}, error = {}",
+                picNameID, subPath, request->error());
+            return answer(nullptr,
+                          request->isAbort() ? LoadResultType::Failed_LocalLoadingAbort : LoadResultType::Failed);
+          }
+          auto caches = DataCacheManager::Instance();
+          std::shared_ptr<ImageDataCache> cache = caches->GetImageDataCache(picNameID);
+          if (!cache && !request->bytes().empty()) {
+            auto parsed = ImageDataParser::ToImageData(request->bytes());
+            if (parsed)
+              cache = caches->CacheImageData(picNameID, std::make_shared<ImageData>(std::move(*parsed)), false);
+          }
+          if (!cache) return answer(nullptr, LoadResultType::Failed);
+          cache->Retain();
+          answer(cache, LoadResultType::Success);
+        },
+        [onProgress](float value) {
+          if (onProgress) onProgress({false, false, value});
+        },
+        callbackID);
+    return;
   }
   if (mayUseCache) {
     const std::string path = PathDefine::GetDownloadedImageDataPath(picNameID);
