@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -11,12 +12,24 @@
 #include "data/data_fixture.h"
 #include "data/paths/path_define.h"
 #include "engine/io/image.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::testing {
 namespace {
+
+/// Notes what it is asked to fit.
+class SizeProbe final : public engine::Component, public ITextureSizeAdaptor {
+ public:
+  void AdaptTextureSize(int width, int height, TextureSizeAdaptStyle adaptStyle) override {
+    asked.push_back({width, height, static_cast<int>(adaptStyle)});
+  }
+  std::vector<std::array<int, 3>> asked;
+};
+ENGINE_COMPONENT(SizeProbe);
 
 class CacheExtensionTest : public DataTest {
  protected:
@@ -101,6 +114,23 @@ TEST_F(CacheExtensionTest, TheBestLowPictureIsThePaintedOneElseTheLineDrawing) {
   CacheExtension::LoadPictureSmart(image, "fox", LoadPriority::High, {});
   ASSERT_TRUE(Until([&] { return Holders("fox", PicTextureType::Paint_Low) == 1; }));
   EXPECT_EQ(Holders("fox", PicTextureType::NoPaint_Low), 0);
+}
+
+TEST_F(CacheExtensionTest, SettingAForeignTextureGivesTheCachedOneBackAndCanFitTheImage) {
+  WritePicture("fox", PicTextureType::Paint_High);
+  Load("fox", PicTextureType::Paint_High);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  CacheExtension::SetTexture(image, image->GetTexture());
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 1) << "its own texture keeps the hold";
+  engine::Ref<SizeProbe> probe = image->GetNode().AddComponent<SizeProbe>();
+  engine::Ref<engine::Texture> foreign = engine::Texture::Create(30, 20);
+  CacheExtension::SetTexture(image, foreign, true, TextureSizeAdaptStyle::Top);
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 0);
+  EXPECT_EQ(image->GetTexture(), foreign);
+  CacheExtension::SetTexture(image, {}, true);
+  EXPECT_EQ(probe->asked, (std::vector<std::array<int, 3>>{{30, 20, 1}, {100, 100, 0}}));
+  CacheExtension::SetTexture(image, foreign);
+  EXPECT_EQ(probe->asked.size(), 2u) << "no fitting unless asked";
 }
 
 TEST_F(CacheExtensionTest, ClearingBeforePaintingDropsEveryHoldButTheMiddleLineTextures) {
