@@ -55,6 +55,7 @@
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
 #include "picture/processing/texture_room_finder.h"
+#include "picture/tasks/task_managers.h"
 #include "platform/attribution/appsflyer_center.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/sdk_records.h"
@@ -69,6 +70,20 @@ namespace Tessary {
 ENGINE_COMPONENT(GameManager);
 
 namespace {
+
+/// The task managers of picture work are plain components: each gets a persistent object of its own.
+template <typename Manager>
+void StartTaskManager(const char* name) {
+  engine::Ref<engine::Node> node = engine::Node::Create(name);
+  engine::Scenes::KeepAcrossLoads(*node);
+  node->AddComponent<Manager>();
+}
+
+void StartTaskManagers() {
+  StartTaskManager<PaintTaskManager>("[PaintTaskManager]");
+  StartTaskManager<CompressTaskManager>("[CompressTaskManager]");
+  StartTaskManager<TextureCreatTaskManager>("[TextureCreatTaskManager]");
+}
 
 using LoadState = GameStartLoadStateManager::LoadState;
 
@@ -120,6 +135,7 @@ void GameManager::CreateManagers() {
   FD::AssetbundleCacheManager::Instance();
   FD::DataManager::Instance();
   FD::DataSaver::Instance();
+  StartTaskManagers();
   GameStartLoadBackupAssetsController::Instance()->Init();
   PayManager::Instance();
   SDK::Appsflyer::AppsflyerCenter::Init();
@@ -302,7 +318,7 @@ void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoad
       FD::DataManager::Instance()->AbortImageDataLoading(args->picName, true);
       break;
     case LoadState::LoadingAPSceneAssetbundleFromNet:
-      // TODO: DataManager::AbortAPSceneAssetbundleLoading(picName, true)
+      FD::DataManager::Instance()->AbortAPSceneAssetbundleLoading(args->picName, true);
       break;
     case LoadState::LoadingImageData_And_APSceneAssetbundle:
       // TODO: GameStartLoader's combined image-and-scene loader — abort it when either part loads from the network,

@@ -3,10 +3,13 @@
 #include "common/global/app_const.h"
 #include "data/caches/assetbundle_cache_manager.h"
 #include "data/files/file_util.h"
+#include "data/files/file_writer.h"
 #include "data/loading/file_loader.h"
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
 #include "net/content/md5_config_data_proxy.h"
+#include "net/http/net_loader.h"
+#include "net/http/net_url_define.h"
 #include "net/manager/net_data_manager.h"
 
 namespace Tessary::FD {
@@ -96,18 +99,69 @@ void AssetbundleProxy::LoadFromDisk(AssetbundleType type, const std::string& pic
       callbackID);
 }
 
-void AssetbundleProxy::LoadFromNet(AssetbundleType, const std::string&, const std::string&, LoadPriority, Progress,
-                                   Finish onFinish, int callbackID) {
-  // TODO: NetLoader::LoadAssetbundle — download, cache under the file name, record the MD5
-  // (MD5ConfigDataProxy::OnAssetbundleUpdateSuccess) and queue the bytes to the downloaded-bundle path through
-  // FileWriter::WriteFile, deleting that file when the write fails. Until the network exists a fetch fails.
-  if (onFinish) onFinish(nullptr, {true, LoadResultType::Failed}, callbackID);
+void AssetbundleProxy::LoadFromNet(AssetbundleType type, const std::string& picNameID, const std::string& fileName,
+                                   LoadPriority priority, Progress onLoadProgress, Finish onFinish, int callbackID) {
+  auto url = Net::NetUrlDefine::GetAssetbundleUrl(type, picNameID);
+  if (onLoadProgress) onLoadProgress({true, true, 0});
+  auto answer = [onFinish, callbackID](std::shared_ptr<AssetbundleCache> cache, LoadResultType result) {
+    if (onFinish) onFinish(std::move(cache), {true, result}, callbackID);
+  };
+  auto finish = [type, picNameID, fileName, url, answer](Net::NetLoadRequest& request, int index, int) {
+    if (!request.error().empty()) {
+      if (!request.isAbort()) {
+        engine::LogWarning(
+            "AssetbundleProxy: _DoLoadAssetbundle_Net(): NetLoad error! bundleType = {}, picNameID = {}, "
+            "bundleFileName = {} url = {}, error = {}",
+            AssetbundleTypeName(type), picNameID, fileName, url->GetCurrentUrl(), request.error());
+      }
+      if (request.isTimeout()) return answer(nullptr, LoadResultType::Failed_NetLoadingTimeout);
+      return answer(nullptr, request.isAbort() ? LoadResultType::Failed_NetLoadingAbort : LoadResultType::Failed);
+    }
+    auto caches = AssetbundleCacheManager::Instance();
+    if (index > 0) {
+      auto cached = caches->GetBundleCache(fileName);
+      if (!cached) return answer(nullptr, LoadResultType::Failed);
+      cached->Retain();
+      return answer(cached, LoadResultType::Success);
+    }
+    engine::Ref<engine::Bundle> bundle = request.assetbundle();
+    if (request.bytes().empty() || !bundle) return answer(nullptr, LoadResultType::Failed);
+    if (bundle->InternalName() != fileName) {
+      engine::LogError(
+          "AssetbundleProxy: _DoLoadAssetbundle_Net(): assetbundle.name != bundleFileName, picNameID = {}, "
+          "bundleFileName = {}, bundle.name = {}",
+          picNameID, fileName, bundle->InternalName());
+    }
+    auto cache = caches->CacheBundle(fileName, bundle);
+    if (!cache) return answer(nullptr, LoadResultType::Failed);
+    cache->Retain();
+    if (auto content = NetDataManager::InstanceNotAutoCreate()) {
+      content->mD5ConfigDataProxy()->OnAssetbundleUpdateSuccess(fileName, request.bytes());
+    }
+    // The MD5 is recorded already, so a write that fails must leave no older file to count as current.
+    FileWriter::Instance()->WriteFile(PathDefine::GetDownloadedAssetbundlePath(type, fileName), request.bytes(), true,
+                                      [](const std::shared_ptr<FileWriteRequest>& write) {
+                                        if (!write->succeeded()) FileUtil::Delete(write->filePath());
+                                      });
+    answer(cache, LoadResultType::Success);
+  };
+  auto progress = [onLoadProgress](float value) {
+    if (onLoadProgress) onLoadProgress({true, false, value});
+  };
+  Net::NetLoader::Instance()->LoadAssetbundle(
+      url, priority, IsEncoded(type), Net::NetLoadRequest::FinishCallbackDelegate::Unowned(std::move(finish)),
+      Net::NetLoadRequest::ProgressCallback::Unowned(std::move(progress)), callbackID);
 }
 
 void AssetbundleProxy::AbortAPSceneAssetbundleLoading(std::string_view picNameID, bool isNet) {
   if (picNameID.empty()) return;
   const std::string fileName = PathDefine::GetAssetbundleFileName(AssetbundleType::APScene, picNameID);
-  if (isNet) return;  // TODO: NetLoader::AbortNetLoadRequest of the scene bundle's URL.
+  if (isNet) {
+    if (auto net = Net::NetLoader::InstanceNotAutoCreate()) {
+      net->AbortNetLoadRequest(Net::NetUrlDefine::GetAssetbundleUrl(AssetbundleType::APScene, picNameID));
+    }
+    return;
+  }
   if (auto loader = FileLoader::InstanceNotAutoCreate()) {
     loader->AbortLoadRequest(PathDefine::GetDownloadedAssetbundlePath(AssetbundleType::APScene, fileName));
   }
@@ -120,7 +174,9 @@ void AssetbundleProxy::AbortFADataAssetbundleLoading(std::string_view picNameID,
   if (auto loader = FileLoader::InstanceNotAutoCreate()) {
     loader->AbortLoadRequest(PathDefine::GetDownloadedAssetbundlePath(type, fileName));
   }
-  // TODO: NetLoader::AbortNetLoadRequest of the bundle's URL.
+  if (auto net = Net::NetLoader::InstanceNotAutoCreate()) {
+    net->AbortNetLoadRequest(Net::NetUrlDefine::GetAssetbundleUrl(type, picNameID));
+  }
 }
 
 }  // namespace Tessary::FD

@@ -506,6 +506,11 @@ std::string DataHelper::GetUiImageUrl(std::string_view nameId) {
   return content ? content->netAssetDataProxy()->GetUiImageUrl(nameId) : std::string();
 }
 
+const FD::PicAssetConfig* DataHelper::GetPicAssetConfig(std::string_view picName) {
+  auto content = NetDataManager::InstanceNotAutoCreate();
+  return content ? content->netAssetDataProxy()->GetPicAssetConfig(picName) : nullptr;
+}
+
 void DataHelper::SaveCustomPicClass(const std::vector<PictureClass>& list) { NetDataHelper::SaveCustomClassList(list); }
 
 bool DataHelper::IsWallpaperPic(std::string_view picNameID) {

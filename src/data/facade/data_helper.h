@@ -30,6 +30,7 @@ enum class PictureClassType : int;
 
 namespace FD {
 class DailyTask;
+class PicAssetConfig;
 class DailyTaskReward;
 enum class AchievementRewardStatus : int;
 enum class DailyTaskType : int;
@@ -229,6 +230,8 @@ class DataHelper {
   static std::shared_ptr<IPicData> GetGenericPicData(std::string_view picNameID);
   static std::shared_ptr<IPicData> GetPicDataWithType(std::string_view picName, PicTypeInUI type);
   static std::string GetUiImageUrl(std::string_view nameId);
+  /// Where the picture's files lie on the CDN, as the server last said; none when it never listed the picture.
+  static const FD::PicAssetConfig* GetPicAssetConfig(std::string_view picName);
   /// Keeps the player's order of the category bar.
   static void SaveCustomPicClass(const std::vector<PictureClass>& list);
   static bool IsWallpaperPic(std::string_view picNameID);

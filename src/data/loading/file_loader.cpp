@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "engine/io/bundle.h"
 #include "engine/io/file_request.h"
 #include "engine/io/load_request.h"
 #include "engine/scene/component.h"
@@ -65,6 +67,14 @@ void Forget(std::vector<std::shared_ptr<R>>& running, const std::shared_ptr<R>& 
 
 }  // namespace
 
+TextureLoadRequest::TextureLoadRequest(std::string path, FilePathType pathType, LoadPriority priority,
+                                       bool markNonReadable, bool isBundle)
+    : BaseLoadRequest(std::move(path), pathType, priority),
+      m_UseEngineWebRequest(!isBundle),
+      m_MarkNonReadable(markNonReadable),
+      m_IsBundle(isBundle),
+      m_TextureName(std::filesystem::path(srcPath()).stem().string()) {}
+
 std::string LocationOf(const std::string& path, FilePathType pathType) {
   switch (pathType) {
     case FilePathType::www_StreamingAssets_sub:
@@ -82,6 +92,7 @@ std::string LocationOf(const std::string& path, FilePathType pathType) {
 
 void FileLoader::OnInit() {
   for (int i = 0; i < kFileRoutines; ++i) StartRoutine(ServeFiles());
+  for (int i = 0; i < kTextureRoutines; ++i) StartRoutine(ServeTextures());
   for (int i = 0; i < kBundleRoutines; ++i) StartRoutine(ServeBundles());
 }
 
@@ -89,6 +100,14 @@ void FileLoader::LoadFile(const std::string& path, FilePathType pathType, LoadPr
                           FileLoadRequest::FinishCallback onFinish, FileLoadRequest::ProgressCallback onProgress,
                           int callbackID) {
   Request(m_CurrentFileLoadRequestList, m_FileLoadQueue, std::make_shared<FileLoadRequest>(path, pathType, priority),
+          std::move(onFinish), std::move(onProgress), callbackID);
+}
+
+void FileLoader::LoadTexture(const std::string& path, FilePathType pathType, LoadPriority priority,
+                             bool markNonReadable, bool isBundle, TextureLoadRequest::FinishCallback onFinish,
+                             TextureLoadRequest::ProgressCallback onProgress, int callbackID) {
+  Request(m_CurrentTextureLoadRequestList, m_TextureLoadQueue,
+          std::make_shared<TextureLoadRequest>(path, pathType, priority, markNonReadable, isBundle),
           std::move(onFinish), std::move(onProgress), callbackID);
 }
 
@@ -102,8 +121,10 @@ void FileLoader::LoadAssetbundle(const std::string& path, FilePathType pathType,
 
 void FileLoader::AbortLoadRequest(const std::string& srcPath) {
   if (srcPath.empty()) return;
+  if (AbortFirst(m_CurrentTextureLoadRequestList, srcPath)) return;
   if (AbortFirst(m_CurrentFileLoadRequestList, srcPath)) return;
   if (AbortFirst(m_CurrentAssetbundleLoadRequestList, srcPath)) return;
+  if (AbortFirstQueued(m_TextureLoadQueue, srcPath)) return;
   if (AbortFirstQueued(m_FileLoadQueue, srcPath)) return;
   AbortFirstQueued(m_AssetbundleLoadQueue, srcPath);
 }
@@ -135,6 +156,70 @@ engine::Routine FileLoader::ServeFiles() {
     }
     Forget(m_CurrentFileLoadRequestList, request);
     request->OnFinish(request, std::move(bytes), std::move(error));
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine FileLoader::ServeTextures() {
+  while (true) {
+    std::shared_ptr<TextureLoadRequest> request = m_TextureLoadQueue.Dequeue();
+    while (request && request->isAbort()) request = m_TextureLoadQueue.Dequeue();
+    if (!request) {
+      co_await engine::NextFrame{};
+      continue;
+    }
+    m_CurrentTextureLoadRequestList.push_back(request);
+    request->OnStart();
+    std::string error;
+    engine::Ref<engine::Texture> texture;
+    if (!request->isBundle()) {
+      auto load = engine::FileRequest::Texture(request->filePath(), !request->markNonReadable());
+      while (!load->IsDone() && !request->isAbort()) {
+        co_await engine::NextFrame{};
+        request->OnTick(load->Progress());
+      }
+      if (request->isAbort()) {
+        load->Abort();
+        error = load->Error().empty() ? engine::LoadRequest::kAbortedText : load->Error();
+      } else if (load->Failed()) {
+        error = load->Error();
+      } else {
+        texture = load->AssetAs<engine::Texture>();
+      }
+    } else {
+      const auto file = engine::FileRequest::FileOf(request->filePath());
+      auto load = engine::Bundle::LoadFromFileAsync(file ? *file : std::filesystem::path(request->filePath()));
+      while (!load->IsDone() && !request->isAbort()) {
+        co_await engine::NextFrame{};
+        request->OnTick(load->Progress());
+      }
+      // The bundle's own load runs to its end in any case, so that what it made can be unloaded.
+      while (!load->IsDone()) co_await engine::NextFrame{};
+      engine::Ref<engine::Bundle> bundle = load->AssetAs<engine::Bundle>();
+      if (request->isAbort()) {
+        error = "Texture AssetBundle Load Abort!";
+        if (bundle) bundle->Unload(true);
+      } else if (!bundle) {
+        error = "Texture AssetBundle Load Error!";
+      } else {
+        auto asset = bundle->LoadAssetAsync<engine::Texture>(request->textureName());
+        while (!asset->IsDone()) co_await engine::NextFrame{};
+        if (request->isAbort()) {
+          error = "Texture AssetBundle Load Abort!";
+          bundle->Unload(true);
+        } else {
+          texture = asset->AssetAs<engine::Texture>();
+          bundle->Unload(false);
+        }
+      }
+    }
+    Forget(m_CurrentTextureLoadRequestList, request);
+    // Nobody is left to take a texture loaded for an aborted request.
+    if (request->isAbort() && texture) {
+      engine::Destroy(texture);
+      texture.Reset();
+    }
+    request->OnFinish(request, texture, std::move(error));
     co_await engine::NextFrame{};
   }
 }

@@ -24,8 +24,9 @@ class FileLoader final : public Game::EngineSingleton<FileLoader> {
   void LoadFile(const std::string& path, FilePathType pathType, LoadPriority priority,
                 FileLoadRequest::FinishCallback onFinish, FileLoadRequest::ProgressCallback onProgress = {},
                 int callbackID = 0);
-  // TODO: Texture — LoadTexture(path, pathType, priority, markNonReadable, isBundle, onFinish, onProgress,
-  // callbackID) with its five routines, once the engine has textures.
+  void LoadTexture(const std::string& path, FilePathType pathType, LoadPriority priority, bool markNonReadable,
+                   bool isBundle, TextureLoadRequest::FinishCallback onFinish,
+                   TextureLoadRequest::ProgressCallback onProgress = {}, int callbackID = 0);
   void LoadAssetbundle(const std::string& path, FilePathType pathType, LoadPriority priority, bool isEncoded,
                        BundleLoadRequest::FinishCallback onFinish, BundleLoadRequest::ProgressCallback onProgress = {},
                        int callbackID = 0);
@@ -34,6 +35,7 @@ class FileLoader final : public Game::EngineSingleton<FileLoader> {
   void RegisterFileLoadDecoder(std::shared_ptr<IFileLoadDecoder> decoder) { m_FileLoadDecoder = std::move(decoder); }
 
   size_t QueuedFileCount() const { return m_FileLoadQueue.Count(); }
+  size_t QueuedTextureCount() const { return m_TextureLoadQueue.Count(); }
 
   /// Puts a request into a queue by its priority.
   template <typename R>
@@ -42,11 +44,14 @@ class FileLoader final : public Game::EngineSingleton<FileLoader> {
  private:
   void OnInit() override;
   engine::Routine ServeFiles();
+  engine::Routine ServeTextures();
   engine::Routine ServeBundles();
 
   CustomQueue<std::shared_ptr<FileLoadRequest>> m_FileLoadQueue;
+  CustomQueue<std::shared_ptr<TextureLoadRequest>> m_TextureLoadQueue;
   CustomQueue<std::shared_ptr<BundleLoadRequest>> m_AssetbundleLoadQueue;
   std::vector<std::shared_ptr<FileLoadRequest>> m_CurrentFileLoadRequestList;
+  std::vector<std::shared_ptr<TextureLoadRequest>> m_CurrentTextureLoadRequestList;
   std::vector<std::shared_ptr<BundleLoadRequest>> m_CurrentAssetbundleLoadRequestList;
   std::shared_ptr<IFileLoadDecoder> m_FileLoadDecoder;
 };

@@ -9,6 +9,7 @@
 #include "data/loading/base_load_request.h"
 #include "engine/core/object.h"
 #include "engine/io/bundle.h"
+#include "engine/render/texture.h"
 
 namespace Tessary::FD {
 
@@ -41,6 +42,31 @@ class BundleLoadRequest final : public BaseLoadRequest<BundleLoadRequest> {
  private:
   engine::Ref<engine::Bundle> m_Assetbundle;
   bool m_IsBytesEncoded;
+};
+
+/// A request for a texture: a loose PNG or JPEG file, or the texture of the same name inside an engine asset bundle.
+class TextureLoadRequest final : public BaseLoadRequest<TextureLoadRequest> {
+ public:
+  TextureLoadRequest(std::string path, FilePathType pathType, LoadPriority priority, bool markNonReadable,
+                     bool isBundle);
+  bool useEngineWebRequest() const { return m_UseEngineWebRequest; }
+  bool markNonReadable() const { return m_MarkNonReadable; }
+  bool isBundle() const { return m_IsBundle; }
+  /// The path's file name without its extension: the texture's name inside a bundle.
+  const std::string& textureName() const { return m_TextureName; }
+  engine::Ref<engine::Texture> texture() const { return m_Texture; }
+  void OnFinish(const std::shared_ptr<TextureLoadRequest>& self, engine::Ref<engine::Texture> texture,
+                std::string error) {
+    m_Texture = texture;
+    Finish(self, std::move(error));
+  }
+
+ private:
+  bool m_UseEngineWebRequest;
+  bool m_MarkNonReadable;
+  bool m_IsBundle;
+  std::string m_TextureName;
+  engine::Ref<engine::Texture> m_Texture;
 };
 
 /// The decoder of scrambled files, installed at start-up.

@@ -18,6 +18,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "net/content/md5_config_data_proxy.h"
+#include "net/http/net_loader.h"
+#include "net/http/net_url_define.h"
 #include "net/manager/net_data_manager.h"
 #include "picture/container/image_data_parser.h"
 #include "progress/achievements/achievement_data_proxy.h"
@@ -221,9 +223,37 @@ void DataManager::DoLoadImageData(const std::string& picNameID, LoadPriority pri
     }
   }
   if (builtIn) {
-    // TODO: the built-in "ImageDatas/{0}.npic" load through FileLoader::LoadFile (www_StreamingAssets_sub) runs here;
-    // no picture of this version is built in.
-    return finish(nullptr, LoadResultType::Failed);
+    progress(false, true, 0);
+    const std::string subPath = PathDefine::GetLocalImageDataSubPath(picNameID);
+    FileLoader::Instance()->LoadFile(
+        subPath, FilePathType::www_StreamingAssets_sub, priority,
+        [picNameID, subPath, onFinish, callbackID](const std::shared_ptr<FileLoadRequest>& request, int) {
+          auto answer = [&](std::shared_ptr<ImageDataCache> cache, LoadResultType result) {
+            if (onFinish) onFinish(std::move(cache), result, callbackID);
+          };
+          if (!request->error().empty()) {
+            engine::LogWarning(
+                "DataManager: _DoLoadImageData_Local(): FileLoad error! picNameID = {}, filePath = {}, error = {}",
+                picNameID, subPath, request->error());
+            return answer(nullptr,
+                          request->isAbort() ? LoadResultType::Failed_LocalLoadingAbort : LoadResultType::Failed);
+          }
+          auto caches = DataCacheManager::Instance();
+          std::shared_ptr<ImageDataCache> cache = caches->GetImageDataCache(picNameID);
+          if (!cache && !request->bytes().empty()) {
+            auto parsed = ImageDataParser::ToImageData(request->bytes());
+            if (parsed)
+              cache = caches->CacheImageData(picNameID, std::make_shared<ImageData>(std::move(*parsed)), false);
+          }
+          if (!cache) return answer(nullptr, LoadResultType::Failed);
+          cache->Retain();
+          answer(cache, LoadResultType::Success);
+        },
+        [onProgress](float value) {
+          if (onProgress) onProgress({false, false, value});
+        },
+        callbackID);
+    return;
   }
   if (mayUseCache) {
     const std::string path = PathDefine::GetDownloadedImageDataPath(picNameID);
@@ -245,11 +275,8 @@ void DataManager::DoLoadImageData(const std::string& picNameID, LoadPriority pri
       return finish(nullptr, LoadResultType::Failed);
     }
   }
-  // TODO: NetLoader::Load of NetUrlDefine::GetPicImageDataUrl — report (net, start, 0), parse and cache the
-  // download (replacing), record it with MD5ConfigDataProxy::OnPicUpdateSuccess, queue it to the downloaded path
-  // through FileWriter::WriteFile with a temporary file, and delete that file when the write fails.
-  static_cast<void>(priority);
-  finish(nullptr, LoadResultType::Failed);
+  DoLoadImageDataNet(picNameID, record->GetPicDataType(), priority, std::move(onProgress), std::move(onFinish),
+                     callbackID);
 }
 
 std::optional<std::vector<uint8_t>> DataManager::LoadPictureBytesImmediate(std::string_view picNameID,
@@ -265,7 +292,12 @@ void DataManager::AbortImageDataLoading(std::string_view picNameID, bool isNet) 
   if (picNameID.empty()) return;
   auto record = DataHelper::GetGenericPicData(picNameID);
   if (!record) return;
-  if (isNet) return;  // TODO: NetLoader::AbortNetLoadRequest of the image-data URL.
+  if (isNet) {
+    if (auto net = Net::NetLoader::InstanceNotAutoCreate()) {
+      net->AbortNetLoadRequest(Net::NetUrlDefine::GetPicImageDataUrl(picNameID, record->GetPicDataType()));
+    }
+    return;
+  }
   auto loader = FileLoader::InstanceNotAutoCreate();
   if (!loader) return;
   loader->AbortLoadRequest(record->GetIsLocal() ? PathDefine::GetLocalImageDataSubPath(picNameID)

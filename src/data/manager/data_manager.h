@@ -12,6 +12,10 @@
 #include "engine/core/routine.h"
 #include "framework/singleton/engine_singleton.h"
 
+namespace engine {
+class Texture;
+}
+
 namespace Tessary {
 class LiquidityStatisticsProxy;
 class StatisticsProxy;
@@ -22,11 +26,13 @@ namespace Tessary::FD {
 
 class AchievementDataProxy;
 class AchievementRewardDataProxy;
+class AssetbundleCache;
 class AssetbundleProxy;
 class DailyTaskDataProxy;
 class GuideDataProxy;
 class GzoDataProxy;
 class ImageDataCache;
+class TextureCache;
 class LanguageProxy;
 class LevelDataProxy;
 class PlayerDataProxy;
@@ -43,6 +49,9 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   using ProgressCallback = std::function<void(float)>;
   using ImageDataCallback = std::function<void(std::shared_ptr<ImageDataCache>, LoadResultType, int)>;
   using ImageDataProgress = std::function<void(const LoadProgressInfo&)>;
+  using TextureCallback = std::function<void(std::shared_ptr<TextureCache>, LoadResultType, int)>;
+  using BackgroundCallback = std::function<void(bool)>;
+  using BundleCallback = std::function<void(std::shared_ptr<AssetbundleCache>, LoadResultInfo, int)>;
 
   static constexpr float kProgressAfterPlayer = 0.82f;
   static constexpr float kProgressAfterLanguage = 0.86f;
@@ -89,6 +98,32 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
                                                                 PicAspectType aType) const;
   void AbortImageDataLoading(std::string_view picNameID, bool isNet);
 
+  /// A texture of the picture by kind: from the texture cache, its file or the CDN. The answer carries one
+  /// reference retained for the caller.
+  void LoadPicture(std::string_view picNameID, PicTextureType tType, PicAspectType aType, PicSourceType sType,
+                   LoadPriority priority, bool recoverFromNetIfNotExist, TextureCallback onFinish, int callbackID);
+  void LoadPicture(std::string_view picNameID, PicTextureType tType, LoadPriority priority, TextureCallback onFinish,
+                   int callbackID) {
+    LoadPicture(picNameID, tType, PicAspectType::Normal, PicSourceType::Default, priority, false, std::move(onFinish),
+                callbackID);
+  }
+  /// A new texture decoded from the texture file, not cached: the caller destroys it. None without a file.
+  engine::Ref<engine::Texture> LoadPictureImmediateNotCache(std::string_view picNameID, PicTextureType tType,
+                                                            PicAspectType aType) const;
+  /// Downloads that only fill the files, for the preloader; nothing is parsed or cached.
+  void LoadImageDataFromNetInBackground(std::string_view picNameID, BackgroundCallback onFinish);
+  void LoadImageIconFromNetInBackground(std::string_view picNameID, BackgroundCallback onFinish);
+  void AbortPictureLowLoading(std::string_view picNameID, PicTextureType tType, PicAspectType aType,
+                              PicSourceType sType);
+
+  void LoadAssetbundle(AssetbundleType bundleType, std::string_view picNameID, LoadPriority priority, bool localOnly,
+                       ImageDataProgress onLoadProgress, BundleCallback onFinish, int callbackID);
+  void LoadAssetbundle(AssetbundleType bundleType, std::string_view picNameID, LoadPriority priority,
+                       AssetbundleLoadType loadType, ImageDataProgress onLoadProgress, BundleCallback onFinish,
+                       int callbackID);
+  void AbortAPSceneAssetbundleLoading(std::string_view picNameID, bool isNet);
+  void AbortFADataAssetbundleLoading(std::string_view picNameID, bool isColor);
+
  protected:
   void Update() override;
 
@@ -97,6 +132,18 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   engine::Routine LoadDataRoutine(ProgressCallback onProgress);
   void DoLoadImageData(const std::string& picNameID, LoadPriority priority, ImageDataLoadType loadType,
                        ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID);
+  void DoLoadImageDataNet(const std::string& picNameID, PicDataType picDataType, LoadPriority priority,
+                          ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID);
+  void DoLoadPictureFile(const std::string& picNameID, PicTextureType tType, PicAspectType aType, LoadPriority priority,
+                         TextureCallback onFinish, int callbackID, std::function<void()> onUndecodable);
+  void LoadImageIconFromNet(const std::string& picNameID, PicTextureType tType, PicAspectType aType,
+                            LoadPriority priority, TextureCallback onFinish, int callbackID);
+  void DoLoadPictureRaw(const std::string& picNameID, PicTextureType tType, LoadPriority priority,
+                        TextureCallback onFinish, int callbackID);
+  void LoadNetImageIcon(const std::string& imageNameID, PicSourceType sType, LoadPriority priority,
+                        TextureCallback onFinish, int callbackID);
+  void LoadNetImageIconFromNet(const std::string& imageNameID, PicSourceType sType, LoadPriority priority,
+                               TextureCallback onFinish, int callbackID);
   static void CreateFolders();
 
   std::unique_ptr<PlayerDataProxy> m_PlayerDataProxy;

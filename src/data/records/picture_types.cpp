@@ -32,4 +32,20 @@ const char* AssetbundleTypeName(AssetbundleType type) {
   return "Unknown";
 }
 
+const char* PicSourceTypeName(PicSourceType type) {
+  switch (type) {
+    case PicSourceType::Default:
+      return "Default";
+    case PicSourceType::Story_Net:
+      return "Story_Net";
+    case PicSourceType::Story_Cover:
+      return "Story_Cover";
+    case PicSourceType::ThirdpartPortrait:
+      return "ThirdpartPortrait";
+    case PicSourceType::ADAppIcon:
+      return "ADAppIcon";
+  }
+  return "";
+}
+
 }  // namespace Tessary

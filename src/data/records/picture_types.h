@@ -35,5 +35,6 @@ enum class AssetbundleType : int { APScene = 0, FAData_Line = 1, FAData_Color = 
 
 const char* PicTextureTypeName(PicTextureType type);
 const char* AssetbundleTypeName(AssetbundleType type);
+const char* PicSourceTypeName(PicSourceType type);
 
 }  // namespace Tessary

@@ -1,5 +1,6 @@
 #include "device/preload/picture_preloader.h"
 
+#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -8,12 +9,16 @@ namespace Tessary {
 namespace {
 
 void LoadInBackground(const std::string& picName, bool thumbnail, const std::function<void(bool)>& onFinish) {
-  // TODO: DataManager::LoadImageIconFromNetInBackground(picName, onFinish) for the thumbnail and
-  //       DataManager::LoadImageDataFromNetInBackground(picName, onFinish) for the picture file; until the data
-  //       manager downloads in the background, the part fails and the picture is left for the day itself.
-  (void)picName;
-  (void)thumbnail;
-  onFinish(false);
+  auto data = FD::DataManager::Instance();
+  if (!data) {
+    onFinish(false);
+    return;
+  }
+  if (thumbnail) {
+    data->LoadImageIconFromNetInBackground(picName, onFinish);
+  } else {
+    data->LoadImageDataFromNetInBackground(picName, onFinish);
+  }
 }
 
 }  // namespace

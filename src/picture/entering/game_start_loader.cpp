@@ -5,6 +5,7 @@
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/caches/data_cache_helper.h"
 #include "data/caches/image_data_cache.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/log.h"
@@ -173,7 +174,7 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
   }
   // TODO: GameAssetBackgroundLoader::StartLoadAPSceneBundle for an animated picture without its scene.
   States().SetState(m_PicNameID, State::ProcessingImageData);
-  // TODO: DataCacheHelper::ClearPicCache_OnStartPaint.
+  FD::DataCacheHelper::ClearPicCache_OnStartPaint();
   PaintSetting::roomGroupSortType =
       static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
   // TODO: ServerConfigHelper::GetRoomGroupHighlightBlinkType, once the server key has its getter.

@@ -226,7 +226,7 @@ void Panel_PaintView_Third::OnBeforeHide(const Game::UI::UIWindowContextData&) {
 }
 
 void Panel_PaintView_Third::OnAfterHide(const Game::UI::UIWindowContextData&) {
-  img_appicBackup->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(img_appicBackup, {});
   m_roomGroupList.clear();
   m_runtimeData.reset();
   m_isPreAllPaintFinish = false;
@@ -377,10 +377,8 @@ void Panel_PaintView_Third::OnFinishAllPaint(const std::shared_ptr<FinishAllPain
     return;
   }
   btn_next->GetNode().SetActive(true);
-  // The painted picture waits behind the animated scene; the image itself stays off.
-  CacheExtension::LoadPicture(img_appicBackup, m_picName, PicTextureType::Paint_High,
-                              m_isWallpaperPic ? PicAspectType::Wallpaper : PicAspectType::Normal,
-                              PicSourceType::Default, LoadPriority::High, {});
+  // The image itself stays off; it only takes the texture when one arrives.
+  CacheExtension::LoadPicture(img_appicBackup, m_picName, PicTextureType::Paint_High, PicSourceType::Default, {});
 }
 
 void Panel_PaintView_Third::OnNeedShowOrHideResetViewButton(

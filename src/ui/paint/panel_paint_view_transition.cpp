@@ -17,28 +17,9 @@
 #include "engine/ui/ui_image.h"
 #include "framework/windows/ui_manager.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "picture/textures/cache_extension.h"
 
 namespace Tessary::UI {
-namespace {
-
-/// The painted thumbnail of the picture: the cached one that the last save left, else the stored file, which is
-/// then cached. Empty when neither exists.
-std::shared_ptr<FD::TextureCache> LoadPaintedThumbnail(const std::string& picName) {
-  // TODO: CacheExtension::LoadPictureSmart, which also recovers a finished picture's thumbnail from the network.
-  const engine::Ref<FD::DataCacheManager> caches = FD::DataCacheManager::Instance();
-  if (!caches || !PathDefine::IsSafeFileName(picName)) return {};
-  const PicAspectType aspect = DataHelper::IsWallpaperPic(picName) ? PicAspectType::Wallpaper : PicAspectType::Normal;
-  if (auto cached = caches->GetTextureCache(picName, PicTextureType::Paint_Low, aspect)) return cached;
-  auto bytes = engine::ReadFile(PathDefine::GetPicTexturePath(picName, PicTextureType::Paint_Low, aspect));
-  if (!bytes) return {};
-  auto image = engine::DecodeImage(*bytes, picName);
-  if (!image) return {};
-  return caches->CacheTexture(picName, PicTextureType::Paint_Low, aspect, engine::Texture::FromImage(std::move(*image)),
-                              false);
-}
-
-}  // namespace
-
 ENGINE_COMPONENT(Panel_PaintViewTransition);
 
 engine::Ref<Panel_PaintViewTransition> Panel_PaintViewTransition::ShowView() {
@@ -76,15 +57,14 @@ void Panel_PaintViewTransition::SetPicPosAndSize(const CornerInfo& corners) {
 
 void Panel_PaintViewTransition::LoadPicture(const std::string& picName, std::function<void()> onFinish) {
   if (picName.empty()) return;
-  if (m_thumbnail) m_thumbnail->Release();
-  m_thumbnail = LoadPaintedThumbnail(picName);
-  engine::Ref<engine::Texture> texture;
-  if (m_thumbnail) {
-    m_thumbnail->Retain();
-    texture = engine::Cast<engine::Texture>(m_thumbnail->GetTexture());
-  }
-  FinishLoadPicture(texture);
-  if (onFinish) onFinish();
+  engine::Ref<Panel_PaintViewTransition> self(this);
+  // A finished picture whose painted thumbnail is gone gets it back from the network.
+  CacheExtension::LoadPictureSmart(rawImage, picName, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
+                                   true,
+                                   [self, onFinish](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                     if (self) self->FinishLoadPicture(texture);
+                                     if (onFinish) onFinish();
+                                   });
 }
 
 void Panel_PaintViewTransition::FinishLoadPicture(engine::Ref<engine::Texture> texture) {
@@ -121,11 +101,7 @@ void Panel_PaintViewTransition::PlayPicAnimation(engine::Ref<engine::Node> targe
 }
 
 void Panel_PaintViewTransition::OnAfterHide(const Game::UI::UIWindowContextData&) {
-  if (rawImage) rawImage->SetTexture(engine::Ref<engine::Texture>());
-  if (m_thumbnail) {
-    m_thumbnail->Release();
-    m_thumbnail.reset();
-  }
+  CacheExtension::SetTexture(rawImage, {});
 }
 
 }  // namespace Tessary::UI

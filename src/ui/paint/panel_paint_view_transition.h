@@ -18,10 +18,6 @@ namespace Tessary {
 struct CornerInfo;
 }
 
-namespace Tessary::FD {
-class TextureCache;
-}
-
 namespace Tessary::UI {
 
 /// Carries the picture from the canvas back to its cell in the list the player came from, when the player leaves a
@@ -58,7 +54,6 @@ class Panel_PaintViewTransition : public Game::UI::BaseWindow {
   engine::Ref<engine::RawImage> rawImage;
   /// The easing of the flight by name, as the layout gives it ("InOutCubic").
   std::string ease = "OutCubic";
-  std::shared_ptr<FD::TextureCache> m_thumbnail;
 };
 
 }  // namespace Tessary::UI

@@ -1,18 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <thread>
 
+#include "data/caches/data_cache_helper.h"
 #include "data/caches/data_cache_manager.h"
 #include "data/caches/texture_cache.h"
 #include "data/data_fixture.h"
 #include "data/paths/path_define.h"
 #include "engine/io/image.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::testing {
 namespace {
+
+/// Notes what it is asked to fit.
+class SizeProbe final : public engine::Component, public ITextureSizeAdaptor {
+ public:
+  void AdaptTextureSize(int width, int height, TextureSizeAdaptStyle adaptStyle) override {
+    asked.push_back({width, height, static_cast<int>(adaptStyle)});
+  }
+  std::vector<std::array<int, 3>> asked;
+};
+ENGINE_COMPONENT(SizeProbe);
 
 class CacheExtensionTest : public DataTest {
  protected:
@@ -36,9 +53,20 @@ class CacheExtensionTest : public DataTest {
     return entry ? entry->referenceCount() : -1;
   }
   void Load(const std::string& name, PicTextureType type) {
-    CacheExtension::LoadPicture(image, name, type, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
-                                [this](engine::Ref<engine::Texture> texture) { answers.push_back(bool(texture)); });
+    CacheExtension::LoadPicture(
+        image, name, type, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
+        [this](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) { answers.push_back(bool(texture)); });
   }
+
+  /// File loads decode off the main thread: frames run, with a moment between them, until `done` holds.
+  static bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < kMostFrames && !done(); ++i) {
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static constexpr int kMostFrames = 2000;
 
   engine::Ref<engine::RawImage> image;
   std::vector<bool> answers;
@@ -49,11 +77,11 @@ TEST_F(CacheExtensionTest, AnImageHoldsOneReferenceToWhatItShowsAndGivesItBack) 
   WritePicture("owl", PicTextureType::Paint_High);
   Load("fox", PicTextureType::Paint_High);
   EXPECT_FALSE(image->HasTexture());  // The answer comes on a later frame.
-  Frames();
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
   EXPECT_TRUE(image->HasTexture());
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 1);
   Load("owl", PicTextureType::Paint_High);
-  Frames();
+  ASSERT_TRUE(Until([&] { return answers.size() == 2; }));
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 0);
   EXPECT_EQ(Holders("owl", PicTextureType::Paint_High), 1);
   CacheExtension::SetTexture(image, {});
@@ -67,27 +95,61 @@ TEST_F(CacheExtensionTest, AnOvertakenLoadIsDroppedAndOutsideNamesLoadNothing) {
   WritePicture("owl", PicTextureType::Paint_High);
   Load("fox", PicTextureType::Paint_High);
   Load("owl", PicTextureType::Paint_High);
-  Frames(2);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  Frames(10);
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), -1);
   EXPECT_EQ(Holders("owl", PicTextureType::Paint_High), 1);
   Load("../owl", PicTextureType::Paint_High);
   Load("missing", PicTextureType::Paint_High);
-  Frames();
-  EXPECT_EQ(answers.back(), false);
+  EXPECT_EQ(answers, (std::vector<bool>{true, false, false})) << "both fail at once";
 }
 
 TEST_F(CacheExtensionTest, TheBestLowPictureIsThePaintedOneElseTheLineDrawing) {
   WritePicture("fox", PicTextureType::NoPaint_Low);
   CacheExtension::LoadPictureSmart(image, "fox", LoadPriority::High, {});
-  Frames(3);
-  EXPECT_TRUE(image->HasTexture());
+  ASSERT_TRUE(Until([&] { return image->HasTexture(); }));
   EXPECT_EQ(Holders("fox", PicTextureType::NoPaint_Low), 1);
   WritePicture("fox", PicTextureType::Paint_Low);
   CacheExtension::LoadPictureSmart(image, "fox", LoadPriority::High, {});
-  Frames(3);
-  EXPECT_EQ(Holders("fox", PicTextureType::Paint_Low), 1);
+  ASSERT_TRUE(Until([&] { return Holders("fox", PicTextureType::Paint_Low) == 1; }));
   EXPECT_EQ(Holders("fox", PicTextureType::NoPaint_Low), 0);
+}
+
+TEST_F(CacheExtensionTest, SettingAForeignTextureGivesTheCachedOneBackAndCanFitTheImage) {
+  WritePicture("fox", PicTextureType::Paint_High);
+  Load("fox", PicTextureType::Paint_High);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  CacheExtension::SetTexture(image, image->GetTexture());
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 1) << "its own texture keeps the hold";
+  engine::Ref<SizeProbe> probe = image->GetNode().AddComponent<SizeProbe>();
+  engine::Ref<engine::Texture> foreign = engine::Texture::Create(30, 20);
+  CacheExtension::SetTexture(image, foreign, true, TextureSizeAdaptStyle::Top);
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 0);
+  EXPECT_EQ(image->GetTexture(), foreign);
+  CacheExtension::SetTexture(image, {}, true);
+  EXPECT_EQ(probe->asked, (std::vector<std::array<int, 3>>{{30, 20, 1}, {100, 100, 0}}));
+  CacheExtension::SetTexture(image, foreign);
+  EXPECT_EQ(probe->asked.size(), 2u) << "no fitting unless asked";
+}
+
+TEST_F(CacheExtensionTest, ClearingBeforePaintingDropsEveryHoldButTheMiddleLineTextures) {
+  WritePicture("fox", PicTextureType::Paint_High);
+  Load("fox", PicTextureType::Paint_High);
+  ASSERT_TRUE(Until([&] { return answers.size() == 1; }));
+  // An image that was hidden while it loaded never woke; once it goes, nothing of it may stay registered.
+  engine::Ref<engine::Node> hidden = engine::Node::Create("hidden");
+  hidden->SetActive(false);
+  engine::Ref<engine::RawImage> asleep = hidden->AddComponent<engine::RawImage>();
+  CacheExtension::LoadPicture(asleep, "fox", PicTextureType::Paint_High, PicSourceType::Default, {});
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 2);
+  engine::Destroy(hidden);
+  Frames(2);
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), 1) << "the sleeping image let go";
+
+  FD::DataCacheHelper::ClearPicCache_OnStartPaint();
+  EXPECT_FALSE(image->HasTexture());
+  EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), -1) << "nobody held it, so it went at once";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/ui/scale_button.h"
 #include "net/api/config_parser_util.h"
+#include "picture/textures/cache_extension.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
@@ -90,7 +91,11 @@ void BannerBaseItem::SetBannerConfigUI() {
 void BannerBaseItem::LoadBackground() {
   if (!m_config || m_config->picId().empty()) return;
   OnBeforeLoadPic();
-  // TODO: CacheExtension::LoadPicture(bg, picId, NetImageIcon, Default, normal priority) -> OnFinishLoadPic
+  engine::Ref<BannerBaseItem> self(this);
+  CacheExtension::LoadPicture(bg, m_config->picId(), PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (self) self->OnFinishLoadPic(texture);
+                              });
 }
 
 void BannerBaseItem::OnBeforeLoadPic() {
@@ -114,9 +119,7 @@ void BannerBaseItem::OnFinishLoadPic(engine::Ref<engine::Texture> texture) {
 
 void BannerBaseItem::RefreshLoadedPicture() { LoadBackground(); }
 
-void BannerBaseItem::ReleaseBackground() {
-  if (bg) bg->SetTexture(engine::Ref<engine::Texture>());
-}
+void BannerBaseItem::ReleaseBackground() { CacheExtension::SetTexture(bg, {}); }
 
 void BannerBaseItem::DestroyItem() {
   m_config.reset();

@@ -12,6 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "framework/ui/scale_button.h"
+#include "net/content/pic_asset_config.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/shell/game_main_window.h"
@@ -36,7 +38,7 @@ void BasePictureItem::OnInit() {
 }
 
 void BasePictureItem::OnRelease() {
-  if (engine::RawImage* image = rawImage.Get()) image->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(rawImage, {});
   GetNode().SetParent({}, false);
   Game::UI::BaseUIComponent::OnRelease();
 }
@@ -52,10 +54,16 @@ void BasePictureItem::OnRefreshData(const std::optional<std::string>& pictureNam
 void BasePictureItem::LoadPicture(LoadPriority priority) {
   if (m_picName.empty()) return;
   OnStartLoadPicture();
-  // TODO: CacheExtension::LoadPictureSmart(rawImage, m_picName, GetLoadPictureParam_PicAspectType(), Default,
-  //       priority, GetLoadPictureParam_RecoverFromNetIfNotExist(), OnFinishLoadPicture) — until the texture cache
-  //       exists the cell keeps its placeholder.
-  (void)priority;
+  // The agent on the image drops the answer of a load that a newer one (a recycled cell) overtook.
+  engine::Ref<BasePictureItem> self(this);
+  // The loaders have no lower class than Normal.
+  const Tessary::LoadPriority loadPriority =
+      priority == LoadPriority::High ? Tessary::LoadPriority::High : Tessary::LoadPriority::Normal;
+  CacheExtension::LoadPictureSmart(rawImage, m_picName, GetLoadPictureParam_PicAspectType(), PicSourceType::Default,
+                                   loadPriority, GetLoadPictureParam_RecoverFromNetIfNotExist(),
+                                   [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                     if (self) self->OnFinishLoadPicture(texture);
+                                   });
 }
 
 void BasePictureItem::OnStartLoadPicture() {
@@ -153,9 +161,9 @@ void NormalPictureItem::OnFinishLoadPicture(engine::Ref<engine::Texture> texture
 
 bool NormalPictureItem::GetLoadPictureParam_RecoverFromNetIfNotExist() {
   if (m_picName.empty() || !DataHelper::IsPicShouldRecover(m_picName)) return false;
-  // TODO: DataHelper::GetPicAssetConfig — true when the picture's record has a coloured-thumbnail address for its
-  //       aspect (GetThumbnailColorUrl with DataHelper::IsWallpaperPic).
-  return false;
+  const FD::PicAssetConfig* config = DataHelper::GetPicAssetConfig(m_picName);
+  const PicAspectType aspect = DataHelper::IsWallpaperPic(m_picName) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+  return config && !config->GetThumbnailColorUrl(aspect).empty();
 }
 
 // List cells.

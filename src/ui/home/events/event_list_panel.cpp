@@ -12,6 +12,7 @@
 #include "net/api/net_config_data_load_helper.h"
 #include "net/api/net_load_response_type.h"
 #include "net/manager/net_data_helper.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/tips/top_tip_window.h"
@@ -52,12 +53,17 @@ void NewsItem::OnRefreshData(int, const std::any& data) {
   m_data = *news;
   const NetEventConfig& event = *news->m_config;
   if (m_rawimg) {
-    m_rawimg->SetTexture(engine::Ref<engine::Texture>());
+    CacheExtension::SetTexture(m_rawimg, {});
     m_rawimg->GetNode().SetActive(false);
   }
   if (m_loadingObj) m_loadingObj->SetActive(true);
-  // TODO: CacheExtension::LoadPicture(m_rawimg, picId, NetImageIcon, Default); on a texture set it, show the image
-  // and hide m_loadingObj
+  engine::Ref<NewsItem> self(this);
+  CacheExtension::LoadPicture(m_rawimg, event.picId(), PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (!self || !texture) return;
+                                if (self->m_rawimg) self->m_rawimg->GetNode().SetActive(true);
+                                if (self->m_loadingObj) self->m_loadingObj->SetActive(false);
+                              });
   if (m_titleTex) m_titleTex->SetText(DataHelper::GetLocalizationText(event.title()));
   if (m_contentTex) m_contentTex->SetText(DataHelper::GetLocalizationText(event.desc()));
   if (m_buttonTex) m_buttonTex->SetText(DataHelper::GetLocalizationText(event.buttonText()));
@@ -66,7 +72,7 @@ void NewsItem::OnRefreshData(int, const std::any& data) {
 
 void NewsItem::OnRecycle() {
   m_data.reset();
-  if (m_rawimg) m_rawimg->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(m_rawimg, {});
 }
 
 bool NewsItem::NewFlagShown() const { return m_newFlag && m_newFlag->ActiveSelf(); }

@@ -17,6 +17,7 @@
 #include "net/api/net_config_data_load_helper.h"
 #include "net/api/net_load_response_type.h"
 #include "net/manager/net_data_helper.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
@@ -164,25 +165,35 @@ void FeatureItem_BookTheme_New::RefreshUI() {
 
 void FeatureItem_BookTheme_New::LoadCoverImage(const std::string& name) {
   SetActive(loading, true);
-  if (picImg) picImg->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(picImg, {});
   SetActive(topPanel, false);
   if (name.empty()) return;
-  // TODO: CacheExtension::LoadPicture(picImg, name, NetImageIcon, Default); on a texture set it, hide loading, show
-  // topPanel and set isLoadCoverPicFinish
+  engine::Ref<FeatureItem_BookTheme_New> self(this);
+  CacheExtension::LoadPicture(picImg, name, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (!self || !texture) return;
+                                SetActive(self->loading, false);
+                                SetActive(self->topPanel, true);
+                                self->isLoadCoverPicFinish = true;
+                              });
 }
 
 void FeatureItem_BookTheme_New::LoadAuthorImage(const std::string& name) {
   if (authorIcon) {
-    authorIcon->SetTexture(engine::Ref<engine::Texture>());
+    CacheExtension::SetTexture(authorIcon, {});
     authorIcon->GetNode().SetActive(false);
   }
   if (name.empty()) return;
-  // TODO: CacheExtension::LoadPicture(authorIcon, name, NetImageIcon, Default); on a texture set it and show the icon
+  engine::Ref<FeatureItem_BookTheme_New> self(this);
+  CacheExtension::LoadPicture(authorIcon, name, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (self && texture && self->authorIcon) self->authorIcon->GetNode().SetActive(true);
+                              });
 }
 
 void FeatureItem_BookTheme_New::OnRecycle() {
   FeatureItem_BaseTheme_New::OnRecycle();
-  if (picImg) picImg->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(picImg, {});
 }
 
 // ---- The list

@@ -12,6 +12,7 @@
 #include "engine/ui/raw_image.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/feature/feature_pic_lock_mask_comp.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
@@ -74,9 +75,18 @@ void FeatureThemeListItem::RefreshUI() {
   if (lb_author) lb_author->SetText(DataHelper::GetLocalizationText(m_config->authorName));
   Show(go_author, false);
   Show(loading_cover, true);
-  if (img_cover) img_cover->SetTexture(engine::Ref<engine::Texture>());
-  // TODO: CacheExtension::LoadPicture(img_cover, detailPic, NetImageIcon, Default), top-aligned; on a texture hide
-  // loading_cover. CacheExtension::LoadPicture(img_author, authorPic, ...); on a texture show go_author.
+  CacheExtension::SetTexture(img_cover, {});
+  engine::Ref<FeatureThemeListItem> self(this);
+  CacheExtension::LoadPicture(img_cover, m_config->detailPic, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (!self || !texture) return;
+                                CacheExtension::SetTexture(self->img_cover, texture, true, TextureSizeAdaptStyle::Top);
+                                Show(self->loading_cover, false);
+                              });
+  CacheExtension::LoadPicture(img_author, m_config->authorPic, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (self && texture) Show(self->go_author, true);
+                              });
   if (lb_progress)
     lb_progress->SetText(ProgressText(FinishedCount(*m_config), static_cast<int>(m_config->picList.size())));
 }
@@ -84,8 +94,8 @@ void FeatureThemeListItem::RefreshUI() {
 void FeatureThemeListItem::OnRecycle() {
   m_uiData.reset();
   m_config.reset();
-  if (img_cover) img_cover->SetTexture(engine::Ref<engine::Texture>());
-  if (img_author) img_author->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(img_cover, {});
+  CacheExtension::SetTexture(img_author, {});
 }
 
 void FeatureThemeDetailItem::Bind(engine::Fields& fields) {
@@ -111,7 +121,7 @@ void FeatureThemeLockListItem::OnRefreshData(int, const std::any& data) {
   m_uiData = card ? std::optional<FeatureThemeUIData>(*card) : std::nullopt;
   m_config = card ? std::optional<NetFeatureConfig>(card->config) : std::nullopt;
   if (!m_config) return;
-  // TODO: CacheExtension::LoadPicture(img_cover, detailPic, NetImageIcon, Default)
+  CacheExtension::LoadPicture(img_cover, m_config->detailPic, PicTextureType::NetImageIcon, PicSourceType::Default, {});
   if (lb_tip) {
     const std::string month = FeaturePicLockMaskComp::GetMonthLocalTxt(m_config->unlockDate).value_or("");
     lb_tip->SetText(Game::FormatText(DataHelper::GetLocalizationText("New feature will be updated on {0}. {1}"), month,

@@ -26,6 +26,7 @@
 #include "net/api/net_config_data_load_helper.h"
 #include "net/api/net_load_response_type.h"
 #include "net/manager/net_data_helper.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/home/feature/feature_pic_lock_mask_comp.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
@@ -40,6 +41,8 @@ namespace {
 
 constexpr float kNotchHeight = 88;
 constexpr float kScrollSeconds = 0.3f;
+/// The gap between the author's picture and name.
+constexpr float kAuthorRowSpacing = 8;
 
 YTime::DateTime Today() { return DataHelper::GetDate(); }
 
@@ -197,10 +200,15 @@ void FeaturePicPanel::Refresh(std::optional<NetFeatureConfig> config) {
   if (lb_title) lb_title->SetText(DataHelper::GetLocalizationText(m_config->title));
   if (lb_author) lb_author->SetText(m_config->authorName);
   if (rect_authorPicRoot) rect_authorPicRoot->SetActive(false);
-  // TODO: CacheExtension::LoadPicture(img_author, authorPic, NetImageIcon, Default); on a texture show
-  // rect_authorPicRoot and lay the author row out left to right, 8 apart (GameUtil::LayoutAllChildFromLeftToRight)
   engine::Ref<engine::Component> window(this);
   engine::Ref<FeaturePicPanel> self(this);
+  CacheExtension::LoadPicture(img_author, m_config->authorPic, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (!self || !texture || !self->rect_authorPicRoot) return;
+                                self->rect_authorPicRoot->SetActive(true);
+                                GameUtil::LayoutAllChildFromLeftToRight(self->rect_authorInfo, kAuthorRowSpacing, 0,
+                                                                        true);
+                              });
   for (const std::string& name : m_config->picList) {
     std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
     if (!picture) continue;

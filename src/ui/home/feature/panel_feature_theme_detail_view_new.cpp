@@ -25,6 +25,7 @@
 #include "net/api/net_config_data_load_helper.h"
 #include "net/manager/net_data_helper.h"
 #include "net/records/temp_config_records.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/events/feature_and_event_red_point_check_ctrl.h"
@@ -95,15 +96,24 @@ void FeatureTopPanelComp::RefreshPayInfo() {
 
 void FeatureTopPanelComp::LoadAuthorImage() {
   if (authorePanel) authorePanel->SetActive(false);
-  if (authorIcon) authorIcon->SetTexture(engine::Ref<engine::Texture>());
+  CacheExtension::SetTexture(authorIcon, {});
   if (config->authorPic.empty()) return;
-  // TODO: CacheExtension::LoadPicture(authorIcon, authorPic, NetImageIcon, Default); on a texture show authorePanel
+  engine::Ref<FeatureTopPanelComp> self(this);
+  CacheExtension::LoadPicture(authorIcon, config->authorPic, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (self && texture && self->authorePanel) self->authorePanel->SetActive(true);
+                              });
 }
 
 void FeatureTopPanelComp::LoadCoverImage() {
   if (coverLoading) coverLoading->SetActive(true);
-  // TODO: CacheExtension::LoadPicture(coverImg, detailPic, NetImageIcon, Default); on a texture hide coverLoading and
-  // AdJustCoverImg(texture width, texture height)
+  engine::Ref<FeatureTopPanelComp> self(this);
+  CacheExtension::LoadPicture(coverImg, config->detailPic, PicTextureType::NetImageIcon, PicSourceType::Default,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (!self || !texture) return;
+                                if (self->coverLoading) self->coverLoading->SetActive(false);
+                                self->AdJustCoverImg(texture->Width(), texture->Height());
+                              });
 }
 
 void FeatureTopPanelComp::SetProgresPanelStatus() {

@@ -55,11 +55,11 @@ void DetailPicturePanel::OnLoadPicture() {
   engine::Ref<DetailPicturePanel> self(this);
   CacheExtension::LoadPicture(
       img_lowPic, name, PicTextureType::Paint_Low, aspect, PicSourceType::Default, LoadPriority::High,
-      [self, name, aspect, ticket](engine::Ref<engine::Texture> low) {
+      [self, name, aspect, ticket](engine::Ref<engine::Texture> low, PictureLoadContextInfo) {
         if (!self || self->m_loadTicket != ticket) return;
         const PicTextureType high = low ? PicTextureType::Paint_High : PicTextureType::NoPaint_High;
         CacheExtension::LoadPicture(self->img_highPic, name, high, aspect, PicSourceType::Default, LoadPriority::High,
-                                    [self, ticket](engine::Ref<engine::Texture> texture) {
+                                    [self, ticket](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                       if (!self || self->m_loadTicket != ticket || !texture) return;
                                       // A running replay keeps its image; the high one waits behind it.
                                       const bool replaying =

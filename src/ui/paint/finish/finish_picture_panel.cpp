@@ -25,7 +25,8 @@ void FinishPicturePanel::LoadPicture(const std::string& picName, std::function<v
   const PicAspectType aspect = isWallpaperPic ? PicAspectType::Wallpaper : PicAspectType::Normal;
   engine::Ref<FinishPicturePanel> self(this);
   CacheExtension::LoadPicture(img_backPic, picName, PicTextureType::Paint_High, aspect, PicSourceType::Default,
-                              LoadPriority::High, [self, onFinish](engine::Ref<engine::Texture> texture) {
+                              LoadPriority::High,
+                              [self, onFinish](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                 if (self && texture && self->img_frontPic) self->img_frontPic->SetTexture(texture);
                                 if (onFinish) onFinish();
                               });

@@ -625,7 +625,8 @@ void Panel_PaintFinishTransition::LoadPicture(const std::string& picName, std::f
   const PicAspectType aspect = DataHelper::IsWallpaperPic(picName) ? PicAspectType::Wallpaper : PicAspectType::Normal;
   engine::Ref<Panel_PaintFinishTransition> self(this);
   CacheExtension::LoadPicture(rawImage, picName, PicTextureType::Paint_High, aspect, PicSourceType::Default,
-                              LoadPriority::High, [self, onFinish](engine::Ref<engine::Texture> texture) {
+                              LoadPriority::High,
+                              [self, onFinish](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                 if (self && texture && self->picRoot) self->picRoot->SetActive(true);
                                 if (onFinish) onFinish();
                               });

@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/color.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/widgets/effects/ui_material_effect.h"
 
 namespace engine {
@@ -107,7 +108,7 @@ class UICornerRadius : public UIMaterialEffect {
 };
 
 /// The plain rounded rectangle: corners and the texture's scale and offset only.
-class UICornerRadius_Rectangle : public UIMaterialEffect {
+class UICornerRadius_Rectangle : public UIMaterialEffect, public ITextureSizeAdaptor {
  public:
   UICornerRadius_Rectangle() : UIMaterialEffect("Game/UI/UICornerRadius_Rectangle", "UICornerRadius_Rectangle", true) {}
 
@@ -123,6 +124,9 @@ class UICornerRadius_Rectangle : public UIMaterialEffect {
   /// Fits a texture of this size to the rectangle by cropping: a relatively taller one keeps its top (mode 1),
   /// middle (mode 0) or bottom (other modes); a relatively wider one keeps its middle.
   void AdaptTextureSize(float texWidth, float texHeight, int mode);
+  void AdaptTextureSize(int width, int height, TextureSizeAdaptStyle adaptStyle) override {
+    AdaptTextureSize(static_cast<float>(width), static_cast<float>(height), static_cast<int>(adaptStyle));
+  }
 
   void Bind(engine::Fields& fields) override;
 

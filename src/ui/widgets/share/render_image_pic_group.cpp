@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/raw_image.h"
+#include "picture/textures/cache_extension.h"
 
 namespace Tessary::UI {
 
@@ -30,9 +31,14 @@ void RenderImage_PicItem::SetData(std::shared_ptr<IPicData> pic, PicTextureType 
 }
 
 void RenderImage_PicItem::LoadPic(const std::string& picName, PicTextureType picTextureType) {
-  (void)picName;
-  (void)picTextureType;
-  // TODO: CacheExtension::LoadPicture
+  const bool wallpaper = picData && picData->GetIsWallpaper();
+  engine::Ref<RenderImage_PicItem> self(this);
+  CacheExtension::LoadPicture(rawImage, picName, picTextureType,
+                              wallpaper ? PicAspectType::Wallpaper : PicAspectType::Normal, PicSourceType::Default,
+                              LoadPriority::Normal,
+                              [self, picName](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (self) self->OnPictureLoaded(picName, texture);
+                              });
 }
 
 void RenderImage_PicItem::OnPictureLoaded(const std::string& picName, engine::Ref<engine::Texture> texture) {
@@ -44,8 +50,8 @@ void RenderImage_PicItem::OnPictureLoaded(const std::string& picName, engine::Re
 }
 
 void RenderImage_PicItem::OnDestroy() {
-  // TODO: CacheExtension::LoadPicture (the cache's hold on the shown texture goes with it)
-  if (engine::RawImage* image = rawImage.Get()) image->SetTexture(engine::Ref<engine::Texture>());
+  // The cache's hold on the shown texture goes with it.
+  CacheExtension::SetTexture(rawImage, {});
   picData.reset();
 }
 

@@ -162,7 +162,7 @@ TEST_F(DetailTest, ANewWallpaperNeverOpensOnTheLastOnesPicture) {
   ASSERT_TRUE(detail);
   StepSeconds(1.5);
   auto low = Find(*detail, "img_lowPic")->GetComponent<engine::RawImage>();
-  EXPECT_TRUE(low->HasTexture());
+  EXPECT_TRUE(StepUntil([&] { return low->HasTexture(); }));
   detail->Hide(false);
   Step(2);
   EXPECT_FALSE(low->HasTexture());

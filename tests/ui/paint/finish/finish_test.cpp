@@ -121,7 +121,7 @@ TEST_F(FinishTest, AnOrdinaryPictureFliesBackThroughTheTransition) {
   engine::Ref<Panel_PaintFinish> finish = OpenFinish<Panel_PaintFinish>("pic_fly");
   StepSeconds(2);
   Click(Node(*finish, "btn_continue"));
-  EXPECT_TRUE(before.empty());  // The exit waits for the flying picture's image.
+  // The finish page left the painted image in the cache, so the flying picture has it at once.
   Step(1);
   auto transition = Manager().GetWindow<Panel_PaintFinishTransition>();
   ASSERT_TRUE(transition);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "data/language/language_proxy.h"
 #include "data/manager/data_manager.h"
 #include "engine/anim/tween.h"
@@ -75,6 +79,14 @@ class FeedbackTest : public testing::Test {
     for (int i = 0; i < frames; ++i) engine::Frame::Run(1.0 / 60);
   }
   static void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+  /// Steps until `done` holds; stored pictures decode off the main thread, so the frames leave them a moment.
+  static bool StepUntil(const std::function<bool()>& done, int most = 2000) {
+    for (int i = 0; i < most && !done(); ++i) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
 
   /// Clicks a button of a window as the finger would.
   static void Click(const engine::Ref<engine::Node>& button) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../feedback/feedback_fixture.h"
+#include "data/paths/path_define.h"
 #include "data/records/base_picture.h"
 #include "engine/core/log.h"
+#include "engine/io/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "ui/widgets/share/render_image_pic_group.h"
@@ -50,6 +53,16 @@ class PicGroupTest : public FeedbackTest {
   }
   engine::Node& Grid() { return *group->GetNode().FindDescendant("grid"); }
   static engine::Ref<engine::Texture> Pixels() { return engine::Texture::Create(4, 4); }
+  /// A stored painted picture: its real load then waits on the file loader, and the test answers in its place.
+  static void WritePainted(const std::string& name) {
+    auto png = engine::EncodePng(engine::Image::Blank(4, 4, engine::PixelFormat::RGBA32));
+    ASSERT_TRUE(png);
+    for (PicTextureType type : {PicTextureType::Paint_Low, PicTextureType::Paint_High}) {
+      const std::string path = PathDefine::GetPicTexturePath(name, type, PicAspectType::Normal);
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
+    }
+  }
 
   engine::Ref<RenderImage_PicGroupObject> group;
 };
@@ -83,6 +96,7 @@ TEST_F(PicGroupTest, EachCellHoldsItsPictureInOrderAndBadDataEmptiesTheGroup) {
 }
 
 TEST_F(PicGroupTest, AFailedLoadStillCountsAsFinished) {
+  for (const char* name : {"jig_0", "jig_1"}) WritePainted(name);
   group->SetData(std::any(Pics(2)), false);
   auto& items = group->PicItems();
   EXPECT_FALSE(group->IsPictureLoadFinish());

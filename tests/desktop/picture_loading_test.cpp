@@ -1,0 +1,260 @@
+#include <optional>
+
+#include "data/caches/data_cache_manager.h"
+#include "data/caches/image_data_cache.h"
+#include "data/caches/texture_cache.h"
+#include "data/files/file_util.h"
+#include "data/files/file_writer.h"
+#include "data/loading/file_loader.h"
+#include "data/manager/data_manager.h"
+#include "data/paths/path_define.h"
+#include "desktop/server/server_content.h"
+#include "engine/render/texture.h"
+#include "engine/ui/raw_image.h"
+#include "net/content/md5_config_data_proxy.h"
+#include "net/manager/net_data_helper.h"
+#include "net/manager/net_data_manager.h"
+#include "picture/container/image_data.h"
+#include "picture/textures/cache_extension.h"
+#include "server_fixture.h"
+#include "support/test_sdk.h"
+
+namespace desktop::server::testing {
+namespace {
+
+using Tessary::CacheExtension;
+using Tessary::FileUtil;
+using Tessary::LoadPriority;
+using Tessary::LoadResultType;
+using Tessary::NetDataHelper;
+using Tessary::NetDataManager;
+using Tessary::PathDefine;
+using Tessary::PicAspectType;
+using Tessary::PicMD5Type;
+using Tessary::PicSourceType;
+using Tessary::PicTextureType;
+using Tessary::PictureLoadContextInfo;
+using Tessary::FD::DataCacheManager;
+using Tessary::FD::DataManager;
+using Tessary::FD::ImageDataCache;
+using Tessary::FD::TextureCache;
+
+std::filesystem::path BuildFolder() { return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path(); }
+
+/// The data layer over the built catalogue on the local server: real containers and thumbnails on its CDN.
+class PictureLoadingTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    ServerTest::SetUp();
+    server.reset();
+    ServerOptions options;
+    options.contentDir = BuildFolder() / "content";
+    options.cdnDir = BuildFolder() / "cdn";
+    options.clientKey = kClientKey;
+    options.payloadKey = "0123456789abcdef";
+    auto started = LocalServer::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    server = std::move(*started);
+    for (const char* key : {"api.url", "cdn.urls", "promo.url"}) {
+      ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
+    }
+    Tessary::testing::InstallTestSdk();
+    content = NetDataManager::Instance();
+    content->LoadData();
+    ASSERT_TRUE(Pump([this] { return content->isDone() && NetDataHelper::IsReceivePicClassData(); }));
+    data = DataManager::Instance();
+    const auto* pictures = NetDataHelper::GetNetPictureList(0);
+    ASSERT_TRUE(pictures && pictures->size() >= 2);
+    first = (*pictures)[0];
+    second = (*pictures)[1];
+  }
+
+  size_t Requests(const std::string& folder, const std::string& file) const {
+    return server->RequestsTo("/" + folder + "/" + file).size();
+  }
+
+  struct TextureAnswer {
+    std::shared_ptr<TextureCache> cache;
+    LoadResultType result = LoadResultType::Failed;
+  };
+
+  std::optional<TextureAnswer> Thumbnail(const std::string& name) {
+    std::optional<TextureAnswer> answer;
+    data->LoadPicture(
+        name, PicTextureType::NoPaint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, false,
+        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+          answer = {cache, result};
+        },
+        5);
+    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+    return answer;
+  }
+
+  /// Lets the queued file writes reach the disk.
+  void Written(const std::string& path) {
+    EXPECT_TRUE(Pump([&] { return FileUtil::Exists(path); })) << path;
+  }
+
+  Tessary::FD::MD5ConfigDataProxy& Md5() { return *content->mD5ConfigDataProxy(); }
+
+  engine::Ref<NetDataManager> content;
+  engine::Ref<DataManager> data;
+  std::string first;
+  std::string second;
+};
+
+TEST_F(PictureLoadingTest, AContainerIsDownloadedOnceThenCachedRecordedAndReadFromItsFile) {
+  EXPECT_TRUE(Md5().CheckPicUpdate(first, PicMD5Type::ImageData)) << "nothing of the picture is on the device";
+  std::vector<Tessary::LoadProgressInfo> progress;
+  std::optional<std::pair<std::shared_ptr<ImageDataCache>, LoadResultType>> answer;
+  auto load = [&] {
+    answer.reset();
+    data->LoadImageData(
+        first, LoadPriority::High, false, [&](const Tessary::LoadProgressInfo& info) { progress.push_back(info); },
+        [&](std::shared_ptr<ImageDataCache> cache, LoadResultType result, int id) {
+          EXPECT_EQ(id, 42);
+          answer = {cache, result};
+        },
+        42);
+    ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+  };
+
+  load();
+  ASSERT_EQ(answer->second, LoadResultType::Success);
+  ASSERT_TRUE(answer->first && answer->first->GetImageData());
+  EXPECT_FALSE(answer->first->GetImageData()->imageBytes.empty()) << "the container parsed";
+  EXPECT_EQ(answer->first->referenceCount(), 1) << "one reference for the caller";
+  ASSERT_FALSE(progress.empty());
+  EXPECT_TRUE(progress.front().isNet && progress.front().isOnStart);
+  EXPECT_EQ(Requests("ImageDatas", first + ".npic"), 1u);
+  EXPECT_FALSE(Md5().CheckPicUpdate(first, PicMD5Type::ImageData)) << "the download is recorded as current";
+  Written(PathDefine::GetDownloadedImageDataPath(first));
+  answer->first->Release();
+
+  load();
+  EXPECT_EQ(answer->second, LoadResultType::Success);
+  EXPECT_EQ(Requests("ImageDatas", first + ".npic"), 1u) << "the cache answers";
+  answer->first->Release();
+
+  DataCacheManager::Instance()->ReleaseAllImageDatas();
+  progress.clear();
+  load();
+  EXPECT_EQ(answer->second, LoadResultType::Success) << "the file answers";
+  ASSERT_TRUE(answer->first && answer->first->GetImageData());
+  EXPECT_FALSE(progress.front().isNet);
+  EXPECT_EQ(Requests("ImageDatas", first + ".npic"), 1u);
+  answer->first->Release();
+}
+
+TEST_F(PictureLoadingTest, AThumbnailIsDownloadedOnceThenCachedRecordedAndReadFromItsFile) {
+  const std::string path = PathDefine::GetPicTexturePath(first, PicTextureType::NoPaint_Low, PicAspectType::Normal);
+  auto answer = Thumbnail(first);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->result, LoadResultType::Success);
+  ASSERT_TRUE(answer->cache);
+  auto texture = engine::Cast<engine::Texture>(answer->cache->GetTexture());
+  ASSERT_TRUE(texture);
+  EXPECT_GT(texture->Width(), 0);
+  EXPECT_EQ(texture->Name(), first);
+  EXPECT_EQ(Requests("Thumbnails", first + ".png"), 1u);
+  EXPECT_FALSE(Md5().CheckPicUpdate(first, PicMD5Type::ImageIcon));
+  Written(path);
+
+  auto again = Thumbnail(first);
+  ASSERT_TRUE(again && again->cache);
+  EXPECT_EQ(again->cache, answer->cache) << "the cached entry answers";
+  EXPECT_EQ(answer->cache->referenceCount(), 2);
+  answer->cache->Release();
+  again->cache->Release();
+
+  auto caches = DataCacheManager::Instance();
+  caches->RemoveTextureCache(first);
+  EXPECT_FALSE(caches->GetTextureCache(first, PicTextureType::NoPaint_Low, PicAspectType::Normal));
+  auto fromFile = Thumbnail(first);
+  ASSERT_TRUE(fromFile && fromFile->cache);
+  EXPECT_EQ(fromFile->result, LoadResultType::Success);
+  EXPECT_TRUE(engine::Cast<engine::Texture>(fromFile->cache->GetTexture()));
+  EXPECT_EQ(Requests("Thumbnails", first + ".png"), 1u) << "the file answers";
+  fromFile->cache->Release();
+
+  // A file cut short still counts as current by its MD5; it goes and comes again from the CDN.
+  caches->RemoveTextureCache(first);
+  ASSERT_TRUE(Tessary::FD::FileWriter::WriteFileImmediate(path, {0x89, 'P', 'N', 'G'}, false));
+  auto recovered = Thumbnail(first);
+  ASSERT_TRUE(recovered && recovered->cache);
+  EXPECT_EQ(recovered->result, LoadResultType::Success);
+  EXPECT_EQ(Requests("Thumbnails", first + ".png"), 2u);
+  EXPECT_TRUE(Pump([&] {
+    auto bytes = FileUtil::ReadAllBytes(path);
+    return bytes && bytes->size() > 4;
+  })) << "the good thumbnail is written back";
+  recovered->cache->Release();
+}
+
+TEST_F(PictureLoadingTest, TheMiddleLineTextureIsBuiltFromTheContainerAndLetsTheContainerGo) {
+  std::optional<TextureAnswer> answer;
+  data->LoadPicture(
+      first, PicTextureType::NoPaint_Middle, LoadPriority::High,
+      [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+        answer = TextureAnswer{cache, result};
+      },
+      3);
+  ASSERT_TRUE(Pump([&] { return answer.has_value(); }));
+  ASSERT_EQ(answer->result, LoadResultType::Success);
+  auto texture = engine::Cast<engine::Texture>(answer->cache->GetTexture());
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->Width(), 1024);
+  EXPECT_EQ(texture->Height(), 1024);
+  EXPECT_EQ(texture->Name(), first + "_lineTex_middle");
+  auto container = DataCacheManager::Instance()->GetImageDataCache(first);
+  ASSERT_TRUE(container);
+  EXPECT_EQ(container->referenceCount(), 0) << "the build gave its hold on the container back";
+  answer->cache->Release();
+}
+
+TEST_F(PictureLoadingTest, ARecycledCellShowsOnlyTheThumbnailOfItsNewestPicture) {
+  engine::Ref<engine::Node> node = engine::Node::Create("cell");
+  engine::Ref<engine::RawImage> image = node->AddComponent<engine::RawImage>();
+  int firstAnswers = 0;
+  std::optional<engine::Ref<engine::Texture>> secondAnswer;
+  // The first picture's thumbnail is already on its way from a file when the cell is recycled; the second one
+  // still has to come from the CDN, so the first would answer first if it were not dropped.
+  auto warm = Thumbnail(first);
+  ASSERT_TRUE(warm && warm->cache);
+  warm->cache->Release();
+  DataCacheManager::Instance()->RemoveTextureCache(first);
+
+  CacheExtension::LoadPicture(image, first, PicTextureType::NoPaint_Low, PicAspectType::Normal, PicSourceType::Default,
+                              LoadPriority::Normal,
+                              [&](engine::Ref<engine::Texture>, PictureLoadContextInfo) { ++firstAnswers; });
+  CacheExtension::LoadPicture(
+      image, second, PicTextureType::NoPaint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal,
+      [&](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) { secondAnswer = texture; });
+  ASSERT_TRUE(Pump([&] { return secondAnswer.has_value(); }));
+  Frames(30);
+
+  EXPECT_EQ(firstAnswers, 0) << "the overtaken load never reaches the cell";
+  ASSERT_TRUE(*secondAnswer);
+  EXPECT_EQ(image->GetTexture(), *secondAnswer);
+  EXPECT_EQ(image->GetTexture()->Name(), second);
+  auto agent = node->GetComponent<Tessary::TextureLoadAgent>();
+  ASSERT_TRUE(agent);
+  ASSERT_TRUE(agent->heldCache());
+  EXPECT_EQ(agent->heldCache()->GetPicNameID(), second);
+  EXPECT_EQ(agent->heldCache()->referenceCount(), 1) << "the cell holds exactly one reference";
+  auto firstEntry =
+      DataCacheManager::Instance()->GetTextureCache(first, PicTextureType::NoPaint_Low, PicAspectType::Normal);
+  EXPECT_TRUE(!firstEntry || firstEntry->referenceCount() == 0) << "nobody holds the dropped picture";
+
+  // Showing nothing gives the reference back.
+  CacheExtension::SetTexture(image, {});
+  EXPECT_FALSE(agent->heldCache());
+  EXPECT_EQ(DataCacheManager::Instance()
+                ->GetTextureCache(second, PicTextureType::NoPaint_Low, PicAspectType::Normal)
+                ->referenceCount(),
+            0);
+  EXPECT_FALSE(image->HasTexture());
+}
+
+}  // namespace
+}  // namespace desktop::server::testing
