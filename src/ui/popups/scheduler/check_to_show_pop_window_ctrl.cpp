@@ -26,6 +26,8 @@
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/account/login_sdk_ui_manger.h"
+#include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -226,7 +228,7 @@ void CheckToShowPopWindowCtrl::CheckToShowLowMemoryClearCacheTip() {
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   const int64_t free = sdk ? sdk->GetFreeStorageSpace() : -1;
   if (free < 0 || free >= MinStorageSpace) return;
-  // TODO: PopWindowManager::AddWindow<Panel_LowMemoryClearCacheTip>(Main)
+  Queue()->AddWindow<UI::Panel_LowMemoryClearCacheTip>(PopWindowScene::Main);
   hsaTipClearCache = true;
 }
 
@@ -322,7 +324,7 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
         engine::LogInfo("OpenInnerLink: already signed in");
         break;
       }
-      // TODO: LoginSDKUIManger::LoginSdk(LoginType::Facebook, no callback)
+      UI::LoginSDKUIManger::Instance()->LoginSdk(LoginType::Facebook, nullptr);
       break;
     case Type::page_flip:
       // TODO: NetDataHelper::GetData_FlipCard — when its id in decimal equals the target,
