@@ -20,6 +20,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_image.h"
 #include "framework/ui/pointer_listeners.h"
 #include "framework/ui/scale_button.h"
@@ -314,6 +315,7 @@ void Panel_GameSetting::OnBeforeShow(const Game::UI::UIWindowContextData& showDa
   StatisticsHelper_New::Send_SettingView_Event(Action::show);
   RefreshSwitches();
   UpdateBtnActive();
+  RelayoutRows();
   if (tipComp) tipComp->HideTip();
 
   if (engine::Ref<engine::Graphic> mask = BgMask()) {
@@ -362,7 +364,18 @@ void Panel_GameSetting::OnAfterHide(const Game::UI::UIWindowContextData&) {
 }
 
 void Panel_GameSetting::UpdateBtnActiveWhenShown() {
-  if (IsShown() && !IsLock()) UpdateBtnActive();
+  if (!IsShown() || IsLock()) return;
+  UpdateBtnActive();
+  RelayoutRows();
+}
+
+void Panel_GameSetting::RelayoutRows() {
+  // Rows come and go with the platform and the player's state: the cards fit their rows first, then the list
+  // stacks the cards, so that no gap is left for a hidden row.
+  for (const engine::Ref<engine::Node>& group : switchRoots) {
+    if (group) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*group);
+  }
+  if (scrollView) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*scrollView);
 }
 
 void Panel_GameSetting::UpdateBtnActive() {

@@ -131,6 +131,7 @@ class Panel_GameSetting final : public Game::UI::BaseWindow, public Game::UI::IW
   void RefreshSwitches();
   void UpdateBtnActive();
   void UpdateBtnActiveWhenShown();
+  void RelayoutRows();
   bool CheckToShowAccountGuide();
   void CheckPlayHideColoredGuideAni();
 
