@@ -248,7 +248,8 @@ void Panel_GameSetting::SetVersion() {
 
 void Panel_GameSetting::SetAdjustIphoneX() {
   if (!GameUtil::IsIPhoneX()) return;
-  for (engine::Node* node : {NodeOf(title), NodeOf(closeBtn)}) {
+  // The tip button shares the title's bar, so it moves with it.
+  for (engine::Node* node : {NodeOf(title), NodeOf(closeBtn), NodeOf(tipBtn)}) {
     if (node) node->SetAnchoredPosition(node->AnchoredPosition() - glm::vec2(0, kNotchOffset));
   }
   if (engine::Node* list = scrollView.Get()) {
