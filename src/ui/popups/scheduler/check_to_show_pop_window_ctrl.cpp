@@ -26,8 +26,10 @@
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
+#include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -234,7 +236,7 @@ void CheckToShowPopWindowCtrl::CheckToShowLowMemoryClearCacheTip() {
 
 void CheckToShowPopWindowCtrl::CheckToShowFbTip() {
   if (!GamePrefs::GetBool(kShowFacebookTipKey, false) || FinishedPictures(true) <= kFacebookTipFinishedPictures) return;
-  // TODO: PopWindowManager::AddWindow<Panel_FacebookTip>(Main)
+  Queue()->AddWindow<UI::Panel_FacebookTip>(PopWindowScene::Main);
   GamePrefs::SetBool(kShowFacebookTipKey, false);
 }
 
@@ -248,9 +250,10 @@ void CheckToShowPopWindowCtrl::CheckToShowFaceBookGateWindow() {
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowHideColoredGuide() {
-  // TODO: Panel_HidePictureGuide::HasShownHideColoredGuide and UIConfigHelper::GetHideColoredSwitch — nothing when
-  //       either is set; when FinishedPictures(false) reaches GetFinishPicCountToShowHideColoredGuide, mark the guide
-  //       shown (Panel_HidePictureGuide::SetShownHideColoredGuide) and AddWindow<Panel_HidePictureGuide>(Main).
+  if (UI::Panel_HidePictureGuide::HasShownHideColoredGuide() || UI::UIConfigHelper::GetHideColoredSwitch()) return;
+  if (FinishedPictures(false) < ServerConfigHelper::GetFinishPicCountToShowHideColoredGuide()) return;
+  UI::Panel_HidePictureGuide::SetShownHideColoredGuide();
+  Queue()->AddWindow<UI::Panel_HidePictureGuide>(PopWindowScene::Main);
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& picName) {

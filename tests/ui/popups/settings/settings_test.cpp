@@ -20,6 +20,7 @@
 #include "ui/popups/account/panel_account_logout_tip.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
+#include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/settings/panel_game_setting.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 
@@ -262,6 +263,30 @@ TEST(PrivacyPages, TheFaqOfAFailedSubscriptionLandsOnThePlatformsSection) {
   engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
   EXPECT_EQ(Panel_PrivacyPolicyTipView::FaqUrl(Location::subscribeFail), "https://faq.test#app-subscribe-fail-ios");
   engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+}
+
+}  // namespace
+}  // namespace Tessary::UI
+
+namespace Tessary::UI {
+namespace {
+
+// ---- Small prompts ----------------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, HideNowLeadsToTheHideColouredSwitchAndTheOtherButtonsOnlyClose) {
+  for (const char* button : {"notNowBtn", "closeBtn", "hideNowBtn"}) {
+    Manager().ShowWindow<Panel_HidePictureGuide>();
+    StepSeconds(1);
+    engine::Ref<Panel_HidePictureGuide> guide = Manager().GetWindow<Panel_HidePictureGuide>();
+    ASSERT_TRUE(guide) << button;
+    Click(Find(*guide, button));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Manager().IsWindowShown<Panel_HidePictureGuide>()) << button;
+    EXPECT_EQ(Shown(), std::string(button) == "hideNowBtn") << button;
+  }
+  engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
+  EXPECT_EQ(page->ViewType(), GameSettingViewType::hideColoredGuide);
+  EXPECT_TRUE(page->FromView().empty());
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "framework/windows/ui_manager.h"
+#include "ui/popups/prompts/panel_clear_cache_tip_view.h"
+#include "ui/popups/prompts/small_prompts.h"
+#include "ui/widgets/feedback/feedback_render_fixture.h"
+
+namespace Tessary::UI {
+namespace {
+
+// Each prompt drawn once, with its white card over the darkened screen.
+TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
+  struct Prompt {
+    const char* shot;
+    void (*show)();
+    void (*hide)();
+  };
+  const Prompt prompts[] = {
+      {"prompt_facebook_tip", [] { Manager().ShowWindow<Panel_FacebookTip>(); },
+       [] { Manager().HideWindow<Panel_FacebookTip>(false); }},
+      {"prompt_hide_picture_guide", [] { Manager().ShowWindow<Panel_HidePictureGuide>(); },
+       [] { Manager().HideWindow<Panel_HidePictureGuide>(false); }},
+      {"prompt_new_version", [] { Manager().ShowWindow<Panel_NewVersionFunctionDesView>(); },
+       [] { Manager().HideWindow<Panel_NewVersionFunctionDesView>(false); }},
+      {"prompt_low_memory", [] { Manager().ShowWindow<Panel_LowMemoryClearCacheTip>(); },
+       [] { Manager().HideWindow<Panel_LowMemoryClearCacheTip>(false); }},
+  };
+  for (const Prompt& prompt : prompts) {
+    prompt.show();
+    StepSeconds(1.5);
+    engine::Image image = Shot(prompt.shot);
+    EXPECT_GT(engine::PixelAt(image, 100, 300)[0], 200) << prompt.shot << ": the card";
+    EXPECT_LT(engine::PixelAt(image, 10, 10)[0], 150) << prompt.shot << ": the mask over the screen";
+    prompt.hide();
+    Step(2);
+  }
+}
+
+}  // namespace
+}  // namespace Tessary::UI
