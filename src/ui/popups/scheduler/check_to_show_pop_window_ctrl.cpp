@@ -27,6 +27,7 @@
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/paint/ui_config_helper.h"
+#include "ui/popups/account/facebook_login_gate_window.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
@@ -245,7 +246,7 @@ void CheckToShowPopWindowCtrl::CheckToShowFaceBookGateWindow() {
     return;
   const int finished = FinishedPictures(true);
   if (!ServerConfigHelper::IsThisLevelFinishedCountNeedShowFaceBookGate(finished)) return;
-  // TODO: PopWindowManager::AddWindow<FacebookLoginGateWindow>(Main)
+  Queue()->AddWindow<UI::FacebookLoginGateWindow>(PopWindowScene::Main);
   GlobalData::FaceBookGateLastOpenCount.Set(finished);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/windows/ui_manager.h"
+#include "ui/popups/account/facebook_login_gate_window.h"
+#include "ui/popups/music/panel_music_choose.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
@@ -22,6 +24,10 @@ TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
        [] { Manager().HideWindow<Panel_HidePictureGuide>(false); }},
       {"prompt_new_version", [] { Manager().ShowWindow<Panel_NewVersionFunctionDesView>(); },
        [] { Manager().HideWindow<Panel_NewVersionFunctionDesView>(false); }},
+      {"prompt_login_gate", [] { Manager().ShowWindow<FacebookLoginGateWindow>(); },
+       [] { Manager().HideWindow<FacebookLoginGateWindow>(false); }},
+      {"prompt_music_choose", [] { Manager().ShowWindow<Panel_MusicChoose>(); },
+       [] { Manager().HideWindow<Panel_MusicChoose>(false); }},
       {"prompt_low_memory", [] { Manager().ShowWindow<Panel_LowMemoryClearCacheTip>(); },
        [] { Manager().HideWindow<Panel_LowMemoryClearCacheTip>(false); }},
   };

@@ -7,7 +7,9 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
+#include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
 #include "engine/core/device.h"
 #include "engine/core/settings.h"
@@ -18,6 +20,7 @@
 #include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/panel_account_logout_tip.h"
+#include "ui/popups/music/panel_music_choose.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
@@ -287,6 +290,43 @@ TEST_F(SettingsTest, HideNowLeadsToTheHideColouredSwitchAndTheOtherButtonsOnlyCl
   engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
   EXPECT_EQ(page->ViewType(), GameSettingViewType::hideColoredGuide);
   EXPECT_TRUE(page->FromView().empty());
+}
+
+// ---- Music ------------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
+  std::vector<std::pair<int, bool>> heard;
+  UIResponse::onMusicChange.Add(&listener, [&heard](const std::shared_ptr<MusicChangedArgs>& args) {
+    heard.emplace_back(args->choosingMusicIndex, args->isGameMusicMute);
+  });
+  const auto open = [] {
+    Manager().ShowWindow<Panel_MusicChoose>();
+    StepSeconds(1);
+    return Manager().GetWindow<Panel_MusicChoose>();
+  };
+  engine::Ref<Panel_MusicChoose> music = open();
+  ASSERT_TRUE(music);
+  const int before = music->ChoosingIndex();
+  Click(Find(*music, "ConfirmBtn"));
+  StepSeconds(1);
+  EXPECT_TRUE(heard.empty()) << "confirming the same entry changes nothing";
+
+  music = open();
+  Click(Find(*music, "Item2"));
+  EXPECT_EQ(music->ChoosingIndex(), 2);
+  EXPECT_EQ(Find(*music, "itemsSelectFrame")->Parent()->Name(), "Item2") << "the frame moves behind the entry";
+  Click(Find(*music, "CloseBtn"));
+  StepSeconds(1);
+  EXPECT_TRUE(heard.empty()) << "closing keeps the music";
+
+  music = open();
+  EXPECT_EQ(music->ChoosingIndex(), before);
+  Click(Find(*music, before == 0 ? "Item1" : "Item0"));
+  Click(Find(*music, "ConfirmBtn"));
+  StepSeconds(1);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, heard[0].first == 0);
+  UIResponse::onMusicChange.RemoveAll(&listener);
 }
 
 }  // namespace
