@@ -32,6 +32,7 @@
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -266,10 +267,13 @@ void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& pic
     if (retention < kSurveyRetentionDays || static_cast<double>(active) / retention >= kSurveyPlayShare) return;
     type = 1;  // retention_days_over_7
   }
-  // TODO: AddWindow<Panel_SamplingSurveyView>(Main, "type" = type, "picName" = picName), with the precondition that
-  //       "HasShownSamplingSurveyView" is still false, so that two waiting entries show the survey once.
-  (void)type;
-  (void)picName;
+  Game::UI::UIWindowContextData data;
+  data.Add("type", static_cast<StatisticsHelper_New::Type_Act_Sampling_Survey>(type));
+  data.Add("picName", picName);
+  // Two waiting entries show the survey once: the second finds it shown at its turn.
+  Queue()->AddWindow<UI::Panel_SamplingSurveyView>(PopWindowScene::Main, std::move(data), [] {
+    return !GamePrefs::GetBool(UI::Panel_SamplingSurveyView::kHasShownKey, false);
+  });
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowDivertHazelwickPopupWindow() {

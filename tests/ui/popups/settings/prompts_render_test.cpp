@@ -5,6 +5,7 @@
 #include "ui/popups/music/panel_music_choose.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
+#include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
 
 namespace Tessary::UI {
@@ -40,6 +41,19 @@ TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
     prompt.hide();
     Step(2);
   }
+}
+
+TEST_F(FeedbackRenderTest, TheSurveySheetRisesFromTheBottomWithItsTags) {
+  Manager().ShowWindow<Panel_SamplingSurveyView>();
+  StepSeconds(1);
+  Shot("survey_page1");
+  engine::Ref<Panel_SamplingSurveyView> survey = Manager().GetWindow<Panel_SamplingSurveyView>();
+  ASSERT_TRUE(survey);
+  survey->OnExpClick(SampleSurveyExpType::good);
+  StepSeconds(1);
+  engine::Image image = Shot("survey_page2");
+  EXPECT_GT(engine::PixelAt(image, 270, 20)[0], 200) << "the sheet reaches the bottom";
+  EXPECT_LT(engine::PixelAt(image, 10, 950)[0], 150) << "the mask above it";
 }
 
 }  // namespace
