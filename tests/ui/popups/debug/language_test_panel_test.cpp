@@ -50,3 +50,41 @@ TEST_F(LanguageTestPanelTest, TheCurrentLanguageComesFirstOnceAndAChoiceIsOnlyRe
 
 }  // namespace
 }  // namespace Tessary::UI
+
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "common/global/global_data.h"
+#include "ui/popups/debug/panel_test.h"
+#include "ui/popups/settings/panel_game_setting.h"
+
+namespace Tessary::UI {
+namespace {
+
+TEST_F(LanguageTestPanelTest, TheOverlayShowsOnlyItsPaintShortcutsAndOnlyWhileDebugPaintingIsOn) {
+  Manager().ShowWindow<Panel_Test>();
+  Step();
+  engine::Ref<Panel_Test> overlay = Manager().GetWindow<Panel_Test>();
+  ASSERT_TRUE(overlay);
+  EXPECT_FALSE(overlay->AnyControlShown()) << "everything hidden when made";
+
+  const auto paintReady = [] { GameResponse::Paint::onPaintInitFinish(std::make_shared<PaintInitFinishArgs>()); };
+  paintReady();
+  EXPECT_FALSE(overlay->PaintShortcutsShown()) << "the debug flag is on by default";
+  GlobalData::HideDebugFlag.Set(false);
+  paintReady();
+  EXPECT_TRUE(overlay->PaintShortcutsShown());
+  GameResponse::Paint::onExitPaint(std::make_shared<ExitPaintArgs>());
+  EXPECT_FALSE(overlay->PaintShortcutsShown()) << "gone when painting is left";
+
+  Find(*overlay, "btn_AddCoinCount")->SetActive(true);
+  paintReady();
+  Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal);
+  StepSeconds(1);
+  Manager().HideWindow<Panel_GameSetting>(false);
+  Step();
+  EXPECT_FALSE(Find(*overlay, "btn_AddCoinCount")->ActiveSelf()) << "closing the settings hides the controls";
+  EXPECT_TRUE(overlay->PaintShortcutsShown()) << "but not the paint shortcuts";
+}
+
+}  // namespace
+}  // namespace Tessary::UI
