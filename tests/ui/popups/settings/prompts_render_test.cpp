@@ -6,6 +6,7 @@
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/survey/panel_sampling_survey_view.h"
+#include "ui/popups/survey/questionnaire_window.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
 
 namespace Tessary::UI {
@@ -54,6 +55,24 @@ TEST_F(FeedbackRenderTest, TheSurveySheetRisesFromTheBottomWithItsTags) {
   engine::Image image = Shot("survey_page2");
   EXPECT_GT(engine::PixelAt(image, 270, 20)[0], 200) << "the sheet reaches the bottom";
   EXPECT_LT(engine::PixelAt(image, 10, 950)[0], 150) << "the mask above it";
+}
+
+TEST_F(FeedbackRenderTest, TheQuestionnairePagesShowTheirAnswersAndProgress) {
+  Manager().ShowWindow<QuestionnaireWindow>();
+  StepSeconds(1);
+  engine::Ref<QuestionnaireWindow> window = Manager().GetWindow<QuestionnaireWindow>();
+  ASSERT_TRUE(window);
+  Shot("questionnaire_open");
+  Click(Find(*window, "page0_live"));
+  window->OnToggleClick(QuestionnaireToggleType::SingleToggle, 1, 1, false);
+  engine::Image image = Shot("questionnaire_page1");
+  EXPECT_GT(engine::PixelAt(image, 270, 20)[0], 200) << "the paper page";
+  for (int page = 1; page < QuestionnaireWindow::kSliderPage; ++page) {
+    window->OnToggleClick(QuestionnaireToggleType::SingleToggle, page, 0, false);
+    window->OnToggleClick(QuestionnaireToggleType::Multi, page, 0, false);
+    Click(Find(*window, "page" + std::to_string(page) + "_live"));
+  }
+  Shot("questionnaire_slider");
 }
 
 }  // namespace
