@@ -26,6 +26,7 @@
 #include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/settings/panel_game_setting.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
+#include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary::UI {
 namespace {
@@ -327,6 +328,24 @@ TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].second, heard[0].first == 0);
   UIResponse::onMusicChange.RemoveAll(&listener);
+}
+
+// ---- The deletion's result ----------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TheResultBoxKeepsItsOneButtonInsideTheCard) {
+  auto content = std::make_shared<MessageBoxContent>();
+  content->okBtnOnly = true;
+  content->showCloseBtn = false;
+  content->title = "Delete Failed";
+  MessageBox::Show(content, false);
+  Step(2);
+  engine::Ref<Panel_MessageBox> box = Manager().GetWindow<Panel_MessageBox>();
+  ASSERT_TRUE(box);
+  const glm::vec2 button = Find(*box, "btn1_ok")->Size();
+  const glm::vec2 root = Find(*box, "btn1_root")->Size();
+  EXPECT_FLOAT_EQ(button.x, root.x) << "the button fills its place, not the screen";
+  EXPECT_FLOAT_EQ(button.y, root.y);
+  EXPECT_LT(button.x, Find(*box, "content")->Size().x);
 }
 
 }  // namespace
