@@ -51,6 +51,7 @@
 #include "net/config/server_config_helper.h"
 #include "painting/export/share_manager.h"
 #include "picture/entering/game_start_controller.h"
+#include "picture/entering/game_start_load_backup_assets_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
 #include "picture/processing/texture_room_finder.h"
@@ -119,7 +120,7 @@ void GameManager::CreateManagers() {
   FD::AssetbundleCacheManager::Instance();
   FD::DataManager::Instance();
   FD::DataSaver::Instance();
-  // TODO: GameStartLoadBackupAssetsController::Init
+  GameStartLoadBackupAssetsController::Instance()->Init();
   PayManager::Instance();
   SDK::Appsflyer::AppsflyerCenter::Init();
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {

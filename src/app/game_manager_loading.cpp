@@ -19,6 +19,7 @@
 #include "framework/ui/button_manager.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/net_load_response_type.h"
+#include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/sync/sync_data_manager.h"
@@ -133,7 +134,7 @@ void GameManager::FinishDataLoad() {
   StatisticsHelper_New::SendProperty_FinishPicCount(DataHelper::GetAllFinishPicCount());
   StatisticsHelper_New::SendProperty_ShadowEffect(
       UI::HighLightExampleComp::HighLight_DataIndex_TO_UIIndex(GlobalData::paintHighlightTextureIndex.Get()) + 1);
-  // TODO: NetDataHelper::GetCurrentAvatar — its frame id goes to StatisticsHelper_New::SendProperty_AvatarFrame here.
+  StatisticsHelper_New::SendProperty_AvatarFrame(NetDataHelper::GetCurrentAvatar());
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   const bool pushState = sdk && sdk->GetPushState();
   engine::LogInfo("推送状态 = {}", pushState ? "True" : "False");

@@ -20,6 +20,7 @@
 #include "data/manager/data_saver.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/sync/player_data_sync_merge.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/navigation/ui_logic_controller.h"
 
 namespace Tessary {
@@ -83,7 +84,8 @@ TEST_F(AppTest, TheFirstJourneyReachesTheEndOfLoadingWithTheServerUnreachable) {
   EXPECT_FALSE(PreloadingShown());
   EXPECT_FALSE(Panel_EnterGame::Instance());
   EXPECT_TRUE(MainListener_RK::Instance()->IsEnterMainWindow());
-  EXPECT_TRUE(Logged("no home window"));
+  EXPECT_TRUE(Game::UI::UIManager::InstanceNotAutoCreate()->IsWindowShown<UI::GameMainWindow>())
+      << "the loading ends on the home screen";
 
   // Nobody answered the group id, so it was drawn here, and the first run is a new player's.
   EXPECT_GE(GlobalData::UserGroupId.Get(), 0);

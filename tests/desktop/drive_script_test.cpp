@@ -21,10 +21,11 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
       "pinch 300 400 2\n"
       "type hello world\n"
       "\n"
-      "back\npause\nresume\nwindows\ntree\nshot out/home.png\npaint 12\npaint all\n");
+      "back\npause\nresume\nwindows\ntree\nshot out/home.png\npaint 12\npaint all\n"
+      "open\nopen fox_meadow\ndismiss\n");
   auto script = ParseScript(in, "journey");
   ASSERT_TRUE(script) << script.message();
-  ASSERT_EQ(script->size(), 18u);
+  ASSERT_EQ(script->size(), 21u);
   EXPECT_EQ((*script)[0].number, 2);
   EXPECT_DOUBLE_EQ(std::get<WaitWindow>((*script)[1].command).seconds, kDefaultWindowWaitSeconds);
   EXPECT_DOUBLE_EQ(std::get<WaitWindow>((*script)[2].command).seconds, 3);
@@ -37,6 +38,9 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
   EXPECT_EQ(std::get<Shot>((*script)[15].command).file, "out/home.png");
   EXPECT_EQ(std::get<Paint>((*script)[16].command).count, 12);
   EXPECT_EQ(std::get<Paint>((*script)[17].command).count, Paint::kAll);
+  EXPECT_EQ(std::get<Open>((*script)[18].command).picture, "") << "the first free picture not yet finished";
+  EXPECT_EQ(std::get<Open>((*script)[19].command).picture, "fox_meadow");
+  EXPECT_TRUE(std::holds_alternative<Dismiss>((*script)[20].command));
 }
 
 TEST(DriveScript, ABadLineNamesItsNumberAndWhy) {
@@ -56,6 +60,8 @@ TEST(DriveScript, ABadLineNamesItsNumberAndWhy) {
       {"paint", "number of rooms or 'all'"},
       {"paint 0", "number of rooms or 'all'"},
       {"paint 2.5", "number of rooms or 'all'"},
+      {"open fox meadow", "at most one picture name"},
+      {"dismiss all", "takes nothing"},
   };
   for (const auto& bad : kBad) {
     std::istringstream in(std::string("wait 1\n") + bad.line + "\n");

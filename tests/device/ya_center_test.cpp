@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "data/paths/path_define.h"
 #include "device/packages/ya_game_loader.h"
 #include "device_fixture.h"
 #include "engine/io/asset_package.h"
@@ -47,6 +48,7 @@ class YACenterTest : public device_test::DeviceTest {
   void TearDown() override {
     YAResponse::OnLoadYAFinish.RemoveAll(listener.Get());
     YAResponse::OnLoadYAProgress.RemoveAll(listener.Get());
+    fs::remove_all(PathDefine::persistentDataPath());  // where the packages keep their files
     DeviceTest::TearDown();
   }
 

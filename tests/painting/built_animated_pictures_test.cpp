@@ -7,7 +7,9 @@
 
 #include "engine/io/bundle.h"
 #include "engine/io/file.h"
+#include "engine/io/text_asset.h"
 #include "engine/scene/node.h"
+#include "framework/json/json_value.h"
 #include "painting/animated/ap_anim_player.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/animated/ap_area_mark.h"
@@ -103,6 +105,37 @@ TEST_F(BuiltAnimatedPictureTest, EveryAreaIsReachedByRoomsAndStartsOncePainted) 
     Frames(2);
   }
   EXPECT_EQ(kinds, (std::set<std::string>{"Active", "Animation", "Animator", "Material", "Particle", "Skeleton"}));
+}
+
+// The list cells of an animated picture play its frames: both bundles must open, name themselves as their files, and
+// hold a record whose frames are there and move.
+TEST_F(BuiltAnimatedPictureTest, EveryAnimatedPictureHasItsCellAnimationAsLinesAndColoured) {
+  for (const std::string& name : BuiltScenes()) {
+    for (const std::string kind : {"fa_line_", "fa_color_"}) {
+      const std::string file = kind + name + ".aba";
+      SCOPED_TRACE(file);
+      auto bytes = engine::ReadFile(Cdn() / "FAPic/Android" / file);
+      ASSERT_TRUE(bytes) << bytes.message();
+      auto bundle = engine::Bundle::LoadFromMemory(std::move(*bytes), file);
+      ASSERT_TRUE(bundle) << bundle.message() << ": the frame bundles are plain";
+      EXPECT_EQ((*bundle)->InternalName(), file);
+      auto record = (*bundle)->LoadAsset<engine::TextAsset>(kind + name);
+      ASSERT_TRUE(record);
+      const Game::JsonValue json = *Game::JsonValue::Parse(record->Text());
+      ASSERT_TRUE(json.Find("fps") && json.Find("textures"));
+      EXPECT_GT(json.Find("fps")->GetInt64().value_or(0), 0);
+      const auto& textures = json.Find("textures")->items();
+      ASSERT_GE(textures.size(), 2u);
+      std::vector<std::string> frames;
+      for (const Game::JsonValue& texture : textures) {
+        ASSERT_TRUE(texture.GetString());
+        auto frame = (*bundle)->LoadAsset<engine::TextAsset>(*texture.GetString());
+        ASSERT_TRUE(frame) << texture.Dump();
+        frames.emplace_back(frame->Text());
+      }
+      EXPECT_NE(frames[0], frames[1]) << "the frames move";
+    }
+  }
 }
 
 }  // namespace

@@ -5,16 +5,21 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cstring>
+
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
+#include "engine/io/bundle.h"
 #include "engine/io/file.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
+#include "painting/animated/ap_animation_controller.h"
 #include "painting/export/share_manager.h"
 #include "painting/numbers/number_controller.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "painting_fixture.h"
+#include "picture/bundle/assetbundle_data_parser.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
@@ -267,6 +272,63 @@ TEST_F(PaintRenderTest, AFrameThatCannotBeWrittenEndsTheRecordingAndNoVideoIsMad
   EXPECT_EQ(ShareManager::VideoCachePath(".."), "");
   EXPECT_EQ(ShareManager::VideoCachePath("a/b"), "");
   EXPECT_EQ(ShareManager::VideoCachePath(std::string("a\0b", 3)), "");
+}
+
+// An animated picture draws its scene into a target that the picture shows only inside the areas that have started:
+// once the rooms under the coral reef's areas are painted, the bubbles and the little fish move there, and nowhere
+// else.
+TEST_F(PaintRenderTest, AnAnimatedPictureMovesOnlyInsideItsStartedAreas) {
+  auto wrapped = engine::ReadFile(Cdn() / "APScene/Android/coral_reef.aba");
+  ASSERT_TRUE(wrapped) << wrapped.message();
+  auto bytes = AssetbundleDataParser::DecodeBundleBytes(*wrapped);
+  ASSERT_TRUE(bytes);
+  auto bundle = engine::Bundle::LoadFromMemory(std::move(*bytes), "coral_reef.aba");
+  ASSERT_TRUE(bundle) << bundle.message();
+  const auto animated = APAnimationController::InstanceNotAutoCreate();
+  ASSERT_TRUE(animated);
+  animated->SetAPScene(engine::Ref<engine::Object>(*bundle));
+  Open(Picture("coral_reef"), "coral_reef");
+  Frames(3);
+  ASSERT_TRUE(controller->IsUseAPScene());
+
+  std::vector<int> areaRooms;
+  for (const APAnimationController::AnimAreaInfo& info : animated->AreaInfos()) {
+    for (const auto& room : info.rooms) areaRooms.push_back(room->roomID);
+  }
+  const auto model = controller->GetCurrentPaintTextureData();
+  for (int id : areaRooms) {
+    const auto room = model->GetRoom(id);
+    if (!room || controller->GetCurrentRuntimeData()->IsPainted(*room)) continue;
+    SelectColor(room->groupID);
+    Tap(CenterOf(id));
+  }
+  Frames(30);
+  auto first = engine::RenderSystem::Capture();
+  ASSERT_TRUE(first);
+  Frames(90);
+  auto second = engine::RenderSystem::Capture();
+  ASSERT_TRUE(second);
+  SaveShot(*second, "paint_coral_alive");
+
+  // A scene point (10 x 10 units over the picture) on the captured screen, which is half the screen's size.
+  const auto screenOf = [&](float sx, float sy) {
+    const glm::vec2 screen = controller->GridPosToScreenPos(static_cast<int>((sx + 5) / 10 * model->width),
+                                                            static_cast<int>((sy + 5) / 10 * model->height));
+    return glm::ivec2(screen / 2.0f);
+  };
+  const auto changed = [&](glm::vec2 low, glm::vec2 high) {
+    const glm::ivec2 a = screenOf(low.x, low.y), b = screenOf(high.x, high.y);
+    int count = 0;
+    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y) {
+      for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) {
+        count += std::memcmp(first->Row(y) + 4 * x, second->Row(y) + 4 * x, 3) != 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(changed({-4.9f, -0.4f}, {-2.0f, 4.0f}), 50) << "the bubbles rise in the water on the left";
+  EXPECT_GT(changed({-1.2f, 1.8f}, {3.6f, 3.6f}), 50) << "the little fish swims in its band";
+  EXPECT_EQ(changed({-1.0f, -4.8f}, {2.0f, -2.5f}), 0) << "the sea floor has no area and stays still";
 }
 
 }  // namespace

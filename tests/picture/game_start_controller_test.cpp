@@ -3,18 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/prefs/game_prefs.h"
 #include "data/caches/image_data_cache.h"
 #include "data/paths/path_define.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "framework/util/y_tools.h"
 #include "picture/container/image_data.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
+#include "picture/model/paint_setting.h"
 #include "picture_test_support.h"
 
 namespace Tessary {
@@ -132,6 +137,34 @@ TEST_F(GameStartControllerTest, AStoppedLoaderNeverEntersAndGivesItsDataBack) {
   EXPECT_EQ(StateOf("owl"), State::Idle);
   kept.Dispose();
   EXPECT_EQ(owl->referenceCount(), 0);
+}
+
+TEST_F(GameStartControllerTest, EnteringTakesThePlayersFillAnimationSetting) {
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) /
+      ("game_start_controller_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+       ".sqlite");
+  std::filesystem::remove(file);
+  ASSERT_TRUE(engine::Preferences::Open(file));
+  struct Case {
+    std::optional<bool> setting;
+    bool animated;
+  };
+  // Without a setting it is on, on a device that is not a low-end one.
+  for (const Case& test : {Case{false, false}, Case{std::nullopt, true}, Case{true, true}, Case{false, false}}) {
+    if (test.setting) {
+      Game::GamePrefs::SetBool("FillAnimationStatus", *test.setting);
+    } else {
+      Game::GamePrefs::DeleteKey("FillAnimationStatus");
+    }
+    PaintSetting::AllowPaintTween = !test.animated;
+    GameStartLoader loader("fox");
+    loader.OnLoadFinish(Entry("fox"), LoadResultType::Success);
+    EXPECT_EQ(PaintSetting::AllowPaintTween, test.animated) << (test.setting ? *test.setting ? "on" : "off" : "none");
+    GameStartLoadStateManager::Instance()->SetState("fox", State::Idle);
+  }
+  engine::Preferences::Close();
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 }  // namespace

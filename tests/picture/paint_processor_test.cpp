@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "picture/container/image_data_parser.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
+#include "picture/tasks/task_managers.h"
 #include "picture/textures/paint_texture.h"
 #include "picture_test_support.h"
 
@@ -144,6 +148,27 @@ TEST_F(PaintProcessorTest, AResetDuringTheFirstFillIsSafe) {
   ASSERT_TRUE(RunFramesUntil([&] { return ready; }));
   EXPECT_FALSE(processor.GetPaintTexture());
   EXPECT_FALSE(processor.Tick());
+}
+
+TEST_F(PaintProcessorTest, TheFirstFillDoesNotReadTheModelAfterItsStart) {
+  // The painting's reset disposes of the model and clears the grid while the worker may not have filled yet.
+  model = Process(std::make_shared<const ImageData>(Picture(false)), false).model;
+  ASSERT_TRUE(model);
+  std::atomic<bool> go = false;
+  PaintTaskManager::Instance()->AddTask(
+      [&go] {
+        while (!go) std::this_thread::yield();
+      },
+      {});
+  bool ready = false;
+  processor.Create(model, [&ready] { ready = true; });
+  model->Dispose();
+  GridCoreData::ClearCurrent();
+  go = true;
+  ASSERT_TRUE(RunFramesUntil([&] { return ready; }));
+  EXPECT_EQ(Pixel(0, 1), (Color32{200, 10, 10, 0})) << "the region waits in its colour";
+  EXPECT_EQ(Pixel(2, 1), kBlack) << "a line";
+  EXPECT_EQ(Pixel(3, 1), kBlack) << "the invalid region";
 }
 
 }  // namespace

@@ -129,10 +129,14 @@ TEST(PaintRoomAnimRenderer, TheDiscReachesTheFarthestCornerAndLastsByArea) {
   renderer.Tick(0.25f);
   EXPECT_TRUE(renderer.isFinish());
 
+  EXPECT_EQ(renderer.TweenRect(), glm::vec4(0, 0, 1100.f / 2048, 1000.f / 2048));
+
   room->bounds = RoomBounds(5, 5, 7, 7);  // one pixel
   renderer.Prepare(16, 16, rooms, 5, 7, false, 0.5f, 0.2f, ColorChannel::B);
   EXPECT_TRUE(std::isfinite(renderer.m_Center.x) && std::isfinite(renderer.m_Aspect) &&
               std::isfinite(renderer.m_EndRadius));
+  // The disc is drawn over a quad of that one pixel, not over nothing.
+  EXPECT_EQ(renderer.TweenRect(), glm::vec4(5.f / 16, 7.f / 16, 1.f / 16, 1.f / 16));
 }
 
 }  // namespace

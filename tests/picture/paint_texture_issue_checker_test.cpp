@@ -13,6 +13,8 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/node.h"
 #include "framework/util/y_tools.h"
+#include "picture_test_support.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 namespace {
@@ -77,6 +79,21 @@ TEST_F(PaintTextureIssueCheckerTest, TheReportListIsReadOnceAndRewrittenAtEveryC
   std::filesystem::remove(list);
   GameResponse::Data::onSaveGameDataCheckPoint(std::make_shared<SaveGameDataCheckPointArgs>());
   EXPECT_EQ(FileUtil::ReadAllText(list), R"([{"picNameID":"fox","paintID":3}])");
+}
+
+TEST_F(PaintTextureIssueCheckerTest, LowMemorySignalsAreStampedAndLogged) {
+  const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  ASSERT_TRUE(sdk);
+  const PaintTextureIssueChecker& checker = *PaintTextureIssueChecker::Instance();
+  EXPECT_EQ(checker.MemoryWarning().TriggerDate, "empty");
+  testing_support::LogCapture log;
+  sdk->onApplicationReceiveMemoryWarning();
+  EXPECT_NE(checker.MemoryWarning().TriggerDate, "empty");
+  EXPECT_TRUE(log.Has(R"(Trigger memory warning, {"Type":"MemoryWarning","TriggerDate":")"));
+  EXPECT_EQ(checker.TrimMemory().TriggerDate, "empty");
+  sdk->onApplicationReceiveTrimMemory(0);
+  EXPECT_TRUE(log.Has(R"(Trigger trim memory, {"Type":"TrimMemory","TriggerDate":")"));
+  EXPECT_EQ(checker.TrimMemory().TriggerDate.back(), 'Z');
 }
 
 }  // namespace

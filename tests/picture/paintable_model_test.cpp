@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "data/caches/data_cache_manager.h"
+#include "data/caches/texture_cache.h"
+#include "engine/scene/node.h"
+
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_color_util.h"
+#include "picture/model/paint_texture_data.h"
 #include "picture/model/paint_util.h"
 #include "picture/model/room.h"
 #include "picture/model/room_bounds.h"
@@ -119,6 +124,25 @@ TEST_F(PaintableModelTest, TheLargestRegionIsTheFirstOfEqualsAndCentresOnLinesHa
   rooms[0]->centerGrid = 8;
   EXPECT_FLOAT_EQ(PaintUtil::CalcRoomGridDistance(rooms[0].get(), &room, true), 8.f);
   EXPECT_FLOAT_EQ(PaintUtil::CalcRoomGridDistance(rooms[0].get(), nullptr, true), 0.f);
+}
+
+TEST(PaintTextureData, ACachedLineTextureIsGivenBackToTheCacheAtDisposal) {
+  const engine::Ref<FD::DataCacheManager> caches = FD::DataCacheManager::Instance();
+  ASSERT_TRUE(caches);
+  const engine::Ref<engine::Node> texture = engine::Node::Create("texture");
+  const auto entry =
+      caches->CacheTexture("fox", PicTextureType::NoPaint_High, PicAspectType::Wallpaper, texture, false);
+  ASSERT_TRUE(entry);
+  entry->Retain();
+  entry->Retain();
+  PaintTextureData own{.picNameID = "fox", .isWallpaper = true, .isNewLineTex = true};
+  own.Dispose();
+  EXPECT_EQ(entry->referenceCount(), 2) << "a texture made for the picture is not the cache's";
+  PaintTextureData cached{.picNameID = "fox", .isWallpaper = true, .isNewLineTex = false};
+  cached.Dispose();
+  EXPECT_EQ(entry->referenceCount(), 1);
+  engine::Scenes::Clear();
+  engine::DestroyAllKept();
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ class PictureTest : public testing::Test {
 
   /// Processes a container as the paint controller does and waits for the completion.
   Outcome Process(std::shared_ptr<const ImageData> data, bool extrude = true) {
-    auto task = std::make_shared<TextureProcessTask>(std::move(data), "picture", RoomGroupSortType::MostRoomsFirst,
+    auto task = std::make_shared<TextureProcessTask>(std::move(data), "picture", RoomGroupSortType::色块最多的排前面,
                                                      true, extrude);
     auto outcome = std::make_shared<Outcome>();
     task->onComplete = [outcome](Task& finished) {

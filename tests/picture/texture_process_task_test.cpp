@@ -310,7 +310,7 @@ ImageData Large() {
 TEST_F(TextureProcessTaskTest, ForceStopsAtAnyMomentLeaveNoModelAndTheNextPictureOpens) {
   const auto large = Share(Large());
   for (int delay_us : {0, 300, 1000, 3000, 8000, 20000}) {
-    auto task = std::make_shared<TextureProcessTask>(large, "stopped", RoomGroupSortType::MostRoomsFirst, true, true);
+    auto task = std::make_shared<TextureProcessTask>(large, "stopped", RoomGroupSortType::色块最多的排前面, true, true);
     bool called = false;
     task->onComplete = [&called](Task&) { called = true; };
     task->Start();
@@ -329,13 +329,55 @@ TEST_F(TextureProcessTaskTest, ForceStopsAtAnyMomentLeaveNoModelAndTheNextPictur
   }
 }
 
+TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnce) {
+  // The painting's reset stops the task and clears the grid in one go, while the worker is still busy with it.
+  const auto large = Share(Large());
+  const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
+  ASSERT_TRUE(manager);
+  for (int delay_us : {0, 500, 2000, 6000, 15000}) {
+    auto task = std::make_shared<TextureProcessTask>(large, "reset", RoomGroupSortType::色块最多的排前面, true, true);
+    task->Start();
+    const std::shared_ptr<GridCoreData> grid = GridCoreData::current;
+    ASSERT_TRUE(grid);
+    while (!manager->GetCurrentRunningTaskName()) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
+    task->ForceStop();
+    GridCoreData::ClearCurrent();
+    ASSERT_TRUE(RunFramesUntil([&] { return task->IsCompleted(); })) << delay_us;
+    EXPECT_FALSE(task->GetResult()) << delay_us;
+    EXPECT_FALSE(GridCoreData::current) << delay_us;
+    // The worker never wrote into the grid that was let go, and that grid holds no memory any more.
+    EXPECT_EQ(grid->roomIDs.capacity(), 0u) << delay_us;
+    EXPECT_EQ(grid->lineFactors.capacity(), 0u) << delay_us;
+    task->Dispose();
+  }
+  const Outcome next = Process(Share(Strips(8, 8, {3})));
+  ASSERT_TRUE(next.model);
+  EXPECT_EQ(next.model->gridData->roomIDs.size(), 64u);
+}
+
+TEST_F(TextureProcessTaskTest, AStoppedTaskThatTookTheGridLetsItGoWhenItCompletes) {
+  // A playback broken off while its picture is processed leaves the grid to the task, which builds no model for it.
+  auto task = std::make_shared<TextureProcessTask>(Share(Large()), "broken off", RoomGroupSortType::色块最多的排前面,
+                                                   true, true);
+  task->Start();
+  ASSERT_TRUE(GridCoreData::current);
+  task->ForceStop();
+  ASSERT_TRUE(RunFramesUntil([&] { return task->IsCompleted(); }));
+  EXPECT_FALSE(GridCoreData::current);
+  task->Dispose();
+
+  const Outcome next = Process(Share(Strips(8, 8, {3})));
+  EXPECT_TRUE(next.model) << "the next picture does not wait for the stopped one's grid";
+}
+
 TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithoutTakingIt) {
   const Outcome first = Process(Share(Strips(8, 8, {3})));
   ASSERT_TRUE(first.model);
   const std::shared_ptr<GridCoreData> previous = GridCoreData::current;
 
   auto waiting = std::make_shared<TextureProcessTask>(Share(Strips(8, 8, {3})), "waiting",
-                                                      RoomGroupSortType::MostRoomsFirst, true, true);
+                                                      RoomGroupSortType::色块最多的排前面, true, true);
   waiting->Start();
   for (int frame = 0; frame < 5; ++frame) engine::Frame::Run(0);
   EXPECT_FALSE(waiting->IsCompleted());
@@ -352,7 +394,7 @@ TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithou
 
 TEST_F(TextureProcessTaskTest, DestroyingTheManagerDuringAnAnalysisStopsIt) {
   auto task =
-      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::MostRoomsFirst, true, true);
+      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::色块最多的排前面, true, true);
   bool called = false;
   task->onComplete = [&called](Task&) { called = true; };
   task->Start();

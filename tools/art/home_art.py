@@ -7,6 +7,7 @@ of the empty and waiting pages carry the palette. Run it again after changing a 
 
     tools/art/home_art.py [build/release/bin/veyrin-pack]
 """
+import math
 import pathlib
 import subprocess
 import sys
@@ -156,10 +157,13 @@ def like_skeleton():
                   "heart_line": {"attachment": [[0, None]]}}
     for i, colour in enumerate(SPARK_COLOURS):
         bone = f"spark_{i}"
-        bones.append({"name": bone, "parent": "root", "rotation": i * 60 + 30})
+        bones.append({"name": bone, "parent": "root"})
+        angle = math.radians(i * 60 + 30)
+        out = (math.cos(angle), math.sin(angle))
         slots.append({"name": bone, "bone": bone})
         attachments[bone] = {"spark": {"region": "spark", "size": [34, 34]}}
-        like_bones[bone] = {"translate": [[0, 60, 0], [0.7, 150, 0, "OutCubic"]],
+        like_bones[bone] = {"translate": [[0, 60 * out[0], 60 * out[1]],
+                                          [0.7, 150 * out[0], 150 * out[1], "OutCubic"]],
                             "scale": [[0, 0.4, 0.4], [0.25, 1, 1, "OutQuad"], [0.7, 0.3, 0.3, "InQuad"]]}
         like_slots[bone] = {"attachment": [[0, "spark"]],
                             "color": [[0, colour + "00"], [0.12, colour + "FF"], [0.4, colour + "FF"],

@@ -9,6 +9,7 @@
 #include "engine/io/file.h"
 #include "engine/io/image.h"
 #include "tools/pack/bundle_packer.h"
+#include "tools/pack/frame_packer.h"
 #include "tools/pack/picture_packer.h"
 #include "tools/pack/svg_render.h"
 
@@ -94,6 +95,18 @@ int main(int argc, char** argv) {
   bundle_command->add_option("--name", bundle.name, "The internal name; the file name of the output by default");
   bundle_command->add_flag("--scramble", bundle.scramble, "Wrap it as a downloaded scene bundle");
 
+  pack::FrameOptions frames;
+  CLI::App* frames_command =
+      app.add_subcommand("frames", "Make an animated picture's cell animation, as lines and as coloured");
+  frames_command->add_option("svg", frames.svg, "The drawing, with its later frames in classes fa-1 to fa-3")
+      ->required()
+      ->check(CLI::ExistingFile);
+  frames_command->add_option("line", frames.line_out, "The bundle of line frames to write")->required();
+  frames_command->add_option("colour", frames.colour_out, "The bundle of coloured frames to write")->required();
+  frames_command->add_option("--frames", frames.frames, "How many frames")->check(CLI::Range(2, 4));
+  frames_command->add_option("--fps", frames.fps, "Frames a second")->check(CLI::Range(1, 30));
+  frames_command->add_flag("--ping-pong", frames.ping_pong, "Play forth and back rather than round");
+
   CLI11_PARSE(app, argc, argv);
   engine::log::SetQuiet(true);
 
@@ -117,6 +130,13 @@ int main(int argc, char** argv) {
   }
   if (picture_command->parsed()) return RunPicture(picture, verbose);
   if (image_command->parsed()) return RunImage(image_svg, image_out, image_width, image_height);
+  if (frames_command->parsed()) {
+    if (engine::Status packed = pack::PackFrames(frames); !packed) {
+      std::fprintf(stderr, "veyrin-pack: %s\n", packed.message().c_str());
+      return 1;
+    }
+    return 0;
+  }
   if (bundle_command->parsed()) {
     if (engine::Status packed = pack::PackBundle(bundle); !packed) {
       std::fprintf(stderr, "veyrin-pack: %s\n", packed.message().c_str());

@@ -31,17 +31,22 @@ constexpr int kColourImageQuality = 92;
 constexpr size_t kMostRegions = 65534;
 
 // Sub-colour parts are drawn apart: hidden from the main colours, alone in their own render. Tints (class "tint":
-// gradients, shading) belong to the colour image only.
-constexpr const char* kFillsCss =
-    "* { stroke: none !important; } .sub, .sub *, .tint, .tint * { visibility: hidden !important; }";
+// gradients, shading) belong to the colour image only. The later frames of an animated picture's cell animation
+// (classes "fa-1" to "fa-3") belong to no render of the picture itself.
+const std::string kLaterFrames = ".fa-1, .fa-1 *, .fa-2, .fa-2 *, .fa-3, .fa-3 *";
+const std::string kPictureCss = kLaterFrames + " { visibility: hidden !important; }";
+const std::string kFillsCss = "* { stroke: none !important; } .sub, .sub *, .tint, .tint *, " + kLaterFrames +
+                              " { visibility: hidden !important; }";
 // Strokes in black over white fills, so that a shape drawn later hides the strokes beneath it.
-constexpr const char* kStrokesCss =
+const std::string kStrokesCss =
     "* { fill: #ffffff !important; fill-opacity: 1 !important; opacity: 1 !important; }"
     " [fill=\"none\"], [fill=\"none\"] * { fill: none !important; }"
     " [stroke]:not([stroke=\"none\"]) { stroke: #000000 !important; stroke-opacity: 1 !important; }"
-    " .sub, .sub *, .tint, .tint * { visibility: hidden !important; }";
-constexpr const char* kSubCss =
-    "* { stroke: none !important; visibility: hidden !important; } .sub, .sub * { visibility: visible !important; }";
+    " .sub, .sub *, .tint, .tint *, " +
+    kLaterFrames + " { visibility: hidden !important; }";
+const std::string kSubCss =
+    "* { stroke: none !important; visibility: hidden !important; } .sub, .sub * { visibility: visible !important; } " +
+    kLaterFrames + " { visibility: hidden !important; }";
 
 using Clock = std::chrono::steady_clock;
 
@@ -340,7 +345,7 @@ engine::Result<PictureReport> PackPicture(const PictureOptions& options) {
   if (!icon_png) return icon_png.error();
   data.imageIconBytes = *icon_png;
   if (options.colour_image) {
-    engine::Result<engine::Image> full = svg.Render(w, h, "", false);
+    engine::Result<engine::Image> full = svg.Render(w, h, kPictureCss, false);
     if (!full) return full.error();
     const ColourMap painted = ColoursOf(*full);
     for (size_t i = 0; i < painted.colours.size(); ++i) SetPixel(&full->pixels[4 * i], painted.colours[i], 255);

@@ -1,5 +1,5 @@
-// Sprites of an animated picture that twinkle on the scene's clock: each brightens and fades in turn, its phase
-// taken from where it stands, so that a field of them never pulses as one.
+// Sprites of an animated picture that twinkle on the scene's clock: each glows gold and then white in turn, its
+// phase taken from where it stands, so that a field of them never pulses as one.
 uniform mat4 _MatrixMVP;
 uniform sampler2D _MainTex;
 uniform float _APTime;
@@ -31,8 +31,8 @@ out vec4 o_color;
 
 void main() {
   vec4 color = texture(_MainTex, v_uv) * v_color;
+  // The colour, not the coverage, pulses: from warm gold to white, so that the star never turns grey over the sky.
   float pulse = 0.5 + 0.5 * sin(_APTime * _Speed + v_phase);
-  color.a *= 0.25 + 0.75 * pulse;
-  color.rgb = mix(color.rgb, vec3(1.0), 0.35 * pulse);
+  color.rgb = mix(color.rgb * vec3(1.0, 0.82, 0.42), vec3(1.0), pulse);
   o_color = color;
 }

@@ -54,7 +54,7 @@ void AdManager::StartAdLogic() {
 
 engine::Routine AdManager::PollAvailability() {
   while (true) {
-    co_await engine::Seconds(CheckInterval);
+    co_await m_YieldWait_CheckInterval;
     CheckVideo(false);
     co_await engine::NextFrame{};
     CheckInterstitial(false);

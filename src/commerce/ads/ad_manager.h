@@ -145,6 +145,8 @@ class AdManager final : public Game::EngineSingleton<AdManager> {
   static inline float m_Timer_CheckInterstitialADShow = 0;
   static inline double m_VideoADShow_StartTime = 0;
 
+  /// The poll's reusable wait of `CheckInterval` seconds of game time.
+  engine::Seconds m_YieldWait_CheckInterval{CheckInterval};
   ADStateChecker m_ADStateChecker;
 };
 

@@ -23,21 +23,27 @@ using Counter = DeliveryMilestones::Counter;
 
 struct CounterRow {
   Counter counter;
-  const char* key;        ///< The first generation's event key; the second appends "_new".
+  const char* key;        ///< The first generation's event key.
+  const char* keyNew;     ///< The second generation's event key.
   int configType;         ///< The member of `DeliberConfigType` (and `_New`) that names its configuration.
   const char* errorText;  ///< The log line when its check fails.
 };
 
+using First = DeliveryStatisticser;
+using Second = DeliveryStatisticser_New;
+
 // In the order the conditions are built: finish, video, hint, bucket, paint time, purchase, start, interstitial.
 constexpr CounterRow kCounters[] = {
-    {Counter::Finish, "u_finish_count", 0, "Delivery check finish picture error"},
-    {Counter::Video, "u_watch_video", 1, "Delivery watch video error"},
-    {Counter::Hint, "u_use_hint", 3, "Delivery used hint error "},
-    {Counter::Bucket, "u_use_bucket", 4, "Delivery used bucket error"},
-    {Counter::ColorTime, "u_color_time", 5, "Delivery color time error"},
-    {Counter::Purchase, "u_purchase", 6, "Delivery purchase error: "},
-    {Counter::Start, "u_start_count", 7, "Delivery enter picture count error"},
-    {Counter::Inner, "u_watch_inter", 2, "Delivery inner count error"},
+    {Counter::Finish, First::DeliveryKeyOfFinishPicture, Second::DeliveryKeyOfFinishPicture, 0,
+     "Delivery check finish picture error"},
+    {Counter::Video, First::DeliveryKeyOfWatchVideo, Second::DeliveryKeyOfWatchVideo, 1, "Delivery watch video error"},
+    {Counter::Hint, First::DeliveryKeyOfUseHint, Second::DeliveryKeyOfUseHint, 3, "Delivery used hint error "},
+    {Counter::Bucket, First::DeliveryKeyOfUseBucket, Second::DeliveryKeyOfUseBucket, 4, "Delivery used bucket error"},
+    {Counter::ColorTime, First::DeliveryKeyOfColorTime, Second::DeliveryKeyOfColorTime, 5, "Delivery color time error"},
+    {Counter::Purchase, First::DeliveryKeyOfPurchase, Second::DeliveryKeyOfPurchase, 6, "Delivery purchase error: "},
+    {Counter::Start, First::DeliveryKeyOfStartPaint, Second::DeliveryKeyOfStartPaint, 7,
+     "Delivery enter picture count error"},
+    {Counter::Inner, First::DeliveryKeyOfInner, Second::DeliveryKeyOfInner, 2, "Delivery inner count error"},
 };
 
 const CounterRow& RowOf(Counter counter) {
@@ -70,7 +76,8 @@ std::optional<int> ParseInt(const std::optional<std::string>& text) {
 }  // namespace
 
 std::string DeliveryMilestones::EventKey(Counter counter) const {
-  return std::string(RowOf(counter).key) + (generation.second ? "_new" : "");
+  const CounterRow& row = RowOf(counter);
+  return generation.second ? row.keyNew : row.key;
 }
 
 std::optional<std::string> DeliveryMilestones::ConfigText(Counter counter) const {

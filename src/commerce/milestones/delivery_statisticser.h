@@ -61,12 +61,23 @@ class DeliveryMilestones {
 /// The first generation of the delivery milestones.
 class DeliveryStatisticser final : public Game::EngineSingleton<DeliveryStatisticser> {
  public:
+  static constexpr const char* DeliveryKeyOfFinishPicture = "u_finish_count";
+  static constexpr const char* DeliveryKeyOfInner = "u_watch_inter";
+  static constexpr const char* DeliveryKeyOfWatchVideo = "u_watch_video";
+  static constexpr const char* DeliveryKeyOfUseHint = "u_use_hint";
+  static constexpr const char* DeliveryKeyOfUseBucket = "u_use_bucket";
+  static constexpr const char* DeliveryKeyOfColorTime = "u_color_time";
+  static constexpr const char* DeliveryKeyOfPurchase = "u_purchase";
+  static constexpr const char* DeliveryKeyOfStartPaint = "u_start_count";
+
   ~DeliveryStatisticser() override;
   void CheckFinishPicture(int finishedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Finish, finishedCount); }
   void CheckWatchVideo(int watchedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Video, watchedCount); }
   void CheckInnerCount(int innerCount) { rules.CheckInnerCount(innerCount); }
-  void CheckUsedHintCount(int count) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, count); }
-  void CheckUsedBucketCount(int count) { rules.CheckCounter(DeliveryMilestones::Counter::Bucket, count); }
+  void CheckUsedHintCount(int usedHintCount) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, usedHintCount); }
+  void CheckUsedBucketCount(int usedBucketCount) {
+    rules.CheckCounter(DeliveryMilestones::Counter::Bucket, usedBucketCount);
+  }
   void CheckPaintTime(float paintTime) { rules.CheckPaintTime(paintTime); }
   void CheckPurchase(const std::string& productId) { rules.CheckPurchase(productId); }
   void CheckStartPictureCount(int startCount) { rules.CheckCounter(DeliveryMilestones::Counter::Start, startCount); }
@@ -83,12 +94,23 @@ class DeliveryStatisticser final : public Game::EngineSingleton<DeliveryStatisti
 /// The second generation of the delivery milestones.
 class DeliveryStatisticser_New final : public Game::EngineSingleton<DeliveryStatisticser_New> {
  public:
+  static constexpr const char* DeliveryKeyOfFinishPicture = "u_finish_count_new";
+  static constexpr const char* DeliveryKeyOfInner = "u_watch_inter_new";
+  static constexpr const char* DeliveryKeyOfWatchVideo = "u_watch_video_new";
+  static constexpr const char* DeliveryKeyOfUseHint = "u_use_hint_new";
+  static constexpr const char* DeliveryKeyOfUseBucket = "u_use_bucket_new";
+  static constexpr const char* DeliveryKeyOfColorTime = "u_color_time_new";
+  static constexpr const char* DeliveryKeyOfPurchase = "u_purchase_new";
+  static constexpr const char* DeliveryKeyOfStartPaint = "u_start_count_new";
+
   ~DeliveryStatisticser_New() override;
   void CheckFinishPicture(int finishedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Finish, finishedCount); }
   void CheckWatchVideo(int watchedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Video, watchedCount); }
   void CheckInnerCount(int innerCount) { rules.CheckInnerCount(innerCount); }
-  void CheckUsedHintCount(int count) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, count); }
-  void CheckUsedBucketCount(int count) { rules.CheckCounter(DeliveryMilestones::Counter::Bucket, count); }
+  void CheckUsedHintCount(int usedHintCount) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, usedHintCount); }
+  void CheckUsedBucketCount(int usedBucketCount) {
+    rules.CheckCounter(DeliveryMilestones::Counter::Bucket, usedBucketCount);
+  }
   void CheckPaintTime(float paintTime) { rules.CheckPaintTime(paintTime); }
   void CheckPurchase(const std::string& productId) { rules.CheckPurchase(productId); }
   void CheckStartPictureCount(int startCount) { rules.CheckCounter(DeliveryMilestones::Counter::Start, startCount); }

@@ -89,21 +89,25 @@ std::optional<std::string> LiquidityStatistics::GetConfig(LiguidityType kind) co
 
 void LiquidityStatistics::UpdataAllConditionData() {
   mLiquidityConditionDict.clear();
-  for (int k = 0; k < kKindCount; ++k) {
-    const auto kind = static_cast<LiguidityType>(k);
-    const std::optional<std::string> text = GetConfig(kind);
-    if (!text) continue;
-    if (auto conditions = ParseToConditions(*text); conditions && !conditions->empty()) {
-      mLiquidityConditionDict[kind] = std::move(*conditions);
-    }
+  for (int k = 0; k < kKindCount; ++k) UpdateCondition(mLiquidityConditionDict, static_cast<LiguidityType>(k));
+}
+
+void LiquidityStatistics::UpdateCondition(std::map<LiguidityType, std::vector<LiguidityCondition>>& map,
+                                          LiguidityType kind) const {
+  const std::optional<std::string> text = GetConfig(kind);
+  if (!text) return;
+  if (auto conditions = ParseToConditions(*text); conditions && !conditions->empty()) {
+    map[kind] = std::move(*conditions);
   }
 }
 
 void LiquidityStatistics::UpdateAllLocalConfig() {
-  LiquidityStatisticsProxy* proxy = Proxy();
-  if (!proxy) return;
-  for (int k = 0; k < kKindCount; ++k) {
-    const auto kind = static_cast<LiguidityType>(k);
+  if (!Proxy()) return;
+  for (int k = 0; k < kKindCount; ++k) UpdateLocalConfig(static_cast<LiguidityType>(k));
+}
+
+void LiquidityStatistics::UpdateLocalConfig(LiguidityType kind) {
+  if (LiquidityStatisticsProxy* proxy = Proxy()) {
     proxy->SetLocalConfig(kind, ServerConfigHelper::GetConfig(Tessary::WireName(kind)).value_or(""));
   }
 }
@@ -149,20 +153,22 @@ std::optional<LiquidityStatistics::LiguidityConditionKey> LiquidityStatistics::P
     const std::string& text) {
   const std::vector<std::string> parts = Split(text, '_');
   if (parts.size() < 2) return std::nullopt;
+  std::optional<LiguidityConditionType> type = TryParseConditionType(parts[0]);
+  if (!type) return std::nullopt;
   LiguidityConditionKey key;
-  if (parts[0] == "t") {
-    key.conditionType = Type::t;
-  } else if (parts[0] == "r") {
-    key.conditionType = Type::r;
-  } else if (parts[0] == "e") {
-    key.conditionType = Type::e;
-  } else {
-    return std::nullopt;
-  }
+  key.conditionType = *type;
   std::optional<int> n = ParseInt(parts[1]);
   if (!n) return std::nullopt;
   key.conditionKey1 = *n;
   return key;
+}
+
+std::optional<LiquidityStatistics::LiguidityConditionType> LiquidityStatistics::TryParseConditionType(
+    const std::string& text) {
+  for (Type type : {Type::t, Type::r, Type::e}) {
+    if (text == WireName(type)) return type;
+  }
+  return std::nullopt;
 }
 
 double LiquidityStatistics::GetHourFromActivatedGame() const {

@@ -49,12 +49,18 @@ class LiquidityStatistics final : public Game::Singleton<LiquidityStatistics> {
   void CheckTotalCount(LiguidityType kind, int total);
 
   void UpdateAllLocalConfig();
+  /// Copies the server's text of the kind into the record; an absent or empty value keeps the stored one.
+  static void UpdateLocalConfig(LiguidityType kind);
   void UpdataAllConditionData();
+  /// Stores the kind's conditions in `map` when its text yields any.
+  void UpdateCondition(std::map<LiguidityType, std::vector<LiguidityCondition>>& map, LiguidityType kind) const;
   /// The stored server text of the kind when there is one, else the built-in text; none for a kind without either.
   std::optional<std::string> GetConfig(LiguidityType kind) const;
   static std::optional<std::vector<LiguidityCondition>> ParseToConditions(const std::string& text);
   static std::optional<LiguidityCondition> ParseToOneCondition(const std::string& text);
   static std::optional<LiguidityConditionKey> ParseToConditionKey(const std::string& text);
+  /// "t", "r" or "e", exactly.
+  static std::optional<LiguidityConditionType> TryParseConditionType(const std::string& text);
   static std::optional<std::string> BuiltInConfig(LiguidityType kind);
   bool CheckConditionKey(const LiguidityConditionKey& key) const;
   /// Hours since activation, fractional; -1 when now lies before it.

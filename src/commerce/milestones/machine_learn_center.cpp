@@ -17,18 +17,19 @@ void MachineLearnCenter::OnInit() {
   GameResponse::Common::onDataInitFinish.Add(this, &MachineLearnCenter::OnDataInitFinish);
 }
 
+std::string MachineLearnCenter::RetentionUrlPath() { return FD::Net::NetHosts::RetentionBase() + kRetentionPath; }
+
 std::string MachineLearnCenter::RetentionUrl(const std::string& userId, YTime::DateTime registerDate) {
   // The id is one path segment: a "/", "?" or "#" in it must not change what is asked.
-  return FD::Net::NetHosts::RetentionBase() + fmt::format(fmt::runtime(kRetentionPath),
-                                                          Game::ParseHelper::PercentEncode(userId),
-                                                          registerDate.Format("yyyyMMdd"));
+  return fmt::format(fmt::runtime(RetentionUrlPath()), Game::ParseHelper::PercentEncode(userId),
+                     registerDate.Format("yyyyMMdd"));
 }
 
-bool MachineLearnCenter::IsRequest(const std::string& state) {
+bool MachineLearnCenter::isRequest(const std::string& state) {
   return state != "yes" && state != "due" && state != "no" && state != "unKnown";
 }
 
-MachineLearnCenter::MLReturnState MachineLearnCenter::ParseResult(const std::string& data) {
+MachineLearnCenter::MLReturnState MachineLearnCenter::parseResult(const std::string& data) {
   MLReturnState state = MLReturnState::unKnown;
   const size_t colon = data.find(':');
   if (!data.empty() && colon != std::string::npos) {
@@ -45,7 +46,7 @@ MachineLearnCenter::MLReturnState MachineLearnCenter::ParseResult(const std::str
 }
 
 void MachineLearnCenter::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {
-  if (!IsRequest(Game::GamePrefs::GetString(kMLRetentionKey, ""))) return;
+  if (!isRequest(Game::GamePrefs::GetString(kMLRetentionKey, ""))) return;
   auto sdk = SDK::SDKManager::Instance();
   const std::string userId = sdk ? sdk->GetSDKUserID() : std::string();
   YTime::DateTime registered;
@@ -70,7 +71,7 @@ engine::Routine MachineLearnCenter::Send(std::string url, std::function<void(MLR
   while (!request->IsDone()) co_await engine::NextFrame{};
   const long status = request->ResponseCode();
   const bool failed = !request->Error().empty() || status < 200 || status >= 300;
-  action(failed ? MLReturnState::error : ParseResult(request->Text()));
+  action(failed ? MLReturnState::error : parseResult(request->Text()));
 }
 
 }  // namespace Tessary::ML

@@ -25,11 +25,13 @@ class MachineLearnCenter final : public Game::EngineSingleton<MachineLearnCenter
 
   VEYRIN_WIRE_ENUM_MEMBER(MLReturnState, yes, no, waiting, due, unKnown, error)
 
+  /// The request address format: the service's base address and the path, {0} the user id, {1} the register date.
+  static std::string RetentionUrlPath();
   /// The request address for a user and a register date: the service's base address and the path, with the id as
   /// one percent-encoded path segment.
   static std::string RetentionUrl(const std::string& userId, YTime::DateTime registerDate);
-  static bool IsRequest(const std::string& state);
-  static MLReturnState ParseResult(const std::string& data);
+  static bool isRequest(const std::string& state);
+  static MLReturnState parseResult(const std::string& data);
 
  private:
   void OnInit() override;

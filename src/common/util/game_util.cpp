@@ -1,7 +1,5 @@
 #include "common/util/game_util.h"
 
-#include "engine/ui/canvas_scaler.h"
-
 #include <charconv>
 #include <cmath>
 
@@ -12,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"

@@ -31,6 +31,9 @@ using Tessary::UI::ScrollViewCustomItemData;
 /// How long the list may take to settle on the picture's row, and a pop-up to go.
 constexpr double kSettleSeconds = 1;
 constexpr int kMostPopups = 20;
+/// How many more pages `open` asks for, and how long it gives each.
+constexpr int kMostPages = 8;
+constexpr double kPageSeconds = 2;
 /// The buttons by which a player closes a pop-up, tried in this order before the back key.
 constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn", "close_btn", "btn_ok", "okBtn", "btn_later"};
 
@@ -100,7 +103,15 @@ engine::Status Driver::OpenPicture(const std::string& picture) {
   GallerySinglePicList* page = VisiblePage();
   if (!page || !page->List()) return engine::Error{"open: the gallery shows no page"};
   std::string name;
-  const int row = FindRow(*page, picture, name);
+  int row = FindRow(*page, picture, name);
+  // A picture further down than the pages loaded so far: scroll to the end, as a player would, for the next page.
+  for (int more = 0; row < 0 && more < kMostPages && page->List()->DataCount() > 0; ++more) {
+    page->List()->ScrollToItem(page->List()->DataCount() - 1, 0.3f, nullptr);
+    Frames(kPageSeconds);
+    page = VisiblePage();
+    if (!page || !page->List()) return engine::Error{"open: the gallery shows no page"};
+    row = FindRow(*page, picture, name);
+  }
   if (row < 0) {
     return engine::Error{picture.empty() ? "open: the page has no free picture left to paint"
                                          : "open: the page lists no picture '" + picture + "'"};

@@ -100,6 +100,8 @@ engine::Routine PurifierManager::CleanWhenDataLoading(std::function<void(const s
     if (Exists(scene)) m_needDeleteInfoList.push_back(scene);
   }
 
+  // The job's reports come back through the main-thread queue, which must be there before the thread posts.
+  Game::MainLoop::Init();
   DeleteFileThread job(m_needDeleteInfoList, std::move(onFileDeleted), std::move(onProgress), std::move(onFinish));
   job.Start();
   while (!job.IsFinished()) co_await engine::Seconds(kPollSeconds);

@@ -1,5 +1,8 @@
 #include "device/packages/ya_center.h"
 
+#include <filesystem>
+
+#include "data/paths/path_define.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/asset_package.h"
@@ -14,6 +17,7 @@ namespace Tessary {
 namespace {
 
 constexpr const char* kBuiltInManifest = "BuildinFileManifest";
+constexpr const char* kCacheFolder = "YAAssets";
 
 /// The resource that lists the files shipped inside the app.
 struct BuildinFileManifest {
@@ -59,6 +63,8 @@ std::string RemoteServices::GetRemoteFallbackURL(std::string_view fileName) cons
 
 void YACenter::StartYAssetTask(const YAConfig& config) {
   if (!mIsInit) {
+    // The packages keep their files with the player's data, so that a later run finds them cached.
+    engine::AssetPackages::SetCacheFolder(std::filesystem::path(PathDefine::persistentDataPath()) / kCacheFolder);
     engine::AssetPackages::Initialize();
     mIsInit = true;
   }

@@ -26,7 +26,7 @@ struct Touch {
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 /// The keys that the game reads by name. Every other key arrives as `Other`, which still counts for `AnyKeyDown`.
-enum class Key { Escape, Backspace, Delete, Return, Tab, Left, Right, Up, Down, Home, End, Other };
+enum class Key { Escape, Backspace, Delete, Return, Tab, Left, Right, Up, Down, Home, End, A, D, Other };
 
 /// The polled input of the current frame: touches, the mouse, keys and typed text.
 ///

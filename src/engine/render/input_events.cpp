@@ -34,6 +34,10 @@ Key KeyOf(SDL_Keycode code) {
       return Key::Home;
     case SDLK_END:
       return Key::End;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_d:
+      return Key::D;
     default:
       return Key::Other;
   }

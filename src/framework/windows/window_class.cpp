@@ -29,6 +29,18 @@ const WindowClass* WindowClass::Find(int id) {
   return found == Known().end() ? nullptr : found->second;
 }
 
+const WindowClass* WindowClass::FindByName(std::string_view name) {
+  std::string wanted(name);
+  for (size_t dot = wanted.find('.'); dot != std::string::npos; dot = wanted.find('.', dot + 2)) {
+    wanted.replace(dot, 1, "::");
+  }
+  const bool qualified = wanted.find("::") != std::string::npos;
+  for (const auto& [id, type] : Known()) {
+    if (qualified ? FullTypeName(type->Type()) == wanted : type->Name() == wanted) return type;
+  }
+  return nullptr;
+}
+
 WindowClass::WindowClass(const std::type_info& type, std::optional<std::string> res_path, IsInstanceFn is_instance,
                          AddFn add)
     : type_(&type),

@@ -32,6 +32,9 @@ class WindowClass {
   static int IdOf(const std::type_info& type);
   /// The class of an id, once `Of` has been asked for it; null before.
   static const WindowClass* Find(int id);
+  /// The class of a name, once `Of` has been asked for it: the class name alone ("Panel_Setting"), or with its
+  /// namespaces, split by "." or "::" ("Tessary.Panel_Setting"). Null when there is none.
+  static const WindowClass* FindByName(std::string_view name);
 
   const std::type_info& Type() const { return *type_; }
   /// The class's name without namespaces, for messages.

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
+#include "common/global/game_version.h"
+#include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "data/files/file_helper.h"
@@ -21,6 +24,7 @@
 #include "net/gallery/net_picture_load_manager.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary::FD {
 namespace {
@@ -580,9 +584,16 @@ engine::Routine NetPictureDataProxy::RequestGroupConfigUntilAnswered() {
 }
 
 void NetPictureDataProxy::SendLaunchStatistics() {
-  // TODO: StatisticsHelper_New — first_open_success for a new player (GlobalData::isNewUser), update_success with the
-  // previous and the current version in the first run after an update, and always app_launch_success with the SDK's
-  // launch source and whether the player subscribes.
+  using Catalogue = StatisticsHelper_New;
+  if (GlobalData::isNewUser) Catalogue::Send_AppFirstLaunch(Catalogue::Action_AppFirstLaunch::first_open_success);
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  if (GameVersion::isUpdatedVersion) {
+    Catalogue::Send_AppUpdate(Catalogue::Action_UpdateType::update_success, GameVersion::m_preVersionStr,
+                              sdk ? sdk->GetAppVersion() : std::string());
+  }
+  Catalogue::Send_AppLaunch(Catalogue::Action_AppLaunch::app_launch_success,
+                            Catalogue::Get_Source_AppLaunch_ByEnterType(sdk ? sdk->GetEnterType() : 0),
+                            DataHelper::IsVip());
 }
 
 // Pictures fetched ahead of use.

@@ -7,8 +7,10 @@
 #include "engine/io/bundle.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "painting/animated/ap_anim_player.h"
 #include "painting/animated/ap_area_mark.h"
 #include "painting/animated/ap_scene_camera.h"
@@ -82,6 +84,16 @@ engine::Routine APAnimationController::LoadRoutine(engine::Ref<APAnimationContro
   self->m_SceneObj = *scene;
   self->m_SceneObj->SetParent(self->NodeRef(), false);
   SetLayerDeep(*self->m_SceneObj, PaintLayers::kAPScene);
+  // A world-space canvas of the scene (particles, say) is drawn by the scene's own camera.
+  if (self->sceneCamera) {
+    if (const engine::Ref<engine::Camera> camera = self->sceneCamera->GetNode().GetComponent<engine::Camera>()) {
+      for (const auto& canvas : self->m_SceneObj->GetComponentsInChildren<engine::Canvas>(true)) {
+        if (canvas->Mode() == engine::Canvas::RenderMode::WorldSpace && !canvas->WorldCamera()) {
+          canvas->SetWorldCamera(camera);
+        }
+      }
+    }
+  }
   co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   if (!self) co_return;

@@ -12,6 +12,7 @@
 #include "framework/routines/coroutine_controller.h"
 #include "painting/playback/paint_playback_controller.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "picture/export/paint_water_marker.h"
 #include "platform/sdk/sdk_enums.h"
 #include "platform/sdk/sdk_manager.h"
 
@@ -73,8 +74,7 @@ void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameI
 }
 
 void PicSaver::SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper) {
-  // TODO: PaintWaterMarker::PaintOnTexture2D when `useWaterMark`, once the shared watermarker holds its image.
-  (void)useWaterMark;
+  if (useWaterMark) PaintWaterMarker::Instance()->PaintOnTexture2D(image);
   DoSaveTexToPhotoAlbumOrSetWallpaper(image, isSetWallpaper);
 }
 

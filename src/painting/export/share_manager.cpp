@@ -16,7 +16,9 @@
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
+#include "engine/io/image.h"
 #include "painting/playback/paint_playback_frame_renderer.h"
+#include "picture/export/paint_water_marker.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -138,9 +140,13 @@ void ShareManager::DoSharePicToSocial(const std::string& name, std::vector<uint8
   if (bytes.empty() || !PathDefine::IsSafeFileName(name)) return;
   const std::string path = PathDefine::GetTempCacheFilePath(name + ".png");
   if (path.empty()) return;
-  // TODO: PaintWaterMarker::PaintOnTexture2D when `useWaterMark`, once the shared watermarker holds its image; the
-  // bytes go as they are until then, as for bytes that do not decode.
-  (void)useWaterMark;
+  if (useWaterMark) {
+    // Bytes that do not decode go as they are.
+    if (engine::Result<engine::Image> image = engine::DecodeImage(bytes, name)) {
+      PaintWaterMarker::Instance()->PaintOnTexture2D(*image);
+      if (engine::Result<std::vector<uint8_t>> stamped = engine::EncodePng(*image)) bytes = std::move(*stamped);
+    }
+  }
   if (!FileUtil::WriteAllBytes(path, bytes, true, true)) return;
   if (AdManager::m_AdCooldownControl) AdManager::m_AdCooldownControl->StartCooldown_OpenAD();
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {

@@ -3,8 +3,11 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/prefs/game_prefs.h"
+#include "common/time/time_manager.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "engine/core/log.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 
@@ -18,8 +21,22 @@ void PaintTextureIssueChecker::OnInit() {
     if (list) m_AlreadyUploadDebugFileList = std::move(*list);
   }
   FileUtil::DeleteFolderContentRecursive(PathDefine::DebugUploadFileFolderPath());
-  // TODO: the notes of SDKManager::onApplicationReceiveMemoryWarning and onApplicationReceiveTrimMemory, stamped with
-  // the time manager's time, once the platform bridge exists.
+  if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
+    sdk->onApplicationReceiveMemoryWarning.Add(this, [this] { NoteMemorySignal(mMemoryWarning, "memory warning"); });
+    sdk->onApplicationReceiveTrimMemory.Add(this, [this](int) { NoteMemorySignal(mTriMemory, "trim memory"); });
+  }
+}
+
+void PaintTextureIssueChecker::NoteMemorySignal(MemoryInfo& info, const char* what) {
+  try {
+    // The universal sortable form.
+    if (const engine::Ref<Game::TimeManager> time = Game::TimeManager::Instance()) {
+      info.TriggerDate = time->GetTime().Format("yyyy-MM-dd HH:mm:ss'Z'");
+    }
+    engine::LogInfo("Trigger {}, {}", what, Game::ToJsonText(info));
+  } catch (const std::exception& fault) {
+    engine::LogError("Trigger {}, but catch error, msg = {}", what, fault.what());
+  }
 }
 
 void PaintTextureIssueChecker::OnSaveGameDataCheckPoint(const std::shared_ptr<SaveGameDataCheckPointArgs>&) {

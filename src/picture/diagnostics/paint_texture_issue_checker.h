@@ -21,6 +21,13 @@ struct AlreadyUploadDebugFileInfo {
   VEYRIN_JSON_FIELDS(AlreadyUploadDebugFileInfo, picNameID, paintID)
 };
 
+/// The last time the platform signalled low memory, as noted in the log.
+struct MemoryInfo {
+  std::string Type;
+  std::string TriggerDate = "empty";
+  VEYRIN_JSON_FIELDS(MemoryInfo, Type, TriggerDate)
+};
+
 /// The diagnostic companion of the painting textures: it counts painting starts, keeps a test switch and the phases
 /// in which a black texture was seen. No check of this game finds one, so `HasBlackTexture` stays false.
 class PaintTextureIssueChecker final : public Game::Singleton<PaintTextureIssueChecker> {
@@ -58,6 +65,8 @@ class PaintTextureIssueChecker final : public Game::Singleton<PaintTextureIssueC
   const std::vector<AlreadyUploadDebugFileInfo>& AlreadyUploadDebugFileList() const {
     return m_AlreadyUploadDebugFileList;
   }
+  const MemoryInfo& MemoryWarning() const { return mMemoryWarning; }
+  const MemoryInfo& TrimMemory() const { return mTriMemory; }
 
  private:
   friend class Game::Singleton<PaintTextureIssueChecker>;
@@ -65,12 +74,16 @@ class PaintTextureIssueChecker final : public Game::Singleton<PaintTextureIssueC
   void OnInit() override;
   /// Writes the report list at every save checkpoint; a fault skips the write.
   void OnSaveGameDataCheckPoint(const std::shared_ptr<SaveGameDataCheckPointArgs>& args);
+  /// Stamps the record of a low-memory signal with the current time and logs it.
+  static void NoteMemorySignal(MemoryInfo& info, const char* what);
 
   bool mOpenBalckPictureTest = false;
   bool m_IsUseBackupTex = false;
   bool m_ShouldSendEventAndUploadIssueData = true;
   int32_t m_BlackTextureCheckPhase = 0;
   std::vector<AlreadyUploadDebugFileInfo> m_AlreadyUploadDebugFileList;
+  MemoryInfo mMemoryWarning{.Type = "MemoryWarning"};
+  MemoryInfo mTriMemory{.Type = "TrimMemory"};
 };
 
 }  // namespace Tessary

@@ -13,10 +13,7 @@ ENGINE_COMPONENT(GameStartController);
 GameStartController::GameStartController() = default;
 GameStartController::~GameStartController() = default;
 
-void GameStartController::OnInit() {
-  GameResponse::Paint::onExitPaint.Add(this, &GameStartController::OnExitPaint);
-  // TODO: GameStartLoadBackupAssetsController empties PathDefine::PicTexBackupFolderPath at its initialisation.
-}
+void GameStartController::OnInit() { GameResponse::Paint::onExitPaint.Add(this, &GameStartController::OnExitPaint); }
 
 void GameStartController::OnDestroy() {
   GameResponse::Paint::onExitPaint.Remove(this, &GameStartController::OnExitPaint);

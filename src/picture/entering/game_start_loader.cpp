@@ -4,12 +4,14 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/prefs/game_prefs.h"
 #include "data/caches/image_data_cache.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/model/paint_setting.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 namespace {
@@ -18,6 +20,8 @@ using State = GameStartLoadStateManager::LoadState;
 using Phase = PaintInitProcessArgs::ProcessPhase;
 
 constexpr int kNoCallbackID = -1;
+/// The player's fill-animation setting, which the settings screen writes.
+constexpr const char* kFillAnimationPrefKey = "FillAnimationStatus";
 
 GameStartLoadStateManager& States() { return *GameStartLoadStateManager::Instance(); }
 
@@ -26,6 +30,13 @@ void RaisePhase(Phase phase) {
   auto args = std::make_shared<PaintInitProcessArgs>();
   args->phase = phase;
   GameResponse::Paint::onPaintInitProcess(args);
+}
+
+/// The fill-animation setting: the player's choice, or without one on unless the device is a low-end one.
+bool FillAnimationSwitch() {
+  if (Game::GamePrefs::HasKey(kFillAnimationPrefKey)) return Game::GamePrefs::GetBool(kFillAnimationPrefKey, true);
+  const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  return !(sdk && sdk->IsLowDevice());
 }
 
 }  // namespace
@@ -165,8 +176,8 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
   // TODO: DataCacheHelper::ClearPicCache_OnStartPaint.
   PaintSetting::roomGroupSortType =
       static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
-  // TODO: ServerConfigHelper::GetRoomGroupHighlightBlinkType, once the server key has its getter, and
-  // UIConfigHelper::GetFillAnimationSwitch for PaintSetting::AllowPaintTween (the settings screen, a level above).
+  // TODO: ServerConfigHelper::GetRoomGroupHighlightBlinkType, once the server key has its getter.
+  PaintSetting::AllowPaintTween = FillAnimationSwitch();
   PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
   if (!paintEntry.start) {

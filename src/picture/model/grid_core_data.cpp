@@ -11,8 +11,9 @@ void GridCoreData::ClearCurrent() {
 }
 
 void GridCoreData::Dispose() {
-  lineFactors = {};
-  roomIDs = {};
+  // Assigning empty vectors frees their memory, which `= {}` would keep.
+  lineFactors = std::vector<uint8_t>();
+  roomIDs = std::vector<uint16_t>();
 }
 
 }  // namespace Tessary

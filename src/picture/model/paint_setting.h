@@ -4,12 +4,13 @@
 
 namespace Tessary {
 
-/// How colour groups built by colour are ordered in the palette.
+/// How colour groups built by colour are ordered in the palette. The names say it: largest total area first,
+/// fewest regions first, most regions first, largest average region first.
 enum class RoomGroupSortType : int32_t {
-  LargestTotalAreaFirst = 0,
-  FewestRoomsFirst = 1,
-  MostRoomsFirst = 2,
-  LargestAverageRoomFirst = 3,
+  总面积最大的排前面 = 0,
+  块数最少的排前面 = 1,
+  色块最多的排前面 = 2,
+  色块平均像素数量大的排前面 = 3,
 };
 
 enum class RoomGroupHighlightBlinkType : int32_t { None = 0, EveryTime = 1, EveryTimeNotSame = 2, Once = 3 };
@@ -22,7 +23,7 @@ struct PaintSetting {
   /// Fill animation allowed; copied from the player's switch for every picture.
   static inline bool AllowPaintTween = true;
   static inline bool AllowUsePremultipliedLineTex = true;
-  static inline RoomGroupSortType roomGroupSortType = RoomGroupSortType::MostRoomsFirst;
+  static inline RoomGroupSortType roomGroupSortType = RoomGroupSortType::色块最多的排前面;
   static inline RoomGroupHighlightBlinkType roomGroupHighlightBlinkType = RoomGroupHighlightBlinkType::None;
   static inline RoomNumberShowType roomNumberShowType = RoomNumberShowType::Normal;
   /// Grey of the picture background in playback, 0 to 1.

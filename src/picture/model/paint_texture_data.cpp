@@ -1,5 +1,7 @@
 #include "picture/model/paint_texture_data.h"
 
+#include "data/caches/data_cache_manager.h"
+#include "data/records/picture_types.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
@@ -23,10 +25,14 @@ void PaintTextureData::Dispose() {
   rooms.clear();
   roomsDic.clear();
   if (!isNewLineTex) {
-    // TODO: DataCacheManager::ReleaseTexture(picNameID, NoPaint_High, isWallpaper ? Wallpaper : Normal, false)
+    // The line texture was the cached uncoloured picture: the model gives back the reference it held.
+    if (const engine::Ref<FD::DataCacheManager> caches = FD::DataCacheManager::InstanceNotAutoCreate()) {
+      caches->ReleaseTexture(picNameID, PicTextureType::NoPaint_High,
+                             isWallpaper ? PicAspectType::Wallpaper : PicAspectType::Normal, false);
+    }
   }
   lineTexture = {};
-  lineTextureColors = {};
+  lineTextureColors = std::vector<Color32>();
   if (useOriginalPicColors) {
     originalColorTex.reset();
     originalColorTex_loadImageReturnValue.reset();

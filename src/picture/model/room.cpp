@@ -44,10 +44,10 @@ class CenterSearch {
     return true;
   }
 
-  bool Segment(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t segments) const {
-    if (segments < 2) return true;
-    for (int32_t i = 1; i < segments; ++i) {
-      const float t = std::clamp(static_cast<float>(i) / static_cast<float>(segments), 0.f, 1.f);
+  bool SegmentCheck(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t segmentCount) const {
+    if (segmentCount < 2) return true;
+    for (int32_t i = 1; i < segmentCount; ++i) {
+      const float t = std::clamp(static_cast<float>(i) / static_cast<float>(segmentCount), 0.f, 1.f);
       const auto x = static_cast<int32_t>(static_cast<float>(startX) + static_cast<float>(endX - startX) * t);
       const auto y = static_cast<int32_t>(static_cast<float>(startY) + static_cast<float>(endY - startY) * t);
       if (!Inside(x, y)) return false;
@@ -70,8 +70,8 @@ class CenterSearch {
       for (int32_t y = bottom; y <= top; ++y) {
         if (!Inside(gx, y)) return false;
       }
-      if (!Segment(left, gx, gy, top, r) || !Segment(left, gx, gy, bottom, r) || !Segment(gx, right, bottom, gy, r) ||
-          !Segment(gx, right, top, gy, r)) {
+      if (!SegmentCheck(left, gx, gy, top, r) || !SegmentCheck(left, gx, gy, bottom, r) ||
+          !SegmentCheck(gx, right, bottom, gy, r) || !SegmentCheck(gx, right, top, gy, r)) {
         return false;
       }
     }
@@ -86,7 +86,7 @@ class CenterSearch {
     return true;
   }
 
-  int32_t Radius(int32_t gridIndex, std::mt19937* random) const {
+  int32_t RadiusTest(int32_t gridIndex, std::mt19937* random) const {
     const int32_t gx = grid_.GetGX(gridIndex), gy = grid_.GetGY(gridIndex);
     auto test = [&](int32_t r) { return random ? Precise(gx, gy, r, *random) : Approximate(gx, gy, r); };
     int32_t hi = kRadiusProbeStep;
@@ -190,7 +190,7 @@ void Room::CalcCenter(const GridCoreData& grid) {
   std::mt19937* precise = CanPaint() ? &random : nullptr;
   int32_t bestRadius = -1, bestGrid = -1;
   for (int32_t index : grids_) {
-    const int32_t radius = search.Radius(index, precise);
+    const int32_t radius = search.RadiusTest(index, precise);
     if (radius > bestRadius) {
       bestRadius = radius;
       bestGrid = index;

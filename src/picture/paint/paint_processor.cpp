@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "picture/model/grid_core_data.h"
+#include "picture/model/line_layer.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
@@ -70,28 +74,57 @@ void Fill(uint8_t* pixels, int32_t length, const Room& room, bool includeOutline
   }
 }
 
+/// What the first fill reads of the model, taken on the main thread: the fill runs on the painting worker, and a
+/// painting reset may dispose of the model and its grid meanwhile.
+struct FillSource {
+  int32_t length = 0;
+  bool extrude = false;
+  bool own = false;
+  bool custom = false;
+  Color32 customColor;
+  std::vector<std::shared_ptr<Room>> rooms;
+  std::optional<LineLayer> lineLayer;
+  /// Only when lines are drawn into the paint texture, that is without extruded outlines.
+  std::vector<uint8_t> lineFactors;
+  /// Only when the lines keep their own colours.
+  std::vector<Color32> lineTextureColors;
+
+  explicit FillSource(const PaintTextureData& data)
+      : length(data.width * data.height),
+        extrude(data.isExtrudeRoomOutline),
+        own(data.useOriginalLineTexColors && static_cast<int32_t>(data.lineTextureColors.size()) >= length),
+        custom(!own && data.useCustomLineColor),
+        customColor(WithAlpha(Color32::FromColor(data.customLineColor), 0)),
+        rooms(data.rooms),
+        lineLayer(data.lineLayer) {
+    if (!extrude && data.gridData) {
+      const std::vector<uint8_t>& factors = data.gridData->lineFactors;
+      lineFactors.assign(factors.begin(), factors.begin() + std::min<size_t>(factors.size(), length));
+    }
+    if (own) lineTextureColors = data.lineTextureColors;
+  }
+};
+
 template <typename F>
-void ForEachLinePixel(const PaintTextureData& data, F&& write) {
-  if (!data.lineLayer || !data.gridData) return;
-  const std::vector<uint8_t>& factors = data.gridData->lineFactors;
-  const int32_t length = std::min(static_cast<int32_t>(factors.size()), data.width * data.height);
+void ForEachLinePixel(const FillSource& source, F&& write) {
+  if (!source.lineLayer) return;
+  const int32_t length = static_cast<int32_t>(source.lineFactors.size());
   for (int32_t i = 0; i < length; ++i) {
-    if (data.lineLayer->IsLine(factors[i])) write(i);
+    if (source.lineLayer->IsLine(source.lineFactors[i])) write(i);
   }
 }
 
-void InitialFill(Color32* pixels, const PaintTextureData& data) {
-  const int32_t length = data.width * data.height;
-  const bool own = data.useOriginalLineTexColors && static_cast<int32_t>(data.lineTextureColors.size()) >= length;
-  const bool custom = !own && data.useCustomLineColor;
-  const Color32 customColor = WithAlpha(Color32::FromColor(data.customLineColor), 0);
+void InitialFill(Color32* pixels, const FillSource& source) {
+  const int32_t length = source.length;
+  const bool own = source.own, custom = source.custom;
+  const Color32 customColor = source.customColor;
   if (own) {
-    for (int32_t i = 0; i < length; ++i) pixels[i] = WithAlpha(data.lineTextureColors[i], 0);
+    for (int32_t i = 0; i < length; ++i) pixels[i] = WithAlpha(source.lineTextureColors[i], 0);
   } else {
     std::fill(pixels, pixels + length, custom ? customColor : kClear);
   }
-  if (!data.isExtrudeRoomOutline) {
-    ForEachLinePixel(data, [&](int32_t i) {
+  if (!source.extrude) {
+    ForEachLinePixel(source, [&](int32_t i) {
       if (own || custom) {
         pixels[i].a = 255;
       } else {
@@ -99,10 +132,10 @@ void InitialFill(Color32* pixels, const PaintTextureData& data) {
       }
     });
   }
-  for (const auto& room : data.rooms) {
+  for (const auto& room : source.rooms) {
     if (!room->isValid) {
       if (own) {
-        ForEachPixel(*room, false, length, [&](int32_t i) { pixels[i] = WithAlpha(data.lineTextureColors[i], 255); });
+        ForEachPixel(*room, false, length, [&](int32_t i) { pixels[i] = WithAlpha(source.lineTextureColors[i], 255); });
       } else {
         Fill(pixels, length, *room, false, custom ? WithAlpha(customColor, 255) : kOpaqueBlack);
       }
@@ -114,11 +147,11 @@ void InitialFill(Color32* pixels, const PaintTextureData& data) {
   }
 }
 
-void InitialFill(uint8_t* pixels, const PaintTextureData& data) {
-  const int32_t length = data.width * data.height;
+void InitialFill(uint8_t* pixels, const FillSource& source) {
+  const int32_t length = source.length;
   std::memset(pixels, 0, static_cast<size_t>(length));
-  if (!data.isExtrudeRoomOutline) ForEachLinePixel(data, [&](int32_t i) { pixels[i] = kShown; });
-  for (const auto& room : data.rooms) {
+  if (!source.extrude) ForEachLinePixel(source, [&](int32_t i) { pixels[i] = kShown; });
+  for (const auto& room : source.rooms) {
     if (!room->isValid) Fill(pixels, length, *room, false, kShown);
   }
 }
@@ -208,11 +241,12 @@ void PaintProcessor::Create(std::shared_ptr<PaintTextureData> data, std::functio
   m_HighlightGroupID = -1;
 
   // The worker owns the new textures until the completion; it holds them itself, in case the processor is reset.
-  auto fill = [data, colorTex = m_PaintTex, alphaTex = m_Paint8BitTex, mask = m_SpecialMaskTex] {
+  auto fill = [source = std::make_shared<const FillSource>(*data), colorTex = m_PaintTex, alphaTex = m_Paint8BitTex,
+               mask = m_SpecialMaskTex] {
     if (alphaTex) {
-      InitialFill(alphaTex->GetPixelsReference(), *data);
+      InitialFill(alphaTex->GetPixelsReference(), *source);
     } else {
-      InitialFill(colorTex->GetPixelsReference(), *data);
+      InitialFill(colorTex->GetPixelsReference(), *source);
     }
     std::memset(mask->GetPixelsReference(), 0, static_cast<size_t>(mask->width()) * mask->height() * 2);
   };
@@ -355,10 +389,10 @@ void PaintProcessor::PaintPixel(int32_t gx, int32_t gy, Color32 color) {
 void PaintProcessor::RestartToInitialColor() {
   if (!m_PaintTextureData) return;
   if (m_Use8BitPaintTex && m_Paint8BitTex) {
-    InitialFill(m_Paint8BitTex->GetPixelsReference(), *m_PaintTextureData);
+    InitialFill(m_Paint8BitTex->GetPixelsReference(), FillSource(*m_PaintTextureData));
     m_Paint8BitTex->SetDirty();
   } else if (!m_Use8BitPaintTex && m_PaintTex) {
-    InitialFill(m_PaintTex->GetPixelsReference(), *m_PaintTextureData);
+    InitialFill(m_PaintTex->GetPixelsReference(), FillSource(*m_PaintTextureData));
     m_PaintTex->SetDirty();
   }
 }

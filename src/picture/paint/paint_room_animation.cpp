@@ -40,6 +40,7 @@ void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<con
   const auto spanX = static_cast<float>(std::max(bounds.width(), 1));
   const auto spanY = static_cast<float>(std::max(bounds.height(), 1));
   m_Center = {static_cast<float>(gx - bounds.left) / spanX, static_cast<float>(gy - bounds.down) / spanY};
+  m_QuadSize = {spanX / w, spanY / h};
   m_Aspect = spanX / spanY;
   m_CurRadius = 0;
   m_EndRadius = CalcMaxRadius();
@@ -184,7 +185,7 @@ void PaintRoomAnimation::RenderTweenMask() {
     glm::vec4 rect{0, 0, 0, 0}, disc{0, 0, 1, -1};
     for (const auto& renderer : m_CurrentRoomAnimRendererList) {
       if (renderer->maskChannel != channel.channel) continue;
-      rect = {renderer->m_BottomLeft, renderer->m_TopRight - renderer->m_BottomLeft};
+      rect = renderer->TweenRect();
       disc = {renderer->m_Center, renderer->m_Aspect, renderer->m_CurRadius};
     }
     m_DiscMat->SetVector(channel.rect, rect);

@@ -38,6 +38,8 @@ class PaintRoomAnimRenderer {
   float m_Duration = 0;
   float m_TimerFactor = 0;
   bool m_IsFinish = false;
+  /// The quad's size in picture coordinates, a span of zero pixels counting as one, as for the centre and aspect.
+  glm::vec2 m_QuadSize{0, 0};
   std::vector<std::shared_ptr<Room>> targetRooms;
   ColorChannel maskChannel = ColorChannel::G;
 
@@ -48,6 +50,8 @@ class PaintRoomAnimRenderer {
   /// Grows the disc linearly with time; finished once the whole duration has passed.
   void Tick(float deltaTime);
   bool isFinish() const { return m_IsFinish; }
+  /// Where the disc lives in the tween buffer: the quad's bottom-left corner and its size, in picture coordinates.
+  glm::vec4 TweenRect() const { return {m_BottomLeft, m_QuadSize}; }
   /// The distance from the tap point to the quad's farthest corner, in units of the quad's height.
   float CalcMaxRadius() const;
 };

@@ -130,6 +130,14 @@ void TextureProcessTask::Fail(const std::string& reason) {
   failed_ = true;
 }
 
+void TextureProcessTask::SetGridSize() {
+  for (GridCoreData* grid : {gridCoreData_.get(), &analysisGrid_}) {
+    grid->width = width_;
+    grid->height = height_;
+    grid->length = width_ * height_;
+  }
+}
+
 bool TextureProcessTask::PrepareFromContainer() {
   if (!srcImageData_) {
     Fail("it has no container");
@@ -160,9 +168,7 @@ bool TextureProcessTask::PrepareFromContainer() {
   }
   width_ = srcLineTex_->width;
   height_ = srcLineTex_->height;
-  gridCoreData_->width = width_;
-  gridCoreData_->height = height_;
-  gridCoreData_->length = width_ * height_;
+  SetGridSize();
   PaintTextureIssueChecker::Instance()->CheckEnterTexture_LineTex(
       *srcLineTex_, useOriginalLineTexColors_, useOriginalPicColors_, useCustomLineColor_, srcImageData_->imageBytes);
 
@@ -209,9 +215,7 @@ bool TextureProcessTask::PrepareFromTextures() {
   }
   width_ = srcLineTex_->width;
   height_ = srcLineTex_->height;
-  gridCoreData_->width = width_;
-  gridCoreData_->height = height_;
-  gridCoreData_->length = width_ * height_;
+  SetGridSize();
   if (srcColorTex_->width != width_ || srcColorTex_->height != height_) {
     // TODO: TextureHelper::GPUCopy of the colour image to the line image's size, once render targets are on main.
     Fail("its colour image differs in size from its line image");
@@ -232,12 +236,12 @@ void TextureProcessTask::Run() {
 }
 
 void TextureProcessTask::InitGrid() {
-  const int32_t length = gridCoreData_->length;
+  const int32_t length = analysisGrid_.length;
   gridFlag_ = std::make_unique<GridFlag>(length);
-  gridCoreData_->roomIDs.assign(static_cast<size_t>(length), GridCoreData::kNoRoom);
+  analysisGrid_.roomIDs.assign(static_cast<size_t>(length), GridCoreData::kNoRoom);
   lineLayer_ = std::make_unique<LineLayer>(lineFactorDiff_);
 
-  std::vector<uint8_t>& factors = gridCoreData_->lineFactors;
+  std::vector<uint8_t>& factors = analysisGrid_.lineFactors;
   if (!useOriginalLineTexColors_ && useConfig_) {
     // The raw bytes are the line factors, and the task needs them for nothing else.
     factors = std::move(line8BitRawDatas_);
@@ -296,8 +300,8 @@ void TextureProcessTask::RunConfigMode() {
 }
 
 void TextureProcessTask::WriteRoomIDs() {
-  uint16_t* ids = gridCoreData_->roomIDs.data();
-  const int32_t length = gridCoreData_->length;
+  uint16_t* ids = analysisGrid_.roomIDs.data();
+  const int32_t length = analysisGrid_.length;
   // Ascending ids, so that a pixel claimed by several regions keeps the largest. Ids the grid cannot hold are
   // never written, so such a region is never found at any pixel.
   for (const auto& room : rooms_) {
@@ -435,18 +439,18 @@ void TextureProcessTask::ProcessRoomGroupResult(std::vector<std::shared_ptr<Room
     using G = std::shared_ptr<RoomGroup>;
     auto count = [](const G& g) { return static_cast<int64_t>(g->rooms.size()); };
     switch (roomGroupSortType_) {
-      case RoomGroupSortType::LargestTotalAreaFirst:
+      case RoomGroupSortType::总面积最大的排前面:
         std::stable_sort(result.begin(), result.end(),
                          [](const G& a, const G& b) { return a->CalcTotalGridCount() > b->CalcTotalGridCount(); });
         break;
-      case RoomGroupSortType::FewestRoomsFirst:
+      case RoomGroupSortType::块数最少的排前面:
         std::stable_sort(result.begin(), result.end(), [&](const G& a, const G& b) { return count(a) < count(b); });
         break;
-      case RoomGroupSortType::LargestAverageRoomFirst:
+      case RoomGroupSortType::色块平均像素数量大的排前面:
         std::stable_sort(result.begin(), result.end(),
                          [](const G& a, const G& b) { return a->CalcAverageGridCount() > b->CalcAverageGridCount(); });
         break;
-      case RoomGroupSortType::MostRoomsFirst:
+      case RoomGroupSortType::色块最多的排前面:
       default:
         std::stable_sort(result.begin(), result.end(), [&](const G& a, const G& b) { return count(a) > count(b); });
         break;
@@ -478,7 +482,7 @@ void TextureProcessTask::PremultiplyLineTex() {
 
 void TextureProcessTask::RunImageMode() {
   InitGrid();
-  const int32_t length = gridCoreData_->length;
+  const int32_t length = analysisGrid_.length;
   std::vector<int32_t> stack;
   for (int32_t start = 0; start < length; ++start) {
     if (gridFlag_->CheckLineOrUsed(start)) continue;
@@ -494,7 +498,7 @@ void TextureProcessTask::RunImageMode() {
       const int32_t gx = pixel % width_, gy = pixel / width_;
       const int32_t neighbours[4][2] = {{gx - 1, gy}, {gx, gy - 1}, {gx, gy + 1}, {gx + 1, gy}};
       for (const auto& [nx, ny] : neighbours) {
-        if (!gridCoreData_->Inside(nx, ny)) continue;
+        if (!analysisGrid_.Inside(nx, ny)) continue;
         const int32_t next = nx + ny * width_;
         if (gridFlag_->CheckLineOrUsed(next)) continue;
         room->Add(next);
@@ -503,20 +507,29 @@ void TextureProcessTask::RunImageMode() {
         gridFlag_->MarkUsed(next);
       }
     }
-    room->CalcRoomColorAndValid(colorColors_, 0, *gridCoreData_);
+    room->CalcRoomColorAndValid(colorColors_, 0, analysisGrid_);
     rooms_.push_back(std::move(room));
   }
-  uint16_t* ids = gridCoreData_->roomIDs.data();
+  uint16_t* ids = analysisGrid_.roomIDs.data();
   for (const auto& room : rooms_) {
     if (room->roomID >= GridCoreData::kNoRoom) continue;
     for (int32_t pixel : room->Grids()) ids[pixel] = static_cast<uint16_t>(room->roomID);
   }
-  for (const auto& room : rooms_) room->CalcCenter(*gridCoreData_);
+  for (const auto& room : rooms_) room->CalcCenter(analysisGrid_);
   PartitionRoom(kNoGroupLimit);
 }
 
 void TextureProcessTask::OnFinish(float costTime) {
-  if (failed_ && gridCoreData_ && GridCoreData::current == gridCoreData_) GridCoreData::ClearCurrent();
+  // A task that ends without a model lets its grid go, so that the next picture does not wait for it.
+  if ((failed_ || IsForceStopped()) && gridCoreData_ && GridCoreData::current == gridCoreData_) {
+    GridCoreData::ClearCurrent();
+  }
+  // The grid takes what the worker built only now, on the main thread: a painting reset may have let it go while
+  // the worker still ran.
+  if (!IsForceStopped() && !failed_ && gridCoreData_) {
+    gridCoreData_->lineFactors = std::move(analysisGrid_.lineFactors);
+    gridCoreData_->roomIDs = std::move(analysisGrid_.roomIDs);
+  }
   if (!IsForceStopped() && useConfig_ && useOriginalLineTexColors_ && isLineTexPremultiplied_) {
     // TODO: Texture::Apply and Texture::MakeNoLongerReadable on the premultiplied line texture.
   }
@@ -573,6 +586,7 @@ void TextureProcessTask::Dispose() {
   Task::Dispose();
   line8BitRawDatas_ = {};
   gridCoreData_.reset();
+  analysisGrid_.Dispose();
   gridFlag_.reset();
   lineLayer_.reset();
   roomGroups_.clear();

@@ -11,13 +11,13 @@
 #include "engine/core/routine.h"
 #include "engine/io/image.h"
 #include "picture/model/color32.h"
+#include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/tasks/task.h"
 
 namespace Tessary {
 
 struct ImageData;
-class GridCoreData;
 class GridFlag;
 class LineLayer;
 class PaintTextureData;
@@ -75,6 +75,8 @@ class TextureProcessTask final : public Task {
   bool PrepareFromTextures();
   void RunConfigMode();
   void RunImageMode();
+  /// Main thread: the picture size, on the grid and on the worker's arrays.
+  void SetGridSize();
   void InitGrid();
   void FindRooms();
   void WriteRoomIDs();
@@ -88,6 +90,8 @@ class TextureProcessTask final : public Task {
   void Fail(const std::string& reason);
 
   std::shared_ptr<GridCoreData> gridCoreData_;
+  /// The worker's own arrays of the grid, handed to `gridCoreData_` at completion.
+  GridCoreData analysisGrid_;
   std::unique_ptr<GridFlag> gridFlag_;
   std::unique_ptr<LineLayer> lineLayer_;
   std::vector<std::shared_ptr<RoomGroup>> roomGroups_;
@@ -118,7 +122,7 @@ class TextureProcessTask final : public Task {
   int32_t height_ = 0;
   std::shared_ptr<const ImageData> srcImageData_;
   std::string picNameID_;
-  RoomGroupSortType roomGroupSortType_ = RoomGroupSortType::MostRoomsFirst;
+  RoomGroupSortType roomGroupSortType_ = RoomGroupSortType::色块最多的排前面;
   bool useConfig_ = false;
   bool isNewLineTex_ = false;
   bool isNewOriginalColorTex_ = false;

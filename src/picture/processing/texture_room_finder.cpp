@@ -20,8 +20,10 @@ using RoomPtr = std::shared_ptr<Room>;
 
 }  // namespace
 
-void TextureRoomFinder::OnInit() {
-  for (int i = 0; i < kThreadCount; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this));
+void TextureRoomFinder::OnInit() { CreateThreads(kThreadCount); }
+
+void TextureRoomFinder::CreateThreads(int count) {
+  for (int i = 0; i < count; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this));
 }
 
 TextureRoomFinder::~TextureRoomFinder() {
@@ -291,7 +293,7 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
       if (gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
     }
   }
-  FinishRoom(*room);
+  FillRoomCompressdGridList(*room);
   return room;
 }
 
@@ -386,11 +388,11 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t see
       spans_.emplace_back(index, 1);
     }
   }
-  FinishRoom(*room);
+  FillRoomCompressdGridList(*room);
   return room;
 }
 
-void TextureRoomFinder::FinderThread::FinishRoom(Room& room) {
+void TextureRoomFinder::FinderThread::FillRoomCompressdGridList(Room& room) {
   std::sort(spans_.begin(), spans_.end());
   // Spans that continue each other, such as the end of one row and the start of the next, are one run.
   size_t merged = 0;

@@ -65,6 +65,8 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   TextureRoomFinder() = default;
   /// Starts the two workers.
   void OnInit() override;
+  /// Starts `count` workers, each on a thread of its own.
+  void CreateThreads(int count);
 
   void NotifyFinished();
 
@@ -117,7 +119,8 @@ class TextureRoomFinder::FinderThread {
   void CollectSpanOutline(int32_t left, int32_t right, int32_t y, int32_t skipIndex);
   void CollectOutline(int32_t gx, int32_t gy);
   void AddOutline(int32_t gx, int32_t gy);
-  void FinishRoom(Room& room);
+  /// Stores the gathered spans in the region as sorted runs, merging those that continue each other.
+  void FillRoomCompressdGridList(Room& room);
   Room::RoomGridStructureType StructureType() const {
     return compressRoomGridList_ ? Room::RoomGridStructureType::CompressedList
                                  : Room::RoomGridStructureType::NormalList;

@@ -17,6 +17,7 @@
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
+#include "data/records/picture_group.h"
 #include "data/records/prop_types.h"
 #include "device/preload/preload_picture_manager.h"
 #include "engine/core/device.h"
@@ -31,6 +32,7 @@
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/panel_paint_detail.h"
 #include "ui/paint/detail/panel_wallpaper_detail.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/panel_paint_view_third.h"
@@ -91,8 +93,11 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
   const bool painted = DataHelper::IsPictureHasPainted(picName);
   if (DataHelper::IsPictureHasFinished(picName)) {
     if (DataHelper::IsJigsawPic(picName)) {
-      // TODO: NetDataHelper::GetJigsawPictureByJigsawId — when the whole jigsaw group is finished, the jigsaw finish
-      //       page opens instead: Panel_JigsawFinish::ShowView(picName, false, the click, no rectangle, its window).
+      std::shared_ptr<BasePictureGroup> group = UI::Panel_JigsawFinish::GroupOf(picName);
+      if (group && group->isFinishAll()) {
+        UI::Panel_JigsawFinish::ShowView(picName, false, args, {}, args->IPictureWindow);
+        return;
+      }
     }
     OpenDetailView(args);
     return;
@@ -381,7 +386,7 @@ void UILogicController::ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItem
 
 void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy, bool startProgress) {
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
-  // TODO: UIManager::HideWindow<Panel_JigsawFinish> without animation.
+  if (auto manager = Game::UI::UIManager::Instance()) manager->HideWindow<UI::Panel_JigsawFinish>(false);
   const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
   if (isTidy) {
     // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> with "picName", and its StartProgress.
@@ -473,9 +478,10 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
     data.Add(UI::Panel_PaintView_Third::kPicNameKey, args->picName);
     data.Add(UI::Panel_PaintView_Third::kIsBlackTextureKey, args->isDetectedBlackTexture);
     windows->ShowWindow<UI::Panel_PaintView_Third>(std::move(data));
+    windows->HideWindow<UI::Panel_JigsawFinish>(true);
   }
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
-  // TODO: UIManager::HideWindow<Panel_JigsawFinish> with animation,
+  // TODO: UIManager::HideWindow, without animation, of
   //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
   //       without; DestroyWindow<Panel_ActvityFlipDetailView>.
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {

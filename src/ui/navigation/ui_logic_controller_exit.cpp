@@ -24,6 +24,7 @@
 #include "net/manager/net_data_helper.h"
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/catalogue/picture_catalogue.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/shell/game_main_window.h"
@@ -32,6 +33,7 @@
 #include "ui/paint/finish/panel_finish_view.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
@@ -131,7 +133,7 @@ void UILogicController::OnAfterPaintFinishViewExit(const std::shared_ptr<PaintFi
       ExitAfterFinish(args->isWallPaper);
       break;
     case FinishExitReason::JigsawContinClick:
-      // TODO: Panel_JigsawFinish::ShowView(picName, true, the remembered click, args->picRect, no window)
+      UI::Panel_JigsawFinish::ShowView(args->picName, true, m_pictureItemClickArgs, args->picRect, {});
       break;
     case FinishExitReason::ClickRecommendPic:
       m_pictureItemClickArgs.reset();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "commerce/ads/ad_manager.h"
 #include "common/util/game_util.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -85,12 +86,12 @@ void BasePaintTool::OnInit() {
     btn->clickInterval(kClickInterval);
     btn->clickIntervalEnable(true);
   }
-  // TODO: AdManager::AddVideoStateChangedListener(OnVideoStateChanged), once the ad layer exists.
+  AdManager::AddVideoStateChangedListener(this, &BasePaintTool::OnVideoStateChanged);
 }
 
 void BasePaintTool::OnBeforeShow() {
   BaseGameTool::OnBeforeShow();
-  m_isCanWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
+  m_isCanWatchVideo = AdManager::CanWatchVideoAD();
   RefreshVideoLabel();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commerce/ads/ad_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -30,15 +31,19 @@
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "picture/paint/paint_runtime_data.h"
+#include "picture/textures/cache_extension.h"
 #include "platform/sdk/sdk_enums.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/paint/block_item.h"
 #include "ui/paint/block_panel.h"
 #include "ui/paint/bucket_tool.h"
+#include "ui/paint/finish/panel_paint_finish.h"
+#include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/paint_view_tool_third.h"
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/paint/pop_reward_checker.h"
+#include "ui/paint/replay/panel_playback_view.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/progress/progress_bar.h"
@@ -372,8 +377,10 @@ void Panel_PaintView_Third::OnFinishAllPaint(const std::shared_ptr<FinishAllPain
     return;
   }
   btn_next->GetNode().SetActive(true);
-  // TODO: CacheExtension::LoadPicture(img_appicBackup, m_picName, Paint_High, Default), setting the texture only
-  //       when one arrives; the image itself stays off.
+  // The painted picture waits behind the animated scene; the image itself stays off.
+  CacheExtension::LoadPicture(img_appicBackup, m_picName, PicTextureType::Paint_High,
+                              m_isWallpaperPic ? PicAspectType::Wallpaper : PicAspectType::Normal,
+                              PicSourceType::Default, LoadPriority::High, {});
 }
 
 void Panel_PaintView_Third::OnNeedShowOrHideResetViewButton(
@@ -419,9 +426,7 @@ void Panel_PaintView_Third::ShowPaintToolCount() {
   bucketTool->RefreshCount(DataHelper::GetBucketCount(), false);
 }
 
-void Panel_PaintView_Third::ForceCheckState() {
-  // TODO: AdManager::CheckVideoStateNow
-}
+void Panel_PaintView_Third::ForceCheckState() { AdManager::CheckVideoStateNow(); }
 
 // The notice.
 
@@ -462,12 +467,20 @@ void Panel_PaintView_Third::RaiseAfterExit(const std::shared_ptr<PaintViewExitAr
 }
 
 void Panel_PaintView_Third::ExitToPlaybackView() {
-  // TODO: UIManager::PreLoadWindow<Panel_PaintFinish> and <Panel_WallpaperFinish>.
+  if (auto manager = Game::UI::UIManager::Instance()) {
+    manager->PreLoadWindow<Panel_PaintFinish>();
+    manager->PreLoadWindow<Panel_WallpaperFinish>();
+  }
   const std::shared_ptr<PaintViewExitArgs> args = MakeExitArgs(static_cast<int>(ExitReason::PaintFinish));
   RaiseBeforeExit(args);
   Hide(false);
-  // TODO: Panel_PlaybackView::ShowView(m_picName, m_isWallpaperPic), placed on
-  //       PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos, then its animation; it raises the after-exit event.
+  // The replay raises the after-exit event when it is done.
+  engine::Ref<Panel_PlaybackView> replay = Panel_PlaybackView::ShowView(m_picName, m_isWallpaperPic);
+  if (!replay) return;
+  if (std::optional<CornerInfo> corners = PaintPlaybackHelper::ConvertScenePaintTexCornerToUIPos()) {
+    replay->SetPicPosAndSize(*corners);
+  }
+  replay->PlayAnimation();
 }
 
 void Panel_PaintView_Third::OnBackBtnClick() {

@@ -1,5 +1,8 @@
 // The painting screen's offer of two extra hints after the player has been idle a while: whether it may show, the
 // offer itself with its countdown, and the claim by rewarded video or video token.
+#include "commerce/ads/ad_manager.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
 #include "common/events/payloads/common_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
@@ -49,7 +52,7 @@ bool Panel_PaintView_Third::CheckIsCanShowPopReward() const {
 
 void Panel_PaintView_Third::OnTriggerPopReward(const std::shared_ptr<TriggerPopRewardArgs>& args) {
   if (!args || !CheckIsCanShowPopReward()) return;
-  // TODO: StatisticsHelper_New::Send_PaintView_PopupHintEvent(show)
+  StatisticsHelper_New::Send_PaintView_PopupHintEvent(StatisticsHelper_New::Action_PaintView_PopupHint::show);
   getHintTool->ResetTimer();
   getHintTool->SetTimer(args->duration);
   const engine::Ref<GetHintTool_Third> tool = getHintTool;
@@ -65,14 +68,27 @@ void Panel_PaintView_Third::OnGetHintToolTimeEnd() { getHintTool->Hide(true); }
 
 void Panel_PaintView_Third::OnGetHintToolClicked() {
   if (DataHelper::GetVideoTokenCount() < 1) {
-    // TODO: Statisticser::SendAdShowRate(m_picName, try_to_show, reward, hint_pop); then, when
-    //       AdManager::CanWatchVideoAD, SendAdShowRate(show) and AdManager::WatchVideoAD(false), whose success sends
-    //       show_success and gives DataHelper::AddHintCount(2, PopVideo).
+    using AdShow = StatisticsAdShowRate;
+    const engine::Ref<Statisticser> statistics = Statisticser::Instance();
+    const std::string picName = m_picName;
+    auto send = [statistics, picName](AdShow::ActionProValue action) {
+      if (statistics)
+        statistics->SendAdShowRate(picName, action, AdShow::ObjectProValue::reward, AdShow::ScenesProValue::hint_pop);
+    };
+    send(AdShow::ActionProValue::try_to_show);
+    if (AdManager::CanWatchVideoAD()) {
+      send(AdShow::ActionProValue::show);
+      AdManager::WatchVideoAD(false, [send](bool success) {
+        if (!success) return;
+        send(AdShow::ActionProValue::show_success);
+        DataHelper::AddHintCount(kPopRewardHints, PropChangedReason::PopVideo);
+      });
+    }
   } else if (DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true)) {
     [[maybe_unused]] const int left = DataHelper::GetVideoTokenCount();
     // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, left + 1, left, 0), the token toast.
     DataHelper::AddHintCount(kPopRewardHints, PropChangedReason::PopVideo);
-    // TODO: AdManager::StartCooldown_InterstitialAD
+    AdManager::StartCooldown_InterstitialAD();
   }
   getHintTool->Hide(true);
 }

@@ -1,5 +1,9 @@
 // The painting screen's hint and bucket buttons: whether a use is free, paid from the stock, with a video token or
 // by a rewarded video; the hint reminder; and the counters' animations when the stock changes.
+#include "commerce/ads/ad_manager.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
+#include "commerce/records/statistics_proxy.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
@@ -7,6 +11,7 @@
 #include "common/prefs/game_prefs.h"
 #include "common/sound/game_sound_help.h"
 #include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -25,6 +30,25 @@ namespace Tessary::UI {
 namespace {
 
 using HintState = PaintHint::PaintHintAvailableState;
+using Stats = StatisticsHelper_New;
+using AdShow = StatisticsAdShowRate;
+
+void SendUseTool(Stats::Action_PaintView_UseTool action, const std::string& picName,
+                 Stats::Status_PaintView_UseTool status) {
+  Stats::Send_PaintView_UseTool(action, picName, status);
+}
+
+/// The local record of successful bucket uses.
+void RecordBucketSuccess() {
+  engine::Ref<FD::DataManager> data = FD::DataManager::Instance();
+  if (StatisticsProxy* record = data ? data->statisticsProxy() : nullptr) record->UseBucketSuccess();
+}
+
+void SendAdShowRate(const std::string& picName, AdShow::ActionProValue action, AdShow::ScenesProValue scene) {
+  if (engine::Ref<Statisticser> statistics = Statisticser::Instance()) {
+    statistics->SendAdShowRate(picName, action, AdShow::ObjectProValue::reward, scene);
+  }
+}
 
 /// Takes one video token, saved at once; false when there was none to take.
 bool TakeVideoToken() { return DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true); }
@@ -32,7 +56,7 @@ bool TakeVideoToken() { return DataHelper::AddPropCount(-1, PropType::VideoToken
 void ShowTokenToastAndCooldown() {
   [[maybe_unused]] const int left = DataHelper::GetVideoTokenCount();
   // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, left + 1, left, 0), the token toast.
-  // TODO: AdManager::StartCooldown_InterstitialAD
+  AdManager::StartCooldown_InterstitialAD();
 }
 
 }  // namespace
@@ -62,11 +86,11 @@ void Panel_PaintView_Third::OnHintClicked() {
     const int groupId = item->groupId();
     if (DataHelper::HasRemoveAds(RemoveAdType::Hint)) {
       SendUseHelpMsg(groupId);
-      // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_hint, m_picName, vip)
+      SendUseTool(Stats::Action_PaintView_UseTool::click_hint, m_picName, Stats::Status_PaintView_UseTool::vip);
       DataHelper::RecordUseHintCount(1);
     } else if (DataHelper::GetHintCount() >= 1) {
       SendUseHelpMsg(groupId);
-      // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_hint, m_picName, balance)
+      SendUseTool(Stats::Action_PaintView_UseTool::click_hint, m_picName, Stats::Status_PaintView_UseTool::balance);
       DataHelper::AddHintCount(-1, PropChangedReason::Use);
       DataHelper::RecordUseHintCount(1);
       hintTool->StopSpecialTipAnimation();
@@ -92,10 +116,15 @@ void Panel_PaintView_Third::WatchVideoForHint() {
   const engine::Ref<Panel_PaintView_Third> self(this);
   UILogicController::Instance()->NormalDoWatchVideo([self] {
     if (!self) return;
-    // TODO: Statisticser::SendAdShowRate(m_picName, try_to_show, reward, click_hint).
-    // TODO: AdManager::CanWatchVideoAD — without a video: Send_PaintView_UseTool(click_hint, m_picName, no_ad) and
-    //       stop; with one: SendAdShowRate(show) and AdManager::WatchVideoAD(false), whose end is
-    //       OnHintVideoFinished.
+    SendAdShowRate(self->m_picName, AdShow::ActionProValue::try_to_show, AdShow::ScenesProValue::click_hint);
+    if (!AdManager::CanWatchVideoAD()) {
+      SendUseTool(Stats::Action_PaintView_UseTool::click_hint, self->m_picName, Stats::Status_PaintView_UseTool::no_ad);
+      return;
+    }
+    SendAdShowRate(self->m_picName, AdShow::ActionProValue::show, AdShow::ScenesProValue::click_hint);
+    AdManager::WatchVideoAD(false, [self](bool success) {
+      if (self) self->OnHintVideoFinished(success);
+    });
   });
 }
 
@@ -105,7 +134,7 @@ void Panel_PaintView_Third::OnHintVideoFinished(bool success) {
     m_isPopRewardActivated = true;
     Game::GamePrefs::SetBool(kIsActivatePopRewardKey, true);
   }
-  // TODO: Statisticser::SendAdShowRate(m_picName, show_success, reward, click_hint).
+  SendAdShowRate(m_picName, AdShow::ActionProValue::show_success, AdShow::ScenesProValue::click_hint);
   const engine::Ref<BlockItem> item = SelectedUnfinishedItem();
   if (!blockPanel || !item) {
     if (!blockPanel) {
@@ -120,8 +149,8 @@ void Panel_PaintView_Third::OnHintVideoFinished(bool success) {
   SendUseHelpMsg(item->groupId());
   DataHelper::RecordUseHintCount(1);
   DataHelper::AddDailyTaskCount(FD::DailyTaskType::UseHints);
-  // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_hint, m_picName, video) and Send_AddProp(get_hint,
-  //       hint_ad).
+  SendUseTool(Stats::Action_PaintView_UseTool::click_hint, m_picName, Stats::Status_PaintView_UseTool::video);
+  Stats::Send_AddProp(Stats::Action_AddProp::get_hint, Stats::Source_AddProp::hint_ad);
 }
 
 void Panel_PaintView_Third::SendUseHelpMsg(int groupId) {
@@ -140,12 +169,12 @@ void Panel_PaintView_Third::OnBucketClicked() {
   GameSoundHelp::PlaySound2D("s_button");
   if (DataHelper::HasRemoveAds(RemoveAdType::Bucket)) {
     SendUseBucketMsg({});
-    // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_bucket, m_picName, vip)
+    SendUseTool(Stats::Action_PaintView_UseTool::click_bucket, m_picName, Stats::Status_PaintView_UseTool::vip);
   } else if (DataHelper::GetBucketCount() >= 1) {
     SendUseBucketMsg([](bool used) {
       if (used) DataHelper::AddBucketCount(-1, PropChangedReason::Use);
     });
-    // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_bucket, m_picName, balance)
+    SendUseTool(Stats::Action_PaintView_UseTool::click_bucket, m_picName, Stats::Status_PaintView_UseTool::balance);
   } else if (DataHelper::GetVideoTokenCount() >= 1) {
     UseBucketByToken();
   } else {
@@ -163,10 +192,16 @@ void Panel_PaintView_Third::WatchVideoForBucket() {
   const engine::Ref<Panel_PaintView_Third> self(this);
   UILogicController::Instance()->NormalDoWatchVideo([self] {
     if (!self) return;
-    // TODO: Statisticser::SendAdShowRate(m_picName, try_to_show, reward, click_bucket).
-    // TODO: AdManager::CanWatchVideoAD — without a video: Send_PaintView_UseTool(click_bucket, m_picName, no_ad)
-    //       and stop; with one: SendAdShowRate(show) and AdManager::WatchVideoAD(false), whose end is
-    //       OnBucketVideoFinished.
+    SendAdShowRate(self->m_picName, AdShow::ActionProValue::try_to_show, AdShow::ScenesProValue::click_bucket);
+    if (!AdManager::CanWatchVideoAD()) {
+      SendUseTool(Stats::Action_PaintView_UseTool::click_bucket, self->m_picName,
+                  Stats::Status_PaintView_UseTool::no_ad);
+      return;
+    }
+    SendAdShowRate(self->m_picName, AdShow::ActionProValue::show, AdShow::ScenesProValue::click_bucket);
+    AdManager::WatchVideoAD(false, [self](bool success) {
+      if (self) self->OnBucketVideoFinished(success);
+    });
   });
 }
 
@@ -180,8 +215,9 @@ void Panel_PaintView_Third::OnBucketVideoFinished(bool success) {
     }
     DataHelper::AddDailyTaskCount(FD::DailyTaskType::UseBuckets);
   });
-  // TODO: StatisticsHelper_New::Send_PaintView_UseTool(click_bucket, m_picName, video), Send_AddProp(get_bucket,
-  //       bucket_ad) and Statisticser::SendAdShowRate(m_picName, show_success, reward, click_bucket).
+  SendUseTool(Stats::Action_PaintView_UseTool::click_bucket, m_picName, Stats::Status_PaintView_UseTool::video);
+  Stats::Send_AddProp(Stats::Action_AddProp::get_bucket, Stats::Source_AddProp::bucket_ad);
+  SendAdShowRate(m_picName, AdShow::ActionProValue::show_success, AdShow::ScenesProValue::click_bucket);
 }
 
 void Panel_PaintView_Third::SendUseBucketMsg(std::function<void(bool)> useResultAction) {
@@ -202,9 +238,7 @@ void Panel_PaintView_Third::SendUseBucketMsg(std::function<void(bool)> useResult
   args->position_item = item->rectTransform().WorldPosition();
   args->position_bucket = bucketTool->rectTransform().WorldPosition();
   args->onUseResult = [useResultAction = std::move(useResultAction)](bool used) {
-    if (used) {
-      // TODO: StatisticsProxy::UseBucketSuccess, the local record of successful bucket uses.
-    }
+    if (used) RecordBucketSuccess();
     if (useResultAction) useResultAction(used);
   };
   UIBridge::onUseBucket(args);

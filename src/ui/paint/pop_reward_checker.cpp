@@ -1,5 +1,6 @@
 #include "ui/paint/pop_reward_checker.h"
 
+#include "commerce/ads/ad_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
@@ -53,7 +54,7 @@ engine::Routine PopRewardChecker::Check() {
     if (m_status != PopRewardStatus::Start) continue;
     m_timer += kCheckInterval;
     if (m_timer < m_triggerTime) continue;
-    const bool canWatchVideo = false;  // TODO: AdManager::CanWatchVideoAD
+    const bool canWatchVideo = AdManager::CanWatchVideoAD();
     if (canWatchVideo) SendTriggerMsg();
     m_status = PopRewardStatus::Wait;
   }

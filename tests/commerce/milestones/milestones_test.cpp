@@ -162,11 +162,11 @@ TEST(RetentionPredictionTest, AnswersAndAddress) {
   for (const Case& c : {Case{R"({"result":"yes"})", State::yes}, Case{R"({"result":"waiting"})", State::waiting},
                         Case{R"({"result": "no"})", State::unKnown}, Case{"", State::unKnown},
                         Case{"yes", State::unKnown}, Case{R"({"a":"due","b":"x"})", State::unKnown}}) {
-    EXPECT_EQ(MachineLearnCenter::ParseResult(c.body), c.state) << c.body;
+    EXPECT_EQ(MachineLearnCenter::parseResult(c.body), c.state) << c.body;
   }
-  EXPECT_TRUE(MachineLearnCenter::IsRequest("waiting"));
-  EXPECT_TRUE(MachineLearnCenter::IsRequest("error"));
-  EXPECT_FALSE(MachineLearnCenter::IsRequest("unKnown"));
+  EXPECT_TRUE(MachineLearnCenter::isRequest("waiting"));
+  EXPECT_TRUE(MachineLearnCenter::isRequest("error"));
+  EXPECT_FALSE(MachineLearnCenter::isRequest("unKnown"));
   const YTime::DateTime registered = *YTime::DateTime::FromParts(2024, 3, 5);
   ASSERT_TRUE(engine::Settings::DeclareText(R"({"retention.url": {"value": "http://127.0.0.1:8123"}})", "test"));
   EXPECT_EQ(MachineLearnCenter::RetentionUrl("abc123", registered),

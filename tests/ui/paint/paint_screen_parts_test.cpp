@@ -162,6 +162,7 @@ TEST_F(PaintScreenPartsTest, TheBannerMayShowOnlyWhileNoStoreLiesOverThePainting
 TEST_F(PaintScreenPartsTest, ToolCountersReadAsTheStock) {
   Open(Tiles(3, 2, 40, 3));
   HintTool& hint = *screen->Hint();
+  hint.OnVideoStateChanged(false);
   struct Case {
     int count;
     const char* text;

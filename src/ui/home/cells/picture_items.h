@@ -53,6 +53,8 @@ class BasePictureItem : public Game::UI::BaseUIComponent {
   std::function<void(bool)> onFinishPicLoadHandler;
 
   void Bind(engine::Fields& fields) override;
+  /// A cell initialises itself once, when it is made.
+  void Awake() override { Init(); }
 
  protected:
   void OnInit() override;

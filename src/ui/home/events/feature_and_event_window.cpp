@@ -90,7 +90,9 @@ void FeatureAndEventWindow::RefreshMultPicList() {
   if (!multPageList) return;
   multPageList->ClearData();
   for (TagType type : allPaintedTagTypes) {
-    multPageList->AddData(std::make_shared<ScrollViewItemData>(GetItemTemplateName(type), std::any(type)));
+    // Each page fills the page view.
+    multPageList->AddData(
+        std::make_shared<ScrollViewItemData>(GetItemTemplateName(type), std::any(type), multPageList->ViewSize()));
   }
   multPageList->Refresh(true);
 }

@@ -18,6 +18,7 @@
 #include "net/api/net_load_response_type.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
+#include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/home/shell/game_main_window.h"
@@ -34,12 +35,6 @@ constexpr float kNoCoverHeight = 200;
 constexpr float kBottomGap = 25;
 constexpr float kScrollSeconds = 0.2f;
 constexpr const char* kInsertLoading = "InsertLoadingPanel";
-
-// Until the gallery's run-long table of list positions exists, the feature list keeps its own for the run.
-std::optional<glm::vec2>& PositionRecord() {
-  static std::optional<glm::vec2> record;
-  return record;
-}
 
 void ArmTopTip(const char* direction) {
   if (engine::Ref<TopTipWindow> tip = TopTipWindow::m_instance) {
@@ -211,8 +206,10 @@ void FeatureListPanel::InitWindowEnd() {
     myScrollView->set_space(myScrollView->space() * ScrollViewItemSizeUtil::GetListItemScaleX(ListAdaptType::normal));
     myScrollView->Init();
     myScrollView->OnValueChanged.Add(this, [this](glm::vec2, glm::vec2) {
-      // TODO: GallerySinglePicList::UpdateLastPos(998, first index, its top-left, content position)
-      if (myScrollView) PositionRecord() = myScrollView->ContentPosition();
+      if (ScrollView* list = myScrollView.Get(); list && list->DataCount() > 0) {
+        GallerySinglePicList::UpdateLastPos(kPositionKey, list->GetFirstItemIndex(), list->GetFirstItemLeftTopPos(),
+                                            list->ContentPosition());
+      }
     });
   }
   if (pullRefresh) {
@@ -284,9 +281,8 @@ void FeatureListPanel::RefreshUIList() {
     } else if (pullRefresh) {
       pullRefresh->SetEnabled(true);
     }
-    // TODO: GallerySinglePicList::GetLastPos(998)
-    if (PositionRecord()) {
-      myScrollView->SetContentPosition({myScrollView->ContentPosition().x, PositionRecord()->y}, false);
+    if (const auto* record = GallerySinglePicList::GetLastPos(kPositionKey)) {
+      myScrollView->SetContentPosition({myScrollView->ContentPosition().x, record->contentPos.y}, false);
     } else {
       myScrollView->ResetContentAnchoredPosition();
     }

@@ -74,6 +74,15 @@ void FitViewportToScreen(ScrollView& list) {
   }
 }
 
+namespace {}  // namespace
+
+std::shared_ptr<GalleryScrollViewItemData> GallerySinglePicList::TailRow(const char* templateName, glm::vec2 size,
+                                                                         Gallery_EmptyScrollItemData::Type type) {
+  // Not a base entry: a row as wide as the list never takes the slot left beside an odd last picture, where it
+  // would stick out of the screen, but starts a line of its own below it.
+  return std::make_shared<GalleryScrollViewItemData>(templateName, Empty(size, type), size, false);
+}
+
 namespace {
 
 TotalListBaseItem* RowItem(IScrollViewItemHandler& item) { return dynamic_cast<TotalListBaseItem*>(&item); }
@@ -182,7 +191,7 @@ void GallerySinglePicList::OnRefreshData(int /*index*/, const std::any& data) {
     GameMainWindow* home = GameMainWindow::instance.Get();
     list->set_baseItemSize(
         ScrollViewItemSizeUtil::Get_Real_OneListItemSize(1, false, false, IsWallPaperClass(), listAdapt));
-    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetTopRectHeight())) : 0);
+    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetListTopInset())) : 0);
     list->set_paddingBottom(home ? static_cast<int>(std::ceil(home->GetBottomMenuHeight())) : 0);
     const int side = static_cast<int>(ScrollViewItemSizeUtil::GetListPaddingSizeX(listAdapt));
     list->set_paddingLeft(side);
@@ -268,12 +277,10 @@ void GallerySinglePicList::RefreshSubList() {
     }
     if (atEnd) {
       const glm::vec2 size{rowWidth, Gallery_EmptyScrollItemData::origin_EndTip_Height};
-      list->AddData(
-          std::make_shared<GalleryScrollViewItemData>(kEndTipTemplate, Empty(size, Type::endTip), size, true));
+      list->AddData(TailRow(kEndTipTemplate, size, Type::endTip));
     } else if (loading) {
       const glm::vec2 size{rowWidth, Gallery_EmptyScrollItemData::orgin_Insert_Tip_Height};
-      list->AddData(std::make_shared<GalleryScrollViewItemData>(kInsertLoadingTemplate,
-                                                                Empty(size, Type::insertLoading), size, true));
+      list->AddData(TailRow(kInsertLoadingTemplate, size, Type::insertLoading));
     } else if (PullRefresh* refresh = pullRefresh.Get()) {
       refresh->SetEnabled(true);
     }
@@ -386,8 +393,7 @@ void GallerySinglePicList::CallOpenLoading() {
   if (!entries.empty() && entries.back()->GetTemplateName() == kInsertLoadingTemplate) return;
   const glm::vec2 size{ScrollViewItemSizeUtil::Get_Real_OneRawItemWidth(listAdapt),
                        Gallery_EmptyScrollItemData::orgin_Insert_Tip_Height};
-  list->AddData(std::make_shared<GalleryScrollViewItemData>(
-      kInsertLoadingTemplate, Empty(size, Gallery_EmptyScrollItemData::Type::insertLoading), size, true));
+  list->AddData(TailRow(kInsertLoadingTemplate, size, Gallery_EmptyScrollItemData::Type::insertLoading));
   list->Refresh(false);
 }
 

@@ -18,6 +18,7 @@
 namespace Tessary::UI {
 
 class CanLockScrollView;
+class GalleryScrollViewItemData;
 class ScrollView;
 
 /// Gives a full-screen list's viewport the screen's size, from its top-left corner, before the list reads it.
@@ -69,6 +70,10 @@ class GallerySinglePicList final : public PageViewItem {
   bool IsFacebookClass() const { return m_picClass && m_picClass->IsFacebookClass(); }
   ListAdaptType ListAdapt() const { return listAdapt; }
   engine::Ref<CanLockScrollView> List() const { return myScrollView; }
+
+  /// The end row or the loading row under the last picture.
+  static std::shared_ptr<GalleryScrollViewItemData> TailRow(const char* templateName, glm::vec2 size,
+                                                            Gallery_EmptyScrollItemData::Type type);
 
   static void UpdateLastPos(int classId, int index, glm::vec2 pos, glm::vec2 contentPos);
   static const LastScrollViewPosData* GetLastPos(int classId);

@@ -79,6 +79,10 @@ void NewGalleryWindow::InitEnd() {
     }
     if (engine::Node* title = topFixed.Get(); title && GameUtil::IsIPhoneX()) {
       title->SetSizeWithCurrentAnchors(engine::Axis::Vertical, title->Size().y + GameMainWindow::kNotchBandHeight);
+      // The header and the pages' rows begin below the taller title bar.
+      if (engine::Node* header = topRect ? topRect->ParentPtr() : nullptr) {
+        header->SetOffsetMax({0, -GameMainWindow::kNotchBandHeight});
+      }
     }
   }
   if (MyNavigationBar* bar = m_navigationBar.Get()) {
@@ -178,6 +182,10 @@ float NewGalleryWindow::GetTopRectHeight() const {
   const float banner = topBanner ? topBanner->Size().y : 0;
   const float bar = rect_navigationPanel ? rect_navigationPanel->Size().y : 0;
   return banner + bar + kTopAreaExtra;
+}
+
+float NewGalleryWindow::GetListTopInset() const {
+  return GetTopRectHeight() + (GameUtil::IsIPhoneX() ? GameMainWindow::kNotchBandHeight : 0);
 }
 
 float NewGalleryWindow::NavigationBarHeight() const {

@@ -15,6 +15,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/mine/painted_single_pic_list.h"
 #include "ui/home/widgets/painted_tag_comp.h"
@@ -94,7 +95,9 @@ void NewPaintedWindow::OnBeforeShow() {
       m_IsDirty = false;
       multPageList->ClearData();
       for (PaintTagType type : allPaintedTagTypes) {
-        multPageList->AddData(std::make_shared<ScrollViewItemData>("SinglePictureList", std::any(type)));
+        // Each page fills the page view.
+        multPageList->AddData(
+            std::make_shared<ScrollViewItemData>("SinglePictureList", std::any(type), multPageList->ViewSize()));
       }
       multPageList->Refresh(true);
     } else {
@@ -154,8 +157,8 @@ void NewPaintedWindow::RefreshAchievementRedPoint() {
 }
 
 void NewPaintedWindow::RefreshSettingRedPoint() {
-  // TODO: NetDataHelper::GetNewUnlockAvatar; the red point shows for a non-empty list
-  if (settingRedPoint) settingRedPoint->SetActive(false);
+  const auto* frames = NetDataHelper::GetNewUnlockAvatar();
+  if (settingRedPoint) settingRedPoint->SetActive(frames && !frames->empty());
 }
 
 void NewPaintedWindow::RefreshVipTag() {

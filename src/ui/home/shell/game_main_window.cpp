@@ -18,6 +18,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "framework/windows/ui_manager.h"
+#include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/home/events/feature_and_event_red_point_check_ctrl.h"
 #include "ui/home/shell/game_main_panel_type_transfomer.h"
@@ -333,8 +334,11 @@ void GameMainWindow::CheckGalleryRedPoint() {
 
 void GameMainWindow::CheckMineRedPoint() {
   bool show = DataHelper::IsHaveAchievementRewardCanGather() && GetCurSelectingPanelType() != GameMainPanelType::Mine;
-  // TODO: NetDataHelper::GetNewUnlockAvatar — otherwise shown, whichever tab is selected, while newly unlocked avatar
-  //       frames wait.
+  if (!show) {
+    // Newly unlocked avatar frames wait, whichever tab is selected.
+    const std::vector<std::string>* avatars = NetDataHelper::GetNewUnlockAvatar();
+    show = avatars && !avatars->empty();
+  }
   SetRedPoint(GameMainPanelType::Mine, show);
 }
 

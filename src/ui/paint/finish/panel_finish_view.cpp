@@ -19,6 +19,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "framework/routines/coroutine_controller.h"
+#include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
@@ -228,6 +229,8 @@ void Panel_FinishView::RefreshDailyTask() {
       first = "unknow";
       break;
   }
+  // The task's text names its goal as {0}.
+  first = Game::FormatText(first, task->totalCount);
   if (slider) {
     slider->SetWords(first, "<color=#565656>" + std::to_string(task->count) + "</color><color=#acacac>/" +
                                 std::to_string(task->totalCount) + "</color>");
@@ -498,6 +501,8 @@ void Panel_FinishView::OnContinueClick() {
   if (!IsShown() || IsLock()) return;
   Exit(static_cast<int>(DataHelper::IsJigsawPic(m_picName) ? ExitReason::JigsawContinClick : ExitReason::ClickExit));
 }
+
+void Panel_FinishView::SendCloseMsg() { SendDetailBtnClickMsg(DetailBtnType::Close); }
 
 void Panel_FinishView::OnWaterMarkClick(WaterMarkType) { SendDetailBtnClickMsg(DetailBtnType::WaterMark); }
 

@@ -90,6 +90,8 @@ class Panel_FinishView : public Game::UI::BaseWindow, public Game::UI::IWindowAn
   virtual void ShowTitle();
 
   bool CanLeave() const;
+  /// Tells the navigation that the player closed the screen.
+  void SendCloseMsg();
   bool IsVideoShown() const;
   void Exit(int reason);
   void ReplayFinishPicture();

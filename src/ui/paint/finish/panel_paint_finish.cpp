@@ -1,5 +1,7 @@
 #include "ui/paint/finish/panel_paint_finish.h"
 
+#include "common/events/game_response_net_load.h"
+#include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_enums.h"
@@ -8,9 +10,12 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "framework/ui/scale_button.h"
+#include "net/api/net_config_data_load_helper.h"
 #include "net/config/server_config_helper.h"
+#include "net/records/temp_picture_records.h"
 #include "ui/paint/finish/finish_picture_panel.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/recommend/recommend_panel.h"
 #include "ui/widgets/progress/pic_loading_comp.h"
 
 namespace Tessary::UI {
@@ -26,17 +31,84 @@ using ExitReason = PaintFinishViewExitArgs::ExitReason;
 
 // The paint finish.
 
+void Panel_PaintFinish::OnInitEnd() {
+  Panel_FinishView::OnInitEnd();
+  RecommendPanel* recommend = recommendPanel.Get();
+  if (!recommend) return;
+  recommend->Init();
+  engine::Ref<Panel_PaintFinish> self(this);
+  recommend->picItemBtnHandler = [self] {
+    if (self) self->RecommendPicItemClick();
+  };
+  recommend->endItemBtnHandler = [self] {
+    if (self) self->OnRecommendExitBtnClick();
+  };
+}
+
 void Panel_PaintFinish::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
   Panel_FinishView::OnBeforeShow(showData);
-  // TODO: RecommendPanel: hide it at once, and when ServerConfigHelper::GetRecommendABTest holds for a picture that
-  //       is not a jigsaw piece, NetConfigDataLoadHelper::LoadRecommendPicture(picName) and show the list when it
-  //       comes.
+  if (RecommendPanel* recommend = recommendPanel.Get()) recommend->Hide(false);
+  m_isFinishLoadRecommendPicture = false;
+  m_recommendPictures.clear();
+  m_isNeedLoadRecommendPicture = ServerConfigHelper::GetRecommendABTest() && !DataHelper::IsJigsawPic(m_picName);
+  GameResponse::NetLoad::onAfterFinishLoadRecommendPicture.Remove(this,
+                                                                  &Panel_PaintFinish::OnFinishLoadRecommendPicture);
+  GameResponse::NetLoad::onAfterFinishLoadRecommendPicture.Add(this, &Panel_PaintFinish::OnFinishLoadRecommendPicture);
+  if (m_isNeedLoadRecommendPicture) NetConfigDataLoadHelper::LoadRecommendPicture(m_picName, {});
   if (skipTip) skipTip->Hide(false);
+}
+
+void Panel_PaintFinish::OnAfterShow(const Game::UI::UIWindowContextData& showData) {
+  Panel_FinishView::OnAfterShow(showData);
+  CheckToShowRecommendPanel();
+}
+
+void Panel_PaintFinish::OnFinishLoadRecommendPicture(const std::shared_ptr<FinishLoadRecommendPictureArgs>& args) {
+  if (!args) return;
+  m_isFinishLoadRecommendPicture = true;
+  m_recommendPictures.clear();
+  for (const TempData_GalleryPicture& picture : args->picList) m_recommendPictures.push_back(picture.picName);
+  if (RecommendPanel* recommend = recommendPanel.Get()) recommend->MarkDirty();
+  // During the entrance the window is locked, and the check waits for its end.
+  if (!IsLock() && !IsVideoShown()) CheckToShowRecommendPanel();
+}
+
+void Panel_PaintFinish::CheckToShowRecommendPanel() {
+  RecommendPanel* recommend = recommendPanel.Get();
+  if (!m_isFinishLoadRecommendPicture || !recommend) return;
+  recommend->SetPicName(m_picName);
+  recommend->Refresh(m_recommendPictures);
+  if (recommend->IsCanShow() && !recommend->isShown()) recommend->Show(Game::UI::Action());
+}
+
+void Panel_PaintFinish::OnVideoCreateUIActiceChange(bool isShow) {
+  Panel_FinishView::OnVideoCreateUIActiceChange(isShow);
+  if (isShow) {
+    if (RecommendPanel* recommend = recommendPanel.Get()) recommend->Hide(false);
+  } else {
+    CheckToShowRecommendPanel();
+  }
+}
+
+void Panel_PaintFinish::OnRecommendExitBtnClick() {
+  if (!IsShown() || IsLock()) return;
+  SendCloseMsg();
+  Exit(static_cast<int>(DataHelper::IsJigsawPic(m_picName) ? ExitReason::JigsawContinClick
+                                                           : ExitReason::ClickRecommendExit));
+}
+
+void Panel_PaintFinish::RecommendPicItemClick() { Exit(static_cast<int>(ExitReason::ClickRecommendPic)); }
+
+void Panel_PaintFinish::OnBeforeHide(const Game::UI::UIWindowContextData& hideData) {
+  Panel_FinishView::OnBeforeHide(hideData);
+  GameResponse::NetLoad::onAfterFinishLoadRecommendPicture.Remove(this,
+                                                                  &Panel_PaintFinish::OnFinishLoadRecommendPicture);
 }
 
 void Panel_PaintFinish::OnAfterHide(const Game::UI::UIWindowContextData& hideData) {
   Panel_FinishView::OnAfterHide(hideData);
   if (finishPanel) finishPanel->SetAnchoredPosition({0, 0});
+  if (RecommendPanel* recommend = recommendPanel.Get()) recommend->OnWindowAfterHide();
 }
 
 void Panel_PaintFinish::OnAndroidBackDown() {
@@ -57,7 +129,7 @@ void Panel_PaintFinish::OnReplayFailOrFinish() {
 
 void Panel_PaintFinish::Bind(engine::Fields& fields) {
   Panel_FinishView::Bind(fields);
-  fields.Optional("skipTip", skipTip);
+  fields("recommendPanel", recommendPanel).Optional("skipTip", skipTip);
 }
 
 // The wallpaper finish.

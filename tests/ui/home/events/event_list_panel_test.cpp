@@ -2,55 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
-#include "data/paths/path_define.h"
-#include "engine/io/preferences.h"
-#include "engine/scene/layout.h"
-#include "engine/ui_fixture.h"
-#include "framework/util/y_tools.h"
 #include "net/api/load_type.h"
-#include "net/manager/net_data_manager.h"
 #include "net/records/temp_config_records.h"
-#include "support/test_sdk.h"
+#include "ui/home/home_content_fixture.h"
 
 namespace Tessary::UI {
 namespace {
 
-/// The events page over a loaded content manager, without its list: the page decides what to build from the
-/// event store alone.
-class EventListPanelTest : public engine::UiTest {
+/// The events page without its list: what it builds follows the event store alone.
+class EventListPanelTest : public HomeContentTest {
  protected:
   void SetUp() override {
-    engine::UiTest::SetUp();
-    Game::YTools::Init();
-    root = PathDefine::persistentDataPath();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    testing::InstallTestSdk();
-    engine::Preferences::DeleteAll();
-    manager = NetDataManager::Instance();
-    ASSERT_TRUE(manager);
-    manager->LoadData();
-    for (int i = 0; i < 200 && !manager->isDone(); ++i) Step();
-    ASSERT_TRUE(manager->isDone());
-
-    auto layout = engine::Layout::Parse(
-        R"(<EventListPanel name="events" m_loadingMask="#mask"><Node id="mask" active="false"/></EventListPanel>)",
-        "event_list_test.xml");
-    ASSERT_TRUE(layout) << layout.message();
-    auto node = (*layout)->Instantiate(canvas);
-    ASSERT_TRUE(node) << node.message();
-    panel = (*node)->GetComponent<EventListPanel>();
+    HomeContentTest::SetUp();
+    panel = Make<EventListPanel>(
+        R"(<EventListPanel name="events" m_loadingMask="#mask"><Node id="mask" active="false"/></EventListPanel>)");
+    ASSERT_TRUE(panel);
     panel->Init();
-  }
-  void TearDown() override {
-    engine::UiTest::TearDown();
-    std::filesystem::remove_all(root);
   }
 
   /// A list of `count` events arrives from the server, as the loader announces it.
@@ -67,8 +39,6 @@ class EventListPanelTest : public engine::UiTest {
     GameResponse::NetLoad::onAfterFinishLoadEventConfig(args);
   }
 
-  std::string root;
-  engine::Ref<NetDataManager> manager;
   engine::Ref<EventListPanel> panel;
 };
 

@@ -14,7 +14,7 @@ namespace Tessary::UI {
 
 /// A data folder of the test's own, and finished pictures' painted images in it.
 inline std::string UseScratchDataDir() {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       (std::string("veyrin-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(getpid()));
@@ -26,7 +26,7 @@ inline std::string UseScratchDataDir() {
 
 /// A flat picture in the palette's colours: a sky, a hill and a sun, as a painted picture's image.
 inline void WritePaintedPicture(const std::string& picName, PicTextureType type, PicAspectType aspect, int width,
-                                int height) {
+                                int height, bool unpainted = false) {
   engine::Image image;
   image.width = width;
   image.height = height;
@@ -45,9 +45,14 @@ inline void WritePaintedPicture(const std::string& picName, PicTextureType type,
       if (fy < hill) color = 0x4CC38A;
       if (fy < hill - 0.12f) color = 0x3BA574;
       if (fy < 0.12f && std::fmod(fx * 8, 1.f) < 0.5f) color = 0xFF74A8;
-      p[0] = static_cast<uint8_t>(color >> 16);
-      p[1] = static_cast<uint8_t>(color >> 8);
-      p[2] = static_cast<uint8_t>(color);
+      // An unpainted picture shows its regions pale, waiting for their colours.
+      const auto channel = [&](int shift) {
+        const int value = (color >> shift) & 0xFF;
+        return static_cast<uint8_t>(unpainted ? 255 - (255 - value) / 6 : value);
+      };
+      p[0] = channel(16);
+      p[1] = channel(8);
+      p[2] = channel(0);
       p[3] = 255;
     }
   }
@@ -72,7 +77,7 @@ inline constexpr LookDevice kLookDevices[] = {
     {"phone", {540, 960}, false}, {"notch", {540, 1170}, true}, {"tablet", {768, 1024}, false}};
 
 /// Windows drawn on one of the devices, for looking at.
-class PaintLookTest : public FeedbackTest, public testing::WithParamInterface<LookDevice> {
+class PaintLookTest : public FeedbackTest, public ::testing::WithParamInterface<LookDevice> {
  protected:
   void SetUp() override {
     UseScratchDataDir();

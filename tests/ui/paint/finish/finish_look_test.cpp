@@ -1,16 +1,27 @@
 #include <gtest/gtest.h>
 
 #include "common/events/game_response_load.h"
+#include "common/events/game_response_net_load.h"
 #include "common/events/payloads/load_args.h"
+#include "common/events/payloads/net_load_args.h"
+#include "data/language/language_proxy.h"
+#include "engine/ui/pointer_event.h"
+#include "net/config/server_config.h"
+#include "net/records/temp_picture_records.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "progress/daily/daily_task_data_proxy.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/panel_paint_detail.h"
 #include "ui/paint/detail/panel_wallpaper_detail.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/jigsaw/jigsaw_fixture.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
+#include "ui/paint/loading/panel_base_loading.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
+#include "ui/paint/recommend/recommend_panel.h"
 #include "ui/paint/replay/panel_playback_view.h"
 
 namespace Tessary::UI {
@@ -31,9 +42,23 @@ TEST_P(PaintLookTest, Loading) {
   Manager().ShowWindow<Panel_loadFaild>();
   StepSeconds(1);
   Shot("paint_load_failed");
+  Manager().HideWindow<Panel_loadFaild>(false);
+  Panel_LoadingMask::ShowView(true, true, 1, 0);
+  StepSeconds(1.2);
+  Shot("paint_loading_mask");
+  Panel_LoadingMask::HideView();
+  StepSeconds(0.5);
+  engine::Ref<Panel_BaseLoading> cover = Manager().ShowWindow<Panel_BaseLoading>();
+  cover->SetTargetProgress(60);
+  StepSeconds(3);
+  Shot("paint_base_loading");
 }
 
 TEST_P(PaintLookTest, PaintFinish) {
+  FD::DataManager::Instance()->languageProxy()->LoadBuiltinTables(
+      R"({"English": {"finish pictures": "Finish {0} pictures", "finish area": "Paint {0} areas",
+                      "finish colors": "Finish {0} colors"}})");
+  FD::DataManager::Instance()->dailyTaskDataProxy()->Load();
   WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
   Game::UI::UIWindowContextData data;
   data.Add(Panel_FinishView::kPicNameKey, std::string("look_pic"));
@@ -42,6 +67,8 @@ TEST_P(PaintLookTest, PaintFinish) {
   Shot("paint_finish_entering");
   StepSeconds(2);
   Shot("paint_finish");
+  StepSeconds(2);  // The daily task's card has slid away.
+  Shot("paint_finish_settled");
 }
 
 TEST_P(PaintLookTest, WallpaperFinish) {
@@ -58,15 +85,20 @@ TEST_P(PaintLookTest, ReplayView) {
   Manager().PreLoadWindow<Panel_PaintFinish>();
   engine::Ref<Panel_PlaybackView> replay = Panel_PlaybackView::ShowView("look_pic", false);
   ASSERT_TRUE(replay);
+  // The canvas showed the picture a little lower and larger than the finish screen will.
+  engine::Ref<engine::Node> area = replay->GetPicRoot()->Parent();
   CornerInfo corners;
-  corners.bottomLeft = {-2, -2, 0};
-  corners.topRight = {2, 2, 0};
+  corners.bottomLeft = area->TransformPoint({-500, -700, 0});
+  corners.topRight = area->TransformPoint({500, 300, 0});
   replay->SetPicPosAndSize(corners);
-  StepSeconds(0.1);
-  Shot("paint_replay_start");
+  replay->PlayAnimation();
+  StepSeconds(0.25);
+  Shot("paint_replay_gliding");
 }
 
 TEST_P(PaintLookTest, Detail) {
+  FreshPlayer();
+  MarkFinished("look_pic");
   WritePaintedPicture("look_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 256, 256);
   WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
   Game::UI::UIWindowContextData data;
@@ -91,6 +123,59 @@ TEST_P(PaintLookTest, WallpaperDetail) {
       {0, 0, 0}, [] {}, [] {});
   StepSeconds(1);
   Shot("more_tip");
+}
+
+TEST_P(PaintLookTest, Jigsaw) {
+  auto owned = std::make_unique<JigsawCatalogue>();
+  owned->AddJigsaw("look_set", 4);
+  PictureCatalogue::Use(std::move(owned));
+  FreshPlayer();
+  for (int i = 0; i < 4; ++i) {
+    const std::string piece = "look_set_" + std::to_string(i);
+    WritePaintedPicture(piece, PicTextureType::NoPaint_Low, PicAspectType::Normal, 128, 128, true);
+    if (i == 2) continue;
+    WritePaintedPicture(piece, PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
+    WritePaintedPicture(piece, PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);
+    MarkFinished(piece);
+  }
+  Panel_JigsawFinish::ShowView("look_set_0", true, nullptr, {}, {});
+  StepSeconds(1);
+  Shot("jigsaw_progress");
+  Manager().HideWindow<Panel_JigsawFinish>(false);
+  WritePaintedPicture("look_set_2", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
+  WritePaintedPicture("look_set_2", PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);
+  MarkFinished("look_set_2");
+  Panel_JigsawFinish::ShowView("look_set_2", true, nullptr, {}, {});
+  StepSeconds(1.5);
+  Shot("jigsaw_complete");
+  PictureCatalogue::Use(nullptr);
+}
+
+TEST_P(PaintLookTest, Recommendations) {
+  ServerConfig::Instance();
+  auto config = std::make_shared<FinishLoadGroupConfigArgs>();
+  config->globalConfig["recommend_test"] = "B";
+  GameResponse::NetLoad::onFinishLoadGroupConfig(config);
+  WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
+  auto answer = std::make_shared<FinishLoadRecommendPictureArgs>();
+  for (int i = 0; i < 24; ++i) {
+    TempData_GalleryPicture picture;
+    picture.picName = "look_rec_" + std::to_string(i);
+    WritePaintedPicture(picture.picName, PicTextureType::NoPaint_Low, PicAspectType::Normal, 128, 128, true);
+    answer->picList.push_back(picture);
+  }
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_FinishView::kPicNameKey, std::string("look_pic"));
+  engine::Ref<Panel_PaintFinish> finish = Manager().ShowWindow<Panel_PaintFinish>(std::move(data));
+  ASSERT_TRUE(finish);
+  StepSeconds(1);
+  GameResponse::NetLoad::onAfterFinishLoadRecommendPicture(answer);
+  StepSeconds(2);
+  Shot("recommend_peek");
+  engine::PointerEventData tap;
+  Find(*finish, "dragComponent")->GetComponent<RecommendContentDragComponent>()->OnPointerClick(tap);
+  StepSeconds(1);
+  Shot("recommend_open");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PaintLookTest, testing::ValuesIn(kLookDevices),

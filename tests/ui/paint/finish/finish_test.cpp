@@ -3,6 +3,9 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/util/game_util.h"
+#include "data/facade/data_helper.h"
+#include "data/language/language_proxy.h"
+#include "data/manager/data_manager.h"
 #include "engine/core/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -10,6 +13,7 @@
 #include "framework/time/date_time.h"
 #include "net/config/server_config_helper.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "progress/daily/daily_task_data_proxy.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
@@ -176,6 +180,23 @@ TEST_F(FinishTest, TheBadgeNeitherRestartsWhenShownAgainNorLeavesWhenShownDuring
   badge->Hide(true);
   StepSeconds(1);
   EXPECT_FALSE(badge->isShown());
+}
+
+TEST_F(FinishTest, TheDailyTaskNamesItsGoalInItsText) {
+  FD::DataManager& data = *FD::DataManager::Instance();
+  data.languageProxy()->LoadBuiltinTables(
+      R"({"English": {"finish pictures": "Finish {0} pictures", "finish area": "Paint {0} areas",
+                      "finish colors": "Finish {0} colors"}})");
+  data.dailyTaskDataProxy()->Load();
+  const FD::DailyTask* task = DataHelper::GetDailyTask();
+  ASSERT_TRUE(task);
+  const std::string goal = std::to_string(task->totalCount);
+  std::string expected = "unknow";
+  if (task->type == FD::DailyTaskType::Normal) expected = "Finish " + goal + " pictures";
+  if (task->type == FD::DailyTaskType::FinishRoom) expected = "Paint " + goal + " areas";
+  if (task->type == FD::DailyTaskType::FinishColor) expected = "Finish " + goal + " colors";
+  engine::Ref<Panel_PaintFinish> finish = OpenFinish<Panel_PaintFinish>("pic_done");
+  EXPECT_EQ(Node(*finish, "lb_title2")->GetComponent<engine::Label>()->Text(), expected);
 }
 
 TEST(PicPaintDate, AFinishDateReadsAsMonthDayAndYear) {

@@ -7,6 +7,7 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "engine/ui/label.h"
+#include "ui/paint/loading/panel_base_loading.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/loading/progress_bar_loading.h"
@@ -186,6 +187,25 @@ TEST_F(LoadingTest, TheCoverRunsItsActionOnlyWhenItClosesByItself) {
   StepSeconds(1.5);
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(Manager().GetWindow<Panel_BackToGameLoading>()->IsShown());
+}
+
+TEST_F(LoadingTest, TheEasedCoverSpeedsUpAndSaysOnceWhenFull) {
+  engine::Ref<Panel_BaseLoading> cover = Manager().ShowWindow<Panel_BaseLoading>();
+  ASSERT_TRUE(cover);
+  int done = 0;
+  cover->onProgressFinishHandler = [&] { ++done; };
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(cover->Progress(), 0.f);  // No target yet.
+  cover->SetTargetProgress(100);
+  Step(10);
+  const float early = cover->Progress();
+  Step(10);
+  EXPECT_GT(cover->Progress() - early, early);  // The second ten frames go further than the first.
+  StepSeconds(3);
+  EXPECT_FLOAT_EQ(cover->Progress(), 100.f);
+  EXPECT_FLOAT_EQ(cover->Percent(), 100.f);
+  StepSeconds(1);
+  EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "data/facade/data_helper.h"
+#include "desktop/drive/driver.h"
+#include "desktop/drive/script.h"
+#include "desktop/host.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "ui/home/gallery/gallery_single_pic_list.h"
+#include "ui/home/gallery/new_gallery_window.h"
+#include "ui/widgets/drag/can_lock_lists.h"
+
+namespace desktop {
+namespace {
+
+/// The category of the built content with the fewest pictures: two, on one page.
+constexpr int kSmallCategory = 15;
+
+/// The whole game on a fresh data folder with its local server, driven by real taps and drags.
+class GalleryJourneyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-gallery-journey-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+  engine::Status Drive(Host& host, const std::string& text, std::string* printed = nullptr) {
+    std::istringstream in(text);
+    auto script = drive::ParseScript(in, "journey");
+    if (!script) return script.error();
+    std::ostringstream out;
+    drive::Driver driver(host, out);
+    engine::Status ran = driver.Run(*script);
+    if (printed) *printed = out.str();
+    return ran;
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+};
+
+TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeavesTheEmptyPage) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  // The script's end quits the game, so the category is chosen before it, once the gallery is there.
+  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!Tessary::UI::NewGalleryWindow::m_instance && std::chrono::steady_clock::now() < giveUp) {
+    ASSERT_TRUE(host.Step());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // Real time for the local server's answers.
+  }
+  Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
+  ASSERT_NE(gallery, nullptr);
+  gallery->ChangeToTargetClass(kSmallCategory, false);
+  const std::string blockOne = "hold cell/btn 1\ntap blockBtn\nwait 2\n";
+  std::string tree;
+  ASSERT_TRUE(Drive(host,
+                    "wait-window GameMainWindow 30\nwait 3\ndrag 324 900 324 300\nwait 2\ntree\nwindows\n" + blockOne +
+                        blockOne + "tree\n",
+                    &tree));
+  const size_t second = tree.find("\nGameMainWindow\n");
+  ASSERT_NE(second, std::string::npos);
+  const std::string before = tree.substr(0, second), after = tree.substr(second);
+  EXPECT_NE(before.find("/EndTipPanel"), std::string::npos) << "the category's last page has its end row";
+  EXPECT_EQ(before.find("/TextTipPanel"), std::string::npos);
+  EXPECT_NE(after.find("/TextTipPanel"), std::string::npos) << "every picture blocked: the empty page";
+  EXPECT_EQ(after.find("/NormalTotalListItem"), std::string::npos) << "no picture row is left on the page";
+  EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), 2u);
+}
+
+TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  ASSERT_TRUE(Drive(**started,
+                    "wait-window GameMainWindow 30\nwait 2\ndrag 324 900 324 400\nwait 2\ntap-text Wallpaper\nwait 2\n"
+                    "tap-text All\nwait 2\n"));
+  const auto* left = Tessary::UI::GallerySinglePicList::GetLastPos(0);
+  ASSERT_NE(left, nullptr);
+  EXPECT_GT(left->contentPos.y, 300) << "the drag moved the list";
+  Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_EQ(gallery->CurClassId(), 0);
+  auto* page = dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
+  ASSERT_NE(page, nullptr);
+  EXPECT_NEAR(page->List()->ContentPosition().y, left->contentPos.y, 1) << "back where it was left";
+}
+
+TEST_F(GalleryJourneyTest, OpenTapsTheFirstFreePictureAndDismissClosesWhatItBrought) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  std::string printed;
+  ASSERT_TRUE(
+      Drive(**started, "wait-window GameMainWindow 30\nwait 2\nopen\nwait 0.5\nwindows\ndismiss\nwindows\n", &printed));
+  EXPECT_EQ(printed.rfind("open ", 0), 0u) << printed;
+  // The picture opens, or its cell says it will be ready soon; either way nothing is left over the home screen.
+  const std::string after = printed.substr(printed.rfind("TopTipWindow"));
+  EXPECT_EQ(after.find("Panel_CommonTipView"), std::string::npos) << printed;
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <any>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
+#include "desktop/drive/driver.h"
+#include "desktop/drive/script.h"
+#include "desktop/host.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "net/manager/net_data_helper.h"
+#include "progress/save/player_data_proxy.h"
+#include "ui/home/daily/new_daily_window.h"
+#include "ui/home/feature/panel_feature_theme_detail_view_new.h"
+#include "ui/home/mine/new_painted_window.h"
+#include "ui/home/mine/painted_single_pic_list.h"
+#include "ui/widgets/lists/gallery_scroll_view.h"
+#include "ui/widgets/lists/page_view.h"
+
+namespace desktop {
+namespace {
+
+/// The whole game on a fresh data folder with its local server, driven through the daily, events and my-works tabs
+/// by real taps.
+class HomeTabsJourneyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-home-tabs-journey-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+  engine::Status Drive(Host& host, const std::string& text, std::string* printed) {
+    std::istringstream in(text);
+    auto script = drive::ParseScript(in, "journey");
+    if (!script) return script.error();
+    std::ostringstream out;
+    drive::Driver driver(host, out);
+    engine::Status ran = driver.Run(*script);
+    *printed = out.str();
+    return ran;
+  }
+  /// Steps the game until `ready` holds, with real time for the local server's answers.
+  template <typename Ready>
+  static bool StepUntil(Host& host, Ready ready) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp) {
+      if (!host.Step()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return ready();
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+};
+
+/// The trees that a script printed, one for each `tree` line.
+std::vector<std::string> Trees(const std::string& printed) {
+  std::vector<std::string> trees;
+  size_t at = 0;
+  while ((at = printed.find("[Companion]\n", at)) != std::string::npos) {
+    const size_t next = printed.find("[Companion]\n", at + 1);
+    trees.push_back(printed.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  return trees;
+}
+
+/// The text of the first label of that name in a printed tree after `from`, or empty.
+std::string LabelText(const std::string& tree, const std::string& name, size_t from = 0) {
+  const size_t at = tree.find("/" + name + " [", from);
+  if (at == std::string::npos) return {};
+  const size_t open = tree.find('"', at);
+  const size_t line = tree.find('\n', at);
+  if (open == std::string::npos || open > line) return {};
+  return tree.substr(open + 1, tree.find('"', open + 1) - open - 1);
+}
+
+TEST_F(HomeTabsJourneyTest, BackAMonthInTheCalendarThenOpenATheme) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  std::string printed;
+  // The script's end quits the game, so the whole journey is one script and its printed trees are read after.
+  ASSERT_TRUE(Drive(**started,
+                    "wait-window GameMainWindow 30\nwait 2\ntap menu_Daily\nwait 3\ntree\n"
+                    "tap m_leftBtnObj\nwait 4\ntree\n"
+                    "tap menu_Feature\nwait 3\ntap-text A Spring Walk\nwait-window Panel_FeatureThemeDetailView_New\n"
+                    "wait 1\ntree\n",
+                    &printed));
+  const std::vector<std::string> trees = Trees(printed);
+  ASSERT_EQ(trees.size(), 3u) << printed.substr(0, 400);
+  const std::string shown = LabelText(trees[0], "m_monthText");
+  const std::string back = LabelText(trees[1], "m_monthText");
+  ASSERT_FALSE(shown.empty()) << printed.substr(0, 2000);
+  const YTime::DateTime today = Tessary::DataHelper::GetTime();
+  static const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+  EXPECT_EQ(shown, kMonths[today.Month() - 1]) << "the calendar opens on the newest month";
+  EXPECT_EQ(back, kMonths[(today.Month() + 10) % 12]) << "the month before, its pictures loaded first";
+  EXPECT_EQ(LabelText(trees[2], "titleTxt"), "A Spring Walk") << "the theme's page is open";
+}
+
+TEST_F(HomeTabsJourneyTest, StartedFinishedAndLikedPicturesAreFoundInMyWorks) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  ASSERT_TRUE(StepUntil(host, [] {
+    const auto* list = Tessary::NetDataHelper::GetNetPictureList(0);
+    return list && list->size() >= 3;
+  }));
+  // The player's record as painting leaves it: one picture started, one finished, one liked.
+  const std::vector<std::string> pictures = *Tessary::NetDataHelper::GetNetPictureList(0);
+  auto* player = Tessary::FD::DataManager::Instance()->playerDataProxy();
+  auto paint = std::make_shared<Tessary::SavePaintedDataArgs>();
+  paint->picNameID = pictures[0];
+  Tessary::GameResponse::Paint::onSavePaintedData(paint);
+  player->SaveFinishedPicBySync(pictures[1], "");
+  player->AddLikePic(pictures[2]);
+  ASSERT_TRUE(Tessary::DataHelper::GetMyPic(pictures[0])) << pictures[0];
+
+  std::string printed;
+  ASSERT_TRUE(Drive(host,
+                    "wait-window GameMainWindow 30\nwait 1\ntap menu_Mine\nwait 2\ntree\ntap-text Finished\nwait 2\n"
+                    "tree\ntap-text Liked\nwait 2\ntree\n",
+                    &printed));
+  const std::vector<std::string> trees = Trees(printed);
+  ASSERT_EQ(trees.size(), 3u);
+  const char* tags[] = {"tag_notFinish", "tag_finished", "tag_favorite"};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(tags[i]);
+    EXPECT_NE(trees[i].find(std::string(tags[i]) + "/selectedBg"), std::string::npos) << "the tapped tab is chosen";
+    EXPECT_NE(trees[i].find("/NormalTotalListItem"), std::string::npos) << "the page shows its picture";
+    for (const char* tip : {"wait for you here", "are kept here", "to like it"}) {
+      EXPECT_EQ(trees[i].find(tip), std::string::npos) << "no page is empty";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace desktop

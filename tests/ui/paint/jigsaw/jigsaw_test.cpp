@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
+#include "ui/paint/finish/finish_fixture.h"
+#include "ui/paint/jigsaw/jigsaw_fixture.h"
+#include "ui/paint/jigsaw/panel_jigsaw_finish.h"
+
+namespace Tessary::UI {
+namespace {
+
+class JigsawTest : public FeedbackTest {
+ protected:
+  void SetUp() override {
+    UseScratchDataDir();
+    FeedbackTest::SetUp();
+    auto owned = std::make_unique<JigsawCatalogue>();
+    catalogue = owned.get();
+    PictureCatalogue::Use(std::move(owned));
+    ASSERT_NE(FreshPlayer().GetPlayerData(), nullptr);
+    UIBridge::onPictureItemClick.Add(
+        &owner_, [this](const std::shared_ptr<PictureItemClickArgs>& args) { opened.push_back(args->picName); });
+    UIBridge::onAfterJigsawFinishViewExit.Add(&owner_,
+                                              [this](const std::shared_ptr<JigsawFinishViewExitArgs>&) { ++exits; });
+  }
+  void TearDown() override {
+    UIBridge::onPictureItemClick.RemoveAll(&owner_);
+    UIBridge::onAfterJigsawFinishViewExit.RemoveAll(&owner_);
+    PictureCatalogue::Use(nullptr);
+    FeedbackTest::TearDown();
+  }
+
+  engine::Ref<Panel_JigsawFinish> Open(const std::string& pic, bool fromFinish, PicViewType viewType) {
+    auto click = std::make_shared<PictureItemClickArgs>();
+    click->picName = pic;
+    click->viewType = viewType;
+    click->IPictureWindow = engine::Ref<engine::Component>(root->AddComponent<engine::Button>());
+    Panel_JigsawFinish::ShowView(pic, fromFinish, click, {}, click->IPictureWindow);
+    StepSeconds(0.5);
+    return Manager().GetWindow<Panel_JigsawFinish>();
+  }
+  static bool Shown(const engine::Component& window, std::string_view name) {
+    engine::Ref<engine::Node> node = Find(window, name);
+    return node && node->ActiveInHierarchy();
+  }
+
+  JigsawCatalogue* catalogue = nullptr;
+  engine::Object owner_;
+  std::vector<std::string> opened;
+  int exits = 0;
+};
+
+TEST_F(JigsawTest, NextWalksOnFromTheOpenPieceAndWrapsRound) {
+  catalogue->AddJigsaw("set", 4);
+  MarkFinished("set_0");
+  MarkFinished("set_2");
+  const BasePictureGroup* group = catalogue->jigsaws["set"].get();
+  EXPECT_EQ(Panel_JigsawFinish::GetNextNotFinishPic("set_0", group), "set_1");
+  EXPECT_EQ(Panel_JigsawFinish::GetNextNotFinishPic("set_2", group), "set_3");
+  EXPECT_EQ(Panel_JigsawFinish::GetNextNotFinishPic("other", group), "");
+  MarkFinished("set_3");
+  EXPECT_EQ(Panel_JigsawFinish::GetNextNotFinishPic("set_2", group), "set_1");
+
+  engine::Ref<Panel_JigsawFinish> page = Open("set_2", true, PicViewType::Gallery);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(Shown(*page, "nextBtn"));
+  EXPECT_FALSE(Shown(*page, "shareBtn"));
+  EXPECT_FALSE(Shown(*page, "title"));
+  EXPECT_EQ(Find(*page, "tipTxt")->GetComponent<engine::Label>()->Text(), "3/4 pieces painted. Keep going!");
+  Click(Find(*page, "nextBtn"));
+  EXPECT_EQ(opened, std::vector<std::string>{"set_1"});
+  // A finished piece opens nothing; an open one does.
+  Click(Find(*page->Items()[0], "piece_btn"));
+  Click(Find(*page->Items()[1], "piece_btn"));
+  EXPECT_EQ(opened, (std::vector<std::string>{"set_1", "set_1"}));
+}
+
+TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
+  catalogue->AddJigsaw("duo", 2);
+  MarkFinished("duo_0");
+  MarkFinished("duo_1");
+  engine::Ref<Panel_JigsawFinish> page = Open("duo_0", true, PicViewType::MyPaint);
+  ASSERT_TRUE(page && page->IsAllFinish());
+  for (const char* name : {"title", "shareBtn", "downloadBtn", "likeRoot"}) EXPECT_TRUE(Shown(*page, name)) << name;
+  EXPECT_FALSE(Shown(*page, "nextBtn"));
+  EXPECT_FALSE(Shown(*page, "tipTxt"));
+  EXPECT_FALSE(Shown(*page, "deleteBtn"));  // Opened from the finish screen.
+  // Two columns: the first piece rounds its left corners, the second its right ones.
+  const glm::vec4 first = page->Items()[0]->Image()->CornerRadii();
+  const glm::vec4 second = page->Items()[1]->Image()->CornerRadii();
+  EXPECT_GT(first.x, 0.f);
+  EXPECT_GT(first.w, 0.f);
+  EXPECT_EQ(first.y, 0.f);
+  EXPECT_GT(second.y, 0.f);
+  EXPECT_GT(second.z, 0.f);
+  EXPECT_EQ(second.x, 0.f);
+  Click(Find(*page, "closeBtn"));
+  StepSeconds(0.5);
+  EXPECT_EQ(exits, 1);
+  page = Open("duo_0", false, PicViewType::MyPaint);
+  EXPECT_TRUE(Shown(*page, "deleteBtn"));
+  Click(Find(*page, "closeBtn"));
+  StepSeconds(0.5);
+  page = Open("duo_0", false, PicViewType::Gallery);
+  EXPECT_FALSE(Shown(*page, "deleteBtn"));
+}
+
+TEST_F(JigsawTest, APictureWithoutASetStillOpensAndCloses) {
+  engine::Ref<Panel_JigsawFinish> page = Open("lonely", true, PicViewType::Gallery);
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(Shown(*page, "picRoot"));
+  EXPECT_FALSE(Shown(*page, "nextBtn"));
+  EXPECT_FALSE(Shown(*page, "tipTxt"));
+  engine::Input::FeedKey(engine::Key::Escape, true);
+  Step();
+  engine::Input::FeedKey(engine::Key::Escape, false);
+  StepSeconds(0.5);
+  EXPECT_FALSE(page->IsShown());
+  EXPECT_EQ(exits, 1);
+}
+
+}  // namespace
+}  // namespace Tessary::UI
