@@ -21,6 +21,7 @@
 #include "picture/diagnostics/paint_texture_issue_checker.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/ui_logic_controller.h"
+#include "ui/popups/debug/panel_language_test.h"
 
 namespace Tessary {
 
@@ -157,7 +158,10 @@ void DebugOptions::OpenOrClosePaintAll() {
 }
 
 void DebugOptions::ChangeLanguage() {
-  // TODO: UIManager::ShowWindow<Panel_LanguageTest>, then HideWindow<Panel_DebugOptions>.
+  engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance();
+  if (!windows) return;
+  windows->ShowWindow<UI::Panel_LanguageTest>();
+  windows->HideWindow<Panel_DebugOptions>();
 }
 
 void DebugOptions::ChangeLogSwitch() {

@@ -31,6 +31,7 @@ enum class PropChangedReason : int {
   AchievementReward = 22,
   AllExchange = 23,
   Questionnaire = 24,
+  LoginSDKReward = 25,
   DeepLinkReward = 26,
 };
 

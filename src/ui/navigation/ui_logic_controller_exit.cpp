@@ -186,7 +186,8 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
     if (!self) return;
     self->ShowExitInterstitial(picName, ExitPaintViewReasonType::ClickExit);
     CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(false);
-    // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic and CheckToShowSamplingSurvery(picName).
+    // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic
+    CheckToShowPopWindowCtrl::Instance()->CheckToShowSamplingSurvery(picName);
     self->m_pictureItemClickArgs.reset();
   });
 }

@@ -22,6 +22,7 @@
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/settings/panel_game_setting.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/lists/scroll_view_item_data.h"
 
@@ -98,9 +99,7 @@ void NewGalleryWindow::InitEnd() {
     pages->OnBeginScrollToItem.Add(this, &NewGalleryWindow::OnBegainPageListScroll);
   }
   if (engine::Button* settings = settingBtn.Get()) {
-    settings->on_click.Add(this, [] {
-      // TODO: Panel_GameSetting::ShowView("gallery", normal)
-    });
+    settings->on_click.Add(this, [] { Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal); });
   }
   if (engine::Button* store = btn_store.Get()) {
     store->on_click.Add(this, [] {

@@ -19,6 +19,7 @@
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/mine/painted_single_pic_list.h"
 #include "ui/home/widgets/painted_tag_comp.h"
+#include "ui/popups/settings/panel_game_setting.h"
 #include "ui/widgets/lists/page_view.h"
 
 namespace Tessary::UI {
@@ -60,9 +61,7 @@ void NewPaintedWindow::OnPanelInitEnd() {
     multPageList->OnBeginScrollToItem.Add(this, &NewPaintedWindow::OnBegainPageListScroll);
   }
   if (btn_set) {
-    btn_set->on_click.Add(this, [] {
-      // TODO: Panel_GameSetting::ShowView("myPaint", GameSettingViewType::normal)
-    });
+    btn_set->on_click.Add(this, [] { Panel_GameSetting::ShowView("myPaint", GameSettingViewType::normal); });
   }
   if (levelInfoBtn) {
     levelInfoBtn->on_click.Add(this, [] {

@@ -26,7 +26,13 @@
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/paint/ui_config_helper.h"
+#include "ui/popups/account/facebook_login_gate_window.h"
+#include "ui/popups/account/login_sdk_ui_manger.h"
+#include "ui/popups/prompts/panel_clear_cache_tip_view.h"
+#include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -226,13 +232,13 @@ void CheckToShowPopWindowCtrl::CheckToShowLowMemoryClearCacheTip() {
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   const int64_t free = sdk ? sdk->GetFreeStorageSpace() : -1;
   if (free < 0 || free >= MinStorageSpace) return;
-  // TODO: PopWindowManager::AddWindow<Panel_LowMemoryClearCacheTip>(Main)
+  Queue()->AddWindow<UI::Panel_LowMemoryClearCacheTip>(PopWindowScene::Main);
   hsaTipClearCache = true;
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowFbTip() {
   if (!GamePrefs::GetBool(kShowFacebookTipKey, false) || FinishedPictures(true) <= kFacebookTipFinishedPictures) return;
-  // TODO: PopWindowManager::AddWindow<Panel_FacebookTip>(Main)
+  Queue()->AddWindow<UI::Panel_FacebookTip>(PopWindowScene::Main);
   GamePrefs::SetBool(kShowFacebookTipKey, false);
 }
 
@@ -241,14 +247,15 @@ void CheckToShowPopWindowCtrl::CheckToShowFaceBookGateWindow() {
     return;
   const int finished = FinishedPictures(true);
   if (!ServerConfigHelper::IsThisLevelFinishedCountNeedShowFaceBookGate(finished)) return;
-  // TODO: PopWindowManager::AddWindow<FacebookLoginGateWindow>(Main)
+  Queue()->AddWindow<UI::FacebookLoginGateWindow>(PopWindowScene::Main);
   GlobalData::FaceBookGateLastOpenCount.Set(finished);
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowHideColoredGuide() {
-  // TODO: Panel_HidePictureGuide::HasShownHideColoredGuide and UIConfigHelper::GetHideColoredSwitch — nothing when
-  //       either is set; when FinishedPictures(false) reaches GetFinishPicCountToShowHideColoredGuide, mark the guide
-  //       shown (Panel_HidePictureGuide::SetShownHideColoredGuide) and AddWindow<Panel_HidePictureGuide>(Main).
+  if (UI::Panel_HidePictureGuide::HasShownHideColoredGuide() || UI::UIConfigHelper::GetHideColoredSwitch()) return;
+  if (FinishedPictures(false) < ServerConfigHelper::GetFinishPicCountToShowHideColoredGuide()) return;
+  UI::Panel_HidePictureGuide::SetShownHideColoredGuide();
+  Queue()->AddWindow<UI::Panel_HidePictureGuide>(PopWindowScene::Main);
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& picName) {
@@ -260,10 +267,13 @@ void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& pic
     if (retention < kSurveyRetentionDays || static_cast<double>(active) / retention >= kSurveyPlayShare) return;
     type = 1;  // retention_days_over_7
   }
-  // TODO: AddWindow<Panel_SamplingSurveyView>(Main, "type" = type, "picName" = picName), with the precondition that
-  //       "HasShownSamplingSurveyView" is still false, so that two waiting entries show the survey once.
-  (void)type;
-  (void)picName;
+  Game::UI::UIWindowContextData data;
+  data.Add("type", static_cast<StatisticsHelper_New::Type_Act_Sampling_Survey>(type));
+  data.Add("picName", picName);
+  // Two waiting entries show the survey once: the second finds it shown at its turn.
+  Queue()->AddWindow<UI::Panel_SamplingSurveyView>(PopWindowScene::Main, std::move(data), [] {
+    return !GamePrefs::GetBool(UI::Panel_SamplingSurveyView::kHasShownKey, false);
+  });
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowDivertHazelwickPopupWindow() {
@@ -322,7 +332,7 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
         engine::LogInfo("OpenInnerLink: already signed in");
         break;
       }
-      // TODO: LoginSDKUIManger::LoginSdk(LoginType::Facebook, no callback)
+      UI::LoginSDKUIManger::Instance()->LoginSdk(LoginType::Facebook, nullptr);
       break;
     case Type::page_flip:
       // TODO: NetDataHelper::GetData_FlipCard — when its id in decimal equals the target,

@@ -1,0 +1,68 @@
+#include "ui/popups/account/login_sdk_ui_manger.h"
+
+#include "commerce/analytics/statistics_helper_new.h"
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/data_args.h"
+#include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/records/prop_types.h"
+#include "ui/popups/account/account_info_component.h"
+#include "ui/widgets/feedback/panel_common_tip_view.h"
+#include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
+#include "ui/widgets/feedback/prop_change_ani_data.h"
+
+namespace Tessary::UI {
+
+void LoginSDKUIManger::OnInit() {
+  // Kept for the app's life, as the manager is.
+  GameResponse::Data::onPlayerLogin.Add(this, &LoginSDKUIManger::OnPlayerLogin);
+}
+
+void LoginSDKUIManger::LoginSdk(LoginType loginType, LoginAction action) {
+  OnLoginStart();
+  onLoginAction = std::move(action);
+  uiloginStatus = UIloginStatus::logining;
+  DataHelper::PlayerLogin(loginType);
+}
+
+void LoginSDKUIManger::OnLoginStart() {
+  // TODO: UIManager::ShowWindow<Panel_purchase_loading> — the loading cover while the provider works.
+}
+
+void LoginSDKUIManger::OnLoginFinsh() {
+  // TODO: UIManager::HideWindow<Panel_purchase_loading> with its animation.
+}
+
+void LoginSDKUIManger::OnPlayerLogin(const std::shared_ptr<PlayerLoginArgs>& args) {
+  OnLoginFinsh();
+  const LoginResultType result = args ? args->resultType : LoginResultType::Failed;
+  if (result == LoginResultType::Failed) {
+    Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Failed to Sign in"), kToastSeconds);
+  } else if (result == LoginResultType::Success) {
+    StatisticsHelper_New::Send_Login();
+    StatisticsHelper_New::SendRecommended_Login(args && args->loginData ? args->loginData->platformType
+                                                                        : LoginPlatformType::Unknown);
+  }
+  if (onLoginAction) {
+    LoginAction action = std::move(onLoginAction);
+    onLoginAction = nullptr;
+    action(result);
+  }
+  if (uiloginStatus == UIloginStatus::logining) CheckLoginSDKAward();
+  uiloginStatus = UIloginStatus::none;
+}
+
+void LoginSDKUIManger::CheckLoginSDKAward() {
+  if (!DataHelper::IsPlayerLogined()) return;
+  if (Game::GamePrefs::GetBool(AccountInfoComponent::kHasGetLoginSDKAwardKey, false)) return;
+  if (!DataHelper::AddHintCount(kRewardHints, PropChangedReason::LoginSDKReward)) return;
+  Game::GamePrefs::SetBool(AccountInfoComponent::kHasGetLoginSDKAwardKey, true);
+  const int hints = DataHelper::GetHintCount();
+  engine::Ref<Panel_PropsInfoForAniView> overlay = Panel_PropsInfoForAniView::ShowView();
+  if (!overlay) return;
+  overlay->PlayContentShowAndOnePropAddMoveAni(
+      std::make_shared<PropChangeAniData>(PropAniViewType::hint, hints - kRewardHints, hints), 0, kFlyMoveSeconds,
+      nullptr);
+}
+
+}  // namespace Tessary::UI

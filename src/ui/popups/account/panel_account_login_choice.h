@@ -1,0 +1,51 @@
+#pragma once
+
+#include "framework/windows/base_window.h"
+#include "framework/windows/ui_res_path.h"
+#include "framework/windows/window_animation.h"
+#include "progress/login/login_types.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+namespace Game::UI {
+class ScaleButton;
+}
+
+namespace Tessary::UI {
+
+/// The choice of sign-in provider. It closes on a success or a failure and stays after a cancel, so that another
+/// provider can be tried.
+class Panel_AccountLoginChoice final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  UI_RES_PATH("UI/Prefabs/Account/Panel_AccountLoginChoice");
+
+  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
+  void Bind(engine::Fields& fields) override;
+
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnInit() override;
+  void OnInitEnd() override;
+  void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
+  void OnClickBgMask() override { Hide(); }
+  void OnAndroidBackDown() override { Hide(); }
+
+ private:
+  void Login(LoginType type);
+  float ButtonsHeight() const;
+
+  engine::Ref<engine::Node> content;
+  engine::Ref<Game::UI::ScaleButton> closeBtn;
+  engine::Ref<engine::Node> btnsRect;
+  engine::Ref<Game::UI::ScaleButton> fbBtn;
+  engine::Ref<Game::UI::ScaleButton> gpBtn;
+  engine::Ref<Game::UI::ScaleButton> iosBtn;
+  engine::Ref<engine::Label> tip;
+  bool m_heightAdjusted = false;
+};
+
+}  // namespace Tessary::UI

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "framework/windows/ui_manager.h"
+#include "ui/popups/account/facebook_login_gate_window.h"
+#include "ui/popups/music/panel_music_choose.h"
+#include "ui/popups/prompts/panel_clear_cache_tip_view.h"
+#include "ui/popups/prompts/small_prompts.h"
+#include "ui/popups/survey/panel_sampling_survey_view.h"
+#include "ui/popups/survey/questionnaire_window.h"
+#include "ui/widgets/feedback/feedback_render_fixture.h"
+
+namespace Tessary::UI {
+namespace {
+
+// Each prompt drawn once, with its white card over the darkened screen.
+TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
+  struct Prompt {
+    const char* shot;
+    void (*show)();
+    void (*hide)();
+  };
+  const Prompt prompts[] = {
+      {"prompt_facebook_tip", [] { Manager().ShowWindow<Panel_FacebookTip>(); },
+       [] { Manager().HideWindow<Panel_FacebookTip>(false); }},
+      {"prompt_hide_picture_guide", [] { Manager().ShowWindow<Panel_HidePictureGuide>(); },
+       [] { Manager().HideWindow<Panel_HidePictureGuide>(false); }},
+      {"prompt_new_version", [] { Manager().ShowWindow<Panel_NewVersionFunctionDesView>(); },
+       [] { Manager().HideWindow<Panel_NewVersionFunctionDesView>(false); }},
+      {"prompt_login_gate", [] { Manager().ShowWindow<FacebookLoginGateWindow>(); },
+       [] { Manager().HideWindow<FacebookLoginGateWindow>(false); }},
+      {"prompt_music_choose", [] { Manager().ShowWindow<Panel_MusicChoose>(); },
+       [] { Manager().HideWindow<Panel_MusicChoose>(false); }},
+      {"prompt_low_memory", [] { Manager().ShowWindow<Panel_LowMemoryClearCacheTip>(); },
+       [] { Manager().HideWindow<Panel_LowMemoryClearCacheTip>(false); }},
+  };
+  for (const Prompt& prompt : prompts) {
+    prompt.show();
+    StepSeconds(1.5);
+    engine::Image image = Shot(prompt.shot);
+    EXPECT_GT(engine::PixelAt(image, 100, 300)[0], 200) << prompt.shot << ": the card";
+    EXPECT_LT(engine::PixelAt(image, 10, 10)[0], 150) << prompt.shot << ": the mask over the screen";
+    prompt.hide();
+    Step(2);
+  }
+}
+
+TEST_F(FeedbackRenderTest, TheSurveySheetRisesFromTheBottomWithItsTags) {
+  Manager().ShowWindow<Panel_SamplingSurveyView>();
+  StepSeconds(1);
+  Shot("survey_page1");
+  engine::Ref<Panel_SamplingSurveyView> survey = Manager().GetWindow<Panel_SamplingSurveyView>();
+  ASSERT_TRUE(survey);
+  survey->OnExpClick(SampleSurveyExpType::good);
+  StepSeconds(1);
+  engine::Image image = Shot("survey_page2");
+  EXPECT_GT(engine::PixelAt(image, 270, 20)[0], 200) << "the sheet reaches the bottom";
+  EXPECT_LT(engine::PixelAt(image, 10, 950)[0], 150) << "the mask above it";
+}
+
+TEST_F(FeedbackRenderTest, TheQuestionnairePagesShowTheirAnswersAndProgress) {
+  Manager().ShowWindow<QuestionnaireWindow>();
+  StepSeconds(1);
+  engine::Ref<QuestionnaireWindow> window = Manager().GetWindow<QuestionnaireWindow>();
+  ASSERT_TRUE(window);
+  Shot("questionnaire_open");
+  Click(Find(*window, "page0_live"));
+  window->OnToggleClick(QuestionnaireToggleType::SingleToggle, 1, 1, false);
+  engine::Image image = Shot("questionnaire_page1");
+  EXPECT_GT(engine::PixelAt(image, 270, 20)[0], 200) << "the paper page";
+  for (int page = 1; page < QuestionnaireWindow::kSliderPage; ++page) {
+    window->OnToggleClick(QuestionnaireToggleType::SingleToggle, page, 0, false);
+    window->OnToggleClick(QuestionnaireToggleType::Multi, page, 0, false);
+    Click(Find(*window, "page" + std::to_string(page) + "_live"));
+  }
+  Shot("questionnaire_slider");
+}
+
+}  // namespace
+}  // namespace Tessary::UI

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/data_args.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_args.h"
+#include "common/events/ui_bridge.h"
+#include "common/events/ui_response.h"
+#include "common/prefs/game_prefs.h"
+#include "engine/core/device.h"
+#include "engine/core/settings.h"
+#include "engine/io/preferences.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/ui_image.h"
+#include "ui/paint/ui_config_helper.h"
+#include "ui/popups/account/account_info_component.h"
+#include "ui/popups/account/panel_account_logout_tip.h"
+#include "ui/popups/music/panel_music_choose.h"
+#include "ui/popups/prompts/panel_clear_cache_tip_view.h"
+#include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
+#include "ui/popups/prompts/small_prompts.h"
+#include "ui/popups/settings/panel_game_setting.h"
+#include "ui/widgets/feedback/feedback_fixture.h"
+#include "ui/widgets/feedback/message_box.h"
+
+namespace Tessary::UI {
+namespace {
+
+using SettingType = SettingValueChangedArgs::SettingType;
+
+class SettingsTest : public FeedbackTest {
+ protected:
+  void TearDown() override {
+    UIBridge::onSettingValueChanged.RemoveAll(&listener);
+    engine::Preferences::DeleteAll();
+    engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+    FeedbackTest::TearDown();
+  }
+
+  engine::Ref<Panel_GameSetting> Open(GameSettingViewType type = GameSettingViewType::normal) {
+    Panel_GameSetting::ShowView("gallery", type);
+    StepSeconds(1);
+    return Manager().GetWindow<Panel_GameSetting>();
+  }
+  static bool Shown() { return Manager().IsWindowShown<Panel_GameSetting>(); }
+  static bool SwitchOn(const engine::Component& page, const std::string& row) {
+    return Find(page, row + "_on")->ActiveSelf();
+  }
+
+  engine::Object listener;
+};
+
+TEST_F(SettingsTest, EachSwitchStoresItsValueTellsTheScreensAndShowsItAgainNextTime) {
+  struct Row {
+    std::string name;
+    std::string_view key;
+    SettingType type;
+  };
+  const std::vector<Row> rows = {
+      {"item_AutoSwitch", UIConfigHelper::kAutoSwitchKey, SettingType::switchColor},
+      {"item_HideColored", UIConfigHelper::kHideColoredKey, SettingType::hideColored},
+      {"item_Vibrate", UIConfigHelper::kShakeKey, SettingType::shake},
+      {"item_Sound", UIConfigHelper::kSoundKey, SettingType::sound},
+      {"item_FillAnimation", UIConfigHelper::kFillAnimationKey, SettingType::fillAnimation},
+      {"item_HighLightFlash", UIConfigHelper::kHighlightFlashKey, SettingType::highlightFlash}};
+  std::vector<std::pair<SettingType, bool>> heard;
+  UIBridge::onSettingValueChanged.Add(&listener, [&](const std::shared_ptr<SettingValueChangedArgs>& args) {
+    heard.emplace_back(args->settingType, args->switchStatus);
+  });
+
+  engine::Ref<Panel_GameSetting> page = Open();
+  ASSERT_TRUE(page);
+  // A fresh install: hide coloured off, vibration and sound on.
+  EXPECT_FALSE(SwitchOn(*page, "item_HideColored"));
+  EXPECT_TRUE(SwitchOn(*page, "item_Vibrate"));
+  EXPECT_TRUE(SwitchOn(*page, "item_Sound"));
+  EXPECT_FALSE(Find(*page, "item_HideNumber")->ActiveSelf()) << "the hide-number row never shows";
+
+  for (const Row& row : rows) {
+    const bool before = SwitchOn(*page, row.name);
+    heard.clear();
+    Click(Find(*page, row.name + "_btn"));
+    EXPECT_EQ(SwitchOn(*page, row.name), !before) << row.name;
+    EXPECT_EQ(Game::GamePrefs::GetInt(row.key, -1), before ? 0 : 1) << row.name;
+    EXPECT_EQ(heard, (std::vector<std::pair<SettingType, bool>>{{row.type, !before}})) << row.name;
+  }
+
+  page->Hide();
+  StepSeconds(1);
+  ASSERT_FALSE(Shown());
+  page = Open();
+  for (const Row& row : rows) {
+    EXPECT_EQ(SwitchOn(*page, row.name), Game::GamePrefs::GetInt(row.key, -1) == 1) << row.name << " read back";
+  }
+}
+
+TEST_F(SettingsTest, TheNotificationRowStoresNothingAndFallsBackToOff) {
+  engine::Ref<Panel_GameSetting> page = Open();
+  engine::Ref<PaintSettingItem> row = Find(*page, "item_notifactionSwitch")->GetComponent<PaintSettingItem>();
+  Click(row->ButtonNode());
+  EXPECT_FALSE(row->Status());
+}
+
+TEST_F(SettingsTest, OnlyAQuickSwipeToTheLeftClosesThePage) {
+  struct Swipe {
+    glm::vec2 moved;
+    double seconds;
+    bool closes;
+  };
+  for (const Swipe& swipe : {Swipe{{-60, 0}, 0.5, true}, Swipe{{60, 0}, 0.5, false}, Swipe{{-40, 0}, 0.5, false},
+                             Swipe{{-60, 0}, 1.0, false}, Swipe{{-60, 60}, 0.5, false}, Swipe{{-60, -59}, 0.8, true}}) {
+    engine::Ref<Panel_GameSetting> page = Open();
+    ASSERT_TRUE(Shown());
+    engine::PointerEventData pointer;
+    pointer.press_position = {500, 900};
+    pointer.position = pointer.press_position + swipe.moved;
+    EXPECT_EQ(page->__CheckIsDragHide(swipe.seconds, pointer), swipe.closes)
+        << swipe.moved.x << " " << swipe.moved.y << " in " << swipe.seconds;
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), !swipe.closes);
+    if (Shown()) page->Hide(false);
+    Step();
+  }
+}
+
+TEST_F(SettingsTest, TheHideColouredGuideBlinksTheRowAndEndsWhite) {
+  engine::Ref<Panel_GameSetting> page = Open(GameSettingViewType::hideColoredGuide);
+  ASSERT_EQ(page->ViewType(), GameSettingViewType::hideColoredGuide);
+  auto image = Find(*page, "item_HideColored")->GetComponent<engine::UIImage>();
+  // The enter animation took part of the second already; the blink lasts 1.2 s from its end.
+  EXPECT_TRUE(page->HideColoredAniRunning());
+  EXPECT_LT(image->GetColor().r, 0.97f);
+  StepSeconds(1.5);
+  EXPECT_FALSE(page->HideColoredAniRunning());
+  EXPECT_FLOAT_EQ(image->GetColor().r, 1);
+}
+
+TEST_F(SettingsTest, TheDeleteAccountRowNeedsIosAndASignedInPlayer) {
+  engine::Ref<Panel_GameSetting> page = Open();
+  EXPECT_FALSE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "Android, signed out";
+  page->Hide(false);
+  Step();
+  engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+  page = Open();
+  EXPECT_FALSE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "iOS, signed out";
+}
+
+// ---- The account block ----------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TheAccountBlockInvitesToSignInAndFollowsTheManualSync) {
+  engine::Ref<Panel_GameSetting> page = Open();
+  engine::Ref<AccountInfoComponent> block = Find(*page, "accountInfoComponent")->GetComponent<AccountInfoComponent>();
+  ASSERT_TRUE(block);
+  EXPECT_TRUE(Find(*page, "noLoginPanel")->ActiveSelf());
+  EXPECT_FALSE(Find(*page, "LoginedPanel")->ActiveSelf());
+  EXPECT_EQ(Find(*page, "txt_unlogined")->GetComponent<engine::Label>()->Text(), "Sign in and Get Free Hints!");
+
+  using Phase = ManualSyncProcessArgs::Phase;
+  const auto raise = [](Phase phase) {
+    auto args = std::make_shared<ManualSyncProcessArgs>();
+    args->phase = phase;
+    GameResponse::Data::onManualSyncProcess(args);
+  };
+  raise(Phase::Start);
+  EXPECT_EQ(block->SyncPhase(), AccountInfoComponent::UISyncPhase::Start);
+  EXPECT_FALSE(block->CanShowSyncBtn());
+  EXPECT_TRUE(Find(*page, "syncingObj")->ActiveSelf());
+  GameResponse::Data::onManualSyncProcess(nullptr);
+  EXPECT_EQ(block->SyncPhase(), AccountInfoComponent::UISyncPhase::Start) << "an empty event is ignored";
+  for (Phase end : {Phase::Finish_Success, Phase::Finish_Failed}) {
+    raise(Phase::Start);
+    raise(end);
+    EXPECT_NE(block->SyncPhase(), AccountInfoComponent::UISyncPhase::Start) << "either answer ends the sync";
+  }
+}
+
+TEST_F(SettingsTest, ALongNameEndsInDotsWithinItsWidth) {
+  engine::Ref<Panel_GameSetting> page = Open();
+  engine::Label* label = Find(*page, "userName")->GetComponent<engine::Label>().Get();
+  const float width = label->GetNode().Size().x;
+  const std::string name = "Wilhelmina Amaranth Featherstonehaugh-Montgomery";
+  const std::string cut = AccountInfoComponent::SubLongStrEndWithSpot(name, width, label);
+  ASSERT_GT(cut.size(), 3u);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+  EXPECT_EQ(name.rfind(cut.substr(0, cut.size() - 3), 0), 0u) << "a start of the name";
+  label->SetText(cut);
+  EXPECT_LE(label->PreferredWidth(), width);
+  EXPECT_EQ(AccountInfoComponent::SubLongStrEndWithSpot(name, 0, label), "");
+  EXPECT_EQ(AccountInfoComponent::SubLongStrEndWithSpot("", width, label), "");
+}
+
+TEST(AccountSyncTime, TodayShowsTheHourAndAnyOtherDayTheDate) {
+  const YTime::DateTime now = *YTime::DateTime::FromParts(2026, 12, 29, 18, 30, 0);
+  EXPECT_EQ(AccountInfoComponent::FormatSyncTime(*YTime::DateTime::FromParts(2026, 12, 29, 7, 5, 0), now), "07:05");
+  EXPECT_EQ(AccountInfoComponent::FormatSyncTime(*YTime::DateTime::FromParts(2026, 12, 28, 23, 59, 0), now),
+            "2026-12-28");
+  EXPECT_EQ(AccountInfoComponent::FormatSyncTime(*YTime::DateTime::FromParts(2025, 12, 29, 18, 0, 0), now),
+            "2025-12-29")
+      << "the same day of another year";
+}
+
+// ---- Deletion ---------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, ConfirmingTwiceRunsTheDeletionOnce) {
+  int runs = 0;
+  Panel_LogoutConfirmTip::ShowView([&runs] { ++runs; });
+  StepSeconds(1);
+  engine::Ref<Panel_LogoutConfirmTip> confirm = Manager().GetWindow<Panel_LogoutConfirmTip>();
+  ASSERT_TRUE(confirm);
+  Click(Find(*confirm, "btn2_ok"));
+  Click(Find(*confirm, "btn2_ok"));
+  StepSeconds(1);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_LogoutConfirmTip>());
+
+  Panel_LogoutConfirmTip::ShowView([&runs] { ++runs; });
+  StepSeconds(1);
+  Click(Find(*confirm, "btn2_no"));
+  StepSeconds(1);
+  EXPECT_EQ(runs, 1) << "No runs nothing";
+}
+
+// ---- Cache clearing ---------------------------------------------------------------------------------------------
+
+TEST(ClearCacheSize, KilobytesUpTo1025KilobytesThenWholeMegabytes) {
+  EXPECT_EQ(Panel_ClearCache_Loading::FormatSize(0), "0KB");
+  EXPECT_EQ(Panel_ClearCache_Loading::FormatSize(1'049'599), "1024KB");
+  EXPECT_EQ(Panel_ClearCache_Loading::FormatSize(1'049'600), "1MB");
+  EXPECT_EQ(Panel_ClearCache_Loading::FormatSize(5'000'000), "4MB");
+}
+
+TEST_F(SettingsTest, ClearingWithNothingFinishedSaysSoAndClosesByItself) {
+  int refreshes = 0;
+  UIBridge::onClearCache.Add(&listener, [&refreshes](const auto&) { ++refreshes; });
+  Panel_ClearCacheTipView::ShowView();
+  StepSeconds(1);
+  engine::Ref<Panel_ClearCacheTipView> tip = Manager().GetWindow<Panel_ClearCacheTipView>();
+  ASSERT_TRUE(tip);
+  Click(Find(*tip, "okbtn"));
+  StepSeconds(0.6);
+  engine::Ref<Panel_ClearCache_Loading> loading = Manager().GetWindow<Panel_ClearCache_Loading>();
+  ASSERT_TRUE(loading);
+  EXPECT_TRUE(loading->IsFinishShown());
+  EXPECT_EQ(loading->FinishText(), "Cleared <color=#ff74a8>0KB</color>");
+  EXPECT_GE(refreshes, 1);
+  StepSeconds(1.6);
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_ClearCache_Loading>());
+  UIBridge::onClearCache.RemoveAll(&listener);
+}
+
+// ---- Web pages --------------------------------------------------------------------------------------------------
+
+TEST(PrivacyPages, TheFaqOfAFailedSubscriptionLandsOnThePlatformsSection) {
+  using Location = Panel_PrivacyPolicyTipView::FAQ_Location_Type;
+  ASSERT_TRUE(engine::Settings::DeclareText(
+      R"({"web.site_host": {"value": "site.test"}, "web.faq_host": {"value": "faq.test"}})", "the test"));
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::TermsUrl(), "https://site.test/topic/terms");
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::PrivacyUrl(), "https://site.test/topic/privacy");
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::FaqUrl(Location::none), "https://faq.test");
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::FaqUrl(Location::subscribeFail), "https://faq.test#app-subscribe-fail-android");
+  engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::FaqUrl(Location::subscribeFail), "https://faq.test#app-subscribe-fail-ios");
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+}
+
+}  // namespace
+}  // namespace Tessary::UI
+
+namespace Tessary::UI {
+namespace {
+
+// ---- Small prompts ----------------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, HideNowLeadsToTheHideColouredSwitchAndTheOtherButtonsOnlyClose) {
+  for (const char* button : {"notNowBtn", "closeBtn", "hideNowBtn"}) {
+    Manager().ShowWindow<Panel_HidePictureGuide>();
+    StepSeconds(1);
+    engine::Ref<Panel_HidePictureGuide> guide = Manager().GetWindow<Panel_HidePictureGuide>();
+    ASSERT_TRUE(guide) << button;
+    Click(Find(*guide, button));
+    StepSeconds(1.5);
+    EXPECT_FALSE(Manager().IsWindowShown<Panel_HidePictureGuide>()) << button;
+    EXPECT_EQ(Shown(), std::string(button) == "hideNowBtn") << button;
+  }
+  engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
+  EXPECT_EQ(page->ViewType(), GameSettingViewType::hideColoredGuide);
+  EXPECT_TRUE(page->FromView().empty());
+}
+
+// ---- Music ------------------------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
+  std::vector<std::pair<int, bool>> heard;
+  UIResponse::onMusicChange.Add(&listener, [&heard](const std::shared_ptr<MusicChangedArgs>& args) {
+    heard.emplace_back(args->choosingMusicIndex, args->isGameMusicMute);
+  });
+  const auto open = [] {
+    Manager().ShowWindow<Panel_MusicChoose>();
+    StepSeconds(1);
+    return Manager().GetWindow<Panel_MusicChoose>();
+  };
+  engine::Ref<Panel_MusicChoose> music = open();
+  ASSERT_TRUE(music);
+  const int before = music->ChoosingIndex();
+  Click(Find(*music, "ConfirmBtn"));
+  StepSeconds(1);
+  EXPECT_TRUE(heard.empty()) << "confirming the same entry changes nothing";
+
+  music = open();
+  Click(Find(*music, "Item2"));
+  EXPECT_EQ(music->ChoosingIndex(), 2);
+  EXPECT_EQ(Find(*music, "itemsSelectFrame")->Parent()->Name(), "Item2") << "the frame moves behind the entry";
+  Click(Find(*music, "CloseBtn"));
+  StepSeconds(1);
+  EXPECT_TRUE(heard.empty()) << "closing keeps the music";
+
+  music = open();
+  EXPECT_EQ(music->ChoosingIndex(), before);
+  Click(Find(*music, before == 0 ? "Item1" : "Item0"));
+  Click(Find(*music, "ConfirmBtn"));
+  StepSeconds(1);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, heard[0].first == 0);
+  UIResponse::onMusicChange.RemoveAll(&listener);
+}
+
+// ---- The deletion's result ----------------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, TheResultBoxKeepsItsOneButtonInsideTheCard) {
+  auto content = std::make_shared<MessageBoxContent>();
+  content->okBtnOnly = true;
+  content->showCloseBtn = false;
+  content->title = "Delete Failed";
+  MessageBox::Show(content, false);
+  Step(2);
+  engine::Ref<Panel_MessageBox> box = Manager().GetWindow<Panel_MessageBox>();
+  ASSERT_TRUE(box);
+  const glm::vec2 button = Find(*box, "btn1_ok")->Size();
+  const glm::vec2 root = Find(*box, "btn1_root")->Size();
+  EXPECT_FLOAT_EQ(button.x, root.x) << "the button fills its place, not the screen";
+  EXPECT_FLOAT_EQ(button.y, root.y);
+  EXPECT_LT(button.x, Find(*box, "content")->Size().x);
+}
+
+}  // namespace
+}  // namespace Tessary::UI
