@@ -22,6 +22,7 @@
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/daily_task/daily_task_comp.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/lists/scroll_view_item_data.h"
 
@@ -64,7 +65,7 @@ void NewGalleryWindow::PanelInit() {
   GameResponse::Common::onAfterEnterTomorrow.Add(this, [this](const auto&) { OnAfterEnterTomorrow(); });
   GameResponse::NetLoad::onAfterFinishLoadGalleryFirstList.Add(this, [this](const auto&) { OnGalleryFirstList(); });
   // TODO: TidyResponse::OnTidyActivityInfoChanged — when active, TidyEnterBtnComp::CheckToShowOrHide.
-  // TODO: DailyTaskComp::Init
+  if (engine::Ref<DailyTaskComp> dailyTask = GetNode().GetComponentInChildren<DailyTaskComp>(true)) dailyTask->Init();
 }
 
 void NewGalleryWindow::OnPanelInitEnd() { InitEnd(); }

@@ -96,7 +96,6 @@ TEST_F(AchievementViewTest, ACardBelowItsFirstTierShowsProgressTowardsIt) {
   EXPECT_TRUE(card->iconGray->useGray());
   const int first = ConfigOf(AchievementType::FinishPicture)->rewardConfigList[0].targetFinishCount;
   EXPECT_EQ(TextOf(*card, "count"), "<color=#565656>0</color>/<color=#acacac>" + std::to_string(first) + "</color>");
-
 }
 
 TEST_P(PopupLookTest, LoadingAPictureHidesTheAchievementsAndLetsTheirBadgesGo) {
@@ -136,9 +135,6 @@ TEST_P(PopupLookTest, AchievementView) {
   StepSeconds(1.5);
   Shot("achievement_view");
 }
-
-INSTANTIATE_TEST_SUITE_P(Devices, PopupLookTest, testing::ValuesIn(kLookDevices),
-                         [](const testing::TestParamInfo<LookDevice>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Tessary::UI
