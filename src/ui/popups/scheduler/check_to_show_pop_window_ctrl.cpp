@@ -21,12 +21,15 @@
 #include "framework/time/date_time.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
+#include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/reward/panel_activity_reward_new.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -280,9 +283,18 @@ void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, co
 
 void CheckToShowPopWindowCtrl::ClaimFacebookEvent() {
   if (facebookEventId.empty()) return;
-  // TODO: DataHelper::IsExistEvent(id) — a taken reward queues Panel_MessageBox (Main, "MessageBoxData" with
-  //       "contentData": okBtnOnly, the localised "You have already claimed this bonus", closing on its button);
-  //       otherwise AddWindow<Panel_ActivityReward_New>(Main, "eventId", "eventType").
+  // The deep-link event store records every event whose reward was taken.
+  if (NetDataHelper::IsExistEventId(facebookEventId)) {
+    auto content = std::make_shared<UI::MessageBoxContent>();
+    content->okBtnOnly = true;
+    content->title = DataHelper::GetLocalizationText("You have already claimed this bonus");
+    Queue()->AddWindow<UI::Panel_MessageBox>(PopWindowScene::Main, UI::MessageBox::Context(content));
+  } else {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_ActivityReward_New::kEventIdKey, facebookEventId);
+    data.Add(UI::Panel_ActivityReward_New::kEventTypeKey, faceboolType);
+    Queue()->AddWindow<UI::Panel_ActivityReward_New>(PopWindowScene::Main, std::move(data));
+  }
   facebookEventId.clear();
 }
 
