@@ -29,6 +29,7 @@
 #include "ui/home/shell/game_main_window.h"
 #include "ui/popups/reward/panel_activity_reward_new.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/popups/tips/tip_windows.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -126,7 +127,7 @@ bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
   const std::string shown = GamePrefs::GetString(kVersionUpdateDateKey);
   engine::LogInfo("CheckToShowNewVersionWindow: today = {}, last shown = {}", today, shown);
   if (today == shown) return false;
-  // TODO: PopWindowManager::AddWindow<Panel_VersionUpdate>(PopWindowScene::Main)
+  Queue()->AddWindow<UI::Panel_VersionUpdate>(PopWindowScene::Main);
   GamePrefs::SetString(kVersionUpdateDateKey, today);
   return true;
 }
@@ -179,13 +180,21 @@ void CheckToShowPopWindowCtrl::CheckToShowApplyNotificationTip() {
   if (!ServerConfigHelper::IsReceivedConfig() || shownNotificationTipThisSession) return;
   const bool canShow = NotificationSysSettingStatusManager::Instance()->CanShowNotificationPopView();
   if (!canShow) return;
-  // TODO: PopWindowManager::IsExistWindow<Panel_NotificationSettingTip>(Main) — nothing while one waits.
+  if (Queue()->IsExistWindow<UI::Panel_NotificationSettingTip>(PopWindowScene::Main)) return;
   const PushTipType type = GetPushTipType();
   engine::LogInfo("NotificationTipType:{}", PushTipName(type));
   if (type == PushTipType::none) return;
-  // TODO: AddWindow<Panel_NotificationSettingTip>(Main, context "data" = Source_Dlg_Notification_Guide auto), with
-  //       a precondition that asks CanShowNotificationPopView again and, when still true, sets the reason's key
-  //       and shownNotificationTipThisSession before the window shows.
+  Game::UI::UIWindowContextData data;
+  data.Add("data", UI::Panel_NotificationSettingTip::Source::auto_);
+  Queue()->AddWindow<UI::Panel_NotificationSettingTip>(PopWindowScene::Main, std::move(data), [type] {
+    if (!NotificationSysSettingStatusManager::Instance()->CanShowNotificationPopView()) return false;
+    const std::string_view key = type == PushTipType::finishPicCount ? kNotificationTipKey
+                                 : type == PushTipType::activityDay  ? kNotificationTipDaysKey
+                                                                     : kNotificationTipTimesKey;
+    GamePrefs::SetBool(key, true);
+    Instance()->shownNotificationTipThisSession = true;
+    return true;
+  });
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
