@@ -14,6 +14,8 @@ namespace Tessary::UI {
 class AchievementUIUtil {
  public:
   static constexpr const char* kBadgeAtlas = "UI/Atlas/ui_special";
+  /// The same atlas by its name alone, as the sprite look-ups take it.
+  static constexpr const char* kBadgeAtlasName = "ui_special";
   static constexpr const char* kGemAtlas = "ui_main";
 
   /// Empty for a type outside 1 to 25.

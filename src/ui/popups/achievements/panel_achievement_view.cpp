@@ -157,7 +157,7 @@ void Panel_AchievementView::ReleaseAtlasAsset() {
     if (item) item->Release();
   }
   m_atlas = {};
-  Game::SpriteTools::ReleaseAltas(AchievementUIUtil::kBadgeAtlas);
+  Game::SpriteTools::ReleaseAltas(AchievementUIUtil::kBadgeAtlasName);
   m_isNeedLoadAtlas = true;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/achievements/panel_achievement_guide2.h"
 #include "ui/popups/reward/panel_activity_reward_new.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/popups/tips/tip_windows.h"
@@ -207,8 +208,10 @@ void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
     }
   }
   if (!withReward) return;
-  // TODO: PopWindowManager::AddWindow<Panel_AchievementGuide2>(Main, "AchievementConfig" = withReward), with the
-  //       precondition that some entry still has a reward to gather.
+  Game::UI::UIWindowContextData data;
+  data.Add(UI::Panel_AchievementGuide2::kConfigKey, withReward);
+  Queue()->AddWindow<UI::Panel_AchievementGuide2>(PopWindowScene::Main, std::move(data),
+                                                  [] { return DataHelper::IsHaveAchievementRewardCanGather(); });
   GamePrefs::SetBool(kAchievementGuideKey, false);
 }
 

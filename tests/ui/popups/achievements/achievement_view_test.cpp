@@ -2,13 +2,16 @@
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "engine/ui/label.h"
 #include "framework/ui/scale_button.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/achievements/achievement_types.h"
+#include "ui/popups/achievements/achievement_badge_component.h"
 #include "ui/popups/achievements/achievement_item.h"
 #include "ui/popups/achievements/achievement_ui_util.h"
+#include "ui/popups/achievements/panel_achievement_guide2.h"
 #include "ui/popups/achievements/panel_achievement_view.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/widgets/effects/ui_gray.h"
@@ -134,6 +137,69 @@ TEST_P(PopupLookTest, AchievementView) {
   ASSERT_TRUE(UIController_AchievementView::Instance()->Window());
   StepSeconds(1.5);
   Shot("achievement_view");
+}
+
+}  // namespace
+}  // namespace Tessary::UI
+
+namespace Tessary::UI {
+namespace {
+
+engine::Ref<Panel_AchievementGuide2> OpenGuide(AchievementType type) {
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_AchievementGuide2::kConfigKey, ConfigOf(type));
+  return Game::UI::UIManager::Instance()->ShowWindow<Panel_AchievementGuide2>(std::move(data));
+}
+
+TEST_F(AchievementViewTest, TheGuideShowsTheLastReachedTierAndFliesItsBadgeOnce) {
+  const auto config = ConfigOf(AchievementType::UseHint);
+  const auto& tiers = config->rewardConfigList;
+  DataHelper::RecordUseHintCount(tiers[0].targetFinishCount);
+  DataHelper::GatherAchievementReward(AchievementType::UseHint);
+  DataHelper::RecordUseHintCount(tiers[1].targetFinishCount - tiers[0].targetFinishCount);
+  StepSeconds(5);
+
+  engine::Ref<Panel_AchievementGuide2> guide = OpenGuide(AchievementType::UseHint);
+  ASSERT_TRUE(guide);
+  StepSeconds(1);
+  EXPECT_EQ(guide->FinishCount(), 2);
+  EXPECT_EQ(TextOf(*guide, "lb_hintNum"), std::to_string(tiers[1].rewardCount) + " hint");
+  EXPECT_NE(TextOf(*guide, "lb_describe").find(std::to_string(tiers[1].targetFinishCount)), std::string::npos);
+  EXPECT_NE(TextOf(*guide, "lb_nextStage").find(std::to_string(tiers[2].targetFinishCount)), std::string::npos);
+  const auto& gems = Find(*guide, "badge")->GetComponent<AchievementBadgeComponent>()->GrayList();
+  EXPECT_FALSE(gems[1]->useGray());
+  EXPECT_TRUE(gems[2]->useGray());
+
+  const int hints = DataHelper::GetHintCount();
+  Click(Find(*guide, "claimBtn"));
+  EXPECT_EQ(DataHelper::GetHintCount(), hints + tiers[1].rewardCount);
+  EXPECT_TRUE(Find(*guide, "animationPanel")->ActiveSelf());
+  StepSeconds(0.6);
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_AchievementGuide2>());
+  EXPECT_FALSE(Game::GamePrefs::GetBool(Panel_AchievementGuide2::kTipAnimationKey, true));
+
+  // The next guide closes as a dialog does.
+  DataHelper::RecordUseHintCount(tiers[2].targetFinishCount);
+  StepSeconds(1);
+  guide = OpenGuide(AchievementType::UseHint);
+  StepSeconds(1);
+  Click(Find(*guide, "claimBtn"));
+  EXPECT_FALSE(Find(*guide, "animationPanel")->ActiveSelf());
+  StepSeconds(1);
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_AchievementGuide2>());
+}
+
+TEST_P(PopupLookTest, AchievementGuide) {
+  const auto config = ConfigOf(AchievementType::FinishPicture_Flower);
+  ASSERT_TRUE(config);
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_AchievementGuide2::kConfigKey, ConfigOf(AchievementType::UseHint));
+  DataHelper::RecordUseHintCount(ConfigOf(AchievementType::UseHint)->rewardConfigList[1].targetFinishCount);
+  ASSERT_TRUE(Manager().ShowWindow<Panel_AchievementGuide2>(std::move(data)));
+  StepSeconds(0.4);
+  Shot("achievement_guide_opening");
+  StepSeconds(2);
+  Shot("achievement_guide");
 }
 
 }  // namespace
