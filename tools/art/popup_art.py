@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the sprites of the pop-up atlas "popups" as white shapes that the layouts tint: the rating prompt's full
-star and its outlined empty star. Writes assets/ui/atlas/popups/<sprite>.png.
+star and its outlined empty star, into assets/ui/atlas/popups/<sprite>.png; and the event-switch guide's mask
+texture, into assets/ui/guide/event_switch_mask.png.
 
     tools/art/popup_art.py            # from the repository's root
 """
@@ -44,10 +45,20 @@ def empty_star(x, y):
     return inside_polygon(x, y, FULL) and not inside_polygon(x, y, HOLE)
 
 
+def rounded_hole(x, y, half=0.42, radius=0.16):
+    """A rounded square with soft room around it: the hole the event-switch guide cuts over its target."""
+    dx = max(abs(x - 0.5) - (half - radius), 0)
+    dy = max(abs(y - 0.5) - (half - radius), 0)
+    return dx * dx + dy * dy < radius * radius
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "star.png", SIZE, render(SIZE, full_star))
     write_png(OUT / "star_empty.png", SIZE, render(SIZE, empty_star))
+    guide = ROOT / "assets" / "ui" / "guide"
+    guide.mkdir(parents=True, exist_ok=True)
+    write_png(guide / "event_switch_mask.png", SIZE, render(SIZE, rounded_hole))
 
 
 if __name__ == "__main__":
