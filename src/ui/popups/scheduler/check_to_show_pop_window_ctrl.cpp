@@ -28,6 +28,7 @@
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/popups/achievements/panel_achievement_guide2.h"
+#include "ui/popups/promotion/divert_hazelwick.h"
 #include "ui/popups/reward/panel_activity_reward_new.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/popups/tips/tip_windows.h"
@@ -282,7 +283,7 @@ void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& pic
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowDivertHazelwickPopupWindow() {
-  // TODO: DivertHazelwickControl::CheckShowPopupWindow
+  Hazelwick::DivertHazelwickControl::Instance()->CheckShowPopupWindow();
 }
 
 void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, const std::string& eventType) {
