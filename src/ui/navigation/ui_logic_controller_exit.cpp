@@ -19,6 +19,7 @@
 #include "data/records/prop_types.h"
 #include "device/preload/preload_picture_manager.h"
 #include "engine/core/log.h"
+#include "framework/popups/pop_window_manager.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "net/manager/net_data_helper.h"
@@ -36,6 +37,7 @@
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/panel_paint_view_transition.h"
+#include "ui/popups/rating/panel_comment.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/message_box.h"
 
@@ -217,7 +219,7 @@ void UILogicController::CheckPopViewsAfterFinish() {
   const int finished = FinishedPictures(true);
   if (commentsAllowed && GamePrefs::GetInt(kCommentStarCountKey, 0) <= 0 &&
       !GamePrefs::GetBool(kIsShownCommentWindowKey, false) && finished > kFinishedPicturesBeforeComment) {
-    // TODO: PopWindowManager::AddWindow<Panel_Comment>(PopWindowScene::Main)
+    Game::UI::PopWindowManager::Instance()->AddWindow<UI::Panel_Comment>(Game::UI::PopWindowScene::Main);
     GamePrefs::SetBool(kIsShownCommentWindowKey, true);
   }
   CheckToShowPopWindowCtrl& scheduler = *CheckToShowPopWindowCtrl::Instance();

@@ -1,4 +1,6 @@
 #include "ui/paint/panel_paint_view_third.h"
+#include "framework/routines/coroutine_controller.h"
+#include "ui/popups/tips/tip_windows.h"
 
 #include <algorithm>
 
@@ -198,8 +200,15 @@ void Panel_PaintView_Third::OnAfterShow(const Game::UI::UIWindowContextData& sho
 
   const bool* black = showData.Find<bool>(kIsBlackTextureKey);
   if (!m_picName.empty() && black && *black) {
-    // TODO: Panel_BlackPictureTipView::TryShowView(picName) in the next frame
-    //       (CoroutineController::DelayDoActionNextFrame), once per picture a run; its close acts as back.
+    engine::Ref<Panel_PaintView_Third> self(this);
+    const std::string picName = m_picName;
+    Game::CoroutineController::DelayDoActionNextFrame([self, picName] {
+      if (!self) return;
+      // Closing the tip leaves the picture, as the back button would.
+      Panel_BlackPictureTipView::TryShowView(picName, [self] {
+        if (self && self->IsShown()) self->OnBackBtnClick();
+      });
+    });
   }
 
   if (engine::Ref<Game::UI::PopWindowManager> pops = Game::UI::PopWindowManager::Instance()) {

@@ -1,4 +1,5 @@
 #include "ui/home/banner/banner_base_item.h"
+#include "ui/popups/promotion/divert_hazelwick.h"
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
@@ -225,7 +226,7 @@ void BannerItem_TidyAvtivity::CheckSendShowEvent() {
 
 void BannerItem_DivertHazelwick::OnBtnClickHandle() {
   BannerBaseItem::OnBtnClickHandle();
-  // TODO: DivertHazelwickControl::ShowView
+  Hazelwick::DivertHazelwickControl::Instance()->ShowView();
 }
 
 }  // namespace Tessary::UI

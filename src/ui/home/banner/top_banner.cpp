@@ -1,4 +1,5 @@
 #include "ui/home/banner/top_banner.h"
+#include "ui/popups/promotion/divert_hazelwick.h"
 
 #include <algorithm>
 
@@ -281,8 +282,9 @@ void TopBanner::CheckShowOrHideTidyActivityBanner() {
 }
 
 void TopBanner::CheckShowOrHideDivertHazelwickBanner() {
-  // TODO: DivertHazelwickControl::CanShowDivertHazelwick
-  SetShown(hazelwickBanner, false);
+  const bool show = Hazelwick::DivertHazelwickControl::CanShowDivertHazelwick();
+  engine::LogInfo("CheckShowOrHideDivertHazelwickBanner {}", show ? "Show" : "Hide");
+  SetShown(hazelwickBanner, show);
 }
 
 void TopBanner::CheckShowOrHideFlipActivityBanner() {

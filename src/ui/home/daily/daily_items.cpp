@@ -1,4 +1,6 @@
 #include "ui/home/daily/daily_items.h"
+#include "device/notifications/notification_sys_setting_status_manager.h"
+#include "ui/popups/tips/tip_windows.h"
 
 #include <array>
 
@@ -125,7 +127,9 @@ void DailyCountDownIcomComp::RefreshBell() {
 }
 
 void DailyCountDownIcomComp::OnClick() {
-  // TODO: Panel_NotificationSettingTip::ShowView("daily") while NotificationSysSettingStatusManager allows the prompt
+  if (NotificationSysSettingStatusManager::Instance()->CanShowNotificationPopView()) {
+    Panel_NotificationSettingTip::ShowView(Panel_NotificationSettingTip::Source::daily, {});
+  }
   RefreshBell();
 }
 

@@ -1,4 +1,6 @@
 #include "ui/home/events/feature_and_event_window.h"
+#include "framework/popups/pop_window_manager.h"
+#include "ui/popups/tutorial/tutorial_guides.h"
 
 #include <algorithm>
 #include <any>
@@ -177,7 +179,7 @@ void FeatureAndEventWindow::OnChangeEnd(const std::shared_ptr<ChangePanelEndArgs
 
 void FeatureAndEventWindow::CheckGuide() {
   if (!IsNeedShowEvevntGuide()) return;
-  // TODO: PopWindowManager::AddWindow<Guide_ClickSubEventItem>(PopWindowScene::Main), no data, no precondition
+  Game::UI::PopWindowManager::Instance()->AddWindow<Guide_ClickSubEventItem>(Game::UI::PopWindowScene::Main);
   DataHelper::AddGuideStep(kGuideStep);
 }
 

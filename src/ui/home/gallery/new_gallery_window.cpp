@@ -17,12 +17,15 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "framework/popups/pop_window_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/daily_task/daily_task_comp.h"
 #include "ui/popups/settings/panel_game_setting.h"
+#include "ui/popups/tutorial/tutorial_guides.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/lists/scroll_view_item_data.h"
 
@@ -65,7 +68,7 @@ void NewGalleryWindow::PanelInit() {
   GameResponse::Common::onAfterEnterTomorrow.Add(this, [this](const auto&) { OnAfterEnterTomorrow(); });
   GameResponse::NetLoad::onAfterFinishLoadGalleryFirstList.Add(this, [this](const auto&) { OnGalleryFirstList(); });
   // TODO: TidyResponse::OnTidyActivityInfoChanged — when active, TidyEnterBtnComp::CheckToShowOrHide.
-  // TODO: DailyTaskComp::Init
+  if (engine::Ref<DailyTaskComp> dailyTask = GetNode().GetComponentInChildren<DailyTaskComp>(true)) dailyTask->Init();
 }
 
 void NewGalleryWindow::OnPanelInitEnd() { InitEnd(); }
@@ -333,7 +336,7 @@ void NewGalleryWindow::CheckEventTabGuide() {
       VersionCompareResult::Bigger) {
     return;
   }
-  // TODO: PopWindowManager::AddWindow<Guide_ClickEventMenuItem>(PopWindowScene::Main)
+  Game::UI::PopWindowManager::Instance()->AddWindow<Guide_ClickEventMenuItem>(Game::UI::PopWindowScene::Main);
   DataHelper::AddGuideStep(kEventTabGuideStep);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -19,6 +20,7 @@
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/mine/painted_single_pic_list.h"
 #include "ui/home/widgets/painted_tag_comp.h"
+#include "ui/popups/achievements/panel_achievement_view.h"
 #include "ui/popups/settings/panel_game_setting.h"
 #include "ui/widgets/lists/page_view.h"
 
@@ -65,7 +67,8 @@ void NewPaintedWindow::OnPanelInitEnd() {
   }
   if (levelInfoBtn) {
     levelInfoBtn->on_click.Add(this, [] {
-      // TODO: UIController_AchievementView::ShowWindow, then StatisticsHelper_New::Send_ClickBadge
+      UIController_AchievementView::Instance()->ShowWindow();
+      StatisticsHelper_New::Send_ClickBadge();
     });
   }
   GameResponse::Common::onGatherAchievementReward.Add(this, [this](const auto&) { RefreshAchievementRedPoint(); });

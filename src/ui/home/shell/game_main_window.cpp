@@ -1,4 +1,5 @@
 #include "ui/home/shell/game_main_window.h"
+#include "ui/popups/tips/tip_windows.h"
 
 #include <algorithm>
 
@@ -487,9 +488,7 @@ void GameMainWindow::OnClearCache() {
   }
 }
 
-void GameMainWindow::OnAndroidBackDown() {
-  // TODO: UIManager::ShowWindow<Panel_QuitGameTip>
-}
+void GameMainWindow::OnAndroidBackDown() { Game::UI::UIManager::Instance()->ShowWindow<Panel_QuitGameTip>(); }
 
 void GameMainWindow::OnTopTipChange(float amount) {
   engine::Node& node = GetNode();

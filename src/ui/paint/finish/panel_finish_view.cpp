@@ -32,6 +32,7 @@
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/paint/replay/panel_playback_view.h"
 #include "ui/paint/replay/pic_paint_date_component.h"
+#include "ui/popups/daily_task/new_daily_task_reward.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/like/click_like_root.h"
@@ -367,7 +368,8 @@ void Panel_FinishView::OnDailyTaskFilled() {
     if (!self || !self->GetNode().ActiveInHierarchy()) return;
     const FD::DailyTaskReward* reward = DataHelper::GetDailyTaskReward();
     if (!reward) return;
-    // TODO: NewDailyTaskReward::Show(Hint for Hints, Bucket for Buckets, reward count)
+    NewDailyTaskReward::Show(reward->rewardType == FD::DailyTaskRewardType::Hints ? PropType::Hint : PropType::Bucket,
+                             reward->count);
   });
 }
 

@@ -21,6 +21,7 @@
 #include "framework/time/date_time.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
+#include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
@@ -29,10 +30,15 @@
 #include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/facebook_login_gate_window.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
+#include "ui/popups/achievements/panel_achievement_guide2.h"
+#include "ui/popups/promotion/divert_hazelwick.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
+#include "ui/popups/reward/panel_activity_reward_new.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/popups/survey/panel_sampling_survey_view.h"
+#include "ui/popups/tips/tip_windows.h"
+#include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -129,7 +135,7 @@ bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
   const std::string shown = GamePrefs::GetString(kVersionUpdateDateKey);
   engine::LogInfo("CheckToShowNewVersionWindow: today = {}, last shown = {}", today, shown);
   if (today == shown) return false;
-  // TODO: PopWindowManager::AddWindow<Panel_VersionUpdate>(PopWindowScene::Main)
+  Queue()->AddWindow<UI::Panel_VersionUpdate>(PopWindowScene::Main);
   GamePrefs::SetString(kVersionUpdateDateKey, today);
   return true;
 }
@@ -182,13 +188,21 @@ void CheckToShowPopWindowCtrl::CheckToShowApplyNotificationTip() {
   if (!ServerConfigHelper::IsReceivedConfig() || shownNotificationTipThisSession) return;
   const bool canShow = NotificationSysSettingStatusManager::Instance()->CanShowNotificationPopView();
   if (!canShow) return;
-  // TODO: PopWindowManager::IsExistWindow<Panel_NotificationSettingTip>(Main) — nothing while one waits.
+  if (Queue()->IsExistWindow<UI::Panel_NotificationSettingTip>(PopWindowScene::Main)) return;
   const PushTipType type = GetPushTipType();
   engine::LogInfo("NotificationTipType:{}", PushTipName(type));
   if (type == PushTipType::none) return;
-  // TODO: AddWindow<Panel_NotificationSettingTip>(Main, context "data" = Source_Dlg_Notification_Guide auto), with
-  //       a precondition that asks CanShowNotificationPopView again and, when still true, sets the reason's key
-  //       and shownNotificationTipThisSession before the window shows.
+  Game::UI::UIWindowContextData data;
+  data.Add("data", UI::Panel_NotificationSettingTip::Source::auto_);
+  Queue()->AddWindow<UI::Panel_NotificationSettingTip>(PopWindowScene::Main, std::move(data), [type] {
+    if (!NotificationSysSettingStatusManager::Instance()->CanShowNotificationPopView()) return false;
+    const std::string_view key = type == PushTipType::finishPicCount ? kNotificationTipKey
+                                 : type == PushTipType::activityDay  ? kNotificationTipDaysKey
+                                                                     : kNotificationTipTimesKey;
+    GamePrefs::SetBool(key, true);
+    Instance()->shownNotificationTipThisSession = true;
+    return true;
+  });
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
@@ -201,8 +215,10 @@ void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
     }
   }
   if (!withReward) return;
-  // TODO: PopWindowManager::AddWindow<Panel_AchievementGuide2>(Main, "AchievementConfig" = withReward), with the
-  //       precondition that some entry still has a reward to gather.
+  Game::UI::UIWindowContextData data;
+  data.Add(UI::Panel_AchievementGuide2::kConfigKey, withReward);
+  Queue()->AddWindow<UI::Panel_AchievementGuide2>(PopWindowScene::Main, std::move(data),
+                                                  [] { return DataHelper::IsHaveAchievementRewardCanGather(); });
   GamePrefs::SetBool(kAchievementGuideKey, false);
 }
 
@@ -277,7 +293,7 @@ void CheckToShowPopWindowCtrl::CheckToShowSamplingSurvery(const std::string& pic
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowDivertHazelwickPopupWindow() {
-  // TODO: DivertHazelwickControl::CheckShowPopupWindow
+  Hazelwick::DivertHazelwickControl::Instance()->CheckShowPopupWindow();
 }
 
 void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, const std::string& eventType) {
@@ -290,9 +306,18 @@ void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, co
 
 void CheckToShowPopWindowCtrl::ClaimFacebookEvent() {
   if (facebookEventId.empty()) return;
-  // TODO: DataHelper::IsExistEvent(id) — a taken reward queues Panel_MessageBox (Main, "MessageBoxData" with
-  //       "contentData": okBtnOnly, the localised "You have already claimed this bonus", closing on its button);
-  //       otherwise AddWindow<Panel_ActivityReward_New>(Main, "eventId", "eventType").
+  // The deep-link event store records every event whose reward was taken.
+  if (NetDataHelper::IsExistEventId(facebookEventId)) {
+    auto content = std::make_shared<UI::MessageBoxContent>();
+    content->okBtnOnly = true;
+    content->title = DataHelper::GetLocalizationText("You have already claimed this bonus");
+    Queue()->AddWindow<UI::Panel_MessageBox>(PopWindowScene::Main, UI::MessageBox::Context(content));
+  } else {
+    Game::UI::UIWindowContextData data;
+    data.Add(UI::Panel_ActivityReward_New::kEventIdKey, facebookEventId);
+    data.Add(UI::Panel_ActivityReward_New::kEventTypeKey, faceboolType);
+    Queue()->AddWindow<UI::Panel_ActivityReward_New>(PopWindowScene::Main, std::move(data));
+  }
   facebookEventId.clear();
 }
 

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "data/facade/data_helper.h"
+#include "engine/core/input.h"
+#include "engine/scene/node.h"
+#include "engine/ui/ui_image.h"
+#include "ui/popups/popup_fixture.h"
+#include "ui/popups/tutorial/tutorial_guides.h"
+
+namespace Tessary::UI {
+namespace {
+
+constexpr glm::vec2 kCentre{540, 960};
+constexpr glm::vec2 kCorner{100, 100};
+
+class PageHearer final : public engine::Object {
+ public:
+  std::vector<GameMainPanelType> pages;
+  int scrolls = 0;
+  void OnPage(const std::shared_ptr<RequestPageChangeArgs>& args) { pages.push_back(args->type); }
+  void OnScroll(const std::shared_ptr<RequestScrollToEventViewArgs>&) { ++scrolls; }
+};
+
+class TutorialGuidesTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    hearer = engine::New<PageHearer>();
+    UIBridge::onRequestPageChange.Add(hearer.Get(), &PageHearer::OnPage);
+    UIBridge::onRequestScrollToEventView.Add(hearer.Get(), &PageHearer::OnScroll);
+  }
+  void TearDown() override {
+    UIBridge::onRequestPageChange.RemoveAll(hearer.Get());
+    UIBridge::onRequestScrollToEventView.RemoveAll(hearer.Get());
+    PopupTest::TearDown();
+  }
+  /// A control of the home screen that a guide points at, in the middle of the screen.
+  void PlaceTarget(const char* name) {
+    engine::Ref<engine::Node> target = engine::Node::Create(name, root->Child(0));
+    target->SetSizeDelta({200, 200});
+    target->AddComponent<engine::UIImage>();
+  }
+  static void Tap(glm::vec2 point) {
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, true, point);
+    Step();
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, false, point);
+    Step();
+  }
+  engine::Ref<PageHearer> hearer;
+};
+
+TEST_F(TutorialGuidesTest, ATapOnTheEventsTabSwitchesToIt) {
+  PlaceTarget(Guide_ClickEventMenuItem::kTarget);
+  ASSERT_TRUE(Manager().ShowWindow<Guide_ClickEventMenuItem>());
+  StepSeconds(1);
+  EXPECT_TRUE(DataHelper::CheckGuideStep(Guide_ClickEventMenuItem::kRecordKey));
+  Tap(kCentre);
+  StepSeconds(1);
+  EXPECT_EQ(hearer->pages, std::vector<GameMainPanelType>{GameMainPanelType::Feature});
+  EXPECT_FALSE(Manager().IsWindowShown<Guide_ClickEventMenuItem>());
+}
+
+TEST_F(TutorialGuidesTest, ATapBesideTheTargetEndsTheGuideWithoutItsAction) {
+  PlaceTarget(Guide_ClickSubEventItem::kTarget);
+  ASSERT_TRUE(Manager().ShowWindow<Guide_ClickSubEventItem>());
+  StepSeconds(1);
+  Tap(kCorner);
+  StepSeconds(1);
+  EXPECT_EQ(hearer->scrolls, 0);
+  EXPECT_FALSE(Manager().IsWindowShown<Guide_ClickSubEventItem>());
+}
+
+TEST_F(TutorialGuidesTest, WithoutItsTargetATapStillEndsTheGuide) {
+  ASSERT_TRUE(Manager().ShowWindow<Guide_ClickEventMenuItem>());
+  StepSeconds(1);
+  Tap(kCorner);
+  StepSeconds(1);
+  EXPECT_FALSE(Manager().IsWindowShown<Guide_ClickEventMenuItem>());
+}
+
+TEST_P(PopupLookTest, TutorialGuides) {
+  ASSERT_TRUE(Manager().ShowWindow<Guide_ClickEventMenuItem>());
+  StepSeconds(1);
+  Shot("guide_click_event_menu_item");
+  Manager().HideWindow<Guide_ClickEventMenuItem>(false);
+  ASSERT_TRUE(Manager().ShowWindow<Guide_ClickSubEventItem>());
+  StepSeconds(1);
+  Shot("guide_click_sub_event_item");
+  Manager().HideWindow<Guide_ClickSubEventItem>(false);
+  ASSERT_TRUE(Manager().ShowWindow<Guide_AccountBtn>());
+  StepSeconds(1);
+  Shot("guide_account_btn");
+}
+
+}  // namespace
+}  // namespace Tessary::UI
