@@ -22,6 +22,7 @@
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/store/shop/store_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/lists/scroll_view_item_data.h"
 
@@ -100,7 +101,7 @@ void NewGalleryWindow::InitEnd() {
   }
   if (engine::Button* store = btn_store.Get()) {
     store->on_click.Add(this, [] {
-      // TODO: StoreWindow::ShowView(other, other)
+      StoreWindow::ShowView(StoreWindow::Source_CoinStoreView::other, StoreWindow::Source_Act_Purchase::other);
     });
   }
 }

@@ -27,6 +27,8 @@
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/store/purchase/purchase_finish_window.h"
+#include "ui/store/shop/store_window.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -217,8 +219,15 @@ void CheckToShowPopWindowCtrl::OnVIPDailyRewardStatusChanged(
 void CheckToShowPopWindowCtrl::OnPropCountChanged(const std::shared_ptr<PropCountChangedArgs>& args) {
   if (args->reason != PropChangedReason::Purchase) return;
   if (args->type != PropType::Hint && args->type != PropType::Bucket && args->type != PropType::VideoToken) return;
-  // TODO: PurchaseFinishWindow::ShowPurchaseWindow — its SetHintValue, SetBucketValue or SetTokenValue by prop type,
-  //       with the old and new counts.
+  engine::Ref<UI::PurchaseFinishWindow> window = UI::PurchaseFinishWindow::ShowPurchaseWindow();
+  if (!window) return;
+  if (args->type == PropType::Hint) {
+    window->SetHintValue(args->count_old, args->count_new);
+  } else if (args->type == PropType::Bucket) {
+    window->SetBucketValue(args->count_old, args->count_new);
+  } else {
+    window->SetTokenValue(args->count_old, args->count_new);
+  }
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowLowMemoryClearCacheTip() {
@@ -296,8 +305,13 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
   switch (link.bannerGotoType) {
     case Type::page_purchase:
       if (DataHelper::IsVipOrSuperVip()) return;
-      // TODO: AddWindow<StoreWindow>(Main, "type" = top_banner, "source_Act_Purchase" = top_banner), with the
-      //       precondition that the player is still neither VIP nor super VIP.
+      if (auto popups = Game::UI::PopWindowManager::Instance()) {
+        Game::UI::UIWindowContextData data;
+        data.Add("type", UI::StoreWindow::Source_CoinStoreView::top_banner);
+        data.Add("source_Act_Purchase", UI::StoreWindow::Source_Act_Purchase::top_banner);
+        popups->AddWindow<UI::StoreWindow>(Game::UI::PopWindowScene::Main, std::move(data),
+                                           [] { return !DataHelper::IsVipOrSuperVip(); });
+      }
       break;
     case Type::page_feature:
       UI::UIController_Feature::Instance()->BannerLinkToFeature(link.extraParam1);
