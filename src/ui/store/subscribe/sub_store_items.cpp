@@ -5,8 +5,23 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_element.h"
 
 namespace Tessary::UI {
+
+namespace {
+
+/// Gives a block its height through its layout element when it has an enabled one, else by resizing it.
+void SetBlockHeight(engine::Node& node, float height) {
+  engine::Ref<engine::LayoutElement> element = node.GetComponent<engine::LayoutElement>();
+  if (element && element->Enabled()) {
+    element->SetPreferredHeight(height);
+  } else {
+    node.SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);
+  }
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(SubStoreItem_FAQ);
 ENGINE_COMPONENT(SubStoreItem_Protocol);
@@ -29,7 +44,7 @@ void SubStoreItem_Protocol::Bind(engine::Fields& fields) { fields("lb_protocol",
 void SubStoreItem_Protocol::OnInit() { lb_protocol->SetText(DataHelper::GetLocalizationText(SubscriptionTermsKey())); }
 
 void SubStoreItem_Protocol::Layout() {
-  GetNode().SetSizeWithCurrentAnchors(engine::Axis::Vertical, lb_protocol->PreferredHeight());
+  SetBlockHeight(GetNode(), lb_protocol->PreferredHeight());
 }
 
 void SubStoreItem_SuperLink::Bind(engine::Fields& fields) {
@@ -46,13 +61,13 @@ void SubStoreItem_SuperLink::Layout(float canvasWidth) {
   if (width1 + width2 > canvasWidth - kSideMargin) {
     btn1->SetAnchoredPosition({0, btn1->AnchoredPosition().y});
     btn2->SetAnchoredPosition({0, btn1->AnchoredPosition().y - btn1->Size().y});
-    GetNode().SetSizeWithCurrentAnchors(engine::Axis::Vertical, m_originHeight + btn2->Size().y + kSpacing);
+    SetBlockHeight(GetNode(), m_originHeight + btn2->Size().y + kSpacing);
     return;
   }
   const float total = width1 + kSpacing + width2;
   btn1->SetAnchoredPosition({-total / 2 + width1 / 2, btn1->AnchoredPosition().y});
   btn2->SetAnchoredPosition({total / 2 - width2 / 2, btn1->AnchoredPosition().y});
-  GetNode().SetSizeWithCurrentAnchors(engine::Axis::Vertical, m_originHeight);
+  SetBlockHeight(GetNode(), m_originHeight);
 }
 
 }  // namespace Tessary::UI
