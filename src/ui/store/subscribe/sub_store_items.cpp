@@ -43,9 +43,7 @@ void SubStoreItem_Protocol::Bind(engine::Fields& fields) { fields("lb_protocol",
 
 void SubStoreItem_Protocol::OnInit() { lb_protocol->SetText(DataHelper::GetLocalizationText(SubscriptionTermsKey())); }
 
-void SubStoreItem_Protocol::Layout() {
-  SetBlockHeight(GetNode(), lb_protocol->PreferredHeight());
-}
+void SubStoreItem_Protocol::Layout() { SetBlockHeight(GetNode(), lb_protocol->PreferredHeight()); }
 
 void SubStoreItem_SuperLink::Bind(engine::Fields& fields) {
   fields("btn1", btn1)("btn2", btn2)("lb_superLink1", lb_superLink1)("lb_superLink2", lb_superLink2);
