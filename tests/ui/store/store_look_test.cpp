@@ -41,6 +41,7 @@ class StoreLookTest : public PaintLookTest {
   template <typename T>
   void Look(const std::string& name, double seconds = 1.5) {
     StepSeconds(seconds);
+    ASSERT_TRUE(Manager().IsWindowShown<T>()) << name;
     Shot(name);
     Manager().HideWindow<T>(false);
     Step();
