@@ -7,10 +7,15 @@
 #include <sstream>
 
 #include "commerce/purchases/pay_manager.h"
+#include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "engine/io/resources.h"
 #include "support/test_sdk.h"
+#include "net/manager/net_data_helper.h"
+#include "ui/store/offers/panel_discount_product_pop_view.h"
 #include "ui/store/offers/panel_no_ad_tip_view.h"
+#include "ui/store/reward/vip_daily_reward.h"
+#include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
 #include "ui/store/offers/panel_second_day_iap_tip.h"
 #include "ui/store/purchase/panel_purchase_loading.h"
 #include "ui/store/purchase/purchase_finish_window.h"
@@ -78,6 +83,24 @@ TEST_P(StoreLookTest, UnlockAndOfferTips) {
   Look<Panel_NoAdTipView>("no_ad_tip", 4);
   Panel_SecondDayIapTip::ShowView([] {});
   Look<Panel_SecondDayIapTip>("second_day_tip", 1);
+  Manager().ShowWindow<Panel_SubscriptExpiredTipView>();
+  Look<Panel_SubscriptExpiredTipView>("subscription_expired_tip");
+}
+
+TEST_P(StoreLookTest, DiscountOffers) {
+  DiscountConfig offer;
+  offer.discountId = "spring";
+  offer.productId = "veyrin_discount_spring";
+  offer.titleKey = "Spring bundle";
+  offer.descKey = "Hints and buckets at a gentle price";
+  offer.endDate = DataHelper::GetNowTimeExactly() + YTime::TimeSpan::FromHours(30);
+  Panel_DiscountProductPopView::ShowView(&offer, Panel_DiscountProductPopView::Source_dlg_discount::banner);
+  Look<Panel_DiscountProductPopView>("discount_pack");
+  offer.type = DiscountPayType::subscribe;
+  offer.titleKey = "A week of Premium";
+  offer.descKey = "Try Premium for a week at {0}";
+  Panel_DiscountProductPopView::ShowView(&offer, Panel_DiscountProductPopView::Source_dlg_discount::banner);
+  Look<Panel_DiscountProductPopView>("discount_subscribe");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, StoreLookTest, ::testing::ValuesIn(kLookDevices),

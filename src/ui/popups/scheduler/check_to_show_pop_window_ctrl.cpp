@@ -21,14 +21,19 @@
 #include "framework/time/date_time.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
+#include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/paint/panel_paint_view_third.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/store/offers/panel_discount_product_pop_view.h"
 #include "ui/store/purchase/purchase_finish_window.h"
+#include "ui/store/reward/vip_daily_reward.h"
 #include "ui/store/shop/store_window.h"
+#include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -47,6 +52,16 @@ constexpr int kSurveyRetentionDays = 8;
 constexpr double kSurveyPlayShare = 0.25;
 
 engine::Ref<PopWindowManager> Queue() { return PopWindowManager::Instance(); }
+
+/// Queues the running discount offer on the main scene and records the day it showed.
+void QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount source, bool oncePerDay) {
+  const DiscountConfig* config = NetDataHelper::GetDiscountConfig();
+  if (!config || (oncePerDay && UI::Panel_DiscountProductPopView::HadShownToday())) return;
+  UI::Panel_DiscountProductPopView::SetShowTime(DataHelper::GetNowTimeExactly());
+  Queue()->AddWindow<UI::Panel_DiscountProductPopView>(
+      Game::UI::PopWindowScene::Main, UI::Panel_DiscountProductPopView::GetShowViewContxtData(*config, source),
+      [] { return NetDataHelper::GetDiscountConfig() != nullptr; });
+}
 
 /// The finished pictures, story-book ones counted or not.
 int FinishedPictures(bool includeStoryPic) {
@@ -142,8 +157,8 @@ bool CheckToShowPopWindowCtrl::CheckToShowSubscriptExpiredTipView() {
   if (!m_CanShowSubscriptExpiredTip) return false;
   m_CanShowSubscriptExpiredTip = false;
   if (DataHelper::IsVipOrSuperVip()) return false;
-  // TODO: PopWindowManager::AddWindow<Panel_SubscriptExpiredTipView>(Main), with the precondition
-  //       !DataHelper::IsVipOrSuperVip()
+  Queue()->AddWindow<UI::Panel_SubscriptExpiredTipView>(PopWindowScene::Main, {},
+                                                        [] { return !DataHelper::IsVipOrSuperVip(); });
   return true;
 }
 
@@ -151,10 +166,7 @@ void CheckToShowPopWindowCtrl::CheckToShowDiscountPopView() {
   if (!GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return;
   const int shownDay = GamePrefs::GetInt("SecondDayIapTipActiveDay", 0);
   if (shownDay >= 1 && shownDay >= GlobalData::activeDayCount.Get()) return;
-  // TODO: NetDataHelper::GetDiscountConfig and Panel_DiscountProductPopView::HadShownToday — with a configuration not
-  //       shown today: Panel_DiscountProductPopView::SetShowTime(DataHelper::GetNowTimeExactly()), then
-  //       AddWindow<Panel_DiscountProductPopView>(Main, GetShowViewContxtData(config, retention_user_pop)) with the
-  //       precondition that a discount configuration still exists.
+  QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount::retention_user_pop, true);
 }
 
 CheckToShowPopWindowCtrl::PushTipType CheckToShowPopWindowCtrl::GetPushTipType() const {
@@ -204,10 +216,16 @@ void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
 
 bool CheckToShowPopWindowCtrl::CheckToShowDailyHintsGetWindow() {
   if (!DataHelper::IsCanGatherDailyHintReward()) return false;
-  // TODO: PopWindowManager::IsExistWindow<VipDailyReward>() — false while one shows or waits; then the scene: Paint
-  //       while Panel_PaintView_Third is shown, Main while GameMainWindow is, else Other; and
-  //       AddWindow<VipDailyReward> there.
-  return false;
+  if (Queue()->IsExistWindow<UI::VipDailyReward>()) return false;
+  auto windows = Game::UI::UIManager::Instance();
+  PopWindowScene scene = PopWindowScene::Other;
+  if (windows && windows->IsWindowShown<UI::Panel_PaintView_Third>()) {
+    scene = PopWindowScene::Paint;
+  } else if (windows && windows->IsWindowShown<UI::GameMainWindow>()) {
+    scene = PopWindowScene::Main;
+  }
+  Queue()->AddWindow<UI::VipDailyReward>(scene);
+  return true;
 }
 
 void CheckToShowPopWindowCtrl::OnVIPDailyRewardStatusChanged(
@@ -327,9 +345,10 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       break;
     }
     case Type::page_discount:
-      // TODO: NetDataHelper::GetDiscountConfig — only when its discountId equals link.extraParam1: SetShowTime(now)
-      //       and AddWindow<Panel_DiscountProductPopView>(Main, GetShowViewContxtData(config, banner)) with the
-      //       precondition that a discount configuration still exists.
+      if (const DiscountConfig* config = NetDataHelper::GetDiscountConfig();
+          config && config->discountId == link.extraParam1) {
+        QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount::banner, false);
+      }
       break;
     case Type::login_Facebook:
       if (DataHelper::IsPlayerLogined()) {
