@@ -63,6 +63,7 @@
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/store/banner/ad_banner_ui_ctrl.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -165,7 +166,7 @@ void GameManager::CreateManagers() {
   NotificationSysSettingStatusManager::Instance()->Init();
   ShareManager::Instance()->Init();  // a second time, which does nothing
   AdRevenuEventManager::Instance()->Init();
-  // TODO: AdBannerUICtrl::Init
+  UI::AdBannerUICtrl::Instance();
   if (DebugOptions::IsEnabled()) DebugOptions::Current().Init();
 }
 

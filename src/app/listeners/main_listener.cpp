@@ -10,6 +10,7 @@
 #include "common/prefs/game_prefs.h"
 #include "framework/json/json_value.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/store/purchase/panel_purchase_loading.h"
 
 namespace Tessary {
 
@@ -36,11 +37,11 @@ void MainListener::OnSaveGameDataCheckPoint(const std::shared_ptr<SaveGameDataCh
 }
 
 void MainListener::OnPayStart(const std::shared_ptr<PayStartArgs>&) {
-  // TODO: UIManager::ShowWindow<Panel_purchase_loading> ("UI/Prefabs/purchase/Panel_purchase_Loading")
+  Game::UI::UIManager::Instance()->ShowWindow<UI::Panel_purchase_loading>();
 }
 
 void MainListener::OnPayFinish(const std::shared_ptr<PayFinishArgs>&) {
-  // TODO: UIManager::HideWindow<Panel_purchase_loading>, with its animation
+  if (auto manager = Game::UI::UIManager::InstanceNotAutoCreate()) manager->HideWindow<UI::Panel_purchase_loading>();
 }
 
 }  // namespace Tessary

@@ -36,6 +36,12 @@
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/panel_paint_view_third.h"
+#include "ui/store/offers/panel_no_ad_tip_view.h"
+#include "ui/store/offers/panel_second_day_iap_tip.h"
+#include "ui/store/unlock/panel_free_unlock_pic_tip.h"
+#include "ui/store/unlock/panel_use_video_token_tip.h"
+#include "ui/store/unlock/panel_watch_video_to_unlock_pic_tip.h"
+#include "ui/store/unlock/window_use_video_token_tip.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
 namespace Tessary {
@@ -47,6 +53,9 @@ using Game::GamePrefs;
 bool HasNetwork() { return engine::Device::Reachability() != engine::NetworkReachability::NotReachable; }
 
 int ActiveDays() { return GlobalData::activeDayCount.Get(); }
+
+/// How far below the top the token toast sits after a picture unlock.
+constexpr float kUnlockToastTopDistance = 500;
 
 }  // namespace
 
@@ -123,10 +132,12 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
     UnlockPictureDoWatchVideo([args] { Instance()->WatchVideoToEnter(args, {}); });
     return;
   }
-  // TODO: Panel_FreeUnlockPicTip::GetHasShowThisTipView — once the free-unlock tip was seen, the token choice window
-  //       opens: Window_UseVideoTokenTip::ShowView with "act_useToken" = UseTokenToEnter(args, false), "act_watchAD"
-  //       = WatchVideoToEnter(args, {}) and no close action. Before that, Panel_FreeUnlockPicTip::ShowView with
-  //       videoToken, whose confirmation is UseTokenToEnter(args, false).
+  auto useToken = [args] { Instance()->UseTokenToEnter(args, false); };
+  if (UI::Panel_FreeUnlockPicTip::GetHasShowThisTipView()) {
+    UI::Window_UseVideoTokenTip::ShowView(useToken, [args] { Instance()->WatchVideoToEnter(args, {}); }, {});
+  } else {
+    UI::Panel_FreeUnlockPicTip::ShowView(UI::Panel_FreeUnlockPicTip::UnlockPicPropType::videoToken, useToken);
+  }
 }
 
 void UILogicController::OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args) {
@@ -163,15 +174,20 @@ void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemC
     UnlockPictureDoWatchVideo([args] { Instance()->WatchVideoToEnterRecommended(args); });
     return;
   }
-  // TODO: Panel_FreeUnlockPicTip::GetHasShowThisTipView — once the free-unlock tip was seen, UseTokenToEnter(args,
-  //       true) at once; before that, Panel_FreeUnlockPicTip::ShowView with videoToken, whose confirmation does so.
+  if (UI::Panel_FreeUnlockPicTip::GetHasShowThisTipView()) {
+    UseTokenToEnter(args, true);
+  } else {
+    UI::Panel_FreeUnlockPicTip::ShowView(UI::Panel_FreeUnlockPicTip::UnlockPicPropType::videoToken,
+                                         [args] { Instance()->UseTokenToEnter(args, true); });
+  }
 }
 
 void UILogicController::UseTokenToEnter(const std::shared_ptr<PictureItemClickArgs>& args, bool recommended) {
   if (!DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::UnlockPic, true, true)) return;
   // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
-  [[maybe_unused]] const int tokens = DataHelper::GetPropCount(PropType::VideoToken);
-  // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, tokens + 1, tokens, 500)
+  const int tokens = DataHelper::GetPropCount(PropType::VideoToken);
+  UI::Panel_UseVideoTokenTip::ShowView(UI::Panel_UseVideoTokenTip::PropToastTipType::videoToken, tokens + 1, tokens,
+                                       kUnlockToastTopDistance);
   ShowUnlockAniThenDoAct(args, [args, recommended] {
     if (recommended) {
       if (args->beforeEnterAction) std::exchange(args->beforeEnterAction, nullptr)();
@@ -292,7 +308,8 @@ void UILogicController::WatchVideoGate(Action watchVideoAction, bool isInterstit
   if (withFirstTimeTip && !GamePrefs::GetBool(kWatchVideoUnlockPicTipKey, false)) {
     GamePrefs::SetBool(kWatchVideoUnlockPicTipKey, true);
     GamePrefs::SetInt(kWatchVideoUnlockPicTipActiveDayKey, ActiveDays());
-    // TODO: Panel_WatchVideoToUnlockPicTip::ShowView, whose watch button runs the ad check below.
+    UI::Panel_WatchVideoToUnlockPicTip::ShowView(
+        [isInterstitial, watchVideoAction] { Instance()->CheckAdStatus(isInterstitial, watchVideoAction); });
     return;
   }
   CheckToShowSecondDayIapTip(isInterstitial, std::move(watchVideoAction));
@@ -313,11 +330,10 @@ void UILogicController::CheckToShowSecondDayIapTip(bool isInterstitial, Action w
 
 void UILogicController::OfferPurchaseOrWatch(bool isInterstitial, Action watchVideoAction) {
   if (CheckAdStatus(isInterstitial)) {
-    // TODO: Panel_SecondDayIapTip::ShowView with "watchVideoAction"
+    UI::Panel_SecondDayIapTip::ShowView(std::move(watchVideoAction));
   } else {
-    // TODO: Panel_NoAdTipView::CheckToShow with the same action
+    UI::Panel_NoAdTipView::CheckToShow(std::move(watchVideoAction));
   }
-  (void)watchVideoAction;
 }
 
 void UILogicController::ShowNewUnlockpictureTip(bool isInterstitial, Action watchVideoAction) {
@@ -333,7 +349,7 @@ void UILogicController::CheckAdStatus(bool isInterstitial, Action onAvailable) {
     if (onAvailable) onAvailable();
     return;
   }
-  // TODO: Panel_NoAdTipView::CheckToShow with onAvailable
+  UI::Panel_NoAdTipView::CheckToShow(std::move(onAvailable));
 }
 
 bool UILogicController::CanShowSecondDayIapTip() const {

@@ -39,6 +39,9 @@
 #include "ui/paint/panel_paint_view_transition.h"
 #include "ui/popups/rating/panel_comment.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
+#include "ui/store/subscribe/panel_subscribe_store.h"
+#include "ui/store/unlock/panel_remove_water_mark_tip.h"
+#include "ui/store/unlock/panel_use_video_token_tip.h"
 #include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary {
@@ -429,22 +432,23 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
   if (picName.empty() && jigsawId.empty()) return;
   if (type == WaterMarkType::PurcharseToRemoveWaterMark) {
     if (GamePrefs::GetBool(kIsHideWatchAdRemoveMark2Key, false)) {
-      // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
+      UI::Panel_SubscribeStore::ShowView({}, "click_watermark", Source_Act_Purchase::other);
     } else {
       UI::MessageBox::ShowWith1ButtonNeedChangeButtonWords(
           DataHelper::GetLocalizationText("Upgrade to Premium to remove watermark and get so much more than that!"),
-          [] {
-            // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
-          },
-          {}, "Details", true);
+          [] { UI::Panel_SubscribeStore::ShowView({}, "click_watermark", Source_Act_Purchase::other); }, {}, "Details",
+          true);
       GamePrefs::SetBool(kIsHideWatchAdRemoveMark2Key, true);
     }
     return;
   }
   if (DataHelper::GetPropCount(PropType::VideoToken) > 0) {
-    // TODO: Panel_RemoveWaterMarkTip::SendRemoveWaterMark — once the removal exists: take the token
-    //       (DataHelper::AddPropCount(-1, VideoToken, Use)), Panel_UseVideoTokenTip::ShowView (old count, new count,
-    //       top distance 0), remove the watermark and AdManager::StartCooldown_InterstitialAD.
+    if (DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true)) {
+      const int left = DataHelper::GetPropCount(PropType::VideoToken);
+      UI::Panel_UseVideoTokenTip::ShowView(UI::Panel_UseVideoTokenTip::PropToastTipType::videoToken, left + 1, left, 0);
+      UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId);
+      AdManager::StartCooldown_InterstitialAD();
+    }
     return;
   }
   if (GamePrefs::GetBool(kIsHideWatchAdRemoveMarkKey, false)) {
@@ -452,7 +456,8 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
     return;
   }
   if (AdManager::CanWatchVideoAD()) {
-    // TODO: Panel_RemoveWaterMarkTip::ShowView, whose action is RemoveWaterMarkByVideo(picName, jigsawId)
+    UI::Panel_RemoveWaterMarkTip::ShowView(
+        [picName, jigsawId] { Instance()->RemoveWaterMarkByVideo(picName, jigsawId); });
     GamePrefs::SetBool(kIsHideWatchAdRemoveMarkKey, true);
   } else {
     ShowNoAdsForWatermark();
@@ -474,9 +479,7 @@ void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const
   rate(Rate::ActionProValue::show);
   AdManager::WatchVideoAD(false, [rate, picName, jigsawId](bool success) {
     if (!success) return;
-    // TODO: Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId) — the removal itself.
-    static_cast<void>(picName);
-    static_cast<void>(jigsawId);
+    UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId);
     rate(Rate::ActionProValue::show_success);
   });
 }
@@ -484,10 +487,8 @@ void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const
 void UILogicController::ShowNoAdsForWatermark() {
   UI::MessageBox::ShowWith1ButtonNeedChangeButtonWords(
       DataHelper::GetLocalizationText("Current no ads available. Upgrade to Premium to remove watermark."),
-      [] {
-        // TODO: Panel_SubscribeStore::ShowView(source "click_watermark", purchase source other)
-      },
-      {}, "Details", true);
+      [] { UI::Panel_SubscribeStore::ShowView({}, "click_watermark", Source_Act_Purchase::other); }, {}, "Details",
+      true);
 }
 
 void UILogicController::DOShareVideo(const std::string& picName) {

@@ -7,6 +7,7 @@
 #include "framework/singleton/type_name.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/store/banner/ad_banner_ui_ctrl.h"
 
 namespace Tessary::UI {
 
@@ -76,8 +77,7 @@ bool PaintViewWindowListener::GetCurrentBannerStatus() const {
 }
 
 void PaintViewWindowListener::NoticeToShowOrHideAdBanner() {
-  [[maybe_unused]] const bool canShow = GetCurrentBannerStatus();
-  // TODO: AdBannerUICtrl::m_canShowCondition_PaintView = canShow, then AdBannerUICtrl::TryToShowOrHideAdBanner.
+  if (auto banner = AdBannerUICtrl::Instance()) banner->SetPaintViewCondition(GetCurrentBannerStatus());
 }
 
 }  // namespace Tessary::UI

@@ -47,6 +47,8 @@
 #include "ui/paint/pop_reward_checker.h"
 #include "ui/paint/replay/panel_playback_view.h"
 #include "ui/paint/ui_config_helper.h"
+#include "ui/store/banner/paint_view_ad_banner_replace_comp.h"
+#include "ui/store/shop/store_window.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/progress/progress_bar.h"
 
@@ -79,7 +81,8 @@ void Panel_PaintView_Third::Bind(engine::Fields& fields) {
       "btn_store", btn_store)("hintTool", hintTool)("bucketTool", bucketTool)("getHintTool", getHintTool)(
       "rect_bottomPanel", rect_bottomPanel)("blockPanel", blockPanel)("btn_back", btn_back)("rect_notice", rect_notice)(
       "lb_notice", lb_notice)("finishProgress", finishProgress)("btn_resetLocate", btn_resetLocate)(
-      "img_appicBackup", img_appicBackup)("btn_next", btn_next)("lb_videoClaim", lb_videoClaim);
+      "img_appicBackup", img_appicBackup)("adBannerReplace", adBannerReplace)("btn_next", btn_next)("lb_videoClaim",
+                                                                                                    lb_videoClaim);
 }
 
 void Panel_PaintView_Third::OnInitProperty(Game::UI::UIWindowProperty& property) {
@@ -129,7 +132,7 @@ void Panel_PaintView_Third::OnInitEnd() {
   };
 
   img_appicBackup->GetNode().SetActive(false);
-  // TODO: PaintViewAdBannerReplaceComp::Init, the banner placeholder of the bottom slot.
+  adBannerReplace->Init();
 }
 
 // Showing.
@@ -165,7 +168,8 @@ void Panel_PaintView_Third::OnBeforeShow(const Game::UI::UIWindowContextData& sh
   getHintTool->Hide(false);
   btn_store->GetNode().SetActive(!DataHelper::IsVipOrSuperVip());
   m_hasPaintOneRoom = false;
-  // TODO: PaintViewAdBannerReplaceComp::UpdateServerConfigValue, then CheckToshowOrHide.
+  adBannerReplace->UpdateServerConfigValue();
+  adBannerReplace->CheckToshowOrHide();
 }
 
 void Panel_PaintView_Third::AdjustBottomPanel() {
@@ -554,7 +558,8 @@ void Panel_PaintView_Third::OnZoomButtonClicked() {
 void Panel_PaintView_Third::OnStoreBtnClick() { ShowStoreWindow(); }
 
 void Panel_PaintView_Third::ShowStoreWindow() {
-  // TODO: StoreWindow::ShowView(store_entrance, click_store_entrance), which opens nothing for VIP players.
+  StoreWindow::ShowView(StatisticsHelper_New::Source_CoinStoreView::store_entrance,
+                        StatisticsHelper_New::Source_Act_Purchase::click_store_entrance);
 }
 
 }  // namespace Tessary::UI

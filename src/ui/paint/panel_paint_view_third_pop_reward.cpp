@@ -12,6 +12,7 @@
 #include "ui/paint/paint_view_tool_third.h"
 #include "ui/paint/panel_paint_view_third.h"
 #include "ui/paint/pop_reward_checker.h"
+#include "ui/store/unlock/panel_use_video_token_tip.h"
 
 namespace Tessary::UI {
 namespace {
@@ -85,8 +86,8 @@ void Panel_PaintView_Third::OnGetHintToolClicked() {
       });
     }
   } else if (DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true)) {
-    [[maybe_unused]] const int left = DataHelper::GetVideoTokenCount();
-    // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, left + 1, left, 0), the token toast.
+    const int left = DataHelper::GetVideoTokenCount();
+    Panel_UseVideoTokenTip::ShowView(Panel_UseVideoTokenTip::PropToastTipType::videoToken, left + 1, left, 0);
     DataHelper::AddHintCount(kPopRewardHints, PropChangedReason::PopVideo);
     AdManager::StartCooldown_InterstitialAD();
   }

@@ -25,6 +25,7 @@
 #include "ui/paint/bucket_tool.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/panel_paint_view_third.h"
+#include "ui/store/unlock/panel_use_video_token_tip.h"
 
 namespace Tessary::UI {
 namespace {
@@ -54,8 +55,8 @@ void SendAdShowRate(const std::string& picName, AdShow::ActionProValue action, A
 bool TakeVideoToken() { return DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true); }
 
 void ShowTokenToastAndCooldown() {
-  [[maybe_unused]] const int left = DataHelper::GetVideoTokenCount();
-  // TODO: Panel_UseVideoTokenTip::ShowView(videoToken, left + 1, left, 0), the token toast.
+  const int left = DataHelper::GetVideoTokenCount();
+  Panel_UseVideoTokenTip::ShowView(Panel_UseVideoTokenTip::PropToastTipType::videoToken, left + 1, left, 0);
   AdManager::StartCooldown_InterstitialAD();
 }
 

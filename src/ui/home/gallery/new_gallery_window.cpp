@@ -26,6 +26,7 @@
 #include "ui/popups/daily_task/daily_task_comp.h"
 #include "ui/popups/settings/panel_game_setting.h"
 #include "ui/popups/tutorial/tutorial_guides.h"
+#include "ui/store/shop/store_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/lists/scroll_view_item_data.h"
 
@@ -106,7 +107,7 @@ void NewGalleryWindow::InitEnd() {
   }
   if (engine::Button* store = btn_store.Get()) {
     store->on_click.Add(this, [] {
-      // TODO: StoreWindow::ShowView(other, other)
+      StoreWindow::ShowView(StoreWindow::Source_CoinStoreView::other, StoreWindow::Source_Act_Purchase::other);
     });
   }
 }

@@ -27,6 +27,7 @@
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/paint/panel_paint_view_third.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/facebook_login_gate_window.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
@@ -38,6 +39,11 @@
 #include "ui/popups/scheduler/inner_link_helper.h"
 #include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/popups/tips/tip_windows.h"
+#include "ui/store/offers/panel_discount_product_pop_view.h"
+#include "ui/store/purchase/purchase_finish_window.h"
+#include "ui/store/reward/vip_daily_reward.h"
+#include "ui/store/shop/store_window.h"
+#include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -57,6 +63,16 @@ constexpr int kSurveyRetentionDays = 8;
 constexpr double kSurveyPlayShare = 0.25;
 
 engine::Ref<PopWindowManager> Queue() { return PopWindowManager::Instance(); }
+
+/// Queues the running discount offer on the main scene and records the day it showed.
+void QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount source, bool oncePerDay) {
+  const DiscountConfig* config = NetDataHelper::GetDiscountConfig();
+  if (!config || (oncePerDay && UI::Panel_DiscountProductPopView::HadShownToday())) return;
+  UI::Panel_DiscountProductPopView::SetShowTime(DataHelper::GetNowTimeExactly());
+  Queue()->AddWindow<UI::Panel_DiscountProductPopView>(
+      Game::UI::PopWindowScene::Main, UI::Panel_DiscountProductPopView::GetShowViewContxtData(*config, source),
+      [] { return NetDataHelper::GetDiscountConfig() != nullptr; });
+}
 
 /// The finished pictures, story-book ones counted or not.
 int FinishedPictures(bool includeStoryPic) {
@@ -152,8 +168,8 @@ bool CheckToShowPopWindowCtrl::CheckToShowSubscriptExpiredTipView() {
   if (!m_CanShowSubscriptExpiredTip) return false;
   m_CanShowSubscriptExpiredTip = false;
   if (DataHelper::IsVipOrSuperVip()) return false;
-  // TODO: PopWindowManager::AddWindow<Panel_SubscriptExpiredTipView>(Main), with the precondition
-  //       !DataHelper::IsVipOrSuperVip()
+  Queue()->AddWindow<UI::Panel_SubscriptExpiredTipView>(PopWindowScene::Main, {},
+                                                        [] { return !DataHelper::IsVipOrSuperVip(); });
   return true;
 }
 
@@ -161,10 +177,7 @@ void CheckToShowPopWindowCtrl::CheckToShowDiscountPopView() {
   if (!GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return;
   const int shownDay = GamePrefs::GetInt("SecondDayIapTipActiveDay", 0);
   if (shownDay >= 1 && shownDay >= GlobalData::activeDayCount.Get()) return;
-  // TODO: NetDataHelper::GetDiscountConfig and Panel_DiscountProductPopView::HadShownToday — with a configuration not
-  //       shown today: Panel_DiscountProductPopView::SetShowTime(DataHelper::GetNowTimeExactly()), then
-  //       AddWindow<Panel_DiscountProductPopView>(Main, GetShowViewContxtData(config, retention_user_pop)) with the
-  //       precondition that a discount configuration still exists.
+  QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount::retention_user_pop, true);
 }
 
 CheckToShowPopWindowCtrl::PushTipType CheckToShowPopWindowCtrl::GetPushTipType() const {
@@ -224,10 +237,16 @@ void CheckToShowPopWindowCtrl::CheckToShowAchievementGuide(bool) {
 
 bool CheckToShowPopWindowCtrl::CheckToShowDailyHintsGetWindow() {
   if (!DataHelper::IsCanGatherDailyHintReward()) return false;
-  // TODO: PopWindowManager::IsExistWindow<VipDailyReward>() — false while one shows or waits; then the scene: Paint
-  //       while Panel_PaintView_Third is shown, Main while GameMainWindow is, else Other; and
-  //       AddWindow<VipDailyReward> there.
-  return false;
+  if (Queue()->IsExistWindow<UI::VipDailyReward>()) return false;
+  auto windows = Game::UI::UIManager::Instance();
+  PopWindowScene scene = PopWindowScene::Other;
+  if (windows && windows->IsWindowShown<UI::Panel_PaintView_Third>()) {
+    scene = PopWindowScene::Paint;
+  } else if (windows && windows->IsWindowShown<UI::GameMainWindow>()) {
+    scene = PopWindowScene::Main;
+  }
+  Queue()->AddWindow<UI::VipDailyReward>(scene);
+  return true;
 }
 
 void CheckToShowPopWindowCtrl::OnVIPDailyRewardStatusChanged(
@@ -239,8 +258,15 @@ void CheckToShowPopWindowCtrl::OnVIPDailyRewardStatusChanged(
 void CheckToShowPopWindowCtrl::OnPropCountChanged(const std::shared_ptr<PropCountChangedArgs>& args) {
   if (args->reason != PropChangedReason::Purchase) return;
   if (args->type != PropType::Hint && args->type != PropType::Bucket && args->type != PropType::VideoToken) return;
-  // TODO: PurchaseFinishWindow::ShowPurchaseWindow — its SetHintValue, SetBucketValue or SetTokenValue by prop type,
-  //       with the old and new counts.
+  engine::Ref<UI::PurchaseFinishWindow> window = UI::PurchaseFinishWindow::ShowPurchaseWindow();
+  if (!window) return;
+  if (args->type == PropType::Hint) {
+    window->SetHintValue(args->count_old, args->count_new);
+  } else if (args->type == PropType::Bucket) {
+    window->SetBucketValue(args->count_old, args->count_new);
+  } else {
+    window->SetTokenValue(args->count_old, args->count_new);
+  }
 }
 
 void CheckToShowPopWindowCtrl::CheckToShowLowMemoryClearCacheTip() {
@@ -331,8 +357,13 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
   switch (link.bannerGotoType) {
     case Type::page_purchase:
       if (DataHelper::IsVipOrSuperVip()) return;
-      // TODO: AddWindow<StoreWindow>(Main, "type" = top_banner, "source_Act_Purchase" = top_banner), with the
-      //       precondition that the player is still neither VIP nor super VIP.
+      if (auto popups = Game::UI::PopWindowManager::Instance()) {
+        Game::UI::UIWindowContextData data;
+        data.Add("type", UI::StoreWindow::Source_CoinStoreView::top_banner);
+        data.Add("source_Act_Purchase", UI::StoreWindow::Source_Act_Purchase::top_banner);
+        popups->AddWindow<UI::StoreWindow>(Game::UI::PopWindowScene::Main, std::move(data),
+                                           [] { return !DataHelper::IsVipOrSuperVip(); });
+      }
       break;
     case Type::page_feature:
       UI::UIController_Feature::Instance()->BannerLinkToFeature(link.extraParam1);
@@ -348,9 +379,10 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       break;
     }
     case Type::page_discount:
-      // TODO: NetDataHelper::GetDiscountConfig — only when its discountId equals link.extraParam1: SetShowTime(now)
-      //       and AddWindow<Panel_DiscountProductPopView>(Main, GetShowViewContxtData(config, banner)) with the
-      //       precondition that a discount configuration still exists.
+      if (const DiscountConfig* config = NetDataHelper::GetDiscountConfig();
+          config && config->discountId == link.extraParam1) {
+        QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount::banner, false);
+      }
       break;
     case Type::login_Facebook:
       if (DataHelper::IsPlayerLogined()) {

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/ui/base_ui_component.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+namespace Tessary {
+struct DiscountConfig;
+}
+
+namespace Tessary::UI {
+
+/// The discount pop-up's form for a pack of props: its title, text and price, and the time left.
+class Discount_ProductPanelComp final : public Game::UI::BaseUIComponent {
+ public:
+  void ShowUI(const DiscountConfig* config);
+  void SetTime(const std::string& text);
+  engine::Ref<engine::Node> closeButton() const { return btn_close; }
+  engine::Ref<engine::Node> buyButton() const { return btn_buy; }
+  void Bind(engine::Fields& fields) override;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Node> btn_close;
+  engine::Ref<engine::Node> btn_buy;
+  engine::Ref<engine::Node> rect_picture;
+  engine::Ref<engine::Label> lb_title;
+  engine::Ref<engine::Label> lb_desc;
+  engine::Ref<engine::Label> lb_price;
+  engine::Ref<engine::Label> lb_time;
+  float m_contentHeight = 0;
+  float m_pictureY = 0;
+  float m_titleHeight = 0;
+  float m_descHeight = 0;
+};
+
+/// The discount pop-up's form for the cheap weekly Premium: its price beside the normal one, the offer's text with
+/// the price in it, the terms and the time left.
+class Discount_SubscribePanelComp final : public Game::UI::BaseUIComponent {
+ public:
+  void ShowUI(const DiscountConfig* config);
+  void SetTime(const std::string& text);
+  engine::Ref<engine::Node> closeButton() const { return btn_close; }
+  engine::Ref<engine::Node> payButton() const { return btn_pay; }
+  engine::Ref<engine::Node> privacyButton() const { return btn_privacyPolicy; }
+  engine::Ref<engine::Node> termsButton() const { return btn_termsOfUse; }
+  const std::string& tipText() const;
+  void Bind(engine::Fields& fields) override;
+
+ protected:
+  void OnInit() override;
+
+ private:
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Node> btn_close;
+  engine::Ref<engine::Node> btn_pay;
+  engine::Ref<engine::Label> lb_title;
+  engine::Ref<engine::Node> rect_offerList;
+  engine::Ref<engine::Label> lb_tip;
+  engine::Ref<engine::Label> lb_price;
+  engine::Ref<engine::Label> lb_oldPrice;
+  engine::Ref<engine::Label> lb_time;
+  engine::Ref<engine::Label> lb_desc;
+  engine::Ref<engine::Node> btn_privacyPolicy;
+  engine::Ref<engine::Node> btn_termsOfUse;
+  float m_contentHeight = 0;
+  float m_offerListY = 0;
+  float m_titleHeight = 0;
+  float m_tipHeight = 0;
+};
+
+}  // namespace Tessary::UI

@@ -1,0 +1,63 @@
+#include "ui/store/shop/store_discount_item.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/facade/data_helper.h"
+#include "data/records/content_records.h"
+#include "engine/core/time.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "ui/navigation/qv_tools.h"
+
+namespace Tessary::UI {
+
+ENGINE_COMPONENT(StoreDiscountItem);
+
+void StoreDiscountItem::Bind(engine::Fields& fields) {
+  fields("lb_title", lb_title)("lb_desc", lb_desc)("lb_price", lb_price)("lb_time", lb_time)("btn_buy", btn_buy)(
+      "objects", objects);
+}
+
+void StoreDiscountItem::Init() { m_isCountdown = false; }
+
+std::string StoreDiscountItem::FormatCountdown(double secondsLeft) {
+  const auto total = static_cast<long long>(std::floor(secondsLeft));
+  if (total < 0) return "00:00:00";
+  return fmt::format("{:02}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
+}
+
+void StoreDiscountItem::SetData(const DiscountConfig* config, engine::Ref<StoreWindow> window) {
+  if (!config) return;
+  m_window = window;
+  m_productId = config->productId;
+  lb_title->SetText(DataHelper::GetLocalizationText(config->titleKey));
+  const std::string desc = DataHelper::GetLocalizationText(config->descKey);
+  lb_desc->SetText(desc);
+  const bool wide = QVTools::GetStringHorizontal(desc, lb_desc->FontName(), 32) > kLeftAlignWidth;
+  lb_desc->SetAlignment(wide ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center,
+                        engine::VerticalAlign::Top);
+  lb_price->SetText(DataHelper::GetProductShowPrice(m_productId).value_or(""));
+  m_endTime = config->endDate;
+  m_isCountdown = true;
+  m_sinceTick = kTickInterval;
+  Tick();
+}
+
+void StoreDiscountItem::Display(bool hide) {
+  for (const auto& object : objects) {
+    if (object) object->SetActive(!hide);
+  }
+}
+
+void StoreDiscountItem::Tick() {
+  if (!m_isCountdown || !GetNode().ActiveInHierarchy()) return;
+  m_sinceTick += engine::Time::DeltaTime();
+  if (m_sinceTick < kTickInterval) return;
+  m_sinceTick = 0;
+  lb_time->SetText(FormatCountdown((m_endTime - DataHelper::GetTime()).TotalSeconds()));
+}
+
+}  // namespace Tessary::UI
