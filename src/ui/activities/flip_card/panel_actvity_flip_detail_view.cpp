@@ -10,6 +10,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "framework/popups/pop_window_manager.h"
 #include "framework/ui/ui_tools.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
@@ -28,6 +29,8 @@ constexpr const char* kContentAsset = "FlipDetailContentComp";
 constexpr const char* kMusicAsset = "flip_bgm";
 
 void SetMainActive(bool active) {
+  // At the app's end the pop-up queue may already be gone.
+  if (!Game::UI::PopWindowManager::InstanceNotAutoCreate()) return;
   if (CheckToShowPopWindowCtrl* popups = CheckToShowPopWindowCtrl::Instance()) popups->SetMainActive(active);
 }
 
