@@ -242,6 +242,8 @@ void FlipDetailContentComp::RefreshListData() {
     if (!cards[i].haveFlip) data.cardAniData = {downPlace++, faceDown};
     engine::Ref<FlipPicItemComp> card = TakeCard();
     if (!card) continue;
+    // Named by board place, so that a card can be found by its place.
+    card->GetNode().SetName("card_" + std::to_string(i));
     engine::Ref<engine::Texture> texture = data.texture;
     card->SetData(std::move(data), texture);
     picListItems.push_back(card);
