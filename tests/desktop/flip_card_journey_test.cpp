@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -121,9 +122,18 @@ TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheRe
 
   // The card pictures are coloured; back on the board the gift waits, and its button claims it.
   Finish(cards);
-  played = Play(driver,
-                "tap btn_close\nwait 2\ntap flip_entrance/btn\nwait-window Panel_ActvityFlipDetailView\nwait 3\n"
-                "tap-text Claim\nwait 3\ntap gift_close\nwait 2\n");
+  // With VEYRIN_RENDER_SHOTS set, the gift's steps are kept as pictures there.
+  const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
+  auto shot = [shots](const char* name) {
+    return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
+  };
+  played =
+      Play(driver,
+           "tap btn_close\nwait 2\ntap flip_entrance/btn\nwait-window Panel_ActvityFlipDetailView\n"
+           "wait 0.5\n" +
+               shot("flip_gift_opening") + "wait 2.5\n" + shot("flip_gift") + "tap-text Claim\nwait 0.6\n" +
+               shot("flip_gift_claiming") + "wait 2.4\n" + shot("flip_gift_claimed") + "tap gift_close\nwait 2\n" +
+               shot("flip_board_rewarded") + "drag 324 1000 324 200\nwait 1.5\n" + shot("flip_board_reward_picture"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(activity->haveClaimRewardPic) << "the gift was claimed by its button";
   EXPECT_TRUE(driver.Run({})) << "no exception while closing";
