@@ -235,6 +235,17 @@ TEST_F(FlipCardActivityProxyTest, TheFirstValidSavedActivityRunsOnceThePackageIs
   EXPECT_EQ(Running().id, 3);
 }
 
+TEST_F(FlipCardActivityProxyTest, APackageThatFailsHidesTheActivityUntilALaterCheckGetsIt) {
+  proxy.OnGetServerFlipCardInfos({Info(2, "2026-3-1", "2026-3-8", {"a"})});
+  YAResponse::OnLoadYAFinish({false, "FlipCard"});
+  EXPECT_FALSE(proxy.AssetExist());
+  EXPECT_EQ(proxy.RunningActivityData(), nullptr) << "no activity runs without its package";
+  EXPECT_EQ(NetDataHelper::GetData_FlipCard(), nullptr);
+  proxy.TotalCheck();
+  PackageReady();
+  EXPECT_EQ(Running().id, 2) << "the next check asks for the package again";
+}
+
 TEST_F(FlipCardActivityProxyTest, FinishedPicturesCountUpToThreeForTheBoardTheyCameFrom) {
   proxy.OnGetServerFlipCardInfos({Info(2, "2026-3-1", "2026-3-8", {"a"}), Info(3, "2026-3-1", "2026-3-20", {"b"})});
   PackageReady();
