@@ -1,7 +1,13 @@
 #include "net/manager/net_data_helper.h"
 
+#include <algorithm>
+
+#include "activities/flip_card/flip_card_activity_proxy.h"
+#include "common/events/game_response_data.h"
+#include "data/facade/data_helper.h"
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
+#include "framework/util/static_tool.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
@@ -24,6 +30,7 @@ FD::NetFeatureDataProxy* Features() { return Manager() ? Manager()->netFeatureDa
 FD::NetEventDataProxy* News() { return Manager() ? Manager()->netEventDataProxy() : nullptr; }
 FD::FacebookEventDataProxy* DeepLinks() { return Manager() ? Manager()->facebookEventDataProxy() : nullptr; }
 FD::NetBackupPictureDataProxy* Backup() { return Manager() ? Manager()->netBackupPictureDataProxy() : nullptr; }
+FD::FlipCardActivityProxy* Flips() { return Manager() ? Manager()->flipCardActivityProxy() : nullptr; }
 FD::NetAvatarFrameDataProxy* Avatars() { return Manager() ? Manager()->netAvatarFrameDataProxy() : nullptr; }
 
 }  // namespace
@@ -223,6 +230,117 @@ const std::vector<std::string>* NetDataHelper::GetNewUnlockAvatar() {
 
 void NetDataHelper::ClearNewUnlockAvatar() {
   if (Avatars()) Avatars()->ClearNewUnlockAvatar();
+}
+
+// The flip-card activity.
+
+namespace {
+
+/// The tip is shown once a day, on at most this many days.
+constexpr size_t kMaxFlipTipDays = 3;
+
+}  // namespace
+
+FlipCardActivityData* NetDataHelper::GetData_FlipCard() { return Flips() ? Flips()->RunningActivityData() : nullptr; }
+
+FlipCardActivityData* NetDataHelper::GetDataWithID_FlipCard(int activityId) {
+  return Flips() ? Flips()->GetDataWithID(activityId) : nullptr;
+}
+
+bool NetDataHelper::FirstShowActivityWindow_FlipCard() {
+  const FlipCardActivityData* activity = GetData_FlipCard();
+  return activity && !activity->haveShowMainWindow;
+}
+
+void NetDataHelper::SetHaveShowFlipCardActivityWindow(int activityId) {
+  FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  if (!activity || activity->haveShowMainWindow) return;
+  activity->haveShowMainWindow = true;
+  if (GameResponse::Data::onFlipCardShowMainTagChanged.HasHandlers())
+    GameResponse::Data::onFlipCardShowMainTagChanged();
+}
+
+bool NetDataHelper::CheckNeedShowGuide_FlipCard() {
+  const FlipCardActivityData* activity = GetData_FlipCard();
+  if (!activity || activity->markWindowOpenDate.size() >= kMaxFlipTipDays) return false;
+  const YTime::DateTime now = DataHelper::GetTime();
+  return std::none_of(activity->markWindowOpenDate.begin(), activity->markWindowOpenDate.end(),
+                      [now](YTime::DateTime day) { return CFrameWork::StaticTool::IsSameDay(day, now); });
+}
+
+void NetDataHelper::SetHaveShowGuide_FlipCard() {
+  if (!CheckNeedShowGuide_FlipCard()) return;
+  GetData_FlipCard()->markWindowOpenDate.push_back(DataHelper::GetTime());
+}
+
+bool NetDataHelper::HaveClaimRewardPic_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity && activity->haveClaimRewardPic;
+}
+
+void NetDataHelper::ClaimRewardPic_FlipCard(int activityId) {
+  if (Flips()) Flips()->ClaimRewardPic(activityId);
+}
+
+std::vector<FlipCardActivityPicData> NetDataHelper::GetNormalPicList_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->containPicNameArray : std::vector<FlipCardActivityPicData>{};
+}
+
+void NetDataHelper::SetNormalPicHaveFlip_FlipCard(int activityId, std::string_view picName) {
+  FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  if (picName.empty() || !activity) return;
+  for (FlipCardActivityPicData& card : activity->containPicNameArray) {
+    if (card.picName != picName) continue;
+    card.haveFlip = true;
+    Flips()->ChangeToken(activityId, -1);
+    Flips()->OnSetFlip(activityId);
+    Flips()->TryAddTask(activityId, FlipCardTaskTypeEnum::Flip5Time);
+    return;
+  }
+}
+
+std::vector<std::string> NetDataHelper::GetRewardPicList_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->rewardsPicNameArray : std::vector<std::string>{};
+}
+
+std::vector<FlipCardTask> NetDataHelper::GetTaskList_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->taskArray : std::vector<FlipCardTask>{};
+}
+
+void NetDataHelper::SetTaskFinish_FlipCard(int activityId, int taskType) {
+  if (Flips()) Flips()->SetTaskFinish(activityId, static_cast<FlipCardTaskTypeEnum>(taskType));
+}
+
+void NetDataHelper::SetTaskHaveClaim_FlipCard(int activityId, int taskType) {
+  if (Flips()) Flips()->SetTaskCalimed(activityId, static_cast<FlipCardTaskTypeEnum>(taskType));
+}
+
+int NetDataHelper::GetToken_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->tokenCount : 0;
+}
+
+YTime::DateTime NetDataHelper::GetEndDt_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->EndDt : YTime::DateTime::Now();
+}
+
+std::pair<std::string, std::string> NetDataHelper::GetTileAndDesc_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? std::pair{activity->titleKey, activity->descKey} : std::pair<std::string, std::string>{};
+}
+
+int NetDataHelper::GetTaskFinishPicCount_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->finishedPicCount : 0;
+}
+
+int NetDataHelper::GetTaskFlipPicCount_FlipCard(int activityId) {
+  const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
+  return activity ? activity->FlippedCount() : 0;
 }
 
 }  // namespace Tessary

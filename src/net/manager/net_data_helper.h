@@ -12,6 +12,9 @@
 namespace Tessary {
 
 class AvatarFrameConfig;
+class FlipCardActivityData;
+class FlipCardActivityPicData;
+class FlipCardTask;
 class FacebookPicture;
 class IPicData;
 class JigsawPictureGroup;
@@ -92,8 +95,31 @@ class NetDataHelper {
   static const std::vector<std::string>* GetNewUnlockAvatar();
   static void ClearNewUnlockAvatar();
 
-  // TODO: TidyActivityDataProxy, FlipCardActivityProxy, EasterActivityDataProxy — the tidy-up, flip-card and Easter
-  // operations forward to them once the activities' code exists.
+  // TODO: TidyActivityDataProxy, EasterActivityDataProxy — the tidy-up and Easter operations forward to them once
+  // the activities' code exists.
+
+  // The flip-card activity. The records handed out are the live ones: read them, change them only here.
+  static FlipCardActivityData* GetData_FlipCard();
+  static FlipCardActivityData* GetDataWithID_FlipCard(int activityId);
+  static bool FirstShowActivityWindow_FlipCard();
+  static void SetHaveShowFlipCardActivityWindow(int activityId);
+  /// A running activity whose tip has been shown on at most two days, none of them today.
+  static bool CheckNeedShowGuide_FlipCard();
+  static void SetHaveShowGuide_FlipCard();
+  static bool HaveClaimRewardPic_FlipCard(int activityId);
+  static void ClaimRewardPic_FlipCard(int activityId);
+  static std::vector<FlipCardActivityPicData> GetNormalPicList_FlipCard(int activityId);
+  /// Turns the first card of that picture face up for one token.
+  static void SetNormalPicHaveFlip_FlipCard(int activityId, std::string_view picName);
+  static std::vector<std::string> GetRewardPicList_FlipCard(int activityId);
+  static std::vector<FlipCardTask> GetTaskList_FlipCard(int activityId);
+  static void SetTaskFinish_FlipCard(int activityId, int taskType);
+  static void SetTaskHaveClaim_FlipCard(int activityId, int taskType);
+  static int GetToken_FlipCard(int activityId);
+  static YTime::DateTime GetEndDt_FlipCard(int activityId);
+  static std::pair<std::string, std::string> GetTileAndDesc_FlipCard(int activityId);
+  static int GetTaskFinishPicCount_FlipCard(int activityId);
+  static int GetTaskFlipPicCount_FlipCard(int activityId);
 
   NetDataHelper() = delete;
 };

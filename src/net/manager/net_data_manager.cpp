@@ -1,5 +1,7 @@
 #include "net/manager/net_data_manager.h"
 
+#include "activities/flip_card/flip_card_activity_proxy.h"
+
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "data/proxies/data_proxy.h"
@@ -19,7 +21,7 @@ namespace Tessary {
 namespace {
 
 /// The writes of the save order.
-constexpr int kSaveSteps = 12;
+constexpr int kSaveSteps = 13;
 
 }  // namespace
 
@@ -35,7 +37,8 @@ NetDataManager::NetDataManager()
       m_netBackupPictureDataProxy(std::make_unique<FD::NetBackupPictureDataProxy>()),
       m_netIapConfigDataProxy(std::make_unique<FD::NetIapConfigDataProxy>()),
       m_netSpecialConfigDataProxy(std::make_unique<FD::NetSpecialConfigDataProxy>()),
-      m_netAvatarFrameDataProxy(std::make_unique<FD::NetAvatarFrameDataProxy>()) {}
+      m_netAvatarFrameDataProxy(std::make_unique<FD::NetAvatarFrameDataProxy>()),
+      m_flipCardActivityProxy(std::make_unique<FD::FlipCardActivityProxy>()) {}
 
 NetDataManager::~NetDataManager() = default;
 
@@ -52,7 +55,8 @@ void NetDataManager::OnInit() {
   m_netSpecialConfigDataProxy->Init();
   // TODO: TidyActivityDataProxy::Init
   m_netAvatarFrameDataProxy->Init();
-  // TODO: FlipCardActivityProxy::Init, EasterActivityDataProxy::Init
+  m_flipCardActivityProxy->Init();
+  // TODO: EasterActivityDataProxy::Init
 }
 
 void NetDataManager::Update() {
@@ -79,7 +83,10 @@ engine::Routine NetDataManager::LoadDataRoutine() {
     proxy->Load();
     co_await FD::DataProxy::Wait(proxy);
   }
-  // TODO: TidyActivityDataProxy, FlipCardActivityProxy and EasterActivityDataProxy load here, each awaited.
+  // TODO: TidyActivityDataProxy loads here, awaited, before the flip-card store.
+  m_flipCardActivityProxy->Load();
+  co_await FD::DataProxy::Wait(m_flipCardActivityProxy.get());
+  // TODO: EasterActivityDataProxy loads here, awaited.
   if (GameResponse::Common::onNetDataInitFinish.HasHandlers()) {
     GameResponse::Common::onNetDataInitFinish(std::make_shared<NetDataInitFinishArgs>());
   }
@@ -126,7 +133,10 @@ void NetDataManager::WriteStore(int step) {
       break;
     case 11:
       if (loaded(*m_netAvatarFrameDataProxy)) m_netAvatarFrameDataProxy->WriteToFile();
-      // TODO: FlipCardActivityProxy::WriteToFile and EasterActivityDataProxy::WriteToFile follow, one a frame.
+      break;
+    case 12:
+      if (loaded(*m_flipCardActivityProxy)) m_flipCardActivityProxy->WriteToFile();
+      // TODO: EasterActivityDataProxy::WriteToFile follows, a frame later.
       break;
     default:
       break;

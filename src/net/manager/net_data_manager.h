@@ -10,6 +10,7 @@ namespace Tessary {
 
 namespace FD {
 class FacebookEventDataProxy;
+class FlipCardActivityProxy;
 class MD5ConfigDataProxy;
 class NetAssetDataProxy;
 class NetAvatarFrameDataProxy;
@@ -52,6 +53,7 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   FD::NetIapConfigDataProxy* netIapConfigDataProxy() const { return m_netIapConfigDataProxy.get(); }
   FD::NetSpecialConfigDataProxy* netSpecialConfigDataProxy() const { return m_netSpecialConfigDataProxy.get(); }
   FD::NetAvatarFrameDataProxy* netAvatarFrameDataProxy() const { return m_netAvatarFrameDataProxy.get(); }
+  FD::FlipCardActivityProxy* flipCardActivityProxy() const { return m_flipCardActivityProxy.get(); }
 
  private:
   void OnInit() override;
@@ -72,8 +74,9 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   std::unique_ptr<FD::NetIapConfigDataProxy> m_netIapConfigDataProxy;
   std::unique_ptr<FD::NetSpecialConfigDataProxy> m_netSpecialConfigDataProxy;
   std::unique_ptr<FD::NetAvatarFrameDataProxy> m_netAvatarFrameDataProxy;
-  // TODO: TidyActivityDataProxy, FlipCardActivityProxy and EasterActivityDataProxy join the stores here, in the
-  // init, load and save orders' places, once the activities' code exists.
+  std::unique_ptr<FD::FlipCardActivityProxy> m_flipCardActivityProxy;
+  // TODO: TidyActivityDataProxy and EasterActivityDataProxy join the stores here, in the init, load and save orders'
+  // places, once the activities' code exists.
   bool m_IsDone = false;
   bool m_isLoading = false;
 };

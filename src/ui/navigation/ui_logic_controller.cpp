@@ -27,6 +27,7 @@
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/i_picture_window_agent.h"
@@ -498,8 +499,8 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   }
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
   // TODO: UIManager::HideWindow, without animation, of
-  //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>
-  //       without; DestroyWindow<Panel_ActvityFlipDetailView>.
+  //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>.
+  Game::UI::UIManager::Instance()->DestroyWindow<UI::Panel_ActvityFlipDetailView>();
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
     m_pictureItemClickArgs->IPictureWindow.Reset();
   }

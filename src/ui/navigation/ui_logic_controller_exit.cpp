@@ -26,6 +26,8 @@
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/catalogue/picture_catalogue.h"
+#include "ui/activities/flip_card/flip_detail_content_comp.h"
+#include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/shell/game_main_window.h"
@@ -202,8 +204,13 @@ void UILogicController::ReturnToOrigin() {
   if (!m_pictureItemClickArgs) return;
   switch (m_pictureItemClickArgs->viewType) {
     case PicViewType::FlipActivity:
-      // TODO: NetDataHelper::GetData_FlipCard for the click's flipActivityID and Panel_ActvityFlipDetailView::ShowView;
-      //       when the click has no window any more, the detail view's promotion component becomes its window.
+      if (auto board = UI::Panel_ActvityFlipDetailView::ShowView(
+              NetDataHelper::GetDataWithID_FlipCard(m_pictureItemClickArgs->flipActivityID), false)) {
+        // The board was made anew: the picture flies back to its new content.
+        if (!m_pictureItemClickArgs->IPictureWindow) {
+          m_pictureItemClickArgs->IPictureWindow = engine::Ref<engine::Component>(board->GetFlipDetailContentComp());
+        }
+      }
       break;
     case PicViewType::TidyAcitivity:
       // TODO: Panel_TidyActivityListView::ShowView

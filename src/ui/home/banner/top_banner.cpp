@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "activities/flip_card/flip_card_activity_data.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -288,8 +289,9 @@ void TopBanner::CheckShowOrHideDivertHazelwickBanner() {
 }
 
 void TopBanner::CheckShowOrHideFlipActivityBanner() {
-  // TODO: NetDataHelper::GetData_FlipCard (the flip-card store is not in the content facade yet)
-  SetShowOrHideInnerBanenrsWithGotoType(false, GotoType::page_flip, {});
+  const FlipCardActivityData* activity = NetDataHelper::GetData_FlipCard();
+  SetShowOrHideInnerBanenrsWithGotoType(activity != nullptr, GotoType::page_flip,
+                                        activity ? std::to_string(activity->id) : std::string());
 }
 
 void TopBanner::CheckShowOrHideEasterActivityBanner() {

@@ -19,6 +19,7 @@
 #include "engine/ui/button.h"
 #include "framework/popups/pop_window_manager.h"
 #include "net/manager/net_data_helper.h"
+#include "ui/activities/flip_card/flip_entrance_comp.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
@@ -53,7 +54,8 @@ void NewGalleryWindow::Bind(engine::Fields& fields) {
       "multPageList", multPageList)("rect_navigationPanel", rect_navigationPanel)("m_navigationBar", m_navigationBar)
       .Optional("settingBtn", settingBtn)
       .Optional("btn_store", btn_store)
-      .Optional("obj_store", obj_store);
+      .Optional("obj_store", obj_store)
+      .Optional("flipEntranceComp", flipEntranceComp);
 }
 
 // The tab contract.
@@ -96,7 +98,8 @@ void NewGalleryWindow::InitEnd() {
       if (NewGalleryWindow* gallery = self.Get()) gallery->OnNavigationItemClick(classId, className);
     };
   }
-  // TODO: TidyEnterBtnComp::Init, FlipEntranceComp::Init, EatserEntranceComp::Init
+  // TODO: TidyEnterBtnComp::Init, EatserEntranceComp::Init
+  if (FlipEntranceComp* flip = flipEntranceComp.Get()) flip->Init();
   if (CanLockPageView* pages = multPageList.Get()) {
     FitViewportToScreen(*pages);
     pages->Init();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "activities/flip_card/flip_card_activity_data.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
@@ -24,6 +25,7 @@
 #include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
+#include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
@@ -392,8 +394,10 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       UI::LoginSDKUIManger::Instance()->LoginSdk(LoginType::Facebook, nullptr);
       break;
     case Type::page_flip:
-      // TODO: NetDataHelper::GetData_FlipCard — when its id in decimal equals the target,
-      //       Panel_ActvityFlipDetailView::ShowView(activity, animated).
+      if (FlipCardActivityData* activity = NetDataHelper::GetData_FlipCard();
+          activity && std::to_string(activity->id) == link.extraParam1) {
+        UI::Panel_ActvityFlipDetailView::ShowView(activity, true);
+      }
       break;
     case Type::page_egg2024:
       // TODO: EasterUIlogic::ShowActivityDetailFormEnterance(EnterType::banner)

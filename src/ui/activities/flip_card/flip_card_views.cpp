@@ -1,0 +1,368 @@
+#include "ui/activities/flip_card/flip_card_views.h"
+
+#include "commerce/analytics/statistics_helper_new.h"
+#include "common/util/game_util.h"
+#include "engine/anim/tween.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
+#include "net/manager/net_data_helper.h"
+#include "ui/activities/flip_card/flip_card_parts.h"
+
+namespace Tessary::UI {
+namespace {
+
+using Funnel = StatisticsHelper_New::Action_Flip_Activity_Funnel;
+
+/// The extra height of a top panel under a screen notch.
+constexpr float kNotchHeight = 88;
+constexpr float kMissingItemScale = 0.75f;
+
+void Activate(const engine::Ref<engine::Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+void Activate(const engine::Ref<engine::Button>& button, bool active) {
+  if (button) button->GetNode().SetActive(active);
+}
+void Interactable(const engine::Ref<engine::Button>& button, bool enabled) {
+  if (button) button->SetInteractable(enabled);
+}
+void SendFunnel(Funnel action) { StatisticsHelper_New::Send_Flip_Activity_Funnel(action, "", "", -1); }
+
+void GrowTopPanel(const engine::Ref<engine::Node>& topPanel) {
+  if (!topPanel || !GameUtil::IsIPhoneX()) return;
+  topPanel->SetSizeWithCurrentAnchors(engine::Axis::Vertical, topPanel->Size().y + kNotchHeight);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(FlipViewComp);
+ENGINE_COMPONENT(FlipGetRewardViewComp);
+
+glm::vec3 FlipViewGeometry::GetFromItemCenterWordlPos(const engine::Ref<engine::Node>& rect) {
+  if (!rect) return glm::vec3(0);
+  const auto corners = rect->WorldCorners();
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+glm::vec3 FlipViewGeometry::GetPicturePanelScaleFromItem(const engine::Node& panel,
+                                                         const engine::Ref<engine::Node>& rect) {
+  if (!rect) return {kMissingItemScale, kMissingItemScale, 1};
+  return GetPicturePanelSacleToTargetSize(panel, rect->Size().x, rect->Size().y);
+}
+
+glm::vec3 FlipViewGeometry::GetPicturePanelSacleToTargetSize(const engine::Node& panel, float width, float height) {
+  const glm::vec2 size = panel.Size();
+  if (size.x <= 0 || size.y <= 0) return {kMissingItemScale, kMissingItemScale, 1};
+  return {width / size.x, height / size.y, 1};
+}
+
+// ---- The card just turned
+
+void FlipViewComp::Bind(engine::Fields& fields) {
+  fields("canvasGroup_bg", canvasGroup_bg)("topPanel", topPanel)("content", content)("picInfoPanel", picInfoPanel);
+  fields("pictureItem", pictureItem)("picBtn", picBtn)("backGroundPanel", backGroundPanel);
+  fields("backgorundImage", backgorundImage)("btn", btn)("closeBtn", closeBtn);
+}
+
+void FlipViewComp::OnInit() {
+  GrowTopPanel(topPanel);
+  if (closeBtn) closeBtn->on_click.Add(this, &FlipViewComp::OnClose);
+  if (btn) btn->on_click.Add(this, &FlipViewComp::OnColor);
+  if (picBtn) picBtn->on_click.Add(this, &FlipViewComp::OnColor);
+  if (content) m_originPos_content = content->AnchoredPosition();
+}
+
+void FlipViewComp::ShowWithPicItem(const std::string& name, engine::Ref<engine::Texture> backTexture,
+                                   engine::Ref<engine::Node> comeItem) {
+  picName = name;
+  m_comeItem = comeItem;
+  if (picName.empty()) {
+    Hide(true);
+    return;
+  }
+  Show(true);
+  LoadPicture(picName);
+  if (backTexture && backgorundImage) backgorundImage->SetTexture(backTexture);
+  PlayEnterAni();
+}
+
+void FlipViewComp::LoadPicture(const std::string& name) {
+  if (!pictureItem) return;
+  if (name.empty()) {
+    pictureItem->ReleaseTexture(true);
+  } else {
+    pictureItem->LoadPicture(name);
+  }
+}
+
+void FlipViewComp::PlayEnterAni() {
+  if (!content) return;
+  isLock(true);
+  if (canvasGroup_bg) canvasGroup_bg->SetAlpha(0);
+  Activate(backGroundPanel, true);
+  Activate(picInfoPanel, false);
+  Activate(btn, false);
+  Activate(closeBtn, false);
+  Interactable(picBtn, false);
+  if (m_comeItem) {
+    m_comeItem->SetActive(false);
+    content->SetWorldPosition(FlipViewGeometry::GetFromItemCenterWordlPos(m_comeItem));
+  } else {
+    content->SetAnchoredPosition(m_originPos_content);
+  }
+  content->SetLocalScale(FlipViewGeometry::GetPicturePanelScaleFromItem(*content, m_comeItem));
+
+  engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
+  if (canvasGroup_bg) sequence.Insert(0, engine::Tween::Fade(canvasGroup_bg, 1, 0.2f));
+  if (m_comeItem) sequence.Insert(0, engine::Tween::AnchorMove(content, m_originPos_content, 0.46f));
+  sequence.Insert(0, engine::Tween::Scale(content, 1.05f, 0.46f));
+  sequence.Insert(0.46f, engine::Tween::Scale(content, 1.0f, 0.33f));
+  sequence.Insert(1.0f, engine::Tween::Rotate(content, {0, 90, 0}, 0.3f));
+  sequence.InsertCallback(1.3f, [this] {
+    Activate(backGroundPanel, false);
+    Activate(picInfoPanel, true);
+    Activate(btn, true);
+    Activate(closeBtn, true);
+    Interactable(picBtn, true);
+  });
+  sequence.Insert(1.3f, engine::Tween::Rotate(content, {0, 0, 0}, 0.3f));
+  sequence.OnComplete([this] { isLock(false); });
+}
+
+void FlipViewComp::OnClose() {
+  if (isLock()) return;
+  SendFunnel(Funnel::clk_flip_back);
+  engine::Ref<FlipViewComp> self(this);
+  PlayExitAni(m_comeItem, [self] {
+    if (FlipViewComp* view = self.Get()) view->Hide(true);
+  });
+}
+
+void FlipViewComp::OnColor() {
+  if (isLock() || !btnClickHandle) return;
+  btnClickHandle(picName);
+}
+
+void FlipViewComp::PlayExitAni(engine::Ref<engine::Node> comeItem, Game::UI::Action onComplete) {
+  if (!content) {
+    if (onComplete) onComplete();
+    return;
+  }
+  isLock(true);
+  Activate(comeItem, false);
+  engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
+  if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
+  if (comeItem) {
+    sequence.Insert(0.46f, engine::Tween::Move(content, FlipViewGeometry::GetFromItemCenterWordlPos(comeItem), 0.46f));
+  }
+  sequence.Insert(0, engine::Tween::Scale(content, 1.05f, 0.33f));
+  sequence.Insert(
+      0.33f, engine::Tween::Scale(content, FlipViewGeometry::GetPicturePanelScaleFromItem(*content, comeItem), 0.46f));
+  sequence.InsertCallback(0.03f, [this] {
+    Activate(btn, false);
+    Activate(closeBtn, false);
+    Interactable(picBtn, false);
+  });
+  sequence.OnComplete([this, comeItem, onComplete = std::move(onComplete)] {
+    isLock(false);
+    Activate(btn, true);
+    Activate(closeBtn, true);
+    Interactable(picBtn, true);
+    Activate(comeItem, true);
+    if (onComplete) onComplete();
+  });
+}
+
+void FlipViewComp::Forget() {
+  if (pictureItem) pictureItem->ReleaseTexture(true);
+  picName.clear();
+  m_comeItem = {};
+  if (backgorundImage) backgorundImage->SetTexture(engine::Ref<engine::Texture>());
+}
+
+void FlipViewComp::OnAfterHide() {
+  BaseUIComponent::OnAfterHide();
+  Forget();
+}
+
+void FlipViewComp::OnRelease() {
+  Forget();
+  BaseUIComponent::OnRelease();
+}
+
+// ---- The reward offer
+
+void FlipGetRewardViewComp::Bind(engine::Fields& fields) {
+  fields("canvasGroup_bg", canvasGroup_bg)("topPanel", topPanel)("closeBtn", closeBtn)("version", version);
+  fields("title", title)("picInfoPanel", picInfoPanel)("picContent", picContent)("pictureItem", pictureItem);
+  fields("picBtn", picBtn)("claminBtn", claminBtn)("colorBtn", colorBtn);
+  fields.Optional("particleObj", particleObj).Optional("titleGroup", titleGroup).Optional("giftBox", giftBox);
+}
+
+void FlipGetRewardViewComp::OnInit() {
+  GrowTopPanel(topPanel);
+  if (closeBtn) closeBtn->on_click.Add(this, &FlipGetRewardViewComp::OnClose);
+  if (claminBtn) claminBtn->on_click.Add(this, &FlipGetRewardViewComp::OnClaim);
+  if (colorBtn) colorBtn->on_click.Add(this, &FlipGetRewardViewComp::OnColor);
+  if (picBtn) picBtn->on_click.Add(this, &FlipGetRewardViewComp::OnColor);
+  if (picContent) m_originPos_content = picContent->AnchoredPosition();
+}
+
+void FlipGetRewardViewComp::ShowWithPicItem(int id, const std::string& name, engine::Ref<engine::Node> comeItem) {
+  activityId = id;
+  picName = name;
+  m_comeItem = comeItem;
+  if (activityId <= 0 || picName.empty()) {
+    Hide(true);
+    return;
+  }
+  SendFunnel(Funnel::show_gift_claimed);
+  Show(true);
+  LoadPicture(picName);
+  if (!IsV1()) {
+    Activate(picInfoPanel, false);
+    Activate(colorBtn, false);
+    Activate(closeBtn, false);
+    Activate(claminBtn, true);
+    Interactable(picBtn, false);
+    return;
+  }
+  isLock(true);
+  if (canvasGroup_bg) canvasGroup_bg->SetAlpha(1);
+  Activate(picInfoPanel, false);
+  Activate(colorBtn, false);
+  Activate(closeBtn, false);
+  Activate(claminBtn, false);
+  Interactable(picBtn, false);
+  Activate(particleObj, false);
+  if (title) title->SetLocalScale(glm::vec3(0.2f, 0.2f, 1));
+  if (titleGroup) titleGroup->SetAlpha(0);
+  engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
+  if (giftBox) {
+    giftBox->SetLocalScale(glm::vec3(0.6f, 0.6f, 1));
+    sequence.Insert(0, engine::Tween::Scale(giftBox, 1.0f, 0.5f).SetEase(engine::Ease::OutBack));
+  }
+  if (title) {
+    sequence.Insert(0.3f, engine::Tween::Scale(title, 1.05f, 0.37f));
+    sequence.Insert(0.67f, engine::Tween::Scale(title, 1.0f, 0.16f));
+  }
+  if (titleGroup) sequence.Insert(0.67f, engine::Tween::Fade(titleGroup, 1, 0.16f));
+  sequence.OnComplete([this] {
+    isLock(false);
+    Activate(claminBtn, true);
+  });
+}
+
+void FlipGetRewardViewComp::LoadPicture(const std::string& name) {
+  if (!pictureItem) return;
+  if (name.empty()) {
+    pictureItem->ReleaseTexture(true);
+  } else {
+    pictureItem->LoadPicture(name);
+  }
+}
+
+void FlipGetRewardViewComp::OnClaim() {
+  if (isLock()) return;
+  SendFunnel(Funnel::clk_gift_claim);
+  NetDataHelper::ClaimRewardPic_FlipCard(activityId);
+  if (!IsV1()) {
+    Activate(picInfoPanel, true);
+    Activate(claminBtn, false);
+    Activate(colorBtn, true);
+    Interactable(picBtn, true);
+    return;
+  }
+  isLock(true);
+  Activate(claminBtn, false);
+  Activate(picInfoPanel, true);
+  engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
+  sequence.InsertCallback(0, [this] { Activate(particleObj, true); });
+  if (giftBox) {
+    sequence.Insert(0, engine::Tween::Scale(giftBox, 0.0f, 0.4f).SetEase(engine::Ease::InBack));
+  }
+  sequence.AppendInterval(2.0f);
+  sequence.OnComplete([this] {
+    isLock(false);
+    Activate(colorBtn, true);
+    Activate(closeBtn, true);
+    Interactable(picBtn, true);
+  });
+}
+
+void FlipGetRewardViewComp::OnClose() {
+  if (isLock()) return;
+  if (!IsV1()) {
+    Activate(colorBtn, true);
+    Activate(closeBtn, true);
+    Interactable(picBtn, true);
+    Hide(true);
+    return;
+  }
+  engine::Ref<FlipGetRewardViewComp> self(this);
+  PlayExitAni_v1(m_comeItem, [self] {
+    if (FlipGetRewardViewComp* view = self.Get()) view->Hide(true);
+  });
+}
+
+void FlipGetRewardViewComp::OnColor() {
+  if (isLock() || !btnClickHandle) return;
+  btnClickHandle(picName);
+}
+
+void FlipGetRewardViewComp::PlayExitAni_v1(engine::Ref<engine::Node> comeItem, Game::UI::Action onComplete) {
+  if (!picContent) {
+    if (onComplete) onComplete();
+    return;
+  }
+  isLock(true);
+  Activate(comeItem, false);
+  engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
+  if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
+  if (titleGroup) sequence.Insert(0.46f, engine::Tween::Fade(titleGroup, 0, 0.2f));
+  if (comeItem) {
+    sequence.Insert(0.46f,
+                    engine::Tween::Move(picContent, FlipViewGeometry::GetFromItemCenterWordlPos(comeItem), 0.46f));
+  }
+  sequence.Insert(0, engine::Tween::Scale(picContent, 1.05f, 0.33f));
+  sequence.Insert(0.33f, engine::Tween::Scale(
+                             picContent, FlipViewGeometry::GetPicturePanelScaleFromItem(*picContent, comeItem), 0.46f));
+  sequence.InsertCallback(0.03f, [this] {
+    Activate(colorBtn, false);
+    Activate(closeBtn, false);
+    Interactable(picBtn, false);
+  });
+  sequence.OnComplete([this, comeItem, onComplete = std::move(onComplete)] {
+    isLock(false);
+    Activate(colorBtn, true);
+    Activate(closeBtn, true);
+    Interactable(picBtn, true);
+    picContent->SetAnchoredPosition(m_originPos_content);
+    picContent->SetLocalScale(glm::vec3(1));
+    Activate(comeItem, true);
+    if (onComplete) onComplete();
+  });
+}
+
+void FlipGetRewardViewComp::Forget() {
+  if (pictureItem) pictureItem->ReleaseTexture(true);
+  picName.clear();
+  m_comeItem = {};
+  activityId = -1;
+}
+
+void FlipGetRewardViewComp::OnAfterHide() {
+  BaseUIComponent::OnAfterHide();
+  Forget();
+}
+
+void FlipGetRewardViewComp::OnRelease() {
+  Forget();
+  BaseUIComponent::OnRelease();
+}
+
+}  // namespace Tessary::UI

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "framework/ui/base_ui_component.h"
+#include "framework/windows/ui_action.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Label;
+class Node;
+class RawImage;
+class Texture;
+}  // namespace engine
+
+namespace Tessary::UI {
+
+class BasePictureComp_New;
+
+/// Where a view's moving panel starts and ends when it grows out of, or shrinks back into, a board element.
+class FlipViewGeometry {
+ public:
+  /// The mid-point of the rectangle's lower-left and upper-right world corners; the origin without one.
+  static glm::vec3 GetFromItemCenterWordlPos(const engine::Ref<engine::Node>& rect);
+  /// The panel's scale that matches the rectangle; 0.75 without one.
+  static glm::vec3 GetPicturePanelScaleFromItem(const engine::Node& panel, const engine::Ref<engine::Node>& rect);
+  static glm::vec3 GetPicturePanelSacleToTargetSize(const engine::Node& panel, float width, float height);
+};
+
+/// The card just turned: it grows from its place on the board, turns over and shows its picture with a colour
+/// button.
+class FlipViewComp final : public Game::UI::BaseUIComponent {
+ public:
+  void Bind(engine::Fields& fields) override;
+  void ShowWithPicItem(const std::string& picName, engine::Ref<engine::Texture> backTexture,
+                       engine::Ref<engine::Node> comeItem);
+  void LoadPicture(const std::string& name);
+  void RefreshPic() { LoadPicture(picName); }
+  virtual void PlayExitAni(engine::Ref<engine::Node> comeItem, Game::UI::Action onComplete);
+
+  std::function<void(const std::string&)> btnClickHandle;
+
+ protected:
+  void OnInit() override;
+  void OnAfterHide() override;
+  void OnRelease() override;
+
+ private:
+  void PlayEnterAni();
+  void OnClose();
+  void OnColor();
+  void Forget();
+
+  engine::Ref<engine::CanvasGroup> canvasGroup_bg;
+  engine::Ref<engine::Node> topPanel;
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Node> picInfoPanel;
+  engine::Ref<BasePictureComp_New> pictureItem;
+  engine::Ref<engine::Button> picBtn;
+  engine::Ref<engine::Node> backGroundPanel;
+  engine::Ref<engine::RawImage> backgorundImage;
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::Button> closeBtn;
+  glm::vec2 m_originPos_content{0, 0};
+  std::string picName;
+  engine::Ref<engine::Node> m_comeItem;
+};
+
+/// The reward offer: the reward picture with a claim button, then a colour button once claimed.
+class FlipGetRewardViewComp final : public Game::UI::BaseUIComponent {
+ public:
+  void Bind(engine::Fields& fields) override;
+  void ShowWithPicItem(int activityId, const std::string& picName, engine::Ref<engine::Node> comeItem);
+  void LoadPicture(const std::string& name);
+  void RefreshPic() { LoadPicture(picName); }
+  virtual void PlayExitAni_v1(engine::Ref<engine::Node> comeItem, Game::UI::Action onComplete);
+
+  std::function<void(const std::string&)> btnClickHandle;
+
+ protected:
+  void OnInit() override;
+  void OnAfterHide() override;
+  void OnRelease() override;
+
+ private:
+  bool IsV1() const { return version == "v1"; }
+  void OnClaim();
+  void OnClose();
+  void OnColor();
+  void Forget();
+
+  engine::Ref<engine::CanvasGroup> canvasGroup_bg;
+  engine::Ref<engine::Node> topPanel;
+  engine::Ref<engine::Button> closeBtn;
+  std::string version;
+  engine::Ref<engine::Node> particleObj;
+  engine::Ref<engine::Node> title;
+  engine::Ref<engine::CanvasGroup> titleGroup;
+  engine::Ref<engine::Node> giftBox;
+  engine::Ref<engine::Node> picInfoPanel;
+  engine::Ref<engine::Node> picContent;
+  engine::Ref<BasePictureComp_New> pictureItem;
+  engine::Ref<engine::Button> picBtn;
+  engine::Ref<engine::Button> claminBtn;
+  engine::Ref<engine::Button> colorBtn;
+  glm::vec2 m_originPos_content{0, 0};
+  std::string picName;
+  engine::Ref<engine::Node> m_comeItem;
+  int activityId = -1;
+};
+
+}  // namespace Tessary::UI

@@ -1,0 +1,294 @@
+#include "ui/activities/flip_card/flip_entrance_comp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "activities/flip_card/flip_card_activity_data.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "common/events/game_response_common.h"
+#include "common/events/game_response_data.h"
+#include "common/events/payloads/common_args.h"
+#include "common/events/payloads/data_args.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "data/facade/data_helper.h"
+#include "device/packages/ya_game_loader.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
+#include "framework/popups/pop_window_manager.h"
+#include "framework/text/text_format.h"
+#include "framework/ui/ui_tween_helper.h"
+#include "framework/windows/ui_manager.h"
+#include "net/manager/net_data_helper.h"
+#include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/widgets/text/localization_agent.h"
+
+namespace Tessary::UI {
+namespace {
+
+using Funnel = StatisticsHelper_New::Action_Flip_Activity_Funnel;
+
+constexpr const char* kContentAsset = "FlipEntranceContent";
+constexpr const char* kTipBackground = "flip_tip_bg";
+
+void Activate(const engine::Ref<engine::Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+bool BoardShown() {
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return false;
+  auto board = manager->GetWindow<Panel_ActvityFlipDetailView>();
+  return board && board->IsShown();
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(FlipEntranceContent);
+ENGINE_COMPONENT(FlipEntranceComp);
+ENGINE_COMPONENT(Panel_ActivityFlipTipView);
+
+// ---- Content
+
+void FlipEntranceContent::Bind(engine::Fields& fields) { fields("timeTxt", timeTxt)("redTip", redTip); }
+
+std::string FlipEntranceContent::TimeText(YTime::TimeSpan remaining) {
+  const double hours = remaining.TotalHours();
+  if (hours >= 24) {
+    return Game::FormatText(DataHelper::GetLocalizationText("{0}Days"),
+                            static_cast<int>(std::ceil(remaining.TotalDays())));
+  }
+  if (hours <= 1) return DataHelper::GetLocalizationText("1Hour");
+  return Game::FormatText(DataHelper::GetLocalizationText("{0}Hours"), static_cast<int>(std::ceil(hours)));
+}
+
+void FlipEntranceContent::ShowTimeTxt(YTime::TimeSpan remaining) {
+  if (timeTxt) timeTxt->SetText(TimeText(remaining));
+}
+
+void FlipEntranceContent::SetRedTip(bool show) { Activate(redTip, show); }
+
+// ---- Entrance
+
+void FlipEntranceComp::Bind(engine::Fields& fields) { fields("btn", btn)("contentRoot", contentRoot); }
+
+void FlipEntranceComp::OnInit() {
+  if (btn) btn->on_click.Add(this, &FlipEntranceComp::OnClick);
+  GameResponse::Data::onFlipCardActivityStateChanged.Add(this, &FlipEntranceComp::OnActivityStateChanged);
+  GameResponse::Data::onFlipCardTokenChanged.Add(this, &FlipEntranceComp::OnTokenChanged);
+  GameResponse::Data::onFlipCardTaskStatusChanged.Add(this, &FlipEntranceComp::OnTaskStatusChanged);
+  GameResponse::Data::onFlipCardShowMainTagChanged.Add(this, &FlipEntranceComp::OnShowMainTagChanged);
+  GameResponse::Common::onAfterUpdateNetTime.Add(this, &FlipEntranceComp::OnAfterUpdateNetTime);
+  GameResponse::Common::onAfterEnterTomorrow.Add(this, &FlipEntranceComp::OnAfterEnterTomorrow);
+  UIBridge::onUserClaimedReward_FlipCard.Add(this, &FlipEntranceComp::OnUserClaimedReward);
+  m_subscribed = true;
+  CheckToShowOrHideUI();
+  CheckRedTip();
+  CheckToShowActivityTip();
+}
+
+void FlipEntranceComp::OnDestroy() {
+  StopTimer();
+  ReleaseContent();
+  if (!m_subscribed) return;
+  m_subscribed = false;
+  GameResponse::Data::onFlipCardActivityStateChanged.Remove(this, &FlipEntranceComp::OnActivityStateChanged);
+  GameResponse::Data::onFlipCardTokenChanged.Remove(this, &FlipEntranceComp::OnTokenChanged);
+  GameResponse::Data::onFlipCardTaskStatusChanged.Remove(this, &FlipEntranceComp::OnTaskStatusChanged);
+  GameResponse::Data::onFlipCardShowMainTagChanged.Remove(this, &FlipEntranceComp::OnShowMainTagChanged);
+  GameResponse::Common::onAfterUpdateNetTime.Remove(this, &FlipEntranceComp::OnAfterUpdateNetTime);
+  GameResponse::Common::onAfterEnterTomorrow.Remove(this, &FlipEntranceComp::OnAfterEnterTomorrow);
+  UIBridge::onUserClaimedReward_FlipCard.Remove(this, &FlipEntranceComp::OnUserClaimedReward);
+}
+
+void FlipEntranceComp::CheckToShowOrHideUI() {
+  StopTimer();
+  activityData = NetDataHelper::GetData_FlipCard();
+  if (!activityData) {
+    if (isShown()) Hide(true);
+    return;
+  }
+  if (!isShown()) Show(true);
+  if (activityData->EndDt > DataHelper::GetTime()) m_timer = StartRoutine(TimerRoutine(activityData->EndDt));
+}
+
+void FlipEntranceComp::OnBeforeShow() {
+  BaseUIComponent::OnBeforeShow();
+  if (!contentComp && contentRoot) {
+    auto loaded = YAGameLoader::Instance()->LoadYAssetSync<engine::Node>(GameYAPackage::FlipCard, kContentAsset, true);
+    if (loaded && *loaded) {
+      engine::Ref<engine::Node> node = loaded->Object;
+      yAsset = loaded->Release;
+      node->SetParent(contentRoot, false);
+      node->SetLocalScale(glm::vec3(1));
+      node->SetLocalRotation(glm::quat(1, 0, 0, 0));
+      node->SetAnchoredPosition({0, 0});
+      contentComp = node->GetComponent<FlipEntranceContent>();
+      if (contentComp) contentComp->Init();
+    }
+  }
+  if (!hasSendShow) {
+    hasSendShow = true;
+    StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::show_activity_icon_entrance, "", "", -1);
+  }
+  CheckRedTip();
+}
+
+void FlipEntranceComp::OnAfterHide() {
+  BaseUIComponent::OnAfterHide();
+  ReleaseContent();
+}
+
+void FlipEntranceComp::ReleaseContent() {
+  if (contentComp) engine::Destroy(&contentComp->GetNode());
+  contentComp = {};
+  if (yAsset) yAsset();
+  yAsset = {};
+}
+
+void FlipEntranceComp::StopTimer() { m_timer.Stop(); }
+
+engine::Routine FlipEntranceComp::TimerRoutine(YTime::DateTime end) {
+  for (;;) {
+    const YTime::TimeSpan remaining = end - DataHelper::GetTime();
+    if (remaining.Ticks() < 0) {
+      if (contentComp) contentComp->ShowTimeTxt(YTime::TimeSpan());
+      // The activity check ends the activity; until then the entrance stays without a timer.
+      co_return;
+    }
+    if (contentComp) contentComp->ShowTimeTxt(remaining);
+    co_await engine::Seconds(kTickSeconds);
+  }
+}
+
+bool FlipEntranceComp::CanShowRedTip(const FlipCardActivityData* activity) {
+  if (!activity) return false;
+  if (!activity->haveShowMainWindow) return true;
+  if (activity->haveClaimRewardPic) return false;
+  if (std::any_of(activity->taskArray.begin(), activity->taskArray.end(),
+                  [](const FlipCardTask& task) { return task.taskState == FlipCardTaskState::FinishedWithoutClaim; })) {
+    return true;
+  }
+  const auto& cards = activity->containPicNameArray;
+  const bool anyDown = std::any_of(cards.begin(), cards.end(), [](const auto& card) { return !card.haveFlip; });
+  if (anyDown) return activity->tokenCount >= 1;
+  return !cards.empty() && std::all_of(cards.begin(), cards.end(),
+                                       [](const auto& card) { return DataHelper::IsPictureHasFinished(card.picName); });
+}
+
+void FlipEntranceComp::CheckRedTip() {
+  if (contentComp) contentComp->SetRedTip(CanShowRedTip(activityData));
+}
+
+bool FlipEntranceComp::TipMayShow() {
+  return NetDataHelper::GetData_FlipCard() && !BoardShown() && NetDataHelper::CheckNeedShowGuide_FlipCard();
+}
+
+void FlipEntranceComp::CheckToShowActivityTip() {
+  auto popups = Game::UI::PopWindowManager::Instance();
+  if (!popups || popups->IsExistWindow<Panel_ActivityFlipTipView>(Game::UI::PopWindowScene::Main)) return;
+  auto manager = Game::UI::UIManager::Instance();
+  if (manager) {
+    auto tip = manager->GetWindow<Panel_ActivityFlipTipView>();
+    if (tip && tip->IsShown()) return;
+  }
+  if (!TipMayShow()) return;
+  Game::UI::UIWindowContextData data("flip_tip");
+  data.Add("data", NetDataHelper::GetData_FlipCard());
+  popups->AddWindow<Panel_ActivityFlipTipView>(Game::UI::PopWindowScene::Main, std::move(data),
+                                               [] { return TipMayShow(); });
+}
+
+void FlipEntranceComp::OnClick() {
+  StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_activity_icon_entrance, "", "", -1);
+  Panel_ActvityFlipDetailView::ShowView(activityData, true);
+}
+
+void FlipEntranceComp::OnActivityStateChanged(const std::shared_ptr<FlipCardActivityStateChangedArgs>&) {
+  CheckToShowOrHideUI();
+  CheckRedTip();
+  CheckToShowActivityTip();
+}
+
+void FlipEntranceComp::OnTokenChanged(const std::shared_ptr<FlipCardTokenChangedArgs>& args) {
+  if (activityData && args && args->activitiyId == activityData->id) CheckRedTip();
+}
+
+void FlipEntranceComp::OnTaskStatusChanged(const std::shared_ptr<FlipCardTaskStatusChangedArgs>& args) {
+  if (activityData && args && args->activityId == activityData->id) CheckRedTip();
+}
+
+void FlipEntranceComp::OnShowMainTagChanged() { CheckRedTip(); }
+
+void FlipEntranceComp::OnUserClaimedReward(const std::shared_ptr<UserClaimedReward_FlipCardArgs>& args) {
+  if (activityData && args && args->activityId == activityData->id) CheckRedTip();
+}
+
+void FlipEntranceComp::OnAfterUpdateNetTime(const std::shared_ptr<UpdateNetTimeArgs>&) { CheckToShowOrHideUI(); }
+
+void FlipEntranceComp::OnAfterEnterTomorrow(const std::shared_ptr<EnterTomorrowArgs>&) { CheckToShowActivityTip(); }
+
+// ---- Tip pop-up
+
+void Panel_ActivityFlipTipView::Bind(engine::Fields& fields) {
+  fields("panel", panel)("title", title)("des", des)("bg", bg)("btn_ok", btn_ok)("btn_close", btn_close);
+}
+
+void Panel_ActivityFlipTipView::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+}
+
+void Panel_ActivityFlipTipView::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupOpen(panel, BgMask(), 0.6f, std::move(onComplete));
+}
+
+void Panel_ActivityFlipTipView::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupClose(panel, BgMask(), std::move(onComplete));
+}
+
+void Panel_ActivityFlipTipView::OnInitEnd() {
+  if (btn_ok) {
+    btn_ok->on_click.Add(this, [this] {
+      if (IsLock()) return;
+      Panel_ActvityFlipDetailView::ShowView(activity, true);
+      Hide();
+    });
+  }
+  if (btn_close) {
+    btn_close->on_click.Add(this, [this] {
+      if (!IsLock()) Hide();
+    });
+  }
+}
+
+void Panel_ActivityFlipTipView::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnBeforeShow(data);
+  activity = nullptr;
+  if (auto* const* found = data.Find<FlipCardActivityData*>("data")) activity = *found;
+  if (activity) {
+    if (title) title->SetText(activity->titleKey);
+    if (des) des->SetText(activity->descKey);
+  }
+  auto loaded =
+      YAGameLoader::Instance()->LoadYAssetSync<engine::Texture>(GameYAPackage::FlipCard, kTipBackground, false);
+  if (loaded && *loaded && bg) {
+    bg->SetTexture(loaded->Object);
+    bgAsset = loaded->Release;
+  }
+  NetDataHelper::SetHaveShowGuide_FlipCard();
+  StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::show_activity_guide_dlg, "", "", -1);
+}
+
+void Panel_ActivityFlipTipView::OnAfterHide(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnAfterHide(data);
+  if (bg) bg->SetTexture(engine::Ref<engine::Texture>());
+  if (bgAsset) bgAsset();
+  bgAsset = {};
+}
+
+}  // namespace Tessary::UI

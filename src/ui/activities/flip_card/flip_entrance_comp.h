@@ -1,0 +1,119 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/routine.h"
+#include "framework/time/date_time.h"
+#include "framework/ui/base_ui_component.h"
+#include "framework/windows/base_window.h"
+#include "framework/windows/ui_res_path.h"
+#include "framework/windows/window_animation.h"
+
+namespace engine {
+class Button;
+class Label;
+class Node;
+class RawImage;
+}  // namespace engine
+
+namespace Tessary {
+class FlipCardActivityData;
+struct EnterTomorrowArgs;
+struct FlipCardActivityStateChangedArgs;
+struct FlipCardTaskStatusChangedArgs;
+struct FlipCardTokenChangedArgs;
+struct UpdateNetTimeArgs;
+struct UserClaimedReward_FlipCardArgs;
+}  // namespace Tessary
+
+namespace Tessary::UI {
+
+class LocalizationAgent;
+
+/// The face of the home entrance, from the activity's package: the time left and a red dot.
+class FlipEntranceContent final : public Game::UI::BaseUIComponent {
+ public:
+  void Bind(engine::Fields& fields) override;
+  void ShowTimeTxt(YTime::TimeSpan remaining);
+  void SetRedTip(bool show);
+  /// The text for the time left: days above a day, "1Hour" up to an hour, else hours, each rounded up.
+  static std::string TimeText(YTime::TimeSpan remaining);
+
+ private:
+  engine::Ref<engine::Label> timeTxt;
+  engine::Ref<engine::Node> redTip;
+};
+
+/// The flip-card entrance of the gallery tab: shown while an activity runs, it opens the board and queues the
+/// activity's tip once a day, on at most three days.
+class FlipEntranceComp final : public Game::UI::BaseUIComponent {
+ public:
+  static constexpr double kTickSeconds = 0.5;
+
+  void Bind(engine::Fields& fields) override;
+  /// Whether the red dot shows for this activity.
+  static bool CanShowRedTip(const FlipCardActivityData* activity);
+
+ protected:
+  void OnInit() override;
+  void OnBeforeShow() override;
+  void OnAfterHide() override;
+  void OnDestroy() override;
+
+ private:
+  void CheckToShowOrHideUI();
+  void CheckRedTip();
+  void CheckToShowActivityTip();
+  static bool TipMayShow();
+  void StopTimer();
+  engine::Routine TimerRoutine(YTime::DateTime end);
+  void ReleaseContent();
+  void OnClick();
+  void OnActivityStateChanged(const std::shared_ptr<FlipCardActivityStateChangedArgs>& args);
+  void OnTokenChanged(const std::shared_ptr<FlipCardTokenChangedArgs>& args);
+  void OnTaskStatusChanged(const std::shared_ptr<FlipCardTaskStatusChangedArgs>& args);
+  void OnShowMainTagChanged();
+  void OnAfterUpdateNetTime(const std::shared_ptr<UpdateNetTimeArgs>& args);
+  void OnAfterEnterTomorrow(const std::shared_ptr<EnterTomorrowArgs>& args);
+  void OnUserClaimedReward(const std::shared_ptr<UserClaimedReward_FlipCardArgs>& args);
+
+  engine::Ref<engine::Button> btn;
+  engine::Ref<engine::Node> contentRoot;
+  engine::Ref<FlipEntranceContent> contentComp;
+  FlipCardActivityData* activityData = nullptr;
+  bool hasSendShow = false;
+  std::function<void()> yAsset;
+  engine::RoutineHandle m_timer;
+  bool m_subscribed = false;
+};
+
+/// The tip pop-up of a flip-card activity: its title, description and a button to the board.
+class Panel_ActivityFlipTipView final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  UI_RES_PATH("UI/Prefabs/Activities/Flip_Card/Panel_ActivityFlipTipView");
+
+  void Bind(engine::Fields& fields) override;
+  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnInitEnd() override;
+  void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
+  void OnAfterHide(const Game::UI::UIWindowContextData& data) override;
+  void OnAndroidBackDown() override { Hide(); }
+
+ private:
+  engine::Ref<engine::Node> panel;
+  engine::Ref<LocalizationAgent> title;
+  engine::Ref<LocalizationAgent> des;
+  engine::Ref<engine::RawImage> bg;
+  engine::Ref<engine::Button> btn_ok;
+  engine::Ref<engine::Button> btn_close;
+  FlipCardActivityData* activity = nullptr;
+  std::function<void()> bgAsset;
+};
+
+}  // namespace Tessary::UI

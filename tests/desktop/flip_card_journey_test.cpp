@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "activities/flip_card/flip_card_activity_data.h"
+#include "common/events/game_response_paint.h"
+#include "common/events/payloads/paint_args.h"
+#include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
+#include "desktop/drive/driver.h"
+#include "desktop/drive/script.h"
+#include "desktop/host.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "net/manager/net_data_helper.h"
+#include "progress/save/player_data_proxy.h"
+
+namespace desktop {
+namespace {
+
+using Tessary::FlipCardActivityData;
+using Tessary::NetDataHelper;
+
+/// The whole game on a fresh data folder with its local server and the flip-card package it serves, played by real
+/// taps from the tip to the reward.
+class FlipCardJourneyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-flip-card-journey-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+  /// Runs the lines one by one and leaves the game running.
+  static engine::Status Play(drive::Driver& driver, const std::string& text) {
+    std::istringstream in(text);
+    auto script = drive::ParseScript(in, "journey");
+    if (!script) return script.error();
+    for (const drive::Line& line : *script) {
+      if (engine::Status status = driver.Execute(line.command); !status) {
+        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
+      }
+    }
+    return {};
+  }
+  /// Steps the game until the activity runs, its package ready, with real time for the local server.
+  static FlipCardActivityData* WaitForActivity(Host& host) {
+    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!NetDataHelper::GetData_FlipCard() && std::chrono::steady_clock::now() < giveUp) {
+      if (!host.Step()) return nullptr;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return NetDataHelper::GetData_FlipCard();
+  }
+  /// Marks pictures finished as the painting screen leaves them, each announced.
+  static void Finish(const std::vector<std::string>& pictures) {
+    auto* player = Tessary::FD::DataManager::Instance()->playerDataProxy();
+    for (const std::string& name : pictures) {
+      player->SaveFinishedPicBySync(name, "");
+      auto args = std::make_shared<Tessary::FinishAllPaintArgs>();
+      args->picNameID = name;
+      Tessary::GameResponse::Paint::onFinishAllPaint(args);
+    }
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+};
+
+TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheReward) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  FlipCardActivityData* activity = WaitForActivity(host);
+  ASSERT_NE(activity, nullptr) << "the activity runs once its package has arrived";
+  ASSERT_EQ(activity->containPicNameArray.size(), 6u);
+  EXPECT_EQ(activity->tokenCount, 1);
+  std::vector<std::string> cards;
+  for (const auto& card : activity->containPicNameArray) cards.push_back(card.picName);
+  // Three gallery pictures coloured earlier make the three picture tasks claimable.
+  const std::vector<std::string>* gallery = NetDataHelper::GetNetPictureList(0);
+  ASSERT_TRUE(gallery);
+  std::vector<std::string> others;
+  for (const std::string& name : *gallery) {
+    if (others.size() < 3 && std::find(cards.begin(), cards.end(), name) == cards.end()) others.push_back(name);
+  }
+  ASSERT_EQ(others.size(), 3u);
+  Finish(others);
+  ASSERT_EQ(activity->finishedPicCount, 3);
+
+  // The tip opens the board. Login's token and the first one turn two cards; the three picture tasks, lower on
+  // the board, give three more; five face-up cards finish the flip task, whose token turns the last card.
+  auto flip = [](int card) {
+    return "tap card_" + std::to_string(card) + "/card_btn\nwait 3\ntap reveal_close\nwait 1.5\n";
+  };
+  auto collect = [](const char* task) { return "tap " + std::string(task) + "\nwait 1.5\n"; };
+  const std::string down = "drag 324 1000 324 200\nwait 1.5\n";
+  const std::string up = "drag 324 200 324 1100\nwait 1.5\n";
+  std::string script = "wait 4\ntap-text Let's flip\nwait-window Panel_ActvityFlipDetailView\nwait 6\n";
+  script += collect("task_login") + flip(0) + flip(1);
+  script += down + collect("task_pic1") + collect("task_pic2") + collect("task_pic3") + up;
+  script += flip(2) + flip(3) + flip(4) + down + collect("task_flip5") + up + flip(5);
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  engine::Status played = Play(driver, script);
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_TRUE(activity->AllFlipped()) << "every card is face up";
+  EXPECT_EQ(activity->tokenCount, 0) << "each flip cost one token";
+  EXPECT_FALSE(activity->haveClaimRewardPic);
+
+  // The card pictures are coloured; back on the board the gift waits, and its button claims it.
+  Finish(cards);
+  // With VEYRIN_RENDER_SHOTS set, the gift's steps are kept as pictures there.
+  const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
+  auto shot = [shots](const char* name) {
+    return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
+  };
+  played =
+      Play(driver,
+           "tap btn_close\nwait 2\ntap flip_entrance/btn\nwait-window Panel_ActvityFlipDetailView\n"
+           "wait 0.5\n" +
+               shot("flip_gift_opening") + "wait 2.5\n" + shot("flip_gift") + "tap-text Claim\nwait 0.6\n" +
+               shot("flip_gift_claiming") + "wait 2.4\n" + shot("flip_gift_claimed") + "tap gift_close\nwait 2\n" +
+               shot("flip_board_rewarded") + "drag 324 1000 324 200\nwait 1.5\n" + shot("flip_board_reward_picture"));
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_TRUE(activity->haveClaimRewardPic) << "the gift was claimed by its button";
+  EXPECT_TRUE(driver.Run({})) << "no exception while closing";
+}
+
+}  // namespace
+}  // namespace desktop

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "activities/flip_card/flip_card_activity_data.h"
+#include "framework/time/time_span.h"
+#include "ui/activities/flip_card/flip_entrance_comp.h"
+#include "ui/activities/flip_card/flip_task_list_comp.h"
+
+namespace Tessary::testing {
+namespace {
+
+using UI::FlipEntranceComp;
+using UI::FlipEntranceContent;
+using State = FlipCardTaskState;
+
+TEST(FlipCardWidgetsTest, TheEntranceRoundsTheTimeLeftUp) {
+  struct Case {
+    double hours;
+    std::string text;
+  };
+  // Without loaded texts the keys stand, formatted.
+  const Case cases[] = {{30, "2Days"},        {24, "1Days"}, {1.5, "2Hours"}, {23.2, "24Hours"},
+                        {40.0 / 60, "1Hour"}, {1, "1Hour"},  {0, "1Hour"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FlipEntranceContent::TimeText(YTime::TimeSpan::FromHours(c.hours)), c.text) << c.hours;
+  }
+}
+
+TEST(FlipCardWidgetsTest, ARiseOfOneTokenCountsForJustOverAFifthOfASecond) {
+  EXPECT_FLOAT_EQ(UI::FlipTaskListComp::CountSeconds(1, 2), 0.2003f);
+  EXPECT_FLOAT_EQ(UI::FlipTaskListComp::CountSeconds(0, 5000), 0.5f) << "the count lasts at most half a second";
+}
+
+TEST(FlipCardWidgetsTest, TheRedDotShowsWhatWaitsForThePlayer) {
+  FlipCardActivityData activity;
+  activity.containPicNameArray = {{"a", false}, {"b", true}};
+  activity.taskArray = FlipCardActivityData::NewTasks({});
+  activity.tokenCount = 0;
+  EXPECT_FALSE(FlipEntranceComp::CanShowRedTip(nullptr));
+  EXPECT_TRUE(FlipEntranceComp::CanShowRedTip(&activity)) << "the board was never opened";
+  activity.haveShowMainWindow = true;
+  EXPECT_TRUE(FlipEntranceComp::CanShowRedTip(&activity)) << "the login task can be collected";
+  activity.taskArray[0].taskState = State::HaveClaim;
+  EXPECT_FALSE(FlipEntranceComp::CanShowRedTip(&activity)) << "a face-down card but no token";
+  activity.tokenCount = 1;
+  EXPECT_TRUE(FlipEntranceComp::CanShowRedTip(&activity)) << "a token for a face-down card";
+  activity.containPicNameArray[0].haveFlip = true;
+  EXPECT_FALSE(FlipEntranceComp::CanShowRedTip(&activity)) << "every card up, their pictures not finished";
+  activity.haveClaimRewardPic = true;
+  activity.taskArray[1].taskState = State::FinishedWithoutClaim;
+  EXPECT_FALSE(FlipEntranceComp::CanShowRedTip(&activity)) << "nothing after the reward";
+}
+
+}  // namespace
+}  // namespace Tessary::testing
