@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,7 +19,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/io/image.h"
 #include "engine/io/resources.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_systems.h"
@@ -24,6 +30,19 @@
 #include "minigames/frame/total_game_ctrl.h"
 
 namespace Tessary::minigames_test {
+
+/// Writes the frame as drawn into $VEYRIN_RENDER_SHOTS, when set, for looking at.
+inline void SaveShot(const std::string& name) {
+  const char* folder = std::getenv("VEYRIN_RENDER_SHOTS");
+  if (!folder || !*folder) return;
+  engine::Result<engine::Image> image = engine::RenderSystem::Capture();
+  ASSERT_TRUE(image) << image.message();
+  auto png = engine::EncodePng(*image);
+  ASSERT_TRUE(png) << png.message();
+  std::filesystem::create_directories(folder);
+  std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
+      .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+}
 
 /// Keeps the exit requests that the mini-games' bus carries.
 class ExitListener final : public engine::Object {
@@ -40,7 +59,7 @@ class StorageGameTest : public testing::Test {
  protected:
   void SetUp() override {
     engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
+    engine::Screen::SetSize(ScreenSize());
     engine::Input::Reset();
     engine::InstallUISystems();
     engine::Resources::Install();
@@ -69,6 +88,9 @@ class StorageGameTest : public testing::Test {
     engine::Routines::Clear();
     engine::Destroy(listener);
   }
+
+  /// The screen the puzzle is fitted to: a phone's unless a test says otherwise.
+  virtual glm::vec2 ScreenSize() const { return {1080, 1920}; }
 
   const std::vector<ExitGameInfo>& Exits() const { return listener->exits; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "minigames/minigames_fixture.h"
 #include "minigames/sort/book_game_handler.h"
 #include "minigames/sort/book_sub_engine_game_ctrl.h"
@@ -97,6 +99,48 @@ TEST_F(BookGameTest, ABookLetGoBeforeItPassesANeighbourGoesBackToItsSlot) {
   EXPECT_EQ(Row(), CGameSettings::beginList_book);
   EXPECT_EQ(frame->status, StorageGameStatus::Runing);
 }
+
+/// The shelf drawn in a headless window, at its start and solved, on a phone and on a tablet.
+class BookLookTest : public BookGameTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    const bool tablet = GetParam();
+    auto window = engine::Window::Open(
+        {.size = tablet ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+    window_ = std::move(*window);
+    BookGameTest::SetUp();
+    engine::RenderSystem::Install();
+  }
+  void TearDown() override {
+    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
+    BookGameTest::TearDown();
+    window_.reset();
+  }
+  glm::vec2 ScreenSize() const override { return GetParam() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
+
+  std::unique_ptr<engine::Window> window_;
+};
+
+TEST_P(BookLookTest, TheShelfAtItsStartAndSolved) {
+  const std::string device = GetParam() ? "tablet" : "phone";
+  Frames(2);
+  SaveShot("book_start_" + device);
+  // The win waits for the play window's animation; here the shot is taken in its place.
+  std::function<void()> finish;
+  StoragePlayWindowHooks::winSkeletonOpen = [&finish](std::function<void()> end) {
+    finish = std::move(end);
+    return true;
+  };
+  for (int type = 0; type < 8; ++type) DragToSlot(type, type);
+  ASSERT_TRUE(finish);
+  EXPECT_EQ(frame->status, StorageGameStatus::WaitToWin);
+  SaveShot("book_solved_" + device);
+  finish();
+  EXPECT_EQ(TotalGameCtrl::Instance()->CurGame(), CGame::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, BookLookTest, testing::Bool());
 
 }  // namespace
 }  // namespace Tessary::minigames_test
