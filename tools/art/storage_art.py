@@ -5,6 +5,10 @@ two texels a hundredth of a unit (the templates draw them at half scale), into a
 - book_0 ... book_8: the books of the shelf puzzle. Each is taller than the one before and its colour walks along
   the palette, so the order shows at a glance, whichever way round the shelf is read.
 - shelf: the plank the books stand on.
+- jar_0 ... jar_11: the jars of the two shelves. The upper shelf's jars hold warm jams, the lower shelf's cool ones,
+  and along each shelf the jars are fuller from left to right; the plank behind each shelf rises the same way, so
+  only the ascending order fits the picture.
+- jar_shelf: that plank.
 
 Run it again after changing a drawing, with the content tool built:
 
@@ -59,10 +63,45 @@ def shelf():
     return svg(W, H, body)
 
 
+WARM = ["#FF74A8", "#FF8E8A", "#FFA86B", "#FFB85A", "#FFC247", "#FFD36E"]
+COOL = ["#4CC38A", "#4FBFA6", "#5FB3C0", "#6C9CF0", "#6C8CFF", "#8A7BE0"]
+
+
+def jar(index):
+    W, H = 80, 160
+    colour = (WARM + COOL)[index]
+    fill = (index % 6 + 1) / 7
+    glass_top, glass_bottom = 34, H - 6
+    level = glass_bottom - (glass_bottom - glass_top - 8) * fill
+    body = (f'<rect x="16" y="6" width="48" height="22" rx="6" fill="{MUTED}"/>'
+            f'<rect x="12" y="24" width="56" height="10" rx="4" fill="{INK}" fill-opacity="0.35"/>'
+            f'<rect x="6" y="{glass_top}" width="{W - 12}" height="{glass_bottom - glass_top}" rx="18" fill="{CARD}" '
+            f'fill-opacity="0.85" stroke="{INK}" stroke-opacity="0.2" stroke-width="3"/>'
+            f'<clipPath id="glass"><rect x="8" y="{glass_top + 2}" width="{W - 16}" height="{glass_bottom - glass_top - 4}"'
+            f' rx="16"/></clipPath>'
+            f'<rect x="8" y="{level:.0f}" width="{W - 16}" height="{glass_bottom - level:.0f}" fill="{colour}" '
+            f'clip-path="url(#glass)"/>'
+            f'<rect x="16" y="{glass_top + 10}" width="8" height="{glass_bottom - glass_top - 30}" rx="4" fill="{CARD}" '
+            f'fill-opacity="0.7"/>')
+    return svg(W, H, body)
+
+
+def jar_shelf():
+    W, H = 600, 60
+    ticks = "".join(f'<rect x="{30 + i * 90}" y="{40 - 6 - i * 4}" width="40" height="{6 + i * 4}" rx="3" '
+                    f'fill="{MUTED}" fill-opacity="0.35"/>' for i in range(6))
+    body = (f'<rect x="0" y="40" width="{W}" height="20" rx="10" fill="{CARD}"/>'
+            f'<rect x="0" y="52" width="{W}" height="8" rx="4" fill="{LINE}"/>' + ticks)
+    return svg(W, H, body)
+
+
 def drawings():
     for i in range(len(BOOKS)):
         yield "book", f"book_{i}", book(i)
     yield "book", "shelf", shelf()
+    for i in range(12):
+        yield "jar", f"jar_{i}", jar(i)
+    yield "jar", "jar_shelf", jar_shelf()
 
 
 def main():
