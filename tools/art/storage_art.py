@@ -9,6 +9,9 @@ two texels a hundredth of a unit (the templates draw them at half scale), into a
   and along each shelf the jars are fuller from left to right; the plank behind each shelf rises the same way, so
   only the ascending order fits the picture.
 - jar_shelf: that plank.
+- leaf_0 ... leaf_11: the leaves of the row, from a small spring green one to a large autumn red one, so that both
+  the colour and the size walk along the row once it is in order.
+- leaf_branch: the twig they hang from.
 
 Run it again after changing a drawing, with the content tool built:
 
@@ -95,6 +98,34 @@ def jar_shelf():
     return svg(W, H, body)
 
 
+LEAF_COLOURS = ["#4CC38A", "#6CC77E", "#8CCB72", "#A6C368", "#C2C25E", "#DDC153", "#FFC247", "#FFAE48",
+                "#FF9A4E", "#FF8A5C", "#FF7A78", "#FF74A8"]
+# Height of each leaf in world units; every leaf is 0.56 wide.
+LEAF_HEIGHTS = [1.0 + 0.05 * i for i in range(12)]
+
+
+def leaf(index):
+    W, H = 56, round(LEAF_HEIGHTS[index] * 100)
+    colour = LEAF_COLOURS[index]
+    cx, top, bottom = W / 2, 4, H - 16
+    mid = (top + bottom) / 2
+    body = (f'<rect x="{cx - 2}" y="{bottom - 4}" width="4" height="{H - bottom + 2}" rx="2" fill="{MUTED}"/>'
+            f'<path d="M {cx} {top} C {W - 2} {mid - 12} {W - 4} {bottom - 18} {cx} {bottom} '
+            f'C 4 {bottom - 18} 2 {mid - 12} {cx} {top} Z" fill="{colour}"/>'
+            f'<path d="M {cx} {top + 10} L {cx} {bottom - 4}" stroke="{CARD}" stroke-opacity="0.6" stroke-width="3" '
+            f'stroke-linecap="round"/>'
+            + "".join(f'<path d="M {cx} {y:.0f} L {cx + dx} {y - 10:.0f}" stroke="{CARD}" stroke-opacity="0.45" '
+                      f'stroke-width="2" stroke-linecap="round"/>'
+                      for y, dx in [(mid - 10, 12), (mid - 10, -12), (mid + 14, 13), (mid + 14, -13)]))
+    return svg(W, H, body)
+
+
+def leaf_branch():
+    W, H = 720, 40
+    body = f'<rect x="0" y="12" width="{W}" height="16" rx="8" fill="{MUTED}"/>'
+    return svg(W, H, body)
+
+
 def drawings():
     for i in range(len(BOOKS)):
         yield "book", f"book_{i}", book(i)
@@ -102,6 +133,9 @@ def drawings():
     for i in range(12):
         yield "jar", f"jar_{i}", jar(i)
     yield "jar", "jar_shelf", jar_shelf()
+    for i in range(12):
+        yield "leaf", f"leaf_{i}", leaf(i)
+    yield "leaf", "leaf_branch", leaf_branch()
 
 
 def main():

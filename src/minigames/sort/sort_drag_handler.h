@@ -16,8 +16,8 @@
 namespace Tessary {
 
 /// The finger on a sort puzzle: lifts the item drawn on top under it, slides it sideways with the finger and drops
-/// it. `Item` offers `SetOrderToFront`, `DoAnimation_PickUp`, `ChangePositionWithOffsetX`, `DoAnimation_PutDown`
-/// and `CompareOrder`; its touch area lies two levels below it.
+/// it. `Item` offers `SetOrderToFront` (when it comes to the front), `DoAnimation_PickUp`, `ChangePositionWithOffsetX`,
+/// `DoAnimation_PutDown` and `CompareOrder`; its touch area lies two levels below it.
 template <typename Item>
 class SortDragHandler : public engine::Component {
  public:
@@ -55,7 +55,7 @@ class SortDragHandler : public engine::Component {
       currentItem = GetItemObject(pointer);
       if (!currentItem) return;
       pickOffset = currentItem->GetNode().WorldPosition() - StoragePress::GetWorldPos(pointer);
-      currentItem->SetOrderToFront();
+      if constexpr (requires(Item & item) { item.SetOrderToFront(); }) currentItem->SetOrderToFront();
       currentItem->DoAnimation_PickUp();
       GameResponse::StorageGame::PickUpItem();
       return;
