@@ -12,6 +12,8 @@ two texels a hundredth of a unit (the templates draw them at half scale), into a
 - leaf_0 ... leaf_11: the leaves of the row, from a small spring green one to a large autumn red one, so that both
   the colour and the size walk along the row once it is in order.
 - leaf_branch: the twig they hang from.
+- cat_0 ... cat_8 and basket_0 ... basket_8: the cats, from a small kitten to a big tom, and their baskets, each
+  just larger than its cat and lined in the colour of that cat's collar.
 
 Run it again after changing a drawing, with the content tool built:
 
@@ -126,6 +128,49 @@ def leaf_branch():
     return svg(W, H, body)
 
 
+# Width and height of each cat's box in world units; each basket is 0.12 larger both ways.
+CATS = [(0.90 + 0.09 * i, 0.75 + 0.08 * i) for i in range(9)]
+CAT_FURS = ["#FFC247", "#8E8896", "#FFA86B", "#33303A", "#FFD36E", "#B8B0C0", "#FF8E8A", "#6E6878", "#FFB85A"]
+CAT_COLLARS = ["#FF74A8", "#6C8CFF", "#4CC38A", "#FFC247", "#8A7BE0", "#FF8A5C", "#5FB3C0", "#A6C368", "#FF7A78"]
+
+
+def cat(index):
+    w, h = CATS[index]
+    W, H = round(w * 100), round(h * 100)
+    fur, collar = CAT_FURS[index], CAT_COLLARS[index]
+    r = H * 0.28
+    hx, hy = W - r - 4, r + 10
+    body = (f'<path d="M {W * 0.16:.0f} {H * 0.7:.0f} C {-W * 0.04:.0f} {H * 0.5:.0f} 0 {H * 0.2:.0f} {W * 0.1:.0f} '
+            f'{H * 0.12:.0f}" stroke="{fur}" stroke-width="{H * 0.1:.0f}" stroke-linecap="round" fill="none"/>'
+            f'<ellipse cx="{W * 0.45:.0f}" cy="{H * 0.66:.0f}" rx="{W * 0.36:.0f}" ry="{H * 0.3:.0f}" fill="{fur}"/>'
+            f'<path d="M {hx - r * 0.9:.0f} {hy - r * 0.3:.0f} L {hx - r * 0.75:.0f} {hy - r * 1.25:.0f} '
+            f'L {hx - r * 0.15:.0f} {hy - r * 0.85:.0f} Z" fill="{fur}"/>'
+            f'<path d="M {hx + r * 0.9:.0f} {hy - r * 0.3:.0f} L {hx + r * 0.75:.0f} {hy - r * 1.25:.0f} '
+            f'L {hx + r * 0.15:.0f} {hy - r * 0.85:.0f} Z" fill="{fur}"/>'
+            f'<circle cx="{hx:.0f}" cy="{hy:.0f}" r="{r:.0f}" fill="{fur}"/>'
+            f'<rect x="{hx - r * 0.8:.0f}" y="{hy + r * 0.75:.0f}" width="{r * 1.6:.0f}" height="{max(6, r * 0.3):.0f}" '
+            f'rx="4" fill="{collar}"/>'
+            f'<circle cx="{hx - r * 0.38:.0f}" cy="{hy - r * 0.05:.0f}" r="{max(3, r * 0.12):.0f}" fill="{CARD}"/>'
+            f'<circle cx="{hx + r * 0.38:.0f}" cy="{hy - r * 0.05:.0f}" r="{max(3, r * 0.12):.0f}" fill="{CARD}"/>'
+            f'<circle cx="{hx - r * 0.38:.0f}" cy="{hy - r * 0.05:.0f}" r="{max(2, r * 0.07):.0f}" fill="{INK}"/>'
+            f'<circle cx="{hx + r * 0.38:.0f}" cy="{hy - r * 0.05:.0f}" r="{max(2, r * 0.07):.0f}" fill="{INK}"/>'
+            f'<circle cx="{hx:.0f}" cy="{hy + r * 0.3:.0f}" r="{max(2, r * 0.08):.0f}" fill="#FF74A8"/>')
+    return svg(W, H, body)
+
+
+def basket(index):
+    w, h = CATS[index]
+    W, H = round((w + 0.12) * 100), round((h + 0.12) * 100)
+    collar = CAT_COLLARS[index]
+    body = (f'<rect x="3" y="3" width="{W - 6}" height="{H - 6}" rx="20" fill="{CARD}" stroke="{LINE}" '
+            f'stroke-width="6"/>'
+            f'<rect x="12" y="{H * 0.3:.0f}" width="{W - 24}" height="{H * 0.6:.0f}" rx="16" fill="{collar}" '
+            f'fill-opacity="0.55"/>'
+            f'<rect x="3" y="{H * 0.62:.0f}" width="{W - 6}" height="{H * 0.38 - 3:.0f}" rx="18" fill="{MUTED}" '
+            f'fill-opacity="0.25"/>')
+    return svg(W, H, body)
+
+
 def drawings():
     for i in range(len(BOOKS)):
         yield "book", f"book_{i}", book(i)
@@ -136,6 +181,9 @@ def drawings():
     for i in range(12):
         yield "leaf", f"leaf_{i}", leaf(i)
     yield "leaf", "leaf_branch", leaf_branch()
+    for i in range(9):
+        yield "cat", f"cat_{i}", cat(i)
+        yield "cat", f"basket_{i}", basket(i)
 
 
 def main():
