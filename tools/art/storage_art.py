@@ -14,6 +14,8 @@ two texels a hundredth of a unit (the templates draw them at half scale), into a
 - leaf_branch: the twig they hang from.
 - cat_0 ... cat_8 and basket_0 ... basket_8: the cats, from a small kitten to a big tom, and their baskets, each
   just larger than its cat and lined in the colour of that cat's collar.
+- berry_0 ... berry_4 and berry_slot_0 ... berry_slot_4: a berry of each of the five colours, and the round dimple of
+  the tray that takes it, ringed in the same colour; berry_tray: the tray.
 
 Run it again after changing a drawing, with the content tool built:
 
@@ -171,6 +173,34 @@ def basket(index):
     return svg(W, H, body)
 
 
+BERRY_COLOURS = ["#FFC247", "#FF7A78", "#FF74A8", "#8A7BE0", "#6C8CFF"]
+
+
+def berry(colour):
+    W = H = 56
+    body = (f'<circle cx="28" cy="31" r="23" fill="{BERRY_COLOURS[colour]}"/>'
+            f'<circle cx="20" cy="24" r="6" fill="{CARD}" fill-opacity="0.55"/>'
+            f'<path d="M 28 10 C 34 2 44 4 46 8 C 40 12 34 12 28 10 Z" fill="#4CC38A"/>'
+            f'<rect x="26" y="4" width="4" height="10" rx="2" fill="{MUTED}"/>')
+    return svg(W, H, body)
+
+
+def berry_slot(colour):
+    W = H = 68
+    body = (f'<circle cx="34" cy="34" r="30" fill="{PAPER}"/>'
+            f'<circle cx="34" cy="34" r="28" fill="none" stroke="{BERRY_COLOURS[colour]}" stroke-width="5" '
+            f'stroke-dasharray="10 6"/>'
+            f'<circle cx="34" cy="34" r="9" fill="{BERRY_COLOURS[colour]}" fill-opacity="0.45"/>')
+    return svg(W, H, body)
+
+
+def berry_tray():
+    W, H = 560, 380
+    body = (f'<rect x="4" y="4" width="{W - 8}" height="{H - 8}" rx="40" fill="{CARD}" stroke="{LINE}" '
+            f'stroke-width="8"/>')
+    return svg(W, H, body)
+
+
 def drawings():
     for i in range(len(BOOKS)):
         yield "book", f"book_{i}", book(i)
@@ -184,6 +214,10 @@ def drawings():
     for i in range(9):
         yield "cat", f"cat_{i}", cat(i)
         yield "cat", f"basket_{i}", basket(i)
+    for colour in range(5):
+        yield "fruit", f"berry_{colour}", berry(colour)
+        yield "fruit", f"berry_slot_{colour}", berry_slot(colour)
+    yield "fruit", "berry_tray", berry_tray()
 
 
 def main():
