@@ -16,6 +16,9 @@ two texels a hundredth of a unit (the templates draw them at half scale), into a
   just larger than its cat and lined in the colour of that cat's collar.
 - berry_0 ... berry_4 and berry_slot_0 ... berry_slot_4: a berry of each of the five colours, and the round dimple of
   the tray that takes it, ringed in the same colour; berry_tray: the tray.
+- piece_0 ... piece_18 and spot_0 ... spot_14: the cupboard's crockery (cups, jugs, a pot and a pan, three bowls, a
+  kettle, a teapot, three tins, two ladles, a glass and two mugs) and the dashed outline of what belongs in each
+  place, in its colour; cupboard_shelf and cupboard_floor: the boards.
 
 Run it again after changing a drawing, with the content tool built:
 
@@ -201,6 +204,82 @@ def berry_tray():
     return svg(W, H, body)
 
 
+# Kind, width and height in world units, and colour of each cupboard piece; the template uses the same sizes.
+PIECES = [("cup", 0.7, 0.7, "#FF74A8"), ("jug", 0.6, 0.9, "#FFC247"), ("jug", 0.6, 1.2, "#FFA86B"),
+          ("cup", 0.7, 0.7, "#FF74A8"), ("pot", 1.4, 1.0, "#6C8CFF"), ("pan", 1.2, 0.5, "#8A7BE0"),
+          ("bowl", 1.2, 0.89, "#4CC38A"), ("bowl", 1.2, 0.89, "#4CC38A"), ("bowl", 1.2, 0.89, "#4CC38A"),
+          ("kettle", 1.0, 1.0, "#5FB3C0"), ("teapot", 1.0, 0.8, "#FF8E8A"), ("tin", 0.9, 0.74, "#A6C368"),
+          ("tin", 0.9, 0.88, "#C2C25E"), ("tin", 0.9, 1.32, "#8CCB72"), ("ladle", 0.3, 1.6, "#8E8896"),
+          ("ladle", 0.3, 1.6, "#8E8896"), ("glass", 0.5, 0.9, "#6C9CF0"), ("mug", 0.75, 0.75, "#FFD36E"),
+          ("mug", 0.75, 0.75, "#FFD36E")]
+# The piece whose outline each place shows (for the stacks, the whole stack of three).
+SPOTS = [0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17, 18]
+
+
+def piece(index):
+    kind, w, h, colour = PIECES[index]
+    W, H = round(w * 100), round(h * 100)
+    shade = f'fill="{INK}" fill-opacity="0.12"'
+    if kind in ("cup", "mug"):
+        body = (f'<path d="M {W * 0.72:.0f} {H * 0.3:.0f} h 8 a {H * 0.2:.0f} {H * 0.2:.0f} 0 0 1 0 {H * 0.4:.0f} h -8" '
+                f'fill="none" stroke="{colour}" stroke-width="8"/>'
+                f'<rect x="4" y="{H * 0.12:.0f}" width="{W * 0.72:.0f}" height="{H * 0.84:.0f}" rx="12" fill="{colour}"/>'
+                f'<rect x="4" y="{H * 0.12:.0f}" width="{W * 0.72:.0f}" height="10" rx="5" {shade}/>')
+    elif kind == "jug":
+        body = (f'<path d="M 8 {H * 0.2:.0f} L {W * 0.3:.0f} 4 L {W - 8} 4 L {W - 8} {H - 4} L 8 {H - 4} Z" '
+                f'fill="{colour}" stroke-linejoin="round"/>'
+                f'<rect x="{W * 0.4:.0f}" y="{H * 0.3:.0f}" width="{W * 0.4:.0f}" height="{H * 0.5:.0f}" rx="8" '
+                f'fill="{CARD}" fill-opacity="0.5"/>')
+    elif kind == "pot":
+        body = (f'<rect x="0" y="{H * 0.18:.0f}" width="{W}" height="12" rx="6" fill="{MUTED}"/>'
+                f'<rect x="10" y="{H * 0.26:.0f}" width="{W - 20}" height="{H * 0.7:.0f}" rx="16" fill="{colour}"/>'
+                f'<rect x="{W / 2 - 14:.0f}" y="{H * 0.04:.0f}" width="28" height="14" rx="7" fill="{MUTED}"/>')
+    elif kind == "pan":
+        body = (f'<rect x="0" y="{H * 0.35:.0f}" width="{W * 0.35:.0f}" height="10" rx="5" fill="{MUTED}"/>'
+                f'<rect x="{W * 0.3:.0f}" y="6" width="{W * 0.7 - 4:.0f}" height="{H - 12}" rx="14" fill="{colour}"/>')
+    elif kind == "bowl":
+        body = (f'<path d="M 4 {H * 0.3:.0f} L {W - 4} {H * 0.3:.0f} C {W - 8} {H * 0.9:.0f} {W * 0.7:.0f} {H - 4} '
+                f'{W / 2:.0f} {H - 4} C {W * 0.3:.0f} {H - 4} 8 {H * 0.9:.0f} 4 {H * 0.3:.0f} Z" fill="{colour}"/>'
+                f'<rect x="4" y="{H * 0.26:.0f}" width="{W - 8}" height="10" rx="5" fill="{CARD}" fill-opacity="0.6"/>')
+    elif kind in ("kettle", "teapot"):
+        body = (f'<path d="M {W * 0.82:.0f} {H * 0.45:.0f} L {W - 2} {H * 0.25:.0f}" stroke="{colour}" '
+                f'stroke-width="10" stroke-linecap="round"/>'
+                f'<ellipse cx="{W * 0.45:.0f}" cy="{H * 0.6:.0f}" rx="{W * 0.4:.0f}" ry="{H * 0.36:.0f}" fill="{colour}"/>'
+                f'<rect x="{W * 0.3:.0f}" y="{H * 0.08:.0f}" width="{W * 0.3:.0f}" height="{H * 0.14:.0f}" rx="6" '
+                f'fill="{MUTED}"/>')
+    elif kind == "tin":
+        body = (f'<rect x="4" y="4" width="{W - 8}" height="{H - 8}" rx="10" fill="{colour}"/>'
+                f'<rect x="4" y="4" width="{W - 8}" height="12" rx="6" {shade}/>'
+                f'<rect x="14" y="{H * 0.35:.0f}" width="{W - 28}" height="{H * 0.3:.0f}" rx="6" fill="{PAPER}"/>')
+    elif kind == "ladle":
+        body = (f'<rect x="{W / 2 - 5:.0f}" y="4" width="10" height="{H * 0.75:.0f}" rx="5" fill="{colour}"/>'
+                f'<ellipse cx="{W / 2:.0f}" cy="{H * 0.86:.0f}" rx="{W / 2 - 2:.0f}" ry="{H * 0.12:.0f}" fill="{colour}"/>')
+    else:  # glass
+        body = (f'<path d="M 4 4 L {W - 4} 4 L {W - 10} {H - 4} L 10 {H - 4} Z" fill="{colour}" fill-opacity="0.75"/>'
+                f'<rect x="12" y="{H * 0.5:.0f}" width="{W - 24}" height="{H * 0.4:.0f}" fill="{CARD}" fill-opacity="0.5"/>')
+    return svg(W, H, body)
+
+
+def spot(place):
+    kind, w, h, colour = PIECES[SPOTS[place]]
+    if place in (6, 9):
+        h = {6: 0.89 * 3, 9: 0.74 + 0.88 + 1.32}[place]
+    W, H = round(w * 100) + 12, round(h * 100) + 12
+    body = (f'<rect x="4" y="4" width="{W - 8}" height="{H - 8}" rx="14" fill="{colour}" fill-opacity="0.14" '
+            f'stroke="{colour}" stroke-width="5" stroke-dasharray="12 8"/>')
+    if place in (6, 9):
+        body += "".join(f'<rect x="10" y="{H * k / 3:.0f}" width="{W - 20}" height="3" fill="{colour}" '
+                        f'fill-opacity="0.5"/>' for k in (1, 2))
+    return svg(W, H, body)
+
+
+def cupboard_board(width):
+    W, H = round(width * 100), 24
+    body = (f'<rect x="0" y="0" width="{W}" height="{H}" rx="10" fill="{CARD}"/>'
+            f'<rect x="0" y="{H - 8}" width="{W}" height="8" rx="4" fill="{LINE}"/>')
+    return svg(W, H, body)
+
+
 def drawings():
     for i in range(len(BOOKS)):
         yield "book", f"book_{i}", book(i)
@@ -218,6 +297,11 @@ def drawings():
         yield "fruit", f"berry_{colour}", berry(colour)
         yield "fruit", f"berry_slot_{colour}", berry_slot(colour)
     yield "fruit", "berry_tray", berry_tray()
+    for i in range(len(PIECES)):
+        yield "cupboard", f"piece_{i}", piece(i)
+    for i in range(len(SPOTS)):
+        yield "cupboard", f"spot_{i}", spot(i)
+    yield "cupboard", "cupboard_shelf", cupboard_board(8.4)
 
 
 def main():
