@@ -103,6 +103,23 @@ TEST_F(CupboardGameTest, APieceLetGoInTheAirFallsAndComesToRest) {
   EXPECT_NEAR(At(16).y - 0.45f, 0.55f + 0.12f, 0.05f);
 }
 
+TEST_F(CupboardGameTest, APieceStillTurningEitherWayIsNotAtRest) {
+  engine::Ref<engine::Rigidbody2D> body = Piece(16)->GetNode().GetComponent<engine::Rigidbody2D>();
+  ASSERT_TRUE(body);
+  body->SetFreezeRotation(false);
+  Carry(16, {-3.6f, 2.0f, 0}, 0);
+  ASSERT_EQ(Piece(16)->CurStatus(), StorageCpoStatus::Dynamic);
+  // It falls onto the shelf below and lies there, still turning.
+  for (int i = 0; i < 90; ++i) {
+    body->SetAngularVelocity(-30);  // turning clockwise, on the spot
+    Frames(1);
+    ASSERT_EQ(Piece(16)->CurStatus(), StorageCpoStatus::Dynamic) << "frame " << i;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Piece(16)->CurStatus() == StorageCpoStatus::Dynamic && std::chrono::steady_clock::now() < deadline) Frames(1);
+  EXPECT_EQ(Piece(16)->CurStatus(), StorageCpoStatus::Stop);
+}
+
 /// The cupboard drawn in a headless window, at its start and solved, on a phone and on a tablet.
 class CupboardLookTest : public CupboardGameTest, public testing::WithParamInterface<bool> {
  protected:
