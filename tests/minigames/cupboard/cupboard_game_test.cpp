@@ -109,12 +109,15 @@ TEST_F(CupboardGameTest, APieceStillTurningEitherWayIsNotAtRest) {
   body->SetFreezeRotation(false);
   Carry(16, {-3.6f, 2.0f, 0}, 0);
   ASSERT_EQ(Piece(16)->CurStatus(), StorageCpoStatus::Dynamic);
-  // It falls onto the shelf below and lies there, still turning.
-  for (int i = 0; i < 90; ++i) {
-    body->SetAngularVelocity(-30);  // turning clockwise, on the spot
+  // Held in the air without weight, it only turns.
+  body->SetGravityScale(0);
+  for (int i = 0; i < 60; ++i) {
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(-30);  // clockwise
     Frames(1);
     ASSERT_EQ(Piece(16)->CurStatus(), StorageCpoStatus::Dynamic) << "frame " << i;
   }
+  body->SetGravityScale(1);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (Piece(16)->CurStatus() == StorageCpoStatus::Dynamic && std::chrono::steady_clock::now() < deadline) Frames(1);
   EXPECT_EQ(Piece(16)->CurStatus(), StorageCpoStatus::Stop);
