@@ -28,8 +28,11 @@ void TweenPlayer::DelayDoAction(float delay, Action action) { StartRoutine(Delay
 ENGINE_COMPONENT(FPS);
 ENGINE_COMPONENT(TextureSet);
 ENGINE_COMPONENT(PathMark);
+ENGINE_COMPONENT(GizmosDrawer_World);
 
 void FPS::Bind(engine::Fields& fields) { fields("time_interval", timeInterval); }
+
+void GizmosDrawer_World::Bind(engine::Fields& fields) { fields("w", w)("h", h); }
 
 void FPS::Awake() {
   // A canvas of its own over everything, so the rate shows whatever window is open.

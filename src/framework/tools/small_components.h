@@ -86,4 +86,12 @@ class PathMark : public engine::Component {
   std::vector<glm::vec3> nodesList;
 };
 
+/// A rectangle that a template carries to say how large its world area is, in world units.
+class GizmosDrawer_World : public engine::Component {
+ public:
+  float w = 0;
+  float h = 0;
+  void Bind(engine::Fields& fields) override;
+};
+
 }  // namespace CFrameWork

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/scene/component.h"
+
+namespace Tessary {
+
+/// What every puzzle's controller, on the root of its template, offers the frame: the size of its game area, the
+/// start step that lays it out and makes it playable (the same layout however often it runs), and its end.
+class StorageSubGameCtrl : public engine::Component {
+ public:
+  /// Width and height of the game area in world units, from the template's `CFrameWork::GizmosDrawer_World`.
+  glm::vec2 GameSize{0, 0};
+
+  /// Reads `GameSize`; logs "<class> Init error" and leaves it zero without the area component.
+  virtual StorageSubGameCtrl* OnInit();
+  virtual void StartGame() = 0;
+  /// Destroys the puzzle with everything under it.
+  void Dispose();
+
+ protected:
+  /// The common end of every `CheckWin` once the puzzle is solved: while the frame runs the game, marks it won,
+  /// lets the play window show the win and then leaves with `Finish`.
+  static void RunWinSequence();
+};
+
+/// How the frame reaches the play window, which lives in the window level: installed there at start-up. Without
+/// it the frame shows nothing and a win leaves at once.
+struct StoragePlayWindowHooks {
+  static inline std::function<void()> show;
+  static inline std::function<void()> hide;
+  /// Plays the win animation and runs the action at its end; false when the play window does not exist.
+  static inline std::function<bool(std::function<void()>)> winSkeletonOpen;
+};
+
+}  // namespace Tessary
