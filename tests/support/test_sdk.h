@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "framework/json/json_value.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary::testing {
@@ -25,7 +27,38 @@ class TestSdk final : public SDK::SDKManager {
   std::vector<std::string> storeReads;
   /// The cloud writes, in order: the key of a single member, or the text of a batch; none is answered.
   std::vector<std::string> storeWrites;
+  /// The analytics events sent, in order: the name, a space and the parameters as JSON.
+  std::vector<std::string> events;
 
+  /// The sent events of that name, in order, each as its parameters' JSON.
+  std::vector<std::string> EventsNamed(std::string_view name) const {
+    std::vector<std::string> found;
+    for (const std::string& event : events) {
+      if (event.size() > name.size() && event.starts_with(name) && event[name.size()] == ' ') {
+        found.push_back(event.substr(name.size() + 1));
+      }
+    }
+    return found;
+  }
+  /// The `e_action` of every sent event of that name, in order.
+  std::vector<std::string> Actions(std::string_view name) const {
+    static constexpr std::string_view kKey = "\"e_action\":\"";
+    std::vector<std::string> actions;
+    for (const std::string& json : EventsNamed(name)) {
+      const size_t at = json.find(kKey);
+      if (at == std::string::npos) continue;
+      const size_t from = at + kKey.size();
+      actions.push_back(json.substr(from, json.find('"', from) - from));
+    }
+    return actions;
+  }
+
+  void DoSendFlurryEvent(const std::string& name, const Game::JsonValue& dict) override {
+    events.push_back(name + " " + (dict.IsNull() ? "null" : dict.Dump()));
+  }
+  void DoSendRecomentEvent(const std::string& name, const Game::JsonValue& dict) override {
+    events.push_back(name + " " + (dict.IsNull() ? "null" : dict.Dump()));
+  }
   void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
   std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
     auto found = store.find(key);

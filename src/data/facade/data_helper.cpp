@@ -271,6 +271,9 @@ int DataHelper::GetAllFinishPicCount() { return Player() ? Player()->GetAllFinis
 int DataHelper::GetPictureEnterCount(std::string_view picName) {
   return Player() ? Player()->GetPictureEnterCount(picName) : 0;
 }
+void DataHelper::RecordPictureEnterCount(std::string_view picName) {
+  if (Player()) Player()->RecordPictureEnterCount(picName);
+}
 std::vector<std::string> DataHelper::GetRecentEnterPics() {
   return Player() ? Player()->GetRecentEnterPics() : std::vector<std::string>();
 }
@@ -328,6 +331,9 @@ std::shared_ptr<JigsawPictureGroup> DataHelper::GetJigsawPictureByPicName(std::s
 }
 bool DataHelper::IsPicHasWatchedUnlockVideo(std::string_view picNameID) {
   return Player() && Player()->IsPicHasWatchedUnlockVideo(picNameID);
+}
+void DataHelper::AddWatchUnlockVideoPic(std::string_view picNameID) {
+  if (Player()) Player()->AddWatchUnlockVideoPic(picNameID, true);
 }
 bool DataHelper::IsPicHasCoinUnlock(std::string_view picNameID) {
   return Player() && Player()->IsPicHasCoinUnlock(picNameID);

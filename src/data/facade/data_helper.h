@@ -141,6 +141,8 @@ class DataHelper {
   /// Finished pictures, story-book ones left out.
   static int GetAllFinishPicCount();
   static int GetPictureEnterCount(std::string_view picName);
+  /// Counts one more entry into the picture and puts it first among the recent ones.
+  static void RecordPictureEnterCount(std::string_view picName);
   /// The pictures entered last (at most 20) and finished last (at most 10), newest first.
   static std::vector<std::string> GetRecentEnterPics();
   static std::vector<std::string> GetRecentFinishPics();
@@ -167,6 +169,8 @@ class DataHelper {
   static std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByJigsawId(std::string_view jigsawId);
   static std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByPicName(std::string_view picNameID);
   static bool IsPicHasWatchedUnlockVideo(std::string_view picNameID);
+  /// Keeps the picture as unlocked by a video; a new one raises the unlock event.
+  static void AddWatchUnlockVideoPic(std::string_view picNameID);
   static bool IsPicHasCoinUnlock(std::string_view picNameID);
   static int player_GetPicTrialCount(std::string_view picNameID);
   static bool IsPicRemoveWatermark(std::string_view picName);

@@ -31,11 +31,12 @@ void BucketTool::Bind(engine::Fields& fields) {
 void BucketTool::OnInit() {
   BasePaintTool::OnInit();
   GameResponse::Iap::onAfterVipLevelChanged.Add(this, &BucketTool::OnAfterVipLevelChanged);
-  // TODO: GameResponse::Iap::onAfterFinishQuerySubscribe, also calling JudgeVipDisplay, once the event exists.
+  GameResponse::Iap::onAfterFinishQuerySubscribe.Add(this, &BucketTool::OnAfterFinishQuerySubscribe);
 }
 
 void BucketTool::OnDestroy() {
   GameResponse::Iap::onAfterVipLevelChanged.Remove(this, &BucketTool::OnAfterVipLevelChanged);
+  GameResponse::Iap::onAfterFinishQuerySubscribe.Remove(this, &BucketTool::OnAfterFinishQuerySubscribe);
 }
 
 void BucketTool::OnBeforeShow() {
@@ -44,6 +45,7 @@ void BucketTool::OnBeforeShow() {
 }
 
 void BucketTool::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>&) { JudgeVipDisplay(); }
+void BucketTool::OnAfterFinishQuerySubscribe(const std::shared_ptr<FinishQuerySubscribeArgs>&) { JudgeVipDisplay(); }
 
 void BucketTool::JudgeVipDisplay() {
   const bool vip = DataHelper::IsVipOrSuperVip();

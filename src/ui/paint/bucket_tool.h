@@ -6,8 +6,9 @@
 #include "ui/paint/base_game_tool.h"
 
 namespace Tessary {
+struct FinishQuerySubscribeArgs;
 struct VipLevelChangedArgs;
-}
+}  // namespace Tessary
 
 namespace Tessary::UI {
 
@@ -29,6 +30,7 @@ class BucketTool final : public BasePaintTool {
 
  private:
   void OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
+  void OnAfterFinishQuerySubscribe(const std::shared_ptr<FinishQuerySubscribeArgs>& args);
 
   engine::Ref<engine::Node> img_icon;
   std::vector<engine::Ref<engine::Node>> m_vipDisplayList;

@@ -37,12 +37,13 @@ void HintTool::Bind(engine::Fields& fields) {
 void HintTool::OnInit() {
   BasePaintTool::OnInit();
   GameResponse::Iap::onAfterVipLevelChanged.Add(this, &HintTool::OnAfterVipLevelChanged);
-  // TODO: GameResponse::Iap::onAfterFinishQuerySubscribe, also calling JudgeVipDisplay, once the event exists.
+  GameResponse::Iap::onAfterFinishQuerySubscribe.Add(this, &HintTool::OnAfterFinishQuerySubscribe);
   if (handPanel) handPanel->SetActive(false);
 }
 
 void HintTool::OnDestroy() {
   GameResponse::Iap::onAfterVipLevelChanged.Remove(this, &HintTool::OnAfterVipLevelChanged);
+  GameResponse::Iap::onAfterFinishQuerySubscribe.Remove(this, &HintTool::OnAfterFinishQuerySubscribe);
 }
 
 void HintTool::OnBeforeShow() {
@@ -51,6 +52,7 @@ void HintTool::OnBeforeShow() {
 }
 
 void HintTool::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>&) { JudgeVipDisplay(); }
+void HintTool::OnAfterFinishQuerySubscribe(const std::shared_ptr<FinishQuerySubscribeArgs>&) { JudgeVipDisplay(); }
 
 void HintTool::JudgeVipDisplay() {
   const bool vip = DataHelper::IsVipOrSuperVip();

@@ -10,8 +10,9 @@ class CanvasGroup;
 }
 
 namespace Tessary {
+struct FinishQuerySubscribeArgs;
 struct VipLevelChangedArgs;
-}
+}  // namespace Tessary
 
 namespace Tessary::UI {
 
@@ -45,6 +46,7 @@ class HintTool final : public BasePaintTool {
 
  private:
   void OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
+  void OnAfterFinishQuerySubscribe(const std::shared_ptr<FinishQuerySubscribeArgs>& args);
 
   engine::Ref<engine::Node> img_icon;
   engine::Ref<engine::Node> unlimitTip;

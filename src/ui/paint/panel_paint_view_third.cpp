@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "commerce/ads/ad_manager.h"
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/records/liquidity_statistics_proxy.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -19,6 +21,7 @@
 #include "common/sound/game_sound_help.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -64,6 +67,13 @@ constexpr float kNoticePadding = 40;
 constexpr float kNoticeMinWidth = 311;
 // The palette sits in the bottom panel with this much to spare.
 constexpr float kBottomPanelExtra = 2;
+
+void CheckLiquidityPictureAction(LiquidityStatisticsProxy::Action_LiquidityPicRecord action,
+                                 const std::string& picName) {
+  if (auto data = FD::DataManager::InstanceNotAutoCreate(); data && data->liquidityStatisticsProxy()) {
+    data->liquidityStatisticsProxy()->CheckPictureAction(action, picName);
+  }
+}
 
 }  // namespace
 
@@ -145,7 +155,7 @@ void Panel_PaintView_Third::OnBeforeShow(const Game::UI::UIWindowContextData& sh
   const std::string* picName = showData.Find<std::string>(kPicNameKey);
   m_picName = picName ? *picName : std::string();
   m_isWallpaperPic = DataHelper::IsWallpaperPic(m_picName);
-  // TODO: DataHelper::RecordPictureEnterCount(m_picName), once the player record counts entries.
+  DataHelper::RecordPictureEnterCount(m_picName);
   HideNotice();
 
   const auto* runtime = showData.Find<std::shared_ptr<IPaintRuntimeData>>(kRuntimeDataKey);
@@ -291,13 +301,13 @@ void Panel_PaintView_Third::OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& ar
   RefreshBlockItemFillAmount(args->groupID);
   StartHintReminder(kHintReminderSeconds);
   if (!std::exchange(m_hasPaintOneRoom, true) && !DataHelper::GetPicUnlokData(m_picName, PicTypeInUI::baseType)) {
-    // TODO: DataHelper::AddWatchUnlockVideoPic(m_picName), once the player record keeps video-unlocked pictures.
+    DataHelper::AddWatchUnlockVideoPic(m_picName);
   }
   if (args->runtimeData) {
     finishProgress->SetProgress(args->runtimeData->CalculateTotalPaintProgress());
     if (args->runtimeData->GetFinishedRooms(false).size() == 1) {
-      // TODO: StatisticsHelper_New::SendRecommended_PicStart(m_picName) and
-      //       LiquidityStatisticsProxy::CheckPictureAction(m_picName, start).
+      StatisticsHelper_New::SendRecommended_PicStart(m_picName);
+      CheckLiquidityPictureAction(LiquidityStatisticsProxy::Action_LiquidityPicRecord::start, m_picName);
     }
   }
 }
@@ -381,8 +391,8 @@ void Panel_PaintView_Third::ReadyToExit() {
 }
 
 void Panel_PaintView_Third::OnFinishAllPaint(const std::shared_ptr<FinishAllPaintArgs>& args) {
-  // TODO: LiquidityStatisticsProxy::CheckPictureAction(m_picName, finish) and
-  //       StatisticsHelper_New::SendRecommended_PicFinish(m_picName).
+  CheckLiquidityPictureAction(LiquidityStatisticsProxy::Action_LiquidityPicRecord::finish, m_picName);
+  StatisticsHelper_New::SendRecommended_PicFinish(m_picName);
   engine::LogInfo("所有涂色已经完成");
   m_isPreAllPaintFinish = false;
   if (!args || !args->isUseAPScene) {

@@ -89,7 +89,7 @@ class HomeShellTest : public ::testing::Test {
   void SetUp() override {
     heard.clear();
     Game::YTools::Init();
-    testing::InstallTestSdk();
+    sdk = testing::InstallTestSdk();
     engine::Time::Reset();
     engine::Time::SetFixedStep(1.0 / 60);
     engine::Screen::SetSize({1080, 1920});
@@ -146,6 +146,7 @@ class HomeShellTest : public ::testing::Test {
 
   fs::path root_;
   engine::Ref<Ear> ear;
+  engine::Ref<testing::TestSdk> sdk;
 };
 
 TEST_F(HomeShellTest, PanelsAreSortedIntoBarOrderAndInitialisedInIt) {
@@ -196,6 +197,20 @@ TEST_F(HomeShellTest, ASwitchSlidesForAThirdOfASecondAndIgnoresTapsMeanwhile) {
   Step(30);
   EXPECT_NEAR(Panel(*home, 1).LocalPosition().x, 0, 0.01f);
   EXPECT_EQ(bottoms.back(), static_cast<int>(BottomMainMenuType::Feature));
+}
+
+TEST_F(HomeShellTest, EveryShownTabIsReportedAndEachTabsFirstTapOnlyOnceARun) {
+  engine::Ref<GameMainWindow> home = Home();
+  EXPECT_EQ(sdk->Actions("act_tab"), std::vector<std::string>{"show_gallery"});
+  home->ChangePage(GameMainPanelType::Daily);
+  Step(30);
+  home->ChangePage(GameMainPanelType::Gallery);
+  Step(30);
+  home->ChangePage(GameMainPanelType::Daily);
+  Step(30);
+  EXPECT_EQ(sdk->Actions("v_home"), (std::vector<std::string>{"click_daily", "click_gallery"}));
+  EXPECT_EQ(sdk->Actions("act_tab"),
+            (std::vector<std::string>{"show_gallery", "show_daily", "show_gallery", "show_daily"}));
 }
 
 TEST_F(HomeShellTest, TheSelectedTabScrollsItsPanelToTheTopAndAMissingTabIsRefused) {

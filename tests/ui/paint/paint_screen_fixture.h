@@ -64,7 +64,7 @@ class PaintScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Game::YTools::Init();
-    Tessary::testing::InstallTestSdk();
+    sdk = Tessary::testing::InstallTestSdk();
     root = PathDefine::persistentDataPath();
     std::filesystem::remove_all(root);
     for (const std::string& folder :
@@ -210,6 +210,7 @@ class PaintScreenTest : public ::testing::Test {
   engine::Ref<PaintController> controller;
   engine::Ref<LoadingStandIn> loading;
   engine::Ref<Panel_PaintView_Third> screen;
+  engine::Ref<Tessary::testing::TestSdk> sdk;
 };
 
 }  // namespace Tessary::UI::paint_test

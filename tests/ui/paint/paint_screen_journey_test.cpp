@@ -95,6 +95,8 @@ TEST_F(PaintScreenJourneyTest, OpensWithTheFirstColourSelectedAndPaintsAPictureT
   ASSERT_TRUE(RunFramesUntil([&] { return !hearer->heard.empty(); }, std::chrono::seconds(30)));
   EXPECT_EQ(hearer->heard, std::vector<std::string>{"before 2"}) << "the replay view raises the after-exit event";
   EXPECT_FALSE(Manager().IsWindowShown<Panel_PaintView_Third>());
+  EXPECT_EQ(sdk->EventsNamed("level_start").size(), 1u) << "at the first painted region only";
+  EXPECT_EQ(sdk->EventsNamed("level_end").size(), 1u);
 }
 
 TEST_F(PaintScreenJourneyTest, AFinishedColourSelectsTheNextOneItself) {
@@ -109,6 +111,8 @@ TEST_F(PaintScreenJourneyTest, AFinishedColourSelectsTheNextOneItself) {
 
 TEST_F(PaintScreenJourneyTest, LeavesWithBackAndResumesWhereItWas) {
   Open(Tiles(3, 2, 40, 3));
+  EXPECT_EQ(DataHelper::GetPictureEnterCount("tiles"), 1);
+  EXPECT_EQ(DataHelper::GetRecentEnterPics(), std::vector<std::string>{"tiles"});
   TapAt(RoomPoint(1));
   ASSERT_TRUE(screen->IsPainted());
   TapNamed("btn_back");
@@ -126,6 +130,8 @@ TEST_F(PaintScreenJourneyTest, LeavesWithBackAndResumesWhereItWas) {
   EXPECT_EQ(group->paintedRooms.size(), 1u);
   EXPECT_GT(Palette()->FindItem(1)->progress(), 0.f);
   EXPECT_FALSE(screen->IsPainted()) << "nothing painted during this visit yet";
+  EXPECT_EQ(DataHelper::GetPictureEnterCount("tiles"), 2) << "each entry counts";
+  EXPECT_TRUE(sdk->EventsNamed("level_end").empty());
 }
 
 TEST_F(PaintScreenJourneyTest, APictureWithoutANameStillLeavesByBack) {

@@ -1,6 +1,8 @@
 #include "ui/home/banner/banner_base_item.h"
 #include "ui/popups/promotion/divert_hazelwick.h"
 
+#include "commerce/analytics/send_point_repeat_check.h"
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
@@ -135,14 +137,17 @@ std::optional<std::string> BannerBaseItem::GetBannerId() const {
 void BannerBaseItem::OnBtnClickHandle() {
   const std::optional<std::string> id = GetBannerId();
   if (!id || id->empty()) return;
-  // TODO: SendPoint_RepeatCheck::bannersHaveClickList, then StatisticsHelper_New::Send_MainView_TopBannerEvent(click)
+  if (SendPoint_RepeatCheck::AddIfAbsent(SendPoint_RepeatCheck::Instance()->bannersHaveClickList, *id)) {
+    StatisticsHelper_New::Send_MainView_TopBannerEvent(StatisticsHelper_New::Action_MainView_TopBanner::click, *id);
+  }
 }
 
 void BannerItem_OutLink::OnBtnClickHandle() {
   BannerBaseItem::OnBtnClickHandle();
   if (!m_config || !IsLoaded()) return;
   GameHelper::OpenBannerOutLink(m_config->action());
-  // TODO: StatisticsHelper_New::Send_Social_Network(link_out, link_out_banner)
+  StatisticsHelper_New::Send_Social_Network(StatisticsHelper_New::Action_Social_Network::link_out,
+                                            StatisticsHelper_New::Scene_Social_Network::link_out_banner, {});
 }
 
 void BannerItem_InnerLink::OnBtnClickHandle() {

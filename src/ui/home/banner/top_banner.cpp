@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "activities/flip_card/flip_card_activity_data.h"
+#include "commerce/analytics/send_point_repeat_check.h"
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -319,7 +321,9 @@ void TopBanner::CheckSendShowEvent() {
   const auto& banner = curShowingBannerItems[static_cast<size_t>(m_choosingIndex)];
   const std::optional<std::string> id = banner ? banner->GetBannerId() : std::nullopt;
   if (!id || id->empty()) return;
-  // TODO: SendPoint_RepeatCheck::bannersHaveDisplayList, then StatisticsHelper_New::Send_MainView_TopBannerEvent(show)
+  if (SendPoint_RepeatCheck::AddIfAbsent(SendPoint_RepeatCheck::Instance()->bannersHaveDisplayList, *id)) {
+    StatisticsHelper_New::Send_MainView_TopBannerEvent(StatisticsHelper_New::Action_MainView_TopBanner::show, *id);
+  }
 }
 
 void TopBanner::OnBeforeShow() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
@@ -78,7 +80,9 @@ void LongPressMaskComp::Show(PicViewType viewType, const std::optional<std::stri
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
     sdk->DeviceVibrate(SDK::DeviceVibrateLevel::level2);
   }
-  // TODO: StatisticsHelper_New::Send_Long_Press(picName, show_with_like when liked, else show_without_like)
+  StatisticsHelper_New::Send_Long_Press(picName.value_or(std::string()),
+                                        islike ? StatisticsHelper_New::Long_Press_Action::show_with_like
+                                               : StatisticsHelper_New::Long_Press_Action::show_without_like);
 }
 
 bool LongPressMaskComp::IsBlockShown() const { return blockBtn && blockBtn->GetNode().ActiveSelf(); }
@@ -145,7 +149,9 @@ void LongPressMaskComp::OnPointDown(bool inside) {
 void LongPressMaskComp::OnUnlikeClick() {
   if (isLock() || m_playingLike) return;
   const bool wasLiked = islike;
-  // TODO: StatisticsHelper_New::Send_Long_Press(picName, dislike when it was liked, else like)
+  StatisticsHelper_New::Send_Long_Press(
+      picName.value_or(std::string()),
+      wasLiked ? StatisticsHelper_New::Long_Press_Action::dislike : StatisticsHelper_New::Long_Press_Action::like);
   SetIsLike(!wasLiked);
   if (engine::Node* buttons = btnsRoot.Get()) buttons->SetActive(false);
   if (wasLiked) {
@@ -174,8 +180,15 @@ void LongPressMaskComp::SetIsLike(bool isLike) {
       DataHelper::UnAddLike(*picName);
     }
   }
-  // TODO: Statisticser::SendImageFunnelNormalEvent(like, picViewType) for every picture of the group, then for the
-  //       picture, when isLike.
+  if (engine::Ref<Statisticser> statistics = Statisticser::Instance(); statistics && isLike) {
+    using Step = StatisticsImageFunnelOperationNormalType;
+    if (group) {
+      for (const auto& picture : group->picList()) {
+        if (picture) statistics->SendImageFunnelNormalEvent(picture->GetPicNameID(), Step::like, picViewType);
+      }
+    }
+    if (picName) statistics->SendImageFunnelNormalEvent(*picName, Step::like, picViewType);
+  }
   islike = isLike;
 }
 
@@ -208,7 +221,8 @@ engine::Routine LongPressMaskComp::LikeTimeline(bool like) {
 
 void LongPressMaskComp::OnBlockBtnClick() {
   if (isLock() || m_playingLike) return;
-  // TODO: StatisticsHelper_New::Send_Long_Press(picName, block)
+  StatisticsHelper_New::Send_Long_Press(picName.value_or(std::string()),
+                                        StatisticsHelper_New::Long_Press_Action::block);
   std::vector<std::string> pictures;
   if (groupId) {
     if (std::shared_ptr<JigsawPictureGroup> group = DataHelper::GetJigsawPictureByJigsawId(*groupId)) {
@@ -224,7 +238,7 @@ void LongPressMaskComp::OnBlockBtnClick() {
                                     static_cast<float>(kToastSeconds));
       Game::GamePrefs::SetBool(kIsShownUnlikeToastKey, true);
     }
-    // TODO: StatisticsHelper_New::Send_Act_Block_Image for each picture.
+    for (const std::string& picture : pictures) StatisticsHelper_New::Send_Act_Block_Image(picture);
     DataHelper::AddDislikePicture(pictures);
   }
   CloseAnimated();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/records/pic_data.h"
@@ -270,7 +271,8 @@ void EmptyFbItem::Awake() {
 }
 
 void EmptyFbItem::OnClick() {
-  // TODO: StatisticsHelper_New::Send_Social_Network(link_out, link_out_bonus, none)
+  StatisticsHelper_New::Send_Social_Network(StatisticsHelper_New::Action_Social_Network::link_out,
+                                            StatisticsHelper_New::Scene_Social_Network::link_out_bonus, {});
   GameHelper::OpenFaceBookMyAppPage();
 }
 

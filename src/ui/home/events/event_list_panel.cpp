@@ -1,5 +1,6 @@
 #include "ui/home/events/event_list_panel.h"
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/facade/data_helper.h"
@@ -79,7 +80,8 @@ bool NewsItem::NewFlagShown() const { return m_newFlag && m_newFlag->ActiveSelf(
 
 void NewsItem::OnClick() {
   if (!m_data || !m_data->m_config) return;
-  // TODO: StatisticsHelper_New::Send_Social_Network(link_out, link_out_event)
+  StatisticsHelper_New::Send_Social_Network(StatisticsHelper_New::Action_Social_Network::link_out,
+                                            StatisticsHelper_New::Scene_Social_Network::link_out_event, {});
   GameHelper::OpenFaceBook(m_data->m_config->deepLink());
 }
 

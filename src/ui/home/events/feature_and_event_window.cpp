@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <any>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/util/game_util.h"
@@ -35,7 +36,14 @@ const char* FeatureAndEventWindow::GetItemTemplateName(TagType type) {
   return type == TagType::events ? "EventListPanel" : "FeatureListPanel";
 }
 
-void FeatureAndEventWindow::PanelInit() { m_instance = engine::Ref<FeatureAndEventWindow>(this); }
+void FeatureAndEventWindow::PanelInit() {
+  m_instance = engine::Ref<FeatureAndEventWindow>(this);
+  // The events tab's show statistic names the tag in view.
+  StatisticsHelper_New::eventsWindowShowsNews = [] {
+    const FeatureAndEventWindow* window = m_instance.Get();
+    return window && window->curType == TagType::events;
+  };
+}
 
 void FeatureAndEventWindow::InitEnd() {
   if (topPanel && GameUtil::IsIPhoneX()) {
@@ -114,8 +122,10 @@ void FeatureAndEventWindow::ScrollToOneTagType(TagType type, bool ani) {
 
 void FeatureAndEventWindow::OnClickCatalog(TagType type) {
   if (type != curType) {
-    // TODO: StatisticsHelper_New::Send_ActTab(events_featured then show_events_featured, or events_news then
-    // show_events_news)
+    using Tab = StatisticsHelper_New::eAct_tab;
+    const bool news = type == TagType::events;
+    StatisticsHelper_New::Send_ActTab(news ? Tab::events_news : Tab::events_featured);
+    StatisticsHelper_New::Send_ActTab(news ? Tab::show_events_news : Tab::show_events_featured);
   }
   ScrollToOneTagType(type, true);
 }

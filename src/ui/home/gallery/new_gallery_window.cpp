@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commerce/analytics/send_point_repeat_check.h"
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -329,9 +331,11 @@ void NewGalleryWindow::OnNavigationItemClick(int classId, const std::string& cla
 }
 
 void NewGalleryWindow::SendCategoryChosen(const std::string& className) {
-  // TODO: SendPoint_RepeatCheck::galleryPanel_SendedCatalogChooseClassName and
-  //       StatisticsHelper_New::Send_MainView_PicMenuEvent(className), the first time in a run.
-  (void)className;
+  // Each category counts once in a run.
+  if (SendPoint_RepeatCheck::AddIfAbsent(SendPoint_RepeatCheck::Instance()->galleryPanel_SendedCatalogChooseClassName,
+                                         className)) {
+    StatisticsHelper_New::Send_MainView_PicMenuEvent(className);
+  }
 }
 
 void NewGalleryWindow::CheckEventTabGuide() {

@@ -17,6 +17,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "net/manager/net_data_helper.h"
+#include "progress/achievements/achievement_types.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/mine/painted_single_pic_list.h"
 #include "ui/home/widgets/painted_tag_comp.h"
@@ -89,7 +90,9 @@ void NewPaintedWindow::OnAchievementRewardStatusChanged(
     const std::shared_ptr<AchievementRewardStatusChangedArgs>& args) {
   RefreshAchievementRedPoint();
   if (!args || !args->config) return;
-  // TODO: StatisticsHelper_New::SendRecommended_UnlockAchievement(achievement name, level) for each changed level
+  for (const int level : args->rewardChangedData) {
+    StatisticsHelper_New::SendRecommended_UnlockAchievement(args->config->name, level);
+  }
 }
 
 void NewPaintedWindow::OnBeforeShow() {

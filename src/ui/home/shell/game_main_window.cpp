@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "commerce/analytics/send_point_repeat_check.h"
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/ui_bridge_args.h"
@@ -141,7 +143,8 @@ void GameMainWindow::CreateMenuItems() {
     engine::Ref<GameMainWindow> self(this);
     item->SetClickAction([self](GameMainPanelType type) {
       if (GameMainWindow* window = self.Get()) window->ChangePage(type);
-      // TODO: StatisticsHelper_New::Send_ActTab(type) — sent even when the switch is refused.
+      // Sent even when the switch is refused.
+      StatisticsHelper_New::Send_ActTab(type);
     });
     menuItems.push_back(item);
   }
@@ -225,7 +228,8 @@ bool GameMainWindow::ChangeSelectPanel(int clickIndex, std::function<void()> onT
   }
   SelectMenuItem(lastSelecedIndex, curSelectingIndex, playAnimation);
   if (TopTipWindow* tip = TopTipWindow::m_instance.Get()) tip->HideTipImmediately();
-  // TODO: StatisticsHelper_New::Send_Tab_Show(the new panel's type)
+  if (IGameMainPanel* panel = PanelAt(curSelectingIndex))
+    StatisticsHelper_New::Send_Tab_Show(panel->GetGameMainPanelType());
   CheckRedPointShowHide();
   if (curSelectingIndex < static_cast<int>(menuItems.size()) && UIResponse::onClickBottomMenue.HasHandlers()) {
     auto args = std::make_shared<ClickBottomMenueArgs>();
@@ -287,12 +291,30 @@ void GameMainWindow::SelectMenuItem(int last, int cur, bool animate) {
   if (cur >= 0 && cur < static_cast<int>(menuItems.size())) menuItems[cur]->PlaySelectTween(start);
 }
 
+// The home event counts each tab's first tap in a run.
+void GameMainWindow::SendFirstTabClick(GameMainPanelType type) {
+  using Action = StatisticsHelper_New::Action_MainView;
+  if (!SendPoint_RepeatCheck::AddIfAbsent(SendPoint_RepeatCheck::Instance()->gameMainPanel_SendedClickPanelType,
+                                          type)) {
+    return;
+  }
+  switch (type) {
+    case GameMainPanelType::Gallery:
+      return StatisticsHelper_New::Send_MainView_Event(Action::click_gallery);
+    case GameMainPanelType::Feature:
+      return StatisticsHelper_New::Send_MainView_Event(Action::click_feature);
+    case GameMainPanelType::Daily:
+      return StatisticsHelper_New::Send_MainView_Event(Action::click_daily);
+    case GameMainPanelType::Mine:
+      return StatisticsHelper_New::Send_MainView_Event(Action::click_mypainting);
+  }
+}
+
 void GameMainWindow::ChangePage(GameMainPanelType type) {
   if (engine::Input::TouchCount() > 1) return;
   GameSoundHelp::PlaySound2D("s_menu");
   ChangeSelectPanel(static_cast<int>(type), nullptr, false, true);
-  // TODO: SendPoint_RepeatCheck::gameMainPanel_SendedClickPanelType and StatisticsHelper_New::Send_MainView_Event
-  //       with the tab's action, the first time in a run that this tab is tapped.
+  SendFirstTabClick(type);
 }
 
 GameMainPanelType GameMainWindow::GetCurSelectingPanelType() const {
@@ -402,8 +424,10 @@ void GameMainWindow::OnBeforeShow(const Game::UI::UIWindowContextData& showData)
   if (engine::Node* node = PanelNodeAt(curSelectingIndex).Get()) {
     node->SetActive(true);
     node->SetLocalPosition({0, 0, 0});
-    // TODO: StatisticsHelper_New::Send_Tab_Show(the panel's type)
-    if (IGameMainPanel* panel = PanelAt(curSelectingIndex)) panel->OnBeforeShow();
+    if (IGameMainPanel* panel = PanelAt(curSelectingIndex)) {
+      StatisticsHelper_New::Send_Tab_Show(panel->GetGameMainPanelType());
+      panel->OnBeforeShow();
+    }
   }
   CheckToShowPopWindowCtrl::Instance()->CheckPopViewWhenGameMainBeforeShow();
 }

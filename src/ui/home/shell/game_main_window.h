@@ -99,6 +99,7 @@ class GameMainWindow final : public Game::UI::BaseWindow {
   void OnDailyTaskFinishCountChanged();
   void OnAchievementChanged();
   IGameMainPanel* PanelAt(int index) const;
+  static void SendFirstTabClick(GameMainPanelType type);
   engine::Ref<engine::Node> PanelNodeAt(int index) const;
 
   /// The tip bubble over the last tab.

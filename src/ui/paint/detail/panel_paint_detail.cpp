@@ -19,6 +19,7 @@
 #include "framework/ui/scale_button.h"
 #include "net/config/server_config_helper.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/detail_picture_panel.h"
 #include "ui/paint/finish/video_create_comp.h"
@@ -457,9 +458,8 @@ void Panel_PaintDetail::OnDestroyWindow() { RemoveEvents(); }
 // Animations.
 
 engine::Ref<engine::Node> Panel_PaintDetail::CellRect() const {
-  if (!m_comePicWindow) return {};
-  // TODO: IPictureWindowAgent::GetPictureRectTransform(picName) of the list window the page came from.
-  return {};
+  IPictureWindowAgent* agent = IPictureWindowAgent::From(m_comePicWindow);
+  return agent ? agent->GetPictureRectTransform(m_picName) : engine::Ref<engine::Node>();
 }
 
 glm::vec3 Panel_PaintDetail::CellScale(const engine::Ref<engine::Node>& cell) const {

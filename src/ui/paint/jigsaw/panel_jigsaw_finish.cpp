@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
 #include "common/events/payloads/data_args.h"
@@ -14,6 +16,7 @@
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
+#include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "data/records/prop_types.h"
 #include "engine/scene/fields.h"
@@ -32,6 +35,7 @@
 #include "picture/textures/cache_extension.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/save/player_data_proxy.h"
+#include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/like/click_like_root.h"
@@ -51,6 +55,18 @@ constexpr float kFrameFadeSeconds = 0.1f;
 constexpr float kFrameFadeAt = 0.35f;
 constexpr float kNextIconSpacing = 10;
 constexpr int kColumns = 2;
+
+void SendSchedule(const BasePictureGroup* group, StatisticsHelper_New::Action_JigsawPic_Finish action) {
+  if (group) StatisticsHelper_New::Send_JigsawPic_Finish(action, group->groupId(), group->GetFinishCount());
+}
+
+void SendFunnelForEveryPiece(const BasePictureGroup* group, StatisticsImageFunnelOperationNormalType step) {
+  engine::Ref<Statisticser> statistics = Statisticser::Instance();
+  if (!statistics || !group) return;
+  for (const std::shared_ptr<IPicData>& piece : group->picList()) {
+    if (piece) statistics->SendImageFunnelNormalEvent(piece->GetPicNameID(), step);
+  }
+}
 
 template <typename T>
 void SetShown(const engine::Ref<T>& part, bool shown) {
@@ -219,7 +235,7 @@ void Panel_JigsawFinish::OnBeforeShow(const Game::UI::UIWindowContextData& showD
   if (WaterMarkPanel* badge = m_waterMarkPanel.Get()) badge->Hide(false);
   UpdateData();
   RefreshPage();
-  // TODO: StatisticsHelper_New::Send_JigsawPic_Finish(show, groupId, finished count)
+  SendSchedule(jigsawPictureGroup.get(), StatisticsHelper_New::Action_JigsawPic_Finish::show);
 }
 
 void Panel_JigsawFinish::UpdateData() {
@@ -405,7 +421,7 @@ void Panel_JigsawFinish::OpenPiece(const std::string& piece) {
 
 void Panel_JigsawFinish::OnCloseClick() {
   if (isAnimationIng) return;
-  // TODO: StatisticsHelper_New::Send_JigsawPic_Finish(click_close, groupId, finished count)
+  SendSchedule(jigsawPictureGroup.get(), StatisticsHelper_New::Action_JigsawPic_Finish::click_close);
   HideView(true);
 }
 
@@ -417,7 +433,7 @@ void Panel_JigsawFinish::OnNextClick() {
   if (picName.empty() || !jigsawPictureGroup) return;
   const std::string next = GetNextNotFinishPic(picName, jigsawPictureGroup.get());
   if (next.empty()) return;
-  // TODO: StatisticsHelper_New::Send_JigsawPic_Finish(click_next, groupId, finished count)
+  SendSchedule(jigsawPictureGroup.get(), StatisticsHelper_New::Action_JigsawPic_Finish::click_next);
   OpenPiece(next);
 }
 
@@ -431,15 +447,15 @@ bool Panel_JigsawFinish::CanShareOrSave() const {
 
 void Panel_JigsawFinish::OnShareClick() {
   if (!CanShareOrSave()) return;
-  // TODO: StatisticsHelper_New::Send_JigsawPic_Finish(click_share, ...) and Statisticser::SendImageFunnelNormalEvent
-  //       share for every piece.
+  SendSchedule(jigsawPictureGroup.get(), StatisticsHelper_New::Action_JigsawPic_Finish::click_share);
+  SendFunnelForEveryPiece(jigsawPictureGroup.get(), StatisticsImageFunnelOperationNormalType::share);
   SendBtnMsg(DetailBtnType::shareJigsaw);
 }
 
 void Panel_JigsawFinish::OnDownloadClick() {
   if (!CanShareOrSave()) return;
-  // TODO: StatisticsHelper_New::Send_JigsawPic_Finish(click_download, ...) and
-  //       Statisticser::SendImageFunnelNormalEvent download for every piece.
+  SendSchedule(jigsawPictureGroup.get(), StatisticsHelper_New::Action_JigsawPic_Finish::click_download);
+  SendFunnelForEveryPiece(jigsawPictureGroup.get(), StatisticsImageFunnelOperationNormalType::download);
   SendBtnMsg(DetailBtnType::saveJigsaw);
 }
 
@@ -459,7 +475,7 @@ void Panel_JigsawFinish::OnDeleteClick() {
 }
 
 void Panel_JigsawFinish::OnLikeRootBtnClick(bool liked) {
-  // TODO: StatisticsHelper_New::Send_JigsawPic_Finish(click_like, groupId, finished count)
+  SendSchedule(jigsawPictureGroup.get(), StatisticsHelper_New::Action_JigsawPic_Finish::click_like);
   if (!jigsawPictureGroup) return;
   if (liked) {
     DataHelper::UnAddGroupLike(jigsawPictureGroup.get());
@@ -512,8 +528,7 @@ void Panel_JigsawFinish::SetButtonsEnabled(bool enabled) {
 void Panel_JigsawFinish::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
   engine::Node* origin = finishPicObj.Get();
   if (!origin) {
-    // TODO: IPictureWindowAgent::GetPictureRectTransform of the list window, for the grid's flight out of its cell.
-    if (onComplete) onComplete();
+    FlyOutOfListCell(std::move(onComplete));
     return;
   }
   engine::Ref<JigsawPicFinishItem> cell;
@@ -574,9 +589,78 @@ void Panel_JigsawFinish::EnterAnimation(const Game::UI::UIWindowContextData&, Ga
 }
 
 void Panel_JigsawFinish::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  // TODO: IPictureWindowAgent::GetPictureRectTransform of the list window, for the flight back into its cell; from
-  //       the finish screen, and without the cell, the page closes at once.
-  if (onComplete) onComplete();
+  // From the finish screen, and without the cell, the page closes at once.
+  const engine::Ref<engine::Node> cell = finishPicObj ? engine::Ref<engine::Node>() : ListCell();
+  engine::Node* frame = pictureRt.Get();
+  if (!cell || !frame) {
+    if (onComplete) onComplete();
+    return;
+  }
+  SetButtonsEnabled(false);
+  isAnimationIng = true;
+  cell->SetActive(false);
+  m_seq.Kill();
+  m_seq = engine::Sequence::Create(engine::Ref<engine::Object>(this))
+              .Insert(0, engine::Tween::Fade(canvasGroup_frame, 0, kFrameFadeSeconds))
+              .Insert(kFrameFadeAt, engine::Tween::Fade(canvasGroup_Panel, 0, kPageFadeSeconds))
+              .Insert(kFrameFadeAt, engine::Tween::Move(pictureRt, CellCentre(*cell), kFlySeconds))
+              .Insert(kFrameFadeAt, engine::Tween::Scale(pictureRt, CellScale(*cell, *frame), kFlySeconds))
+              .SetEase(engine::Ease::InOutSine)
+              .OnComplete(FlightEnd(cell, std::move(onComplete)));
+}
+
+engine::Ref<engine::Node> Panel_JigsawFinish::ListCell() const {
+  IPictureWindowAgent* agent = IPictureWindowAgent::From(picListWindow);
+  return agent ? agent->GetPictureRectTransform(picName) : engine::Ref<engine::Node>();
+}
+
+// The grid grows out of the list cell that shows the group.
+void Panel_JigsawFinish::FlyOutOfListCell(Game::UI::Action onComplete) {
+  const engine::Ref<engine::Node> cell = ListCell();
+  engine::Node* frame = pictureRt.Get();
+  if (!cell || !frame) {
+    if (onComplete) onComplete();
+    return;
+  }
+  SetButtonsEnabled(false);
+  isAnimationIng = true;
+  frame->SetLocalScale(CellScale(*cell, *frame));
+  frame->SetWorldPosition(CellCentre(*cell));
+  if (canvasGroup_Panel) canvasGroup_Panel->SetAlpha(0);
+  if (canvasGroup_frame) canvasGroup_frame->SetAlpha(0);
+  cell->SetActive(false);
+  m_seq.Kill();
+  m_seq = engine::Sequence::Create(engine::Ref<engine::Object>(this))
+              .Insert(0, engine::Tween::Fade(canvasGroup_Panel, 1, kPageFadeSeconds))
+              .Insert(kFrameFadeAt, engine::Tween::Fade(canvasGroup_frame, 1, kFrameFadeSeconds))
+              .Insert(0, engine::Tween::AnchorMove(pictureRt, {0, 0}, kFlySeconds))
+              .Insert(0, engine::Tween::Scale(pictureRt, 1.f, kFlySeconds))
+              .SetEase(engine::Ease::InOutSine)
+              .OnComplete(FlightEnd(cell, std::move(onComplete)));
+}
+
+std::function<void()> Panel_JigsawFinish::FlightEnd(engine::Ref<engine::Node> cell, Game::UI::Action onComplete) {
+  engine::Ref<Panel_JigsawFinish> self(this);
+  return [self, cell, onComplete = std::move(onComplete)] {
+    if (cell) cell->SetActive(true);
+    if (self) {
+      self->SetButtonsEnabled(true);
+      self->isAnimationIng = false;
+    }
+    if (onComplete) onComplete();
+  };
+}
+
+// The list cell's size on screen is its rectangle times the z of its local scale.
+glm::vec3 Panel_JigsawFinish::CellScale(const engine::Node& cell, const engine::Node& frame) {
+  const glm::vec2 size = cell.Size() * cell.LocalScale().z;
+  const glm::vec2 own = frame.Size();
+  return {own.x > 0 ? size.x / own.x : 1, own.y > 0 ? size.y / own.y : 1, 1};
+}
+
+glm::vec3 Panel_JigsawFinish::CellCentre(const engine::Node& cell) {
+  const std::array<glm::vec3, 4> corners = cell.WorldCorners();
+  return (corners[0] + corners[2]) * 0.5f;
 }
 
 void Panel_JigsawFinish::OnAfterHide(const Game::UI::UIWindowContextData&) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "common/events/ui_enums.h"
 #include "engine/anim/tween.h"
@@ -136,6 +137,12 @@ class Panel_JigsawFinish final : public Game::UI::BaseWindow, public Game::UI::I
   void OnWaterMarkClick();
   void SendBtnMsg(DetailBtnType type);
   void SetButtonsEnabled(bool enabled);
+  /// The list cell the page came from, or empty.
+  engine::Ref<engine::Node> ListCell() const;
+  void FlyOutOfListCell(Game::UI::Action onComplete);
+  std::function<void()> FlightEnd(engine::Ref<engine::Node> cell, Game::UI::Action onComplete);
+  static glm::vec3 CellScale(const engine::Node& cell, const engine::Node& frame);
+  static glm::vec3 CellCentre(const engine::Node& cell);
   void OnJigsawWatermarkRemoved(const std::shared_ptr<JigsawWatermarkRemovedArgs>& args);
   void OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_load.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/load_args.h"
@@ -49,6 +50,11 @@ const char* PhaseName(Phase phase) {
   return "?";
 }
 
+// Only the first entry into a picture is reported.
+void SendFirstEnter(const std::string& picName, int enterCount, StatisticsHelper_New::Action_PictureEnter action) {
+  if (enterCount == 0) StatisticsHelper_New::Send_PictureEnter(picName, action);
+}
+
 }  // namespace
 
 void Panel_Loading::OnInitProperty(Game::UI::UIWindowProperty& property) {
@@ -83,7 +89,7 @@ void Panel_Loading::OnBeforeShow(const Game::UI::UIWindowContextData& showData) 
   m_picEnterCount = DataHelper::GetPictureEnterCount(m_picName);
   ResetState();
   AddEvents();
-  // TODO: StatisticsHelper_New::Send_PictureEnter(picName, load_picture) when m_picEnterCount is 0
+  SendFirstEnter(m_picName, m_picEnterCount, StatisticsHelper_New::Action_PictureEnter::load_picture);
 }
 
 void Panel_Loading::OnAfterShow(const Game::UI::UIWindowContextData&) {
@@ -157,12 +163,14 @@ void Panel_Loading::OnPaintInitProcess(const std::shared_ptr<PaintInitProcessArg
     case Phase::ProcessTexture:
       if (m_openTimer) {
         const int cost = static_cast<int>(engine::Time::RealtimeSinceStartup() - mNetLoadStartTime);
-        // TODO: StatisticsHelper_New::Send_PictureEnterWithCostTime(picName, load_success, cost) when the enter count
-        //       is 0
+        if (m_picEnterCount == 0) {
+          StatisticsHelper_New::Send_PictureEnterWithCostTime(
+              m_picName, StatisticsHelper_New::Action_PictureEnter::load_success, cost);
+        }
         engine::LogInfo("cost time: {}", cost);
         m_openTimer = false;
       } else {
-        // TODO: StatisticsHelper_New::Send_PictureEnter(picName, load_success) when the enter count is 0
+        SendFirstEnter(m_picName, m_picEnterCount, StatisticsHelper_New::Action_PictureEnter::load_success);
       }
       // From here on the picture is being parsed and the player cannot leave.
       StopNetworkCheck();
@@ -178,7 +186,7 @@ void Panel_Loading::OnPaintInitProcess(const std::shared_ptr<PaintInitProcessArg
 void Panel_Loading::OnPaintInitFinish(const std::shared_ptr<PaintInitFinishArgs>& args) {
   m_paintInitFinishArgs = args;
   if (ProgressBar_Loading* bar = progressBar.Get()) bar->SetProgress(1.f);
-  // TODO: StatisticsHelper_New::Send_PictureEnter(picName, show_coloring_page) when the enter count is 0
+  SendFirstEnter(m_picName, m_picEnterCount, StatisticsHelper_New::Action_PictureEnter::show_coloring_page);
   if (UIBridge::onLoadPaintPictureFinished.HasHandlers()) {
     auto finished = std::make_shared<LoadPaintPictureFinishedArgs>();
     finished->picName = args->picNameID;

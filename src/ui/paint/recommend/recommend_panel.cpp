@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
@@ -303,12 +304,12 @@ void RecommendPanel::RebuildWith(const std::vector<std::string>& pictures) {
 }
 
 void RecommendPanel::PicItemClick() {
-  // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(click_picture)
+  StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::click_picture);
   if (picItemBtnHandler) picItemBtnHandler();
 }
 
 void RecommendPanel::OnEndItemBtnClick() {
-  // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(go_gallery)
+  StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::go_gallery);
   if (endItemBtnHandler) endItemBtnHandler();
 }
 
@@ -331,7 +332,7 @@ void RecommendPanel::EnterAnimation(Game::UI::Action onFinish) {
 void RecommendPanel::OnAfterShow() {
   BaseUIComponent::OnAfterShow();
   if (UISkeletonPlayer* arrow = arrowSkeleton.Get()) arrow->Play(0, true, true);
-  // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(show_entrance)
+  StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::show_entrance);
 }
 
 void RecommendPanel::ExitAnimation(Game::UI::Action onFinish) {
@@ -377,13 +378,13 @@ void RecommendPanel::OnContentEndDrag(float distance) {
   if (isLock()) return;
   if (m_isOnTop) {
     if (distance < -kOpenDistance) {
-      // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(close)
+      StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::close);
       ScrollContentPanelToBottom();
     } else {
       ScrollContentPanelToTop();
     }
   } else if (distance > kOpenDistance) {
-    // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(show)
+    StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::show);
     ScrollContentPanelToTop();
   } else {
     ScrollContentPanelToBottom();
@@ -393,17 +394,17 @@ void RecommendPanel::OnContentEndDrag(float distance) {
 void RecommendPanel::OnContentClick() {
   if (isLock() || (dragComponent && dragComponent->isDraging())) return;
   if (m_isOnTop) {
-    // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(close)
+    StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::close);
     ScrollContentPanelToBottom();
   } else {
-    // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(show)
+    StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::show);
     ScrollContentPanelToTop();
   }
 }
 
 void RecommendPanel::OnCloseBtnClick() {
   if (isLock() || !m_isOnTop) return;
-  // TODO: StatisticsHelper_New::Send_V_Finish_Recommend(close)
+  StatisticsHelper_New::Send_V_Finish_Recommend(StatisticsHelper_New::Action_V_Finish_Recommend::close);
   ScrollContentPanelToBottom();
 }
 

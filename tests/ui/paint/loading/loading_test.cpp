@@ -6,12 +6,18 @@
 #include "common/events/payloads/paint_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "data/facade/data_helper.h"
 #include "engine/ui/label.h"
+#include "ui/paint/finish/finish_fixture.h"
+#include "ui/paint/jigsaw/jigsaw_fixture.h"
 #include "ui/paint/loading/panel_base_loading.h"
 #include "ui/paint/loading/panel_load_faild.h"
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/loading/progress_bar_loading.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
+
+// Last: its namespace would hide the test library's from the fixtures above.
+#include "support/test_sdk.h"
 
 namespace Tessary::UI {
 namespace {
@@ -23,6 +29,8 @@ using ExitReason = LoadingViewExitArgs::ExitReason;
 class LoadingTest : public FeedbackTest {
  protected:
   void SetUp() override {
+    UseScratchDataDir();
+    sdk = Tessary::testing::InstallTestSdk();  // Before anything asks for the SDK.
     FeedbackTest::SetUp();
     UIBridge::onLoadingViewExit.Add(
         &owner_, [this](const std::shared_ptr<LoadingViewExitArgs>& args) { exits.push_back(args->exitReason); });
@@ -67,6 +75,7 @@ class LoadingTest : public FeedbackTest {
     Step();
   }
 
+  engine::Ref<Tessary::testing::TestSdk> sdk;
   engine::Object owner_;
   std::vector<ExitReason> exits;
   std::vector<std::string> finished;
@@ -90,6 +99,25 @@ TEST_F(LoadingTest, TheFileFillsNinetyPercentAndTheReadyModelGoesOnWithoutAnExit
   // Once hidden the screen no longer follows the pipeline.
   GameResponse::Paint::onPaintInitFinish(done);
   EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(LoadingTest, OnlyTheFirstEntryIntoAPictureReportsItsLoadingSteps) {
+  FreshPlayer();
+  auto done = std::make_shared<PaintInitFinishArgs>();
+  done->picNameID = "pic_7";
+  const auto enter = [&] {
+    Open();
+    Progress(0, true, false);
+    Phase(Phase::ProcessTexture);
+    GameResponse::Paint::onPaintInitFinish(done);
+    StepSeconds(0.6);
+  };
+  enter();
+  EXPECT_EQ(sdk->Actions("act_picture_enter"),
+            (std::vector<std::string>{"load_picture", "load_success", "show_coloring_page"}));
+  DataHelper::RecordPictureEnterCount("pic_7");  // The painting screen counts the entry.
+  enter();
+  EXPECT_EQ(sdk->Actions("act_picture_enter").size(), 3u) << "a picture entered before reports nothing";
 }
 
 TEST_F(LoadingTest, TheWayBackAppearsOnlyForASlowLoadAndGoesForGoodOnceParsingStarts) {
