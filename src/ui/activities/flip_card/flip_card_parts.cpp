@@ -50,7 +50,7 @@ void BasePictureComp_New::LoadPicture(const std::string& picName) {
   m_loadingName = picName;
   engine::Ref<BasePictureComp_New> self(this);
   CacheExtension::LoadPictureSmart(rawImage, picName, LoadPriority::Normal,
-                                   [self, picName](engine::Ref<engine::Texture> texture) {
+                                   [self, picName](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                      BasePictureComp_New* comp = self.Get();
                                      // A later load for another picture wins.
                                      if (comp && comp->m_loadingName == picName) comp->OnFinishLoadPicture(texture);

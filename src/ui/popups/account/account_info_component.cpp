@@ -220,7 +220,7 @@ void AccountInfoComponent::RefreshUseIcon() {
   const engine::Ref<AccountInfoComponent> self(this);
   CacheExtension::LoadPicture(head_net, account->portraitUrl, PicTextureType::NetImageIcon, PicAspectType::Normal,
                               PicSourceType::ThirdpartPortrait, LoadPriority::Normal,
-                              [self](engine::Ref<engine::Texture> texture) {
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                 AccountInfoComponent* block = self.Get();
                                 if (!block || !texture) return;
                                 CacheExtension::SetTexture(block->head_net, texture);

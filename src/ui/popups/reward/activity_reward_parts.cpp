@@ -32,7 +32,8 @@ void ActivityRewardPictureComp::LoadPicture(LoadPriority priority) {
   const int ticket = ++m_ticket;
   engine::Ref<ActivityRewardPictureComp> self(this);
   CacheExtension::LoadPicture(rawImage, m_picName, PicTextureType::NetImageIcon, PicAspectType::Normal,
-                              PicSourceType::Default, priority, [self, ticket](engine::Ref<engine::Texture> texture) {
+                              PicSourceType::Default, priority,
+                              [self, ticket](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                 if (self && ticket == self->m_ticket) self->OnFinishLoadPicture(texture);
                               });
 }
