@@ -11,6 +11,7 @@
 #include "ui/popups/achievements/achievement_badge_component.h"
 #include "ui/popups/achievements/achievement_item.h"
 #include "ui/popups/achievements/achievement_ui_util.h"
+#include "ui/popups/achievements/panel_achievement_guide.h"
 #include "ui/popups/achievements/panel_achievement_guide2.h"
 #include "ui/popups/achievements/panel_achievement_view.h"
 #include "ui/popups/popup_fixture.h"
@@ -200,6 +201,30 @@ TEST_P(PopupLookTest, AchievementGuide) {
   Shot("achievement_guide_opening");
   StepSeconds(2);
   Shot("achievement_guide");
+}
+
+TEST_F(AchievementViewTest, TheFirstPictureGuideFillsItsBarAndClaimsTheFirstTier) {
+  int closed = 0;
+  Panel_AchievementGuide::ShowView([&] { ++closed; });
+  StepSeconds(0.3);
+  engine::Ref<Panel_AchievementGuide> guide = Manager().GetWindow<Panel_AchievementGuide>();
+  ASSERT_TRUE(guide);
+  StepSeconds(1.5);
+  EXPECT_EQ(TextOf(*guide, "bar_count"), "1/1");
+  EXPECT_FLOAT_EQ(Find(*guide, "claimBtn")->LocalScale().x, 1);
+  const int hints = DataHelper::GetHintCount();
+  Click(Find(*guide, "claimBtn"));
+  StepSeconds(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_AchievementGuide>());
+  // Nothing was reached yet, so the claim grants nothing; the guide still leaves.
+  EXPECT_EQ(DataHelper::GetHintCount(), hints);
+}
+
+TEST_P(PopupLookTest, FirstPictureGuide) {
+  Panel_AchievementGuide::ShowView({});
+  StepSeconds(2.5);
+  Shot("achievement_first_guide");
 }
 
 }  // namespace
