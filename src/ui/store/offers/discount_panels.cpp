@@ -38,6 +38,8 @@ void Discount_ProductPanelComp::ShowUI(const DiscountConfig* config) {
   lb_title->SetText(DataHelper::GetLocalizationText(config->titleKey));
   lb_desc->SetText(DataHelper::GetLocalizationText(config->descKey));
   lb_price->SetText(DataHelper::GetProductShowPrice(config->productId).value_or(""));
+  // TODO: CacheExtension::LoadPicture(windowPicId, NetImageIcon, normal priority) — the offer's picture over the gift
+  //       tile, cleared before the load and after the panel hides.
   const float titleGrowth = Growth(*lb_title, m_titleHeight);
   const float descGrowth = Growth(*lb_desc, m_descHeight);
   const glm::vec2 at = rect_picture->AnchoredPosition();

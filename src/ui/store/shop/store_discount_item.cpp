@@ -40,6 +40,8 @@ void StoreDiscountItem::SetData(const DiscountConfig* config, engine::Ref<StoreW
   lb_desc->SetAlignment(wide ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center,
                         engine::VerticalAlign::Top);
   lb_price->SetText(DataHelper::GetProductShowPrice(m_productId).value_or(""));
+  // TODO: CacheExtension::LoadPicture(shopPicId, NetImageIcon) — the offer's picture, with the loading marker shown
+  //       until it arrives; the block shows its gift tile meanwhile.
   m_endTime = config->endDate;
   m_isCountdown = true;
   m_sinceTick = kTickInterval;
