@@ -13,15 +13,20 @@
 #include "activities/flip_card/flip_card_activity_data.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/sound/sound_manager.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
 #include "desktop/host.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "progress/save/player_data_proxy.h"
+#include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 
 namespace desktop {
 namespace {
@@ -117,6 +122,9 @@ TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheRe
   engine::Status played = Play(driver, script);
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(activity->AllFlipped()) << "every card is face up";
+  engine::Ref<engine::AudioSource> music = Game::SoundManager::Instance()->BGM();
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->IsPlaying()) << "the board plays the activity's own music";
   EXPECT_EQ(activity->tokenCount, 0) << "each flip cost one token";
   EXPECT_FALSE(activity->haveClaimRewardPic);
 
@@ -136,6 +144,13 @@ TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheRe
                shot("flip_board_rewarded") + "drag 324 1000 324 200\nwait 1.5\n" + shot("flip_board_reward_picture"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(activity->haveClaimRewardPic) << "the gift was claimed by its button";
+  EXPECT_TRUE(music->IsPlaying());
+  // Opening a picture destroys the board without hiding it; its music must not play on over the painting.
+  Game::UI::UIManager::Instance()->DestroyWindow<Tessary::UI::Panel_ActvityFlipDetailView>();
+  played = Play(driver, "wait 0.5\n");
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_FALSE(music->IsPlaying());
+  EXPECT_FALSE(music->Clip()) << "the clip is let go with the board";
   EXPECT_TRUE(driver.Run({})) << "no exception while closing";
 }
 

@@ -31,6 +31,8 @@ class GalleryJourneyTest : public testing::Test {
     folder_ = std::filesystem::temp_directory_path() / ("veyrin-gallery-journey-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     options_.data_dir = folder_ / "data";
+    // The flip-card activity's tip would cover the home; these journeys are about other screens.
+    options_.server_config["flip_activity"] = "A";
   }
   void TearDown() override {
     engine::Settings::Clear();

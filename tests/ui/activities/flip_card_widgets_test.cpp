@@ -3,7 +3,11 @@
 #include <string>
 
 #include "activities/flip_card/flip_card_activity_data.h"
+#include "engine/core/time.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
 #include "framework/time/time_span.h"
+#include "ui/activities/flip_card/flip_card_ani_comp.h"
 #include "ui/activities/flip_card/flip_entrance_comp.h"
 #include "ui/activities/flip_card/flip_task_list_comp.h"
 
@@ -50,6 +54,34 @@ TEST(FlipCardWidgetsTest, TheRedDotShowsWhatWaitsForThePlayer) {
   activity.haveClaimRewardPic = true;
   activity.taskArray[1].taskState = State::FinishedWithoutClaim;
   EXPECT_FALSE(FlipEntranceComp::CanShowRedTip(&activity)) << "nothing after the reward";
+}
+
+TEST(FlipCardWidgetsTest, AFlipReportsItsEndOnceWhetherItRunsOutOrIsCutShort) {
+  engine::Time::SetFixedStep(1.0 / 60);
+  engine::Ref<engine::Node> card = engine::Node::Create("card");
+  auto flip = card->AddComponent<UI::FlipCardAniComp>();
+  flip->rect_front = engine::Node::Create("front", card);
+  flip->rect_back = engine::Node::Create("back", card);
+  flip->SetState(UI::FlipCardAniComp::CardState::Front);
+  EXPECT_EQ(flip->rect_back->SiblingIndex(), 1) << "the hidden face is drawn last";
+
+  int ended = 0;
+  flip->DoFilpCard(UI::FlipCardAniComp::CardState::Back, [&ended] { ++ended; });
+  EXPECT_TRUE(flip->OnAnimation());
+  for (int i = 0; i < 60; ++i) engine::Frame::Run(0);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(flip->OnAnimation());
+  EXPECT_EQ(flip->State(), UI::FlipCardAniComp::CardState::Back);
+  EXPECT_EQ(flip->rect_front->SiblingIndex(), 1) << "the turned-away front is drawn last";
+
+  flip->DoFilpCard(UI::FlipCardAniComp::CardState::Front, [&ended] { ++ended; });
+  engine::Frame::Run(0);
+  flip->KillAllAnimation();
+  EXPECT_EQ(ended, 2) << "a cut flip still reports its end";
+  for (int i = 0; i < 60; ++i) engine::Frame::Run(0);
+  EXPECT_EQ(ended, 2) << "and only once";
+  engine::Destroy(card.Get());
+  engine::Frame::Run(0);
 }
 
 }  // namespace
