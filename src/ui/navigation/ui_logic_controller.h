@@ -5,7 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/object.h"
 #include "framework/singleton/singleton.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace Tessary {
 
@@ -64,6 +69,8 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void ShowNewUnlockpictureTip(bool isInterstitial, Action watchVideoAction);
   /// The unlock animation of the tapped item, then the action.
   void ShowUnlockAniThenDoAct(const std::shared_ptr<PictureItemClickArgs>& args, Action action);
+  /// The list cell of the picture the player tapped, or empty.
+  engine::Ref<engine::Node> ClickedCell() const;
   /// Runs the action three frames later for a picture that still has to be downloaded, at once otherwise.
   void CheckToDelayShowInterstitialAd(const std::string& picName, Action action);
   void SendUnlockPicStatisticser(const std::string& picName, std::string_view status);

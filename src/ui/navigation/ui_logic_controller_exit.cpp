@@ -31,6 +31,7 @@
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/paint/finish/panel_finish_view.h"
@@ -159,9 +160,8 @@ void UILogicController::ExitAfterFinish(bool isWallpaper) {
   engine::Ref<UI::Panel_PaintFinishTransition> transition =
       !isWallpaper && manager ? manager->GetWindow<UI::Panel_PaintFinishTransition>() : nullptr;
   if (transition && transition->IsShown()) {
-    // TODO: IPictureWindowAgent::GetPictureRectTransform of the click's window as the flight's target; without one
-    //       the picture shrinks away into the middle of the screen.
-    transition->PlayPicAnimation({}, [picName] { Instance()->AfterExitSteps(picName); });
+    // Without the cell the picture shrinks away into the middle of the screen.
+    transition->PlayPicAnimation(ClickedCell(), [picName] { Instance()->AfterExitSteps(picName); });
     return;
   }
   AfterExitSteps(picName);
@@ -185,10 +185,8 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
     engine::LogError("Panel_PaintViewTransition 不存在，请检查代码");
     return;
   }
-  // TODO: IPictureWindowAgent::GetPictureRectTransform(picName) of the click's window, the cell to land in; until
-  //       the library lists its cells the picture shrinks into the centre.
-  engine::Ref<engine::Node> cell;
-  transition->PlayPicAnimation(cell, [picName] {
+  // The cell to land in; without one the picture shrinks into the centre.
+  transition->PlayPicAnimation(ClickedCell(), [picName] {
     UILogicController* self = Instance();
     if (!self) return;
     self->ShowExitInterstitial(picName, ExitPaintViewReasonType::ClickExit);
@@ -197,6 +195,12 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
     CheckToShowPopWindowCtrl::Instance()->CheckToShowSamplingSurvery(picName);
     self->m_pictureItemClickArgs.reset();
   });
+}
+
+engine::Ref<engine::Node> UILogicController::ClickedCell() const {
+  if (!m_pictureItemClickArgs) return {};
+  UI::IPictureWindowAgent* agent = UI::IPictureWindowAgent::From(m_pictureItemClickArgs->IPictureWindow);
+  return agent ? agent->GetPictureRectTransform(m_pictureItemClickArgs->picName) : engine::Ref<engine::Node>();
 }
 
 void UILogicController::ReturnToOrigin() {

@@ -85,6 +85,28 @@ TEST_F(DetailTest, WithoutAListThePictureGrowsFromThreeQuartersAndCloseWaitsForT
   EXPECT_FALSE(detail->IsShown());
 }
 
+TEST_F(DetailTest, FromAListThePictureStartsAtItsCellsSizeOnScreenAndTheCellWaitsHidden) {
+  engine::Ref<engine::Node> holder = engine::Node::Create("list", root->Child(0));
+  engine::Ref<CellListWindow> list = holder->AddComponent<CellListWindow>();
+  list->shownPicture = "pic_a";
+  list->cell = engine::Node::Create("cell", holder);
+  list->cell->SetSizeDelta({300, 300});
+  list->cell->SetLocalScale({1, 1, 0.5f});  // The row is drawn at half size.
+  Game::UI::UIWindowContextData data;
+  data.Add(Panel_PaintDetail::kPicNameKey, std::string("pic_a"));
+  data.Add(Panel_PaintDetail::kViewTypeKey, PicViewType::Gallery);
+  data.Add(Panel_PaintDetail::kNewComeItemKey, engine::Ref<engine::Component>(list));
+  engine::Ref<Panel_PaintDetail> detail = Manager().ShowWindow<Panel_PaintDetail>(std::move(data));
+  ASSERT_TRUE(detail);
+  const engine::Ref<engine::Node> picture = Find(*detail, "picturePanel");
+  const engine::Ref<engine::Node> content = Find(*detail, "pictureRT");
+  EXPECT_NEAR(picture->Size().x * picture->LocalScale().x * content->LocalScale().x, 150, 0.01f);
+  EXPECT_FALSE(list->cell->ActiveSelf()) << "the picture stands in for its cell while it flies";
+  StepSeconds(1.2);
+  EXPECT_NEAR(picture->LocalScale().x, 1.f, 1e-4);
+  EXPECT_TRUE(list->cell->ActiveSelf());
+}
+
 TEST_F(DetailTest, TheOldLayoutShowsDeleteOnlyFromMyWorksAndAnUnfinishedPictureContinues) {
   engine::Ref<Panel_PaintDetail> detail = Open("pic_a", PicViewType::Gallery);
   StepSeconds(1.2);

@@ -108,6 +108,41 @@ TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
   EXPECT_FALSE(Shown(*page, "deleteBtn"));
 }
 
+TEST_F(JigsawTest, FromAListTheGridGrowsOutOfItsCellAndShrinksBackIntoIt) {
+  catalogue->AddJigsaw("duo", 2);
+  MarkFinished("duo_0");
+  engine::Ref<engine::Node> holder = engine::Node::Create("list", root->Child(0));
+  engine::Ref<CellListWindow> list = holder->AddComponent<CellListWindow>();
+  list->shownPicture = "duo_0";
+  list->cell = engine::Node::Create("cell", holder);
+  list->cell->SetSizeDelta({300, 300});
+  list->cell->SetLocalScale({1, 1, 0.5f});  // The row is drawn at half size.
+  auto click = std::make_shared<PictureItemClickArgs>();
+  click->picName = "duo_0";
+  click->viewType = PicViewType::Gallery;
+  click->IPictureWindow = engine::Ref<engine::Component>(list);
+  Panel_JigsawFinish::ShowView("duo_0", false, click, {}, click->IPictureWindow);
+  engine::Ref<Panel_JigsawFinish> page = Manager().GetWindow<Panel_JigsawFinish>();
+  ASSERT_TRUE(page);
+  const engine::Ref<engine::Node> frame = Find(*page, "pictureRt");
+  ASSERT_GT(frame->Size().x, 0.f);
+  EXPECT_NEAR(frame->Size().x * frame->LocalScale().x, 150, 0.5f) << "the cell's size on screen";
+  EXPECT_FALSE(list->cell->ActiveSelf());
+  StepSeconds(0.6);
+  EXPECT_NEAR(frame->LocalScale().x, 1.f, 1e-4);
+  EXPECT_NEAR(frame->AnchoredPosition().x, 0.f, 1e-3);
+  EXPECT_TRUE(list->cell->ActiveSelf());
+
+  Click(Find(*page, "closeBtn"));
+  Step(2);
+  EXPECT_FALSE(list->cell->ActiveSelf()) << "hidden while the grid flies back";
+  StepSeconds(0.75);
+  EXPECT_LT(frame->Size().x * frame->LocalScale().x, 200) << "nearly down to the cell";
+  StepSeconds(0.5);
+  EXPECT_TRUE(list->cell->ActiveSelf());
+  EXPECT_FALSE(page->IsShown());
+}
+
 TEST_F(JigsawTest, APictureWithoutASetStillOpensAndCloses) {
   engine::Ref<Panel_JigsawFinish> page = Open("lonely", true, PicViewType::Gallery);
   ASSERT_TRUE(page);
