@@ -174,7 +174,8 @@ void TextureRoomFinder::FinderThread::StartRun(GridFlag* gridFlag, int32_t width
 
 bool TextureRoomFinder::FinderThread::IsFinish() const {
   std::lock_guard lock(finishLock_);
-  return finish_;
+  // A worker that has stopped running (the game is quitting) has nothing left to do, so nobody waits for it.
+  return finish_ || !run_;
 }
 
 void TextureRoomFinder::FinderThread::ForceStop() { forceStop_ = true; }
@@ -185,6 +186,7 @@ void TextureRoomFinder::FinderThread::StopRun() {
     run_ = false;
   }
   wake_.notify_one();
+  roomFinder_.NotifyFinished();
 }
 
 void TextureRoomFinder::FinderThread::Clear() {
