@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
@@ -95,6 +96,9 @@ TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
   Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
   ASSERT_NE(gallery, nullptr);
   EXPECT_EQ(gallery->CurClassId(), 0);
+  ASSERT_TRUE(Tessary::StatisticsHelper_New::galleryClassName);
+  EXPECT_EQ(Tessary::StatisticsHelper_New::galleryClassName(), std::optional<std::string>("All"))
+      << "the picture funnel names the category in view";
   auto* page = dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
   ASSERT_NE(page, nullptr);
   EXPECT_NEAR(page->List()->ContentPosition().y, left->contentPos.y, 1) << "back where it was left";

@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "framework/util/y_tools.h"
 #include "support/test_sdk.h"
+#include "ui/home/shell/cell_list_window.h"
 #include "ui/navigation/qv_tools.h"
 #include "ui/navigation/ui_logic_controller.h"
 
@@ -111,6 +112,23 @@ TEST_F(NavigationTest, TheUnlockAnimationOfAWindowWithoutItsComponentStillEnters
   bool entered = false;
   navigation.ShowUnlockAniThenDoAct(args, [&entered] { entered = true; });
   EXPECT_TRUE(entered);
+}
+
+TEST_F(NavigationTest, TheWayBackLandsInTheCellThatWasTapped) {
+  UILogicController& navigation = *UILogicController::Instance();
+  engine::Ref<engine::Node> gallery = engine::Node::Create("gallery");
+  engine::Ref<UI::CellListWindow> list = gallery->AddComponent<UI::CellListWindow>();
+  list->shownPicture = "pic_open";
+  list->cell = engine::Node::Create("cell", gallery);
+  auto args = std::make_shared<PictureItemClickArgs>();
+  args->picName = "pic_open";
+  args->IPictureWindow = engine::Ref<engine::Component>(list);
+  UIBridge::onPictureItemClick(args);
+  EXPECT_EQ(navigation.ClickedCell(), list->cell);
+  list->shownPicture = "pic_other";  // The list has scrolled the cell away.
+  EXPECT_FALSE(navigation.ClickedCell());
+  Tap("pic_open");  // From a window that lists no cells.
+  EXPECT_FALSE(navigation.ClickedCell());
 }
 
 TEST_F(NavigationTest, TheDetailPageDeletesAndRepaintsThroughTheirEvents) {

@@ -2,15 +2,19 @@
 
 #include <vector>
 
+#include "common/events/game_response_iap.h"
+#include "common/events/payloads/iap_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "data/records/prop_types.h"
 #include "engine/ui/button.h"
 #include "framework/ui/scale_button.h"
 #include "paint_screen_fixture.h"
+#include "progress/purchases/purchase_data_proxy.h"
 #include "ui/paint/bucket_tool.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/panel_paint_view_transition.h"
@@ -175,6 +179,20 @@ TEST_F(PaintScreenJourneyTest, HintAndBucketFromStockByTaps) {
                              std::chrono::seconds(20)));
   Seconds(1);
   EXPECT_EQ(DataHelper::GetBucketCount(), buckets - 1) << "paid once the fill succeeded";
+}
+
+TEST_F(PaintScreenJourneyTest, TheToolsShowThePremiumBadgeOnceTheSubscriptionQueryHasAnswered) {
+  Open(Tiles(3, 2, 40, 3));
+  const auto shown = [&](std::string_view name) {
+    engine::Ref<engine::Node> node = screen->GetNode().FindDescendant(name);
+    return node && node->ActiveSelf();
+  };
+  ASSERT_FALSE(shown("bucket_vip"));
+  FD::DataManager::Instance()->purchaseDataProxy()->UnlockUnlimitedhints();
+  ASSERT_FALSE(shown("bucket_vip")) << "nothing has told the tools yet";
+  GameResponse::Iap::onAfterFinishQuerySubscribe(std::make_shared<FinishQuerySubscribeArgs>());
+  for (const char* badge : {"bucket_vip", "hint_vip"}) EXPECT_TRUE(shown(badge)) << badge;
+  for (const char* count : {"bucket_count_holder", "hint_count_holder"}) EXPECT_FALSE(shown(count)) << count;
 }
 
 TEST_F(PaintScreenJourneyTest, AHintWithNoStockIsPaidWithAVideoToken) {

@@ -8,25 +8,10 @@
 #include "data/paths/path_define.h"
 #include "engine/core/settings.h"
 #include "engine/io/image.h"
-#include "engine/scene/component.h"
-#include "engine/scene/node.h"
-#include "ui/home/shell/i_picture_window_agent.h"
+#include "ui/home/shell/cell_list_window.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
 
 namespace Tessary::UI {
-
-/// A list window with one picture's cell on screen, for the pages that fly out of a cell and back into it.
-class CellListWindow final : public engine::Component, public IPictureWindowAgent {
- public:
-  engine::Ref<engine::Node> GetPictureRectTransform(const std::string& picName) override {
-    return picName == shownPicture ? cell : engine::Ref<engine::Node>();
-  }
-  PicViewType GetPicViewType() const override { return PicViewType::Gallery; }
-  engine::Ref<CoinPriceComponent> GetADUnlockComponent(const std::string&) override { return {}; }
-
-  std::string shownPicture;
-  engine::Ref<engine::Node> cell;
-};
 
 /// A data folder of the test's own, and finished pictures' painted images in it.
 inline std::string UseScratchDataDir() {
