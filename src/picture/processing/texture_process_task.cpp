@@ -279,6 +279,11 @@ void TextureProcessTask::RunConfigMode() {
                     extrudeRoomOutline_);
   }
   finder.WaitForAllFinish();
+  if (finder.HasQuit()) {
+    // The game is quitting: the workers stopped before the job was done, and nothing will use this picture.
+    Fail("the game quit during the region search");
+    return;
+  }
   finder.GetResult(rooms_);
   finder.ClearAll();
   {

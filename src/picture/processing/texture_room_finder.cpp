@@ -128,6 +128,7 @@ void TextureRoomFinder::ForceStopAll() {
 }
 
 void TextureRoomFinder::OnGameQuit() {
+  m_Quit = true;
   for (const auto& worker : m_FinderThreadList) {
     worker->ForceStop();
     worker->StopRun();

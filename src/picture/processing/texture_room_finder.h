@@ -57,6 +57,8 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   int GetThreadCount() const { return static_cast<int>(m_FinderThreadList.size()); }
   /// Ends the workers' loops; the game manager calls it when the game quits.
   void OnGameQuit();
+  /// Whether the game is quitting: the workers have stopped and a job's results are incomplete.
+  bool HasQuit() const { return m_Quit; }
 
   class FinderThread;
 
@@ -79,6 +81,7 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   const RoomAreaData* m_RoomAreaData = nullptr;
   std::unordered_map<int32_t, const RoomAreaRawData*> m_RoomAreaIndex;
   std::atomic<int64_t> m_RunAllowance = 0;
+  std::atomic<bool> m_Quit = false;
   std::mutex m_FinishedLock;
   std::condition_variable m_FinishedChanged;
 };
