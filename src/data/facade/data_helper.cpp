@@ -11,6 +11,7 @@
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
 #include "common/time/time_manager.h"
+#include "common/util/game_util.h"
 #include "data/caches/data_cache_manager.h"
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
@@ -23,11 +24,14 @@
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "data/records/player_save_data.h"
+#include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
+#include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/catalogue/picture_catalogue.h"
@@ -41,6 +45,16 @@
 
 namespace Tessary {
 namespace {
+
+// The bottom banner ad: 50 dp high; a pad gives it 15 % of the canvas, and a ratio past a fifth is a bad answer.
+constexpr float kAdBannerDp = 50;
+constexpr float kAdBannerPixelScale = 1.125f;
+constexpr float kAdBannerMargin = 30;
+constexpr float kDefaultAdBannerRatio = 0.0625f;
+constexpr float kMaxAdBannerRatio = 0.2f;
+constexpr float kPadAdBannerMinHeight = 50;
+constexpr float kPadAdBannerShare = 0.15f;
+constexpr float kPadHomeIndicatorExtra = 50;
 
 FD::DataManager* Manager() { return FD::DataManager::InstanceNotAutoCreate().Get(); }
 
@@ -577,6 +591,45 @@ bool DataHelper::IsEventDefaultUseFacebook() {
   if (!Manager()) return true;
   if (Player()->HasCollectedEvent()) return true;  // A player who collected an event keeps the social page.
   return GetCurrentLanguage() != engine::SystemLanguage::ChineseSimplified;
+}
+
+float DataHelper::GetPadAdBannerHeight() {
+  return std::max(kPadAdBannerMinHeight, kPadAdBannerShare * GameUtil::GetUICanvasSize().y);
+}
+
+float DataHelper::GetAdBannerHeight() {
+  const float canvasHeight = GameUtil::GetUICanvasSize().y;
+  const float screenHeight = engine::Screen::Height();
+  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  if (const int reported = sdk ? sdk->GetADBannerHeight() : -1; reported > 0 && screenHeight > 0) {
+    float height = canvasHeight * static_cast<float>(reported) * kAdBannerPixelScale / screenHeight;
+    if (GameUtil::IsIPadWithoutPhysicalHomeButton()) height += kPadHomeIndicatorExtra;
+    return height;
+  }
+  if (GameUtil::IsIPad()) return GetPadAdBannerHeight();
+  float ratio = kDefaultAdBannerRatio;
+  switch (engine::Device::Platform()) {
+    case engine::RuntimePlatform::IPhonePlayer: {
+      const float points = GameUtil::GetIOSDevicePT().y;
+      ratio = points > 0 ? kAdBannerDp / points : 0;
+      break;
+    }
+    case engine::RuntimePlatform::Android: {
+      const int pixels = sdk ? sdk->GetPXByDP(static_cast<int>(kAdBannerDp)) : -1;
+      ratio = pixels > 0 && screenHeight > 0 ? static_cast<float>(pixels) / screenHeight : 0;
+      break;
+    }
+    case engine::RuntimePlatform::Other:
+      break;
+  }
+  if (ratio > kMaxAdBannerRatio) {
+    engine::LogError("GetAdBannerHeight error: {} over max adbanner heightRatio,use 0.2f instead ", ratio);
+    ratio = kMaxAdBannerRatio;
+  } else if (ratio <= 0) {
+    engine::LogError("GetAdBannerHeight error: use default adbanner heightRatio {}", ratio);
+    ratio = kDefaultAdBannerRatio;
+  }
+  return canvasHeight * ratio + kAdBannerMargin;
 }
 
 }  // namespace Tessary

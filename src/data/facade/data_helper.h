@@ -120,6 +120,10 @@ class DataHelper {
   static bool IsSuperVip() { return HasUnlimitedhints(); }
   static bool IsVipOrSuperVip();
 
+  // The bottom banner ad's place, in canvas units.
+  static float GetPadAdBannerHeight();
+  static float GetAdBannerHeight();
+
   // Products and prices, from the purchase manager; none or 0 while it does not exist.
   static std::optional<std::string> GetProductShowPrice(ProductName productName);
   static std::optional<std::string> GetProductShowPrice(std::string_view productId);

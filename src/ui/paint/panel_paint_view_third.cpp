@@ -185,7 +185,7 @@ void Panel_PaintView_Third::OnBeforeShow(const Game::UI::UIWindowContextData& sh
 void Panel_PaintView_Third::AdjustBottomPanel() {
   float height = m_originHeight_bottomPanel + m_offsetY_bottomPanel;
   if (!DataHelper::HasRemoveAds(RemoveAdType::Banner)) {
-    const float banner = 0;  // TODO: DataHelper::GetAdBannerHeight, once the banner layer reports it.
+    const float banner = DataHelper::GetAdBannerHeight();
     engine::LogInfo("adbanner height={}", banner);
     height += banner;
   }
