@@ -87,7 +87,9 @@ engine::Routine AwayWithSheetRoutine(Side side, double seconds, SandboxSheet she
   SandboxChoice choice = std::make_shared<std::optional<std::string>>();
   engine::Ref<engine::Node> screen = SandboxScreen::ShowSheet(sheet, choice, seconds);
   const double end = engine::Time::RealtimeSinceStartup() + seconds;
-  co_await engine::WaitUntil([choice, end] { return *choice || engine::Time::RealtimeSinceStartup() >= end; });
+  // Named, so that a wait that is over at once does not release its captured choice twice.
+  engine::WaitUntil chosen([choice, end] { return *choice || engine::Time::RealtimeSinceStartup() >= end; });
+  co_await chosen;
   SandboxScreen::Close(screen);
   ComeBack(side);
   const std::string outcome = choice->value_or(scripted);

@@ -25,7 +25,9 @@ engine::Routine ShowMessageBoxRoutine(SandboxSheet sheet) {
   engine::Ref<engine::Node> screen = SandboxScreen::ShowSheet(sheet, choice, kMessageBoxSeconds);
   if (!screen) co_return;
   const double end = engine::Time::RealtimeSinceStartup() + kMessageBoxSeconds;
-  co_await engine::WaitUntil([choice, end] { return *choice || engine::Time::RealtimeSinceStartup() >= end; });
+  // Named, so that a wait that is over at once does not release its captured choice twice.
+  engine::WaitUntil chosen([choice, end] { return *choice || engine::Time::RealtimeSinceStartup() >= end; });
+  co_await chosen;
   SandboxScreen::Close(screen);
 }
 
