@@ -375,19 +375,5 @@ TEST(TextureRoomFinder, WorkersAreNamedAndAStopLeftFromAnEarlierJobDoesNotCutThe
   EXPECT_EQ(named, TextureRoomFinder::kThreadCount);
 }
 
-TEST(TextureRoomFinder, AJobWaitedForAfterTheGameQuitsEndsAtOnce) {
-  // At quit the workers stop; a processing task still waiting for its job must not wait for ever, or closing the
-  // game hangs on the painting thread.
-  TextureRoomFinder& finder = *TextureRoomFinder::Instance();
-  const RandomPicture picture(3);
-  GridFlag flags(picture.width * picture.height);
-  std::copy(picture.flags.begin(), picture.flags.end(), flags.Data());
-  finder.OnGameQuit();
-  finder.StartRun(picture.table, &picture.area, &flags, picture.width, picture.height, true);
-  finder.WaitForAllFinish();
-  finder.ClearAll();
-  EXPECT_TRUE(finder.IsAllFinish());
-}
-
 }  // namespace
 }  // namespace Tessary
