@@ -4,6 +4,8 @@
 #include "data/facade/data_helper.h"
 #include "device_fixture.h"
 #include "net/api/net_load_response_type.h"
+#include "net/manager/net_data_helper.h"
+#include "net/manager/net_data_manager.h"
 #include "net/records/temp_picture_records.h"
 
 namespace Tessary {
@@ -75,8 +77,12 @@ TEST_F(DeviceTest, TheDailyAnswerQueuesThePicturesOfTheDayAfter) {
   EXPECT_TRUE(preload->IsRunning());
   Advance(10.5);  // the routine asks for tomorrow's list after its first wait
   const YTime::DateTime tomorrow = DataHelper::GetDate().AddDays(1);
+  NetDataManager::Instance();
+  NetDataHelper::AddPreloadPictureInfo("half", tomorrow, true, false);
+  NetDataHelper::AddPreloadPictureInfo("whole", tomorrow, true, true);
   auto answer = std::make_shared<FinishLoadDailyPictureListArgs>();
-  for (const auto& [name, date] : {std::pair{"today", tomorrow.AddDays(-1)}, std::pair{"next", tomorrow}}) {
+  for (const auto& [name, date] : {std::pair{"today", tomorrow.AddDays(-1)}, std::pair{"next", tomorrow},
+                                   std::pair{"half", tomorrow}, std::pair{"whole", tomorrow}}) {
     TempData_DailyPicture picture;
     picture.picName = name;
     picture.picUnlockDate = date;
@@ -86,14 +92,19 @@ TEST_F(DeviceTest, TheDailyAnswerQueuesThePicturesOfTheDayAfter) {
   EXPECT_TRUE(preload->Queue().empty()) << "a failed answer is ignored";
   EXPECT_FALSE(preload->isFinishRequest());
   preload->OnDailyPictureList(NetLoadResponseType::Success, answer);
-  ASSERT_EQ(preload->Queue().size(), 1u);
+  ASSERT_EQ(preload->Queue().size(), 2u) << "a picture preloaded whole is left out";
   EXPECT_EQ(preload->Queue().front()->picName, "next");
+  EXPECT_FALSE(preload->Queue().front()->isFinishLoadThumbnail);
+  EXPECT_EQ(preload->Queue().back()->picName, "half");
+  EXPECT_TRUE(preload->Queue().back()->isFinishLoadThumbnail) << "only its picture file is still to fetch";
+  EXPECT_FALSE(preload->Queue().back()->isFinishLoadNpic);
+  EXPECT_TRUE(NetDataHelper::GetDailyPictureData("next")) << "the answer's pictures are known to the daily store";
   EXPECT_TRUE(preload->isFinishRequest());
 
   sdk->freeStorage = 10 * kMiB;
   preload->StopLoad();
   EXPECT_FALSE(preload->IsRunning());
-  EXPECT_EQ(preload->Queue().size(), 1u) << "the queue waits for the next start";
+  EXPECT_EQ(preload->Queue().size(), 2u) << "the queue waits for the next start";
 }
 
 }  // namespace

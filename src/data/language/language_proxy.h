@@ -9,6 +9,8 @@
 #include "data/proxies/data_proxy.h"
 #include "data/records/language_save_data.h"
 #include "engine/core/device.h"
+#include "engine/core/routine.h"
+#include "net/api/net_load_response_type.h"
 
 namespace Tessary {
 struct FinishLoadLanguageConfigArgs;
@@ -45,7 +47,9 @@ class LanguageProxy final : public DataProxy {
 
  private:
   void LoadBuiltinLanguageDic();
+  /// Asks for the server table of the device's language until the server answers, once a run.
   void RequestLanguageConfig();
+  engine::Routine RequestUntilAnswered(engine::SystemLanguage language, std::string version, bool force);
   void OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args);
   static std::optional<std::string> Lookup(const std::map<std::string, NetLanguageData>& tables,
                                            const std::string& language, std::string_view key);
@@ -53,6 +57,9 @@ class LanguageProxy final : public DataProxy {
   std::map<std::string, NetLanguageData> m_BuiltinLanguageDic;
   LanguageSaveData m_SaveData;
   engine::SystemLanguage m_CurrentLanguate = engine::SystemLanguage::English;
+  engine::RoutineHandle m_requestRoutine;
+  bool m_requestLoading = false;
+  NetLoadResponseType m_requestResult = NetLoadResponseType::None;
 };
 
 }  // namespace Tessary::FD
