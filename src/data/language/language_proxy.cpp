@@ -10,7 +10,7 @@
 #include "framework/json/json_helper.h"
 #include "framework/json/json_value.h"
 #include "net/api/net_config_data_loader.h"
-#include "net/api/net_load_response_type.h"
+#include "net/api/request_until_answered.h"
 #include "net/records/temp_config_records.h"
 
 namespace Tessary::FD {
@@ -113,29 +113,13 @@ void LanguageProxy::RequestLanguageConfig() {
   auto stored = m_SaveData.languageDic.find(LanguageName(language));
   if (stored != m_SaveData.languageDic.end() && !stored->second.dic.empty()) version = stored->second.languageVersion;
   const bool force = version == "-1";
-  m_requestRoutine = engine::Routines::Start(RequestUntilAnswered(language, std::move(version), force),
-                                             engine::Ref<engine::Object>(this));
-}
-
-engine::Routine LanguageProxy::RequestUntilAnswered(engine::SystemLanguage language, std::string version, bool force) {
-  for (;;) {
-    m_requestLoading = true;
+  RepeatedRequest ask = [this, language, version, force](std::function<void(NetLoadResponseType)> answer) {
     NetConfigDataLoader::Instance()->RequestLanguageConfig(
-        language, version, force, NetConfigDataLoader::ResultCallback(this, [this](NetLoadResponseType result) {
-          m_requestLoading = false;
-          m_requestResult = result;
-        }));
-    engine::WaitUntil answered = engine::WaitWhile([this] { return m_requestLoading; });
-    co_await answered;
-    if (m_requestResult == NetLoadResponseType::Success) co_return;
-    if (m_requestResult == NetLoadResponseType::NoNetwork) {
-      engine::LogWarning("Language请求失败，没有网络，5秒后重试");
-      co_await engine::Seconds(kRetryNoNetworkSeconds);
-    } else {
-      engine::LogWarning("Language请求失败，30秒后重试, reason = {}", NetLoadResponseTypeName(m_requestResult));
-      co_await engine::Seconds(kRetryFailedSeconds);
-    }
-  }
+        language, version, force, NetConfigDataLoader::ResultCallback(this, std::move(answer)));
+  };
+  m_requestRoutine = engine::Routines::Start(RequestUntilAnswered("Language", engine::Seconds(kRetryNoNetworkSeconds),
+                                                                  engine::Seconds(kRetryFailedSeconds), ask),
+                                             engine::Ref<engine::Object>(this));
 }
 
 void LanguageProxy::OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args) {

@@ -10,7 +10,6 @@
 #include "data/records/language_save_data.h"
 #include "engine/core/device.h"
 #include "engine/core/routine.h"
-#include "net/api/net_load_response_type.h"
 
 namespace Tessary {
 struct FinishLoadLanguageConfigArgs;
@@ -49,7 +48,6 @@ class LanguageProxy final : public DataProxy {
   void LoadBuiltinLanguageDic();
   /// Asks for the server table of the device's language until the server answers, once a run.
   void RequestLanguageConfig();
-  engine::Routine RequestUntilAnswered(engine::SystemLanguage language, std::string version, bool force);
   void OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args);
   static std::optional<std::string> Lookup(const std::map<std::string, NetLanguageData>& tables,
                                            const std::string& language, std::string_view key);
@@ -58,8 +56,6 @@ class LanguageProxy final : public DataProxy {
   LanguageSaveData m_SaveData;
   engine::SystemLanguage m_CurrentLanguate = engine::SystemLanguage::English;
   engine::RoutineHandle m_requestRoutine;
-  bool m_requestLoading = false;
-  NetLoadResponseType m_requestResult = NetLoadResponseType::None;
 };
 
 }  // namespace Tessary::FD
