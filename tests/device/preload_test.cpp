@@ -46,8 +46,16 @@ TEST_F(DeviceTest, TheSlotFetchesTheMissingPartsInTurnWhileItMay) {
   EXPECT_EQ(downloads.started, std::vector<std::string>{"npic p1"}) << "only the missing part, once";
   // Stopping lets the running part finish and be recorded.
   slot->SetCanLoad(false);
+  Advance(0.5);
   downloads.pending[0](true);
   EXPECT_EQ(done, std::vector<std::string>{"p1"});
+  ASSERT_EQ(sdk->events.size(), 2u) << "the start and the success are reported";
+  for (const char* part : {"\"e_object\":\"p1\"", "\"e_type\":\"npic\"", "\"e_scenes\":\"Daily\""}) {
+    EXPECT_NE(sdk->events[1].find(part), std::string::npos) << sdk->events[1];
+  }
+  EXPECT_NE(sdk->events[0].find("\"e_action\":\"pre_load_start\""), std::string::npos) << sdk->events[0];
+  EXPECT_NE(sdk->events[1].find("\"e_action\":\"pre_load_success\""), std::string::npos) << sdk->events[1];
+  EXPECT_EQ(sdk->events[1].find("\"e_number\":0"), std::string::npos) << "the time it took";
   EXPECT_TRUE(slot->isFree());
   EXPECT_TRUE(slot->isFinish());
 
