@@ -254,7 +254,8 @@ void NormalListPictureItem::OnPointerUpUnlock() {
 }
 
 void NormalListPictureItem::RecycleItem() {
-  if (engine::RawImage* image = rawImage.Get()) image->SetTexture(engine::Ref<engine::Texture>());
+  // Through the agent, so the cache may release the thumbnail and a load still running stops.
+  CacheExtension::SetTexture(rawImage, {});
 }
 
 engine::Ref<engine::Node> NormalListPictureItem::GetPictureRectTransform() {

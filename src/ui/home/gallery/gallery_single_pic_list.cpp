@@ -191,7 +191,7 @@ void GallerySinglePicList::OnRefreshData(int /*index*/, const std::any& data) {
     GameMainWindow* home = GameMainWindow::instance.Get();
     list->set_baseItemSize(
         ScrollViewItemSizeUtil::Get_Real_OneListItemSize(1, false, false, IsWallPaperClass(), listAdapt));
-    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetListTopInset())) : 0);
+    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetTopRectHeight())) : 0);
     list->set_paddingBottom(home ? static_cast<int>(std::ceil(home->GetBottomMenuHeight())) : 0);
     const int side = static_cast<int>(ScrollViewItemSizeUtil::GetListPaddingSizeX(listAdapt));
     list->set_paddingLeft(side);
