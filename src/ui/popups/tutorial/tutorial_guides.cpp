@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "ui/popups/settings/panel_game_setting.h"
 
 namespace Tessary::UI {
 namespace {
@@ -63,11 +64,7 @@ void Guide_AccountBtn::OnBeforeShow(const Game::UI::UIWindowContextData& showDat
 
 void Guide_AccountBtn::SetStages() {
   AddStep(
-      {}, kTarget, GuideType::EnForce,
-      [] {
-        // TODO: Panel_GameSetting::OnAccountInfoLoginClick — opens the sign-in choice.
-      },
-      true);
+      {}, kTarget, GuideType::EnForce, [] { Panel_GameSetting::OnAccountInfoLoginClick(); }, true);
 }
 
 void Guide_AccountBtn::PlacePointer(engine::Node& target) {
@@ -77,7 +74,9 @@ void Guide_AccountBtn::PlacePointer(engine::Node& target) {
 }
 
 void Guide_AccountBtn::Adapt() {
-  // TODO: Panel_GameSetting::GetScaleX_Horizontal — the pointer's width times the settings rows' horizontal scale.
+  if (!rect_switchRoot0) return;
+  rect_switchRoot0->SetSizeWithCurrentAnchors(engine::Axis::Horizontal,
+                                              rect_switchRoot0->Size().x * Panel_GameSetting::GetScaleX_Horizontal());
 }
 
 void Guide_AccountBtn::Bind(engine::Fields& fields) {

@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_image.h"
+#include "ui/popups/account/panel_account_login_choice.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/popups/tutorial/tutorial_guides.h"
 
@@ -60,6 +61,18 @@ TEST_F(TutorialGuidesTest, ATapOnTheEventsTabSwitchesToIt) {
   StepSeconds(1);
   EXPECT_EQ(hearer->pages, std::vector<GameMainPanelType>{GameMainPanelType::Feature});
   EXPECT_FALSE(Manager().IsWindowShown<Guide_ClickEventMenuItem>());
+}
+
+TEST_F(TutorialGuidesTest, ATapOnTheAccountRowOpensTheSignInChoice) {
+  PlaceTarget(Guide_AccountBtn::kTarget);
+  ASSERT_TRUE(Manager().ShowWindow<Guide_AccountBtn>());
+  StepSeconds(1);
+  EXPECT_TRUE(DataHelper::CheckGuideStep(Guide_AccountBtn::kRecordKey));
+  Tap(kCentre);
+  StepSeconds(1);
+  EXPECT_FALSE(Manager().IsWindowShown<Guide_AccountBtn>());
+  EXPECT_TRUE(Manager().IsWindowShown<Panel_AccountLoginChoice>());
+  Manager().HideWindow<Panel_AccountLoginChoice>(false);
 }
 
 TEST_F(TutorialGuidesTest, ATapBesideTheTargetEndsTheGuideWithoutItsAction) {
