@@ -14,6 +14,7 @@
 #include "framework/text/text_format.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/subscribe/sub_store_items.h"
 #include "ui/store/unlock/unlock_tip_rows.h"
 #include "ui/widgets/text/localization_agent.h"
@@ -138,9 +139,9 @@ void Panel_SecondDayIapTip::OnClickButton(engine::Ref<engine::Node> button) {
     };
     UIBridge::onRequestPurchaseProduct(args);
   } else if (button == privacyPolicyBtn) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy
+    Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy();
   } else if (button == termsOfUseBtn) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_TermsService
+    Panel_PrivacyPolicyTipView::OpenUrl_TermsService();
   }
 }
 
