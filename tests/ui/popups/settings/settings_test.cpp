@@ -162,7 +162,8 @@ TEST_F(SettingsTest, TheDeleteAccountRowNeedsIosAndASignedInPlayer) {
 
 TEST_F(SettingsTest, TheAccountBlockInvitesToSignInAndFollowsTheManualSync) {
   engine::Ref<Panel_GameSetting> page = Open();
-  engine::Ref<AccountInfoComponent> block = Find(*page, "accountInfoComponent")->GetComponent<AccountInfoComponent>();
+  // The block carries the name that the account guide looks for.
+  engine::Ref<AccountInfoComponent> block = Find(*page, "SwitchRoot0")->GetComponent<AccountInfoComponent>();
   ASSERT_TRUE(block);
   EXPECT_TRUE(Find(*page, "noLoginPanel")->ActiveSelf());
   EXPECT_FALSE(Find(*page, "LoginedPanel")->ActiveSelf());
