@@ -78,7 +78,10 @@ class TestSdk final : public SDK::SDKManager {
     uploads.push_back(local + " -> " + server);
   }
   void SetInstallTime(int64_t milliseconds) override { installTimes.push_back(milliseconds); }
-  void OpenWebView(const std::string& url, const std::string& title) override { webViews.push_back(title + " " + url); }
+  void OpenWebView(const std::string& url, const std::string& title) override {
+    webViews.push_back(title + " " + url);
+    SDKManager::OpenWebView(url, title);
+  }
   void SetPersonalizedAds(bool flag) override { personalizedAds.push_back(flag); }
   void GetUserInfo(SDK::Callback<const SDK::LoginPlatformResultInfo&> action) override {
     SDK::LoginPlatformResultInfo info;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/activities/flip_card/flip_card_ani_comp.h"
+#include "ui/popups/debug/main_entry.h"
 #include "ui/popups/debug/panel_qv_test.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
@@ -9,9 +10,9 @@ namespace Tessary::UI {
 namespace {
 
 using State = FlipCardAniComp::CardState;
-using QVTestPanelTest = FeedbackTest;
+using DeveloperPanelsTest = FeedbackTest;
 
-TEST_F(QVTestPanelTest, TheButtonsTurnTheCardAndASecondPressEndsAFlipAtOnce) {
+TEST_F(DeveloperPanelsTest, TheFlipBenchTurnsTheCardAndASecondPressEndsAFlipAtOnce) {
   engine::Ref<Panel_QVTest> panel = Manager().ShowWindow<Panel_QVTest>();
   ASSERT_TRUE(panel);
   StepSeconds(1);
@@ -38,6 +39,14 @@ TEST_F(QVTestPanelTest, TheButtonsTurnTheCardAndASecondPressEndsAFlipAtOnce) {
   Manager().ShowWindow<Panel_QVTest>();
   EXPECT_EQ(card->State(), State::Front);
   panel->Hide(false);
+}
+
+TEST_F(DeveloperPanelsTest, TheEmptyShellShowsAndHides) {
+  ASSERT_TRUE(Manager().ShowWindow<MainEntry>());
+  StepSeconds(1);
+  EXPECT_TRUE(Manager().IsWindowShown<MainEntry>());
+  Manager().HideWindow<MainEntry>(false);
+  EXPECT_FALSE(Manager().IsWindowShown<MainEntry>());
 }
 
 TEST_P(PopupLookTest, QVTestPanel) {
