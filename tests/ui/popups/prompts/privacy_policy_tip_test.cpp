@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "engine/core/input.h"
+#include "engine/core/settings.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
@@ -27,6 +31,7 @@ class PrivacyPolicyTipTest : public PopupTest {
     // The native side first: the fixture's services find it at their start.
     sdk = testing::InstallTestSdk();
     PopupTest::SetUp();
+    ASSERT_TRUE(engine::Settings::DeclareText(R"({"web.site_host": {"value": "site.test"}})", "the test"));
   }
   engine::Ref<Tip> Open() {
     Manager().ShowWindow<Tip>();
@@ -77,6 +82,28 @@ TEST_F(PrivacyPolicyTipTest, APressedLinkTurnsPinkUntilReleasedAndAClickOpensIts
   EXPECT_EQ(sdk->webViews,
             (std::vector<std::string>{"Privacy Policy " + Tip::PrivacyUrl(), "Terms of Use " + Tip::TermsUrl()}));
   EXPECT_EQ(sdk->Actions("dlg_terms"), (std::vector<std::string>{"show", "clikc_privacy", "click_terms"}));
+  tip->Hide(false);
+}
+
+TEST_F(PrivacyPolicyTipTest, AFingerOnALinkColoursItUntilLiftedAndOpensItsPage) {
+  engine::Ref<Tip> tip = Open();
+  ASSERT_TRUE(tip);
+  engine::Label& label = LinkLabel(*tip);
+  const engine::TextLayout& layout = label.Layout();
+  const auto box = std::find_if(layout.link_boxes.begin(), layout.link_boxes.end(), [&](const engine::LinkBox& b) {
+    return layout.links[static_cast<size_t>(b.link)] == Tip::LinkKey(Tip::key2);
+  });
+  ASSERT_NE(box, layout.link_boxes.end());
+  const glm::vec3 world =
+      label.GetNode().TransformPoint({box->box.x + box->box.width / 2, box->box.y + box->box.height / 2, 0});
+  const glm::vec2 point = label.GetCanvas()->WorldToScreen(world);
+  engine::Input::FeedMouseButton(engine::MouseButton::Left, true, point);
+  Step(2);
+  EXPECT_NE(label.Text().find("<color=#e454a5>"), std::string::npos) << "pressed";
+  engine::Input::FeedMouseButton(engine::MouseButton::Left, false, point);
+  Step(2);
+  EXPECT_EQ(label.Text().find("<color=#e454a5>"), std::string::npos) << "lifted";
+  EXPECT_EQ(sdk->webViews, std::vector<std::string>{"Privacy Policy " + Tip::PrivacyUrl()});
   tip->Hide(false);
 }
 
