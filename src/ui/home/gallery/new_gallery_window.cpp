@@ -1,5 +1,6 @@
 #include "ui/home/gallery/new_gallery_window.h"
 
+#include "commerce/analytics/statisticser.h"
 #include "ui/home/banner/top_banner.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ void NewGalleryWindow::PanelInit() {
 void NewGalleryWindow::OnPanelInitEnd() { InitEnd(); }
 
 void NewGalleryWindow::InitEnd() {
+  StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::GalleryTopBar,
+                                                   topRect);
   if (TopBanner* banner = topBanner ? topBanner->GetComponent<TopBanner>().Get() : nullptr) banner->Init();
   if (!m_haveAdapt) {
     m_haveAdapt = true;
