@@ -3,14 +3,53 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+
+#include "engine/io/file.h"
+#include "engine/io/image.h"
 
 namespace desktop {
 namespace {
+
+namespace fs = std::filesystem;
+
+/// The coloured reference of a picture, as the content build made it for the server.
+fs::path ColouredReference(const std::string& picture) {
+  return fs::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0/Thumbnails_Colored" /
+         (picture + ".png");
+}
+
+std::optional<engine::Image> ReadImage(const fs::path& file) {
+  auto bytes = engine::ReadFile(file);
+  if (!bytes) return std::nullopt;
+  auto image = engine::DecodeImage(*bytes, file.string());
+  if (!image) return std::nullopt;
+  return std::move(*image);
+}
+
+/// The share of points, on a grid over both images at their own sizes, whose colours lie within 40 of each other;
+/// `flipped` reads `a` upside down.
+double Likeness(const engine::Image& a, const engine::Image& b, bool flipped = false) {
+  constexpr int kGrid = 96;
+  int close = 0;
+  for (int y = 0; y < kGrid; ++y) {
+    for (int x = 0; x < kGrid; ++x) {
+      const int ay = (flipped ? kGrid - 1 - y : y) * a.height / kGrid;
+      const uint8_t* pa = a.Row(ay) + 4 * (x * a.width / kGrid);
+      const uint8_t* pb = b.Row(y * b.height / kGrid) + 4 * (x * b.width / kGrid);
+      const int diff = std::max({std::abs(pa[0] - pb[0]), std::abs(pa[1] - pb[1]), std::abs(pa[2] - pb[2])});
+      close += diff <= 40;
+    }
+  }
+  return static_cast<double>(close) / (kGrid * kGrid);
+}
 
 /// The whole game driven by its scripts, one process a run, on a fresh data folder with its local server: what a new
 /// player does first, and what the next start finds.
@@ -64,11 +103,31 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
       "first", Shot("splash") + kToHome + Shot("home") + "open fox_meadow\nwait-window Panel_PaintView_Third 60\n" +
                    Shot("painting") + "paint all\nwait-window Panel_PlaybackView 30\n" + Shot("replay") +
                    "wait-window Panel_PaintFinish 60\nwait 2\n" + Shot("finish") +
+                   "tap btn_save\nwait 2\ntap-text Share as photo\nwait 5\n" +
                    "tap-text Continue\nwait-window GameMainWindow 30\nwait 2\n" + Shot("home_after") + "windows\n");
   const std::string after = LastWindows(first, "GameMainWindow");
   EXPECT_EQ(after.find("Panel_PaintFinish"), std::string::npos) << "the finish screen has given way to the home:\n"
                                                                 << first;
   EXPECT_EQ(after.find("Panel_PaintView_Third"), std::string::npos) << first;
+
+  // The picture as painted, and as saved to the album, against the picture drawn in colour.
+  const std::optional<engine::Image> reference = ReadImage(ColouredReference("fox_meadow"));
+  const std::optional<engine::Image> painted = ReadImage(folder_ / "data/PicTex/fox_meadow_PH.png");
+  ASSERT_TRUE(reference && painted);
+  EXPECT_GT(Likeness(*painted, *reference), 0.9) << "painted to the end, it is the coloured picture";
+  std::optional<engine::Image> album;
+  for (const auto& entry : fs::directory_iterator(folder_ / "data/companion/album")) album = ReadImage(entry.path());
+  ASSERT_TRUE(album) << "the photo is in the album";
+  EXPECT_GT(Likeness(*album, *reference), 0.8);
+  EXPECT_GT(Likeness(*album, *reference), Likeness(*album, *reference, true) + 0.2) << "and the right way up";
+  if (!shots_.empty()) {
+    for (const auto& [name, image] : {std::pair{"painted", &*painted}, std::pair{"album", &*album}}) {
+      if (auto png = engine::EncodePng(*image)) {
+        (void)engine::WriteFileAtomic(fs::path(shots_) / (std::string("journey_") + name + ".png"),
+                                      std::span<const uint8_t>(*png));
+      }
+    }
+  }
 
   const std::string next = Drive(
       "next", kToHome + "tap menu_Mine\nwait 2\ntap-text Finished\nwait 3\n" + Shot("my_works_finished") + "tree\n");

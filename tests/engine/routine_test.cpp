@@ -40,11 +40,12 @@ Routine Forever(int* counter) {
   }
 }
 
-// A polled wait on a named test, as the header asks of a test that captures a shared pointer. Records how many hold
-// the pointer once the wait is over.
+// A named polled wait, whose test captures a shared pointer, as the header shows. Records how many hold the pointer
+// once the wait is over, while the wait itself is still in scope.
 Routine WaitOnShared(std::shared_ptr<int> shared, bool ready, long* holders) {
   const auto test = [shared, ready] { return ready || *shared > 0; };
-  co_await WaitUntil(test);
+  WaitUntil wait(test);
+  co_await wait;
   *holders = shared.use_count();
 }
 
