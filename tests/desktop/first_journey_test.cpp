@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "engine/io/file.h"
@@ -98,6 +99,26 @@ std::string LastWindows(const std::string& printed, const std::string& marker) {
   return at == std::string::npos ? "" : printed.substr(at);
 }
 
+/// What the painting screen in a printed tree says of the progress: its percentage and the colours it ticks as done.
+std::string PaintingProgress(const std::string& printed) {
+  std::istringstream lines(printed);
+  std::string line, percent, done;
+  bool finished = false;
+  while (std::getline(lines, line)) {
+    if (line.find("Panel_PaintView_Third") == std::string::npos) continue;
+    const size_t quote = line.find(" \"");
+    const std::string text = quote == std::string::npos ? "" : line.substr(quote + 2, line.size() - quote - 3);
+    if (line.find("/finishProgress/bar_percent ") != std::string::npos) percent = text;
+    if (line.find("/palette_content/") == std::string::npos) continue;
+    if (line.find("/img_finish ") != std::string::npos) finished = true;
+    if (line.find("/lb_index ") != std::string::npos) {
+      if (finished) done += " " + text;
+      finished = false;
+    }
+  }
+  return percent + ", done:" + done;
+}
+
 TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItFinished) {
   const std::string first = Drive(
       "first", Shot("splash") + kToHome + Shot("home") + "open fox_meadow\nwait-window Panel_PaintView_Third 60\n" +
@@ -121,7 +142,8 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
   EXPECT_GT(Likeness(*album, *reference), 0.8);
   EXPECT_GT(Likeness(*album, *reference), Likeness(*album, *reference, true) + 0.2) << "and the right way up";
   if (!shots_.empty()) {
-    for (const auto& [name, image] : {std::pair{"painted", &*painted}, std::pair{"album", &*album}}) {
+    for (const auto& [name, image] :
+         {std::pair{"painted", &*painted}, std::pair{"album", static_cast<const engine::Image*>(&*album)}}) {
       if (auto png = engine::EncodePng(*image)) {
         (void)engine::WriteFileAtomic(fs::path(shots_) / (std::string("journey_") + name + ".png"),
                                       std::span<const uint8_t>(*png));
@@ -137,6 +159,19 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
       << "the finished page lists the picture:\n"
       << next.substr(0, 3000);
   EXPECT_EQ(next.find("are kept here"), std::string::npos) << "the finished page is not empty";
+}
+
+TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart) {
+  const std::string left =
+      Drive("left", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 60\npaint 12\nwait 2\n" +
+                        Shot("half_left") + "tree\nback\nwait-window GameMainWindow 30\nwait 2\n");
+  const std::string resumed =
+      Drive("resumed", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 60\nwait 10\n" +
+                           Shot("half_resumed") + "tree\n");
+  const std::string before = PaintingProgress(left);
+  EXPECT_NE(before.rfind("0%", 0), 0u) << before << ": twelve regions are some way on";
+  EXPECT_NE(before.find("done: "), std::string::npos) << before << ": the sky's colours are done";
+  EXPECT_EQ(PaintingProgress(resumed), before);
 }
 
 TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndListsThePictureOpenedBefore) {
