@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "desktop/video_frames.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
 
@@ -125,6 +127,7 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
                    Shot("painting") + "paint all\nwait-window Panel_PlaybackView 30\n" + Shot("replay") +
                    "wait-window Panel_PaintFinish 60\nwait 2\n" + Shot("finish") +
                    "tap btn_save\nwait 2\ntap-text Share as photo\nwait 5\n" +
+                   "tap btn_save\nwait 2\ntap-text Share as video\nwait 30\n" +
                    "tap-text Continue\nwait-window GameMainWindow 30\nwait 2\n" + Shot("home_after") + "windows\n");
   const std::string after = LastWindows(first, "GameMainWindow");
   EXPECT_EQ(after.find("Panel_PaintFinish"), std::string::npos) << "the finish screen has given way to the home:\n"
@@ -137,13 +140,36 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
   ASSERT_TRUE(reference && painted);
   EXPECT_GT(Likeness(*painted, *reference), 0.9) << "painted to the end, it is the coloured picture";
   std::optional<engine::Image> album;
-  for (const auto& entry : fs::directory_iterator(folder_ / "data/companion/album")) album = ReadImage(entry.path());
+  fs::path video;
+  for (const auto& entry : fs::directory_iterator(folder_ / "data/companion/album")) {
+    if (entry.path().extension() == ".mp4") {
+      video = entry.path();
+    } else {
+      album = ReadImage(entry.path());
+    }
+  }
   ASSERT_TRUE(album) << "the photo is in the album";
   EXPECT_GT(Likeness(*album, *reference), 0.8);
   EXPECT_GT(Likeness(*album, *reference), Likeness(*album, *reference, true) + 0.2) << "and the right way up";
+  // The video in the album plays the replay: its second frame is the empty picture, its last the finished one.
+  ASSERT_FALSE(video.empty()) << "the video is in the album";
+  std::optional<engine::Image> second, last;
+  int count = 0;
+  desktop_test::ForEachLumaFrame(video, [&](const engine::Image& luma) {
+    if (count++ == 1) second = luma;
+    last = luma;
+  });
+  ASSERT_TRUE(second && last) << count << " frames";
+  const auto mean = [](const engine::Image& luma) {
+    return std::accumulate(luma.pixels.begin(), luma.pixels.end(), 0.0) / static_cast<double>(luma.pixels.size());
+  };
+  EXPECT_GT(count, 30) << "the replay is more than a still";
+  EXPECT_GT(mean(*second), 210) << "the second frame is the empty picture, paper and lines";
+  EXPECT_LT(mean(*last), mean(*second) - 25) << "the last is the finished one";
   if (!shots_.empty()) {
-    for (const auto& [name, image] :
-         {std::pair{"painted", &*painted}, std::pair{"album", static_cast<const engine::Image*>(&*album)}}) {
+    const std::pair<const char*, const engine::Image*> looks[] = {
+        {"painted", &*painted}, {"album", &*album}, {"video_second_frame", &*second}, {"video_last_frame", &*last}};
+    for (const auto& [name, image] : looks) {
       if (auto png = engine::EncodePng(*image)) {
         (void)engine::WriteFileAtomic(fs::path(shots_) / (std::string("journey_") + name + ".png"),
                                       std::span<const uint8_t>(*png));

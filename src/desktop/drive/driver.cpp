@@ -29,6 +29,7 @@
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
 #include "painting/canvas/paint_controller.h"
+#include "painting/playback/paint_playback_controller.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/paint/paint_runtime_data.h"
@@ -119,6 +120,12 @@ Driver::~Driver() { engine::log::RemoveListener(log_listener_); }
 void Driver::Frame() {
   const auto start = std::chrono::steady_clock::now();
   host_.Step();
+  // The replay's video frames are read back from what the picture's camera draws, so they need drawn frames.
+  if (const engine::Ref<Tessary::PaintPlaybackController> playback =
+          Tessary::PaintPlaybackController::InstanceNotAutoCreate();
+      playback && playback->IsRecordFrameEnable()) {
+    engine::RenderSystem::DrawFrame();
+  }
   if (engine::WebRequest::InFlight() > 0 || PictureWorkersBusy()) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
   }
