@@ -200,14 +200,17 @@ TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart)
   EXPECT_EQ(PaintingProgress(resumed), before);
 }
 
-TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndListsThePictureOpenedBefore) {
+TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOpenedBeforeCanBePainted) {
   Drive("online", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 60\npaint 5\nback\n" +
                       "wait-window GameMainWindow 30\nwait 2\n");
-  // Nothing listens where the game now looks for its servers.
+  // Nothing listens where the game now looks for its servers: the home shows what it kept, and the picture begun
+  // before opens from its own files and is painted to the end.
   const std::string offline =
       Drive("offline",
             kToHome + Shot("offline_home") + "tap menu_Mine\nwait 2\ntap-text In progress\nwait 3\n" +
-                Shot("offline_my_works") + "tree\n",
+                Shot("offline_my_works") + "tree\ntap menu_Gallery\nwait 2\nopen fox_meadow\n" +
+                "wait-window Panel_PaintView_Third 60\npaint all\nwait-window Panel_PaintFinish 90\nwait 2\n" +
+                Shot("offline_finish"),
             "--set api.url=http://127.0.0.1:9 --set cdn.urls=http://127.0.0.1:9 --set promo.url=http://127.0.0.1:9 "
             "--set retention.url=http://127.0.0.1:9");
   EXPECT_NE(offline.find("tag_notFinish/selectedBg"), std::string::npos) << "the started page is chosen";
