@@ -11,6 +11,8 @@
 
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_response.h"
+#include "desktop/companion/companion.h"
+#include "desktop/companion/media/video_maker.h"
 #include "desktop/host.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -103,6 +105,11 @@ bool PictureWorkersBusy() {
   return Busy<Tessary::PaintTaskManager>() || Busy<Tessary::CompressTaskManager>() ||
          Busy<Tessary::TextureCreatTaskManager>();
 }
+/// Whether the companion's encoder is making a video, which also runs in real time.
+bool VideoBusy() {
+  companion::Companion* companion = companion::Companion::Current();
+  return companion && companion->Video().Busy();
+}
 
 }  // namespace
 
@@ -126,7 +133,7 @@ void Driver::Frame() {
       playback && playback->IsRecordFrameEnable()) {
     engine::RenderSystem::DrawFrame();
   }
-  if (engine::WebRequest::InFlight() > 0 || PictureWorkersBusy()) {
+  if (engine::WebRequest::InFlight() > 0 || PictureWorkersBusy() || VideoBusy()) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
   }
 }

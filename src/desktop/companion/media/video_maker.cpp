@@ -182,6 +182,11 @@ void VideoMaker::WaitIdle() {
   changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+bool VideoMaker::Busy() {
+  std::lock_guard lock(mutex_);
+  return !jobs_.empty() || busy_;
+}
+
 void VideoMaker::CreateVideo(fs::path frame_folder, fs::path output, int fps, std::string other_info, Outcome outcome) {
   const double hold = HoldSeconds(other_info);
   Post([frame_folder = std::move(frame_folder), output = std::move(output), fps, hold, outcome] {

@@ -37,6 +37,8 @@ class VideoMaker {
 
   /// Waits until every job handed over so far has run, for tests.
   void WaitIdle();
+  /// Whether a job is waiting or running.
+  bool Busy();
 
  private:
   struct Recording;
