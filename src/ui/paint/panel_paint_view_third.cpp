@@ -92,7 +92,7 @@ void Panel_PaintView_Third::Bind(engine::Fields& fields) {
       "rect_bottomPanel", rect_bottomPanel)("blockPanel", blockPanel)("btn_back", btn_back)("rect_notice", rect_notice)(
       "lb_notice", lb_notice)("finishProgress", finishProgress)("btn_resetLocate", btn_resetLocate)(
       "img_appicBackup", img_appicBackup)("bannerReplaceComp", bannerReplaceComp)("btn_next", btn_next)("lb_videoClaim",
-                                                                                                    lb_videoClaim);
+                                                                                                        lb_videoClaim);
 }
 
 void Panel_PaintView_Third::OnInitProperty(Game::UI::UIWindowProperty& property) {
