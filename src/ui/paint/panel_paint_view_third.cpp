@@ -91,8 +91,8 @@ void Panel_PaintView_Third::Bind(engine::Fields& fields) {
       "btn_store", btn_store)("hintTool", hintTool)("bucketTool", bucketTool)("getHintTool", getHintTool)(
       "rect_bottomPanel", rect_bottomPanel)("blockPanel", blockPanel)("btn_back", btn_back)("rect_notice", rect_notice)(
       "lb_notice", lb_notice)("finishProgress", finishProgress)("btn_resetLocate", btn_resetLocate)(
-      "img_appicBackup", img_appicBackup)("adBannerReplace", adBannerReplace)("btn_next", btn_next)("lb_videoClaim",
-                                                                                                    lb_videoClaim);
+      "img_appicBackup", img_appicBackup)("bannerReplaceComp", bannerReplaceComp)("btn_next", btn_next)("lb_videoClaim",
+                                                                                                        lb_videoClaim);
 }
 
 void Panel_PaintView_Third::OnInitProperty(Game::UI::UIWindowProperty& property) {
@@ -142,7 +142,7 @@ void Panel_PaintView_Third::OnInitEnd() {
   };
 
   img_appicBackup->GetNode().SetActive(false);
-  adBannerReplace->Init();
+  bannerReplaceComp->Init();
 }
 
 // Showing.
@@ -178,8 +178,8 @@ void Panel_PaintView_Third::OnBeforeShow(const Game::UI::UIWindowContextData& sh
   getHintTool->Hide(false);
   btn_store->GetNode().SetActive(!DataHelper::IsVipOrSuperVip());
   m_hasPaintOneRoom = false;
-  adBannerReplace->UpdateServerConfigValue();
-  adBannerReplace->CheckToshowOrHide();
+  bannerReplaceComp->UpdateServerConfigValue();
+  bannerReplaceComp->CheckToshowOrHide();
 }
 
 void Panel_PaintView_Third::AdjustBottomPanel() {

@@ -184,7 +184,7 @@ class Panel_PaintView_Third final : public Game::UI::BaseWindow {
   engine::Ref<ProgressBar> finishProgress;
   engine::Ref<Game::UI::ScaleButton> btn_resetLocate;
   engine::Ref<engine::RawImage> img_appicBackup;
-  engine::Ref<PaintViewAdBannerReplaceComp> adBannerReplace;
+  engine::Ref<PaintViewAdBannerReplaceComp> bannerReplaceComp;
   engine::Ref<Game::UI::ScaleButton> btn_next;
   engine::Ref<engine::Label> lb_videoClaim;
 

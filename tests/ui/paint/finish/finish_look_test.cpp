@@ -27,6 +27,25 @@
 namespace Tessary::UI {
 namespace {
 
+/// Shows the finish date on the finish screens made from now on.
+void ShowFinishDates() {
+  ServerConfig::Instance();
+  auto config = std::make_shared<FinishLoadGroupConfigArgs>();
+  config->globalConfig["complete_color_date"] = "B";
+  GameResponse::NetLoad::onFinishLoadGroupConfig(config);
+}
+
+/// The finish date reads clear between the picture and the round buttons, and those clear of the continue button.
+void ExpectDateBetweenPictureAndButtons(const Panel_FinishView& finish) {
+  const auto picture = finish.GetNode().FindDescendant("rect_picRoot")->WorldCorners();
+  const auto date = finish.GetNode().FindDescendant("picDate")->WorldCorners();
+  const auto buttons = finish.GetNode().FindDescendant("rect_btnPanel")->WorldCorners();
+  const auto next = finish.GetNode().FindDescendant("btn_continue")->WorldCorners();
+  EXPECT_LE(date[1].y, picture[0].y) << "the date lies under the picture";
+  EXPECT_GE(date[0].y, buttons[1].y) << "the round buttons stay below the date";
+  EXPECT_GE(buttons[0].y, next[1].y) << "and above the continue button";
+}
+
 TEST_P(PaintLookTest, Loading) {
   Game::UI::UIWindowContextData data;
   data.Add(Panel_Loading::kPicNameKey, std::string("pic_7"));
@@ -60,24 +79,30 @@ TEST_P(PaintLookTest, PaintFinish) {
                       "finish colors": "Finish {0} colors"}})");
   FD::DataManager::Instance()->dailyTaskDataProxy()->Load();
   WritePaintedPicture("look_pic", PicTextureType::Paint_High, PicAspectType::Normal, 512, 512);
+  ShowFinishDates();
   Game::UI::UIWindowContextData data;
   data.Add(Panel_FinishView::kPicNameKey, std::string("look_pic"));
-  ASSERT_TRUE(Manager().ShowWindow<Panel_PaintFinish>(std::move(data)));
+  engine::Ref<Panel_PaintFinish> finish = Manager().ShowWindow<Panel_PaintFinish>(std::move(data));
+  ASSERT_TRUE(finish);
   StepSeconds(0.8);
   Shot("paint_finish_entering");
   StepSeconds(2);
   Shot("paint_finish");
   StepSeconds(2);  // The daily task's card has slid away.
   Shot("paint_finish_settled");
+  ExpectDateBetweenPictureAndButtons(*finish);
 }
 
 TEST_P(PaintLookTest, WallpaperFinish) {
   WritePaintedPicture("look_wall", PicTextureType::Paint_High, PicAspectType::Wallpaper, 256, 512);
+  ShowFinishDates();
   Game::UI::UIWindowContextData data;
   data.Add(Panel_FinishView::kPicNameKey, std::string("look_wall"));
-  ASSERT_TRUE(Manager().ShowWindow<Panel_WallpaperFinish>(std::move(data)));
+  engine::Ref<Panel_WallpaperFinish> finish = Manager().ShowWindow<Panel_WallpaperFinish>(std::move(data));
+  ASSERT_TRUE(finish);
   StepSeconds(3);
   Shot("wallpaper_finish");
+  ExpectDateBetweenPictureAndButtons(*finish);
 }
 
 TEST_P(PaintLookTest, ReplayView) {
