@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "activities/easter/easter_activity_data.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_easter_egg.h"
 #include "data/facade/data_helper.h"
@@ -13,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
+#include "net/manager/net_data_helper.h"
 
 namespace Tessary {
 namespace {
@@ -56,8 +58,8 @@ void SendFunnel(Action action, const std::string& objectText) {
 
 /// The decorated eggs of the Easter activity, or null while there is no activity record.
 FD::TotalEasterGameRecord* StoredGameRecord() {
-  // TODO: NetDataHelper::GeEasterActivityData — the activity's gameRecord, open or not.
-  return nullptr;
+  FD::EasterActivityData* activity = NetDataHelper::GeEasterActivityData();
+  return activity ? &activity->gameRecord : nullptr;
 }
 
 }  // namespace
