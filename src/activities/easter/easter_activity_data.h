@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "activities/easter/egg/easter_game_record.h"
 #include "data/records/base_save_data.h"
 #include "framework/json/json_record.h"
 #include "framework/time/date_time.h"
@@ -74,14 +75,15 @@ class EasterActivityData {
   std::vector<EasterActivityGiftInfo> giftInfos;
   std::vector<EasterActivityLevelData> levelDatas;
   bool needShowRedTip = false;
-  // TODO: TotalEasterGameRecord gameRecord — the decorated eggs, kept here with the rest of the week.
+  /// The decorated eggs and the decorations unlocked by video.
+  TotalEasterGameRecord gameRecord;
   std::vector<YTime::DateTime> showRecord;
   /// Seconds spent in the activity's screens since they were last reported.
   float gameTime = 0;
   bool IsOpne = false;
 
-  VEYRIN_JSON_FIELDS(EasterActivityData, startDt, endDt, giftInfos, levelDatas, needShowRedTip, showRecord, gameTime,
-                     IsOpne)
+  VEYRIN_JSON_FIELDS(EasterActivityData, startDt, endDt, giftInfos, levelDatas, needShowRedTip, gameRecord, showRecord,
+                     gameTime, IsOpne)
 };
 
 /// The stored form of the Easter activity; the activity itself is absent until the week first opens.
