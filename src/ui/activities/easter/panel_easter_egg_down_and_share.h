@@ -12,7 +12,7 @@
 
 namespace engine {
 class Button;
-class Image;
+struct Image;
 class Node;
 class RawImage;
 class Texture;
