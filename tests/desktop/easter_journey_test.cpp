@@ -10,16 +10,20 @@
 #include <thread>
 
 #include "activities/easter/easter_activity_data.h"
+#include "common/time/time_center.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
 #include "desktop/host.h"
+#include "desktop/options.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
+#include "ui/activities/easter/easter_popups.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/easter/panel_actvity_easter_detail_view.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 
 namespace desktop {
@@ -84,6 +88,28 @@ class EasterJourneyTest : public testing::Test {
 };
 
 TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
+  options_.date = "2024-03-26 10:00";
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  EasterActivityData* activity = WaitForActivity(host);
+  ASSERT_NE(activity, nullptr) << "the week runs once its package has arrived";
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  // The tip of the week leads in; the first visit points at the first egg, and the first touch takes the hint.
+  engine::Status played = Play(
+      driver, "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n" + Shot("first_visit"));
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_FALSE(activity->needShowRedTip) << "the activity is no longer new";
+  const int held = MainHolds();
+  // A banner link while the view is open adds no second hold on the home pop-ups.
+  EasterUIlogic::Instance()->ShowActivityDetailFormEnterance(EasterUIlogic::EnterType::banner);
+  EXPECT_EQ(MainHolds(), held);
+  played = Play(driver, "tap-at 540 200\nwait 1\ntap btn_close\nwait 1.5");
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_EQ(MainHolds(), held + 2) << "closing gives back the view's hold and the activity's";
+  EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
+
   struct Day {
     const char* date;
     int level;
@@ -91,60 +117,37 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     int tokens;
   };
   const Day days[] = {{"2024-03-27 10:30", 2, 1, 0}, {"2024-03-28 10:30", 3, 1, 0}, {"2024-03-29 10:30", 4, 3, 1}};
-  {
-    options_.date = "2024-03-26 10:00";
-    auto started = Host::Start(options_, {.headless = true});
-    if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
-    Host& host = **started;
-    EasterActivityData* activity = WaitForActivity(host);
-    ASSERT_NE(activity, nullptr) << "the week runs once its package has arrived";
-    std::ostringstream out;
-    drive::Driver driver(host, out);
-    // The tip of the week leads in; the first visit points at the first egg, and the first touch takes the hint.
-    engine::Status played =
-        Play(driver,
-             "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n" + Shot("first_visit"));
-    ASSERT_TRUE(played) << played.message();
-    EXPECT_FALSE(activity->needShowRedTip) << "the activity is no longer new";
-    const int held = MainHolds();
-    // A banner link while the view is open adds no second hold on the home pop-ups.
-    EasterUIlogic::Instance()->ShowActivityDetailFormEnterance(EasterUIlogic::EnterType::banner);
-    EXPECT_EQ(MainHolds(), held);
-    played = Play(driver, "tap-at 540 200\nwait 1\ntap btn_close\nwait 1.5");
-    ASSERT_TRUE(played) << played.message();
-    EXPECT_EQ(MainHolds(), held + 2) << "closing gives back the view's hold and the activity's";
-    EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
-  }
   for (const Day& day : days) {
     SCOPED_TRACE(day.date);
-    options_.date = day.date;
-    auto started = Host::Start(options_, {.headless = true});
-    ASSERT_TRUE(started) << started.message();
-    Host& host = **started;
-    EasterActivityData* activity = WaitForActivity(host);
-    ASSERT_NE(activity, nullptr);
+    // The next morning: the server's clock has moved on, and the game sees a new day.
+    auto moment = ParseDate(day.date);
+    ASSERT_TRUE(moment);
+    Game::TimeCenter::Instance()->UpdateTime(
+        std::chrono::duration_cast<std::chrono::seconds>(moment->time_since_epoch()).count());
+    played = Play(driver, "wait 2");
+    ASSERT_TRUE(played) << played.message();
     ASSERT_EQ(activity->GetLevelData(day.level)->status, EasterActivityLevelStatus::canUnlock) << "its day has come";
-    std::ostringstream out;
-    drive::Driver driver(host, out);
     DismissPopups(driver);
     const int hints = Tessary::DataHelper::GetHintCount();
     const int tokens = Tessary::DataHelper::GetVideoTokenCount();
     const std::string card = "level_" + std::to_string(day.level) + "/btn";
-    engine::Status played = Play(driver,
-                                 "tap easter_entrance/btn\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
-                                 "drag 540 1500 540 900\nwait 1\ntap " +
-                                     card + "\nwait 4\nwait-window RewardWindow_Common\n" +
-                                     Shot("day" + std::to_string(day.level)) + "tap m_btn\nwait 2\n");
-    ASSERT_TRUE(played) << played.message() << "\n" << out.str();
+    played = Play(driver,
+                  "tap easter_entrance/btn\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
+                  "drag 540 1500 540 900\nwait 1\ntap " +
+                      card + "\nwait 4\nwait-window RewardWindow_Common\n" + Shot("day" + std::to_string(day.level)) +
+                      "tap m_btn\nwait 2\n");
+    ASSERT_TRUE(played) << played.message();
     EXPECT_EQ(activity->GetLevelData(day.level)->status, EasterActivityLevelStatus::unlocked);
     EXPECT_EQ(activity->GetGiftInfo(day.level)->status, EasterActivityGiftStatus::Received);
     EXPECT_EQ(Tessary::DataHelper::GetHintCount(), hints + day.hints);
     EXPECT_EQ(Tessary::DataHelper::GetVideoTokenCount(), tokens + day.tokens);
-    // A picture that opens from here destroys the view; the player is out of the activity, and the home
+    // A picture that opens from here destroys the view: the player is out of the activity, and the home
     // pop-ups run again.
-    const int held = MainHolds();
+    const int holds = MainHolds();
     EasterUIlogic::Instance()->DestroyEasterWindow();
-    EXPECT_EQ(MainHolds(), held + 2);
+    played = Play(driver, "wait 0.1");  // windows go at the frame's end
+    ASSERT_TRUE(played) << played.message();
+    EXPECT_EQ(MainHolds(), holds + 2);
     EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
   }
 }
@@ -162,8 +165,12 @@ TEST_F(EasterJourneyTest, APackageThatCannotBeFetchedHidesTheWeekAndBlocksNothin
   DismissPopups(driver);
   auto windows = Game::UI::UIManager::Instance();
   EXPECT_FALSE(windows->GetWindow<Panel_ActvityEasterDetailView>());
-  EXPECT_TRUE(Play(driver, "open\nwait-window Panel_PaintView_Third 30")) << out.str() << "\na picture still opens";
   EXPECT_FALSE(Play(driver, "tap easter_entrance/btn")) << "the entrance is hidden";
+  EXPECT_FALSE(windows->GetWindow<Tessary::UI::Panel_EasterActivityTip>()) << "and no tip is queued";
+  auto home = windows->GetWindow<Tessary::UI::GameMainWindow>();
+  ASSERT_TRUE(home);
+  EXPECT_TRUE(home->IsShown());
+  EXPECT_GT(MainHolds(), 0) << "the home pop-ups are not held";
 }
 
 }  // namespace
