@@ -260,8 +260,8 @@ def decoration(index):
     """What stands round egg `index` in its area: drawn on the area's 990 square, the egg in the middle."""
     body = ""
     if index == 0:
-        body += tulip(120, 760, 1.3, ACCENT) + tulip(210, 820, 1.0, GOLD) + tulip(860, 790, 1.2, SECOND)
-        body += tulip(780, 850, 0.9, ACCENT)
+        body += tulip(70, 800, 1.1, ACCENT) + tulip(150, 860, 0.8, GOLD) + tulip(920, 810, 1.1, SECOND)
+        body += tulip(850, 870, 0.8, ACCENT)
     elif index == 1:
         body += cloud(150, 200, 1.1) + cloud(850, 300, 0.9) + cloud(120, 620, 0.7)
     elif index == 2:
