@@ -290,8 +290,8 @@ def hand_skeleton():
 def rules_skeleton():
     """The rules drawing's clip, 13 s: four eggs pop up one after another, each with its day, the bar of gifts fills
     beneath them, then a gift opens."""
-    bones = [{"name": "root"}, {"name": "bar", "parent": "root", "y": -150}, {"name": "fill", "parent": "bar",
-                                                                                "x": -300}]
+    bones = [{"name": "root"}, {"name": "bar", "parent": "root", "y": 236}, {"name": "fill", "parent": "bar",
+                                                                              "x": -300}]
     slots = [{"name": "track", "bone": "bar", "attachment": "track", "color": LINE},
              {"name": "fill", "bone": "fill", "attachment": "fill", "color": ACCENT}]
     attachments = {"track": {"track": {"region": "egg", "size": [620, 36], "x": 0}},
@@ -304,9 +304,9 @@ def rules_skeleton():
     for i, colour in enumerate(colours):
         bone = f"egg_{i}"
         x = -240 + i * 160
-        bones.append({"name": bone, "parent": "root", "x": x, "y": 30})
+        bones.append({"name": bone, "parent": "root", "x": x, "y": 96})
         slots.append({"name": bone, "bone": bone, "attachment": "egg", "color": colour})
-        attachments[bone] = attachment("egg", 240)
+        attachments[bone] = attachment("egg", 150)
         start = 1 + i * 2.5
         clip_bones[bone] = {"scale": [[0, 0, 0], [start, 0, 0], [start + 0.5, 1.15, 1.15, "OutBack"],
                                       [start + 0.8, 1, 1, "InOutSine"], [13, 1, 1]],

@@ -1,6 +1,8 @@
 #include "ui/activities/easter/egg/easter_game_guide_ctrl.h"
 
 #include "common/prefs/game_prefs.h"
+#include "framework/windows/ui_manager.h"
+#include "ui/activities/easter/easter_egg_step_guides.h"
 
 namespace Tessary::UI {
 
@@ -17,7 +19,33 @@ void EasterGameGuideCtrl::RecordOpenGuide(int step) {
 }
 
 void EasterGameGuideCtrl::ShowStep(int step) {
-  // TODO: Panel_Guide_EasterEgg_0_0 … Panel_Guide_EasterEgg_3_0 — show the step's hint window, with no context data.
+  if (auto windows = Game::UI::UIManager::Instance()) {
+    switch (step) {
+      case 0:
+        windows->ShowWindow<Panel_Guide_EasterEgg_0_0>();
+        break;
+      case 1:
+        windows->ShowWindow<Panel_Guide_EasterEgg_0_1>();
+        break;
+      case 2:
+        windows->ShowWindow<Panel_Guide_EasterEgg_1_0>();
+        break;
+      case 3:
+        windows->ShowWindow<Panel_Guide_EasterEgg_1_1>();
+        break;
+      case 4:
+        windows->ShowWindow<Panel_Guide_EasterEgg_2_0>();
+        break;
+      case 5:
+        windows->ShowWindow<Panel_Guide_EasterEgg_2_1>();
+        break;
+      case 6:
+        windows->ShowWindow<Panel_Guide_EasterEgg_3_0>();
+        break;
+      default:
+        break;
+    }
+  }
   RecordOpenGuide(step);
 }
 

@@ -27,6 +27,7 @@
 #include "framework/ui/scale_button.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/easter/egg/easter_egg_fixed_display.h"
 #include "ui/activities/easter/egg/easter_egg_flags.h"
 #include "ui/activities/easter/egg/easter_game_guide_ctrl.h"
@@ -34,6 +35,7 @@
 #include "ui/activities/easter/egg/img_egg.h"
 #include "ui/activities/easter/egg/my_slider_scroll_rect.h"
 #include "ui/activities/easter/egg/selection_ctrl.h"
+#include "ui/activities/easter/panel_easter_egg_down_and_share.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 
@@ -237,7 +239,7 @@ void EasterGameRoot::OnSelectClick(SelectType type, int index, bool ignoreEggDis
   }
   if (game->CheckNeedVip(type, index)) {
     game->Statistic_click_object_Vip(type, index);
-    // TODO: EasterUIlogic::Show_Easter_Subscribe_Dicount_Monthly
+    EasterUIlogic::Instance()->Show_Easter_Subscribe_Dicount_Monthly();
     return;
   }
   EggGame::EasterEggSetting* setting = Setting();
@@ -375,7 +377,7 @@ void EasterGameRoot::OnButtonClicked_Share() {
     ShowToast("Decorate your Easter eggs first～");
   } else {
     EggGame::Instance()->TempRenderTexture = GetTargetRenderTex2D(true);
-    // TODO: Panel_EasterEggDownAndShare — the save-and-share panel shows the captured picture.
+    if (auto windows = Game::UI::UIManager::Instance()) windows->ShowWindow<Panel_EasterEggDownAndShare>();
   }
   EggGame::Instance()->Statistic_click_share();
 }
