@@ -23,6 +23,7 @@
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/egg/easter_egg_fixed_display.h"
 #include "ui/activities/easter/egg/easter_egg_game_panel.h"
+#include "ui/activities/easter/egg/easter_game_guide_ctrl.h"
 #include "ui/activities/easter/egg/easter_game_root.h"
 #include "ui/activities/easter/egg/img_egg.h"
 
@@ -91,16 +92,16 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
     std::ostringstream out;
     drive::Driver driver(host, out);
     // The tip leads to the Easter page, whose first egg opens the game. Yellow, a cheerful face and flowers; the
-    // chick is tapped onto the egg, the flower dragged up out of the strip.
-    engine::Status played = Play(driver,
-                                 "wait 2\ntap btn_go\nwait 3\ntap-text Decorate\n"
-                                 "wait-window EasterEggGamePanel\nwait 1.5\n"
-                                 "tap color_2\nwait 1\n"
-                                 "tap txt_unSelected_emoji\nwait 0.5\ntap emoji_1\nwait 0.5\n"
-                                 "tap txt_unSelected_pattern\nwait 0.5\ntap pattern_3\nwait 0.5\n"
-                                 "tap txt_unSelected_sticker\nwait 0.5\ntap itemRoot_sticker_0\nwait 1\n"
-                                 "drag 230 1040 200 560\nwait 1\n" +
-                                     Shot("egg_game_decorated"));
+    // chick is tapped onto the egg, the flower dragged up out of the strip. The first time, a hint follows the
+    // opening and each new step, and a tap anywhere lets it go.
+    const std::string hint = "wait 0.8\ntap-at 324 300\nwait 0.6\n";
+    engine::Status played = Play(
+        driver,
+        "wait 2\ntap btn_go\nwait 3\ntap-text Decorate\n"
+        "wait-window EasterEggGamePanel\nwait 1.5\n" +
+            hint + "tap color_2\nwait 0.6\n" + hint + "tap txt_unSelected_emoji\n" + hint + "tap emoji_1\n" + hint +
+            "tap txt_unSelected_pattern\n" + hint + "tap pattern_3\nwait 0.5\ntap txt_unSelected_sticker\n" + hint +
+            "tap itemRoot_sticker_0\nwait 1\ndrag 230 1040 200 560\nwait 1\n" + Shot("egg_game_decorated"));
     ASSERT_TRUE(played) << played.message();
     const auto* setting = EasterEggMemoryData::Instance()->Setting();
     ASSERT_TRUE(setting && setting->record);
@@ -117,6 +118,9 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
     ASSERT_TRUE(game);
     EXPECT_TRUE(game->Egg()->UsePattern());
     EXPECT_TRUE(game->Egg()->UseExpression());
+    for (int step = 0; step < Tessary::UI::EasterGameGuideCtrl::kStepCount; ++step) {
+      EXPECT_TRUE(Tessary::UI::EasterGameGuideCtrl::CheckHaveOpenGuide(step)) << "hint " << step << " was met";
+    }
 
     // Leaving saves the egg's picture; the game then quits, writing the week's record.
     played = Play(driver, "tap btn_close\nwait 1.5\n");
