@@ -13,6 +13,8 @@
 
 #include "activities/easter/easter_activity_data.h"
 #include "activities/easter/egg/easter_egg_memory_data.h"
+#include "data/files/file_util.h"
+#include "data/paths/path_define.h"
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
 #include "desktop/host.h"
@@ -126,6 +128,10 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
     played = Play(driver, "tap btn_close\nwait 1.5\n");
     ASSERT_TRUE(played) << played.message();
     EXPECT_FALSE(EasterEggMemoryData::Instance()->IsInGame());
+    auto picture = Tessary::FileUtil::ReadAllBytes(Tessary::PathDefine::PlayerEasterEggRenderTex(0));
+    ASSERT_TRUE(picture && picture->size() > 1000) << "the egg's picture is kept for the Easter page";
+    EXPECT_EQ((*picture)[0], 0xFF);
+    EXPECT_EQ((*picture)[1], 0xD8);
     host.Quit();
   }
   // A new run of the game on the same data: the page's first egg opens as it was left.
