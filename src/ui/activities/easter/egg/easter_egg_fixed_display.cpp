@@ -22,7 +22,7 @@ ENGINE_COMPONENT(EasterEggFixedDisplayCtrl);
 ENGINE_COMPONENT(EasterEggCollider);
 ENGINE_COMPONENT(DecorateAutoScale_splash);
 
-void EasterEggFixedStickerDisplay::Bind(engine::Fields& fields) { fields("id", id); }
+void EasterEggFixedStickerDisplay::Bind(engine::Fields& fields) { fields("sticker_id", id); }
 
 void EasterEggFixedDisplayCtrl::Bind(engine::Fields& fields) { fields("displayList", displayList); }
 

@@ -57,7 +57,7 @@ void EasterEggGamePanel::OnBeforeShow(const Game::UI::UIWindowContextData& data)
 
 void EasterEggGamePanel::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
   engine::Ref<EasterEggGamePanel> self(this);
-  Game::UI::UITweenHelper::ScreenRightToCenter(NodeRef(), BgMask(), [self, done = std::move(onComplete)] {
+  Game::UI::UITweenHelper::ScreenRightToCenter(instanceRoot, BgMask(), [self, done = std::move(onComplete)] {
     if (self) GameResponse::EasterEgg::onEasterEggGame_AnimationEnd_Enter.Raise();
     if (done) done();
   });
@@ -65,7 +65,7 @@ void EasterEggGamePanel::EnterAnimation(const Game::UI::UIWindowContextData&, Ga
 
 void EasterEggGamePanel::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
   GameResponse::EasterEgg::onEasterEggGame_AnimationBegin_Exit.Raise();
-  Game::UI::UITweenHelper::ScreenCenterToRight(NodeRef(), BgMask(), std::move(onComplete));
+  Game::UI::UITweenHelper::ScreenCenterToRight(instanceRoot, BgMask(), std::move(onComplete));
 }
 
 void EasterEggGamePanel::OnAfterHide(const Game::UI::UIWindowContextData& data) {

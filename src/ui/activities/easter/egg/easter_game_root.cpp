@@ -276,7 +276,7 @@ void EasterGameRoot::OnSelectClick(SelectType type, int index, bool ignoreEggDis
   FD::EasterGameRecord* record = Record();
   if (record && !record->haveFinishedOnce && CheckHaveAllOperate()) {
     record->haveFinishedOnce = true;
-    if (obj_effect) obj_effect->SetActive(true);
+    ShowCelebration();
   }
   if (type != SelectType::Sticker && needStatistic) game->Statistic_click_object(type, index);
 }
@@ -297,6 +297,14 @@ void EasterGameRoot::ChangeColor(int index) {
     root->img_egg->SetProgress(0);
     root->img_colorTweener = {};
   });
+}
+
+void EasterGameRoot::ShowCelebration() {
+  if (!obj_effect) return;
+  obj_effect->SetActive(true);
+  // The confetti bursts out from the egg.
+  obj_effect->SetLocalScale(glm::vec3(kCelebrationStartScale));
+  engine::Tween::Scale(obj_effect, 1, kCelebrationSeconds).SetEase(engine::Ease::OutBack);
 }
 
 bool EasterGameRoot::CheckNoOperate() const {

@@ -15,7 +15,6 @@ namespace engine {
 class Node;
 class RawImage;
 class RenderTarget;
-class ScaleButtonHolder;
 class Texture;
 }  // namespace engine
 
@@ -56,6 +55,8 @@ class EasterGameRoot final : public engine::Component {
   static constexpr float kColorChangeSeconds = 0.5f;
   static constexpr float kToastSeconds = 2.5f;
   static constexpr int kPictureQuality = 100;
+  static constexpr float kCelebrationStartScale = 0.6f;
+  static constexpr float kCelebrationSeconds = 0.6f;
   static float TopHeight();
 
   void Bind(engine::Fields& fields) override;
@@ -111,6 +112,7 @@ class EasterGameRoot final : public engine::Component {
  private:
   void Subscribe(bool on);
   void ChangeColor(int index);
+  void ShowCelebration();
   void CloseStep();
   void TellGuide(EasterPlayerOperateType operate);
   void RefreshLocks();

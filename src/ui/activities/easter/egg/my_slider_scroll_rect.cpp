@@ -161,7 +161,7 @@ void MySliderScrollRectItem::OnStatusChange(EggItemStatus from, EggItemStatus to
 bool MySliderScrollRectItem::OnAnimation() const { return tweener_move.IsActive() || tweener_scale.IsActive(); }
 
 void MySliderScrollRectItem::KillAllAnimations() {
-  if (!hasInit || !(OnAnimation() || tweener_displayMove.IsActive())) return;
+  if (!hasInit || !OnAnimation()) return;
   // A scale cut short still ends at its size.
   if (tweener_scale.IsActive() && rect_scale) rect_scale->SetLocalScale(glm::vec3(scaleTarget));
   tweener_move.Kill();
