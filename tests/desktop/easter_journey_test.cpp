@@ -18,12 +18,15 @@
 #include "desktop/options.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/ui/raw_image.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/easter_popups.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/easter/panel_actvity_easter_detail_view.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/navigation/game_helper.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 
 namespace desktop {
@@ -150,6 +153,44 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     EXPECT_EQ(MainHolds(), holds + 2);
     EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
   }
+}
+
+TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
+  options_.date = "2024-03-26 10:00";
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  EasterActivityData* activity = WaitForActivity(host);
+  ASSERT_NE(activity, nullptr);
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  // The first egg opens its game and counts as finished; a colour, then its picture goes to the album.
+  engine::Status played = Play(driver,
+                               "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
+                               "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
+                               "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
+                               "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
+                                   Shot("share") + "tap btn_save\nwait 2\n");
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_EQ(activity->GetLevelData(1)->status, EasterActivityLevelStatus::finished);
+  const std::filesystem::path album = options_.data_dir / "companion" / "album";
+  ASSERT_TRUE(std::filesystem::exists(album));
+  EXPECT_FALSE(std::filesystem::is_empty(album)) << "the egg's picture is in the album";
+  // Back through the panel and the game: the detail view returns, its card showing the decorated egg.
+  played = Play(driver, "tap btn_close\nwait 1.5\ntap btn_close\nwait-window Panel_ActvityEasterDetailView\nwait 2\n" +
+                            Shot("egg_card"));
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_TRUE(std::filesystem::exists(Tessary::GameHelper::GetEasterEggRenderTexturePath(0)));
+  auto view = Game::UI::UIManager::Instance()->GetWindow<Panel_ActvityEasterDetailView>();
+  ASSERT_TRUE(view && view->IsShown());
+  engine::Ref<engine::Node> card = view->GetNode().FindDescendant("level_1");
+  ASSERT_TRUE(card);
+  engine::Ref<engine::Node> picture = card->FindDescendant("egg_pic");
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(picture->ActiveInHierarchy());
+  auto image = picture->GetComponent<engine::RawImage>();
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(image->HasTexture());
 }
 
 TEST_F(EasterJourneyTest, APackageThatCannotBeFetchedHidesTheWeekAndBlocksNothing) {
