@@ -118,8 +118,11 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     int level;
     int hints;
     int tokens;
+    const char* leave;  ///< how the reward window is left: closing it grants the gift as well
   };
-  const Day days[] = {{"2024-03-27 10:30", 2, 1, 0}, {"2024-03-28 10:30", 3, 1, 0}, {"2024-03-29 10:30", 4, 3, 1}};
+  const Day days[] = {{"2024-03-27 10:30", 2, 1, 0, "m_btn"},
+                      {"2024-03-28 10:30", 3, 1, 0, "m_closeBtn"},
+                      {"2024-03-29 10:30", 4, 3, 1, "m_btn"}};
   for (const Day& day : days) {
     SCOPED_TRACE(day.date);
     // The next morning: the server's clock has moved on, and the game sees a new day.
@@ -138,7 +141,7 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
                   "tap easter_entrance/btn\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
                   "drag 540 1500 540 900\nwait 1\ntap " +
                       card + "\nwait 4\nwait-window RewardWindow_Common\n" + Shot("day" + std::to_string(day.level)) +
-                      "tap m_btn\nwait 2\n");
+                      "tap " + day.leave + "\nwait 2\n");
     ASSERT_TRUE(played) << played.message();
     EXPECT_EQ(activity->GetLevelData(day.level)->status, EasterActivityLevelStatus::unlocked);
     EXPECT_EQ(activity->GetGiftInfo(day.level)->status, EasterActivityGiftStatus::Received);
