@@ -16,6 +16,7 @@
 #include "desktop/drive/script.h"
 #include "desktop/host.h"
 #include "desktop/options.h"
+#include "desktop/server/local_server.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -128,6 +129,10 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     // The next morning: the server's clock has moved on, and the game sees a new day.
     auto moment = ParseDate(day.date);
     ASSERT_TRUE(moment);
+    // Both clocks move, the device's and the server's, or the next answer would take the game back a day.
+    ASSERT_NE(host.GetServer(), nullptr);
+    host.GetServer()->SetClock(*moment);
+    engine::DeviceClock::StartAt(*moment);
     Game::TimeCenter::Instance()->UpdateTime(
         std::chrono::duration_cast<std::chrono::seconds>(moment->time_since_epoch()).count());
     played = Play(driver, "wait 2");
@@ -156,6 +161,7 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     EXPECT_EQ(MainHolds(), holds + 2);
     EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
   }
+  EXPECT_EQ(activity->showRecord.size(), 3u) << "the tip showed on each of the first three days, not on the fourth";
 }
 
 TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
