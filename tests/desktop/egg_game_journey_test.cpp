@@ -99,7 +99,7 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
     const std::string hint = "wait 0.8\ntap-at 324 300\nwait 0.6\n";
     engine::Status played = Play(
         driver,
-        "wait 2\ntap btn_go\nwait 3\ntap-text Decorate\n"
+        "wait 4\ntap btn_go\nwait 3\ntap-text Decorate\n"
         "wait-window EasterEggGamePanel\nwait 1.5\n" +
             hint + "tap color_2\nwait 0.6\n" + hint + "tap txt_unSelected_emoji\n" + hint + "tap emoji_1\n" + hint +
             "tap txt_unSelected_pattern\n" + hint + "tap pattern_3\nwait 0.5\ntap txt_unSelected_sticker\n" + hint +
