@@ -43,6 +43,8 @@ ENGINE_COMPONENT(EasterLevelPanelComp);
 
 // ---- The card's picture
 
+EasterLevelImageComp::~EasterLevelImageComp() = default;
+
 void EasterLevelImageComp::Bind(engine::Fields& fields) {
   fields("defaultBg", defaultBg)("rawImage", rawImage)("loadingObj", loadingObj)("topPanel", topPanel);
 }

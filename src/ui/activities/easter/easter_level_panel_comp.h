@@ -29,12 +29,12 @@ class UISkeletonPlayer;
 /// The picture of a level card: the egg the player decorated for it, or the card's own drawing before that.
 class EasterLevelImageComp : public engine::Component {
  public:
+  ~EasterLevelImageComp() override;
   void Bind(engine::Fields& fields) override;
   /// Levels 1 to 4 show their egg's saved picture when there is one; -1 or a level without one shows the default.
   void LoadPicture(int id);
   void ShowDefault();
   void ReleaseTexture();
-  bool HasPicture() const { return static_cast<bool>(m_texture); }
 
  protected:
   virtual void OnStartLoadPicture();
