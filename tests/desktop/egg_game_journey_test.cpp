@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "activities/easter/easter_activity_data.h"
 #include "activities/easter/egg/easter_egg_memory_data.h"
+#include "common/events/game_response_easter_egg.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "desktop/drive/driver.h"
@@ -20,14 +22,18 @@
 #include "desktop/host.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "framework/windows/ui_manager.h"
+#include "framework/windows/window_class.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/egg/easter_egg_fixed_display.h"
 #include "ui/activities/easter/egg/easter_egg_game_panel.h"
 #include "ui/activities/easter/egg/easter_game_guide_ctrl.h"
 #include "ui/activities/easter/egg/easter_game_root.h"
 #include "ui/activities/easter/egg/img_egg.h"
+#include "ui/activities/easter/egg/my_slider_scroll_rect.h"
+#include "ui/navigation/game_helper.h"
 
 namespace desktop {
 namespace {
@@ -99,7 +105,7 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
     const std::string hint = "wait 0.8\ntap-at 324 300\nwait 0.6\n";
     engine::Status played = Play(
         driver,
-        "wait 2\ntap btn_go\nwait 3\ntap-text Decorate\n"
+        "wait 4\ntap btn_go\nwait 3\ntap-text Decorate\n"
         "wait-window EasterEggGamePanel\nwait 1.5\n" +
             hint + "tap color_2\nwait 0.6\n" + hint + "tap txt_unSelected_emoji\n" + hint + "tap emoji_1\n" + hint +
             "tap txt_unSelected_pattern\n" + hint + "tap pattern_3\nwait 0.5\ntap txt_unSelected_sticker\n" + hint +
@@ -157,6 +163,64 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
   EXPECT_FALSE(shows("rect_coverFixed/fix_1"));
   EXPECT_TRUE(shows("row_color/color_2/check")) << "the yellow is still chosen";
   EXPECT_FALSE(shows("row_color/color_3/check"));
+}
+
+TEST_F(EggGameJourneyTest, AChoiceTappedAgainClearsItTapsWaitForTheWipeAndTheFinishedEggIsCelebratedOnce) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  ASSERT_TRUE(WaitForActivity(host));
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  std::vector<std::string> shown;
+  engine::Object owner;
+  Game::UI::UIManager::Instance()->onWindowShowImmediate.Add(&owner, [&shown](Game::UI::BaseWindow& window) {
+    const std::string name = Game::UI::WindowClass::Find(Game::UI::WindowClass::IdOf(typeid(window)))->Name();
+    if (name.starts_with("Panel_Guide_EasterEgg")) shown.push_back(name);
+  });
+  std::vector<bool> opened;
+  Tessary::GameHelper::LoadEasterEggGame(4, true, [&opened](bool done) { opened.push_back(done); });
+  EXPECT_EQ(opened, std::vector<bool>{true}) << "level 5 is the first egg again";
+  ASSERT_TRUE(Play(driver, "wait 1.5\n"));
+  EXPECT_EQ(shown, std::vector<std::string>{"Panel_Guide_EasterEgg_0_0"}) << "the first hint follows the opening";
+  EasterGameRoot* game = Game();
+  ASSERT_TRUE(game);
+  auto* setting = EasterEggMemoryData::Instance()->Setting();
+
+  game->OnSelectClick(Tessary::SelectType::Color, 3);
+  EXPECT_TRUE(game->isInAnimation());
+  game->OnSelectClick(Tessary::SelectType::Pattern, 1);
+  EXPECT_EQ(setting->patternIndex(), -1) << "taps wait for the colour to spread";
+  ASSERT_TRUE(Play(driver, "wait 0.7\n"));
+  EXPECT_FALSE(game->isInAnimation());
+  EXPECT_EQ(setting->baseColorIndex(), 3);
+  EXPECT_FALSE(game->Egg()->Tex_cover());
+  game->OnSelectClick(Tessary::SelectType::Color, 3);
+  EXPECT_EQ(setting->baseColorIndex(), -1) << "the chosen colour tapped again is taken off";
+  ASSERT_TRUE(Play(driver, "wait 0.7\n"));
+  EXPECT_EQ((std::vector<std::string>{"Panel_Guide_EasterEgg_0_0", "Panel_Guide_EasterEgg_0_1"}), shown)
+      << "a hint after the first colour only";
+  for (bool chosen : {true, false, true}) {
+    game->OnSelectClick(Tessary::SelectType::Pattern, 1);
+    EXPECT_EQ(setting->patternIndex(), chosen ? 1 : -1);
+    EXPECT_EQ(game->Egg()->UsePattern(), chosen);
+  }
+
+  // Colour, face and pattern chosen: a sticker placed by a tap completes the egg, once per record.
+  game->OnSelectClick(Tessary::SelectType::Emoji, 2);
+  game->OnSelectClick(Tessary::SelectType::Color, 1);
+  ASSERT_TRUE(Play(driver, "wait 0.7\n"));
+  EXPECT_FALSE(game->EffectObject()->ActiveSelf());
+  game->Strip()->SetItemOnGame(0, game->Strip()->GetPlayAreaWorldPos());
+  Tessary::GameResponse::EasterEgg::onEasterEggGameClickLockSticker.Raise(0);
+  EXPECT_TRUE(game->EffectObject()->ActiveSelf());
+  EXPECT_TRUE(setting->record->haveFinishedOnce);
+  EasterEggMemoryData::Instance()->ResetGame();
+  EXPECT_FALSE(setting->record->haveFinishedOnce) << "a restart starts a record that can be celebrated again";
+  EXPECT_EQ(setting->record->stickerRecords.size(), 0u);
+  EXPECT_EQ(game->Strip()->FindItem(0)->Status(), Tessary::EggItemStatus::OnUi);
+  Game::UI::UIManager::Instance()->onWindowShowImmediate.RemoveAll(&owner);
+  EXPECT_TRUE(driver.Run({})) << "no exception on the way";
 }
 
 }  // namespace

@@ -116,11 +116,7 @@ void EasterGameRoot::Subscribe(bool on) {
   toggle(Events::onEasterEggGame_stickerDrag_begin, &EasterGameRoot::OnDrag_Begin);
   toggle(Events::onPlayClickToPutSticker, &EasterGameRoot::SetItemOnGame);
   toggle(Events::onEasterEggGame_StickerPutTop, &EasterGameRoot::PutStickerTop);
-  if (on) {
-    GameResponse::Iap::onVipLevelChanged.Add(this, [this](const auto&) { OnVipLevelChanged(); });
-  } else {
-    GameResponse::Iap::onVipLevelChanged.RemoveAll(this);
-  }
+  toggle(GameResponse::Iap::onVipLevelChanged, &EasterGameRoot::OnVipLevelChanged);
 }
 
 void EasterGameRoot::OnEnter() {
@@ -416,7 +412,7 @@ void EasterGameRoot::RefreshLocks() {
 }
 
 void EasterGameRoot::OnRemoveAdListChange() { RefreshLocks(); }
-void EasterGameRoot::OnVipLevelChanged() { RefreshLocks(); }
+void EasterGameRoot::OnVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>&) { RefreshLocks(); }
 
 void EasterGameRoot::OnDragEnd(const std::shared_ptr<easterEggGame_stickerDrag_endArgs>&) { TellGuide(Op::PutSticker); }
 

@@ -25,6 +25,7 @@ class ScaleButton;
 namespace Tessary {
 struct easterEggGame_stickerDrag_beginArgs;
 struct easterEggGame_stickerDrag_endArgs;
+struct VipLevelChangedArgs;
 }  // namespace Tessary
 
 namespace Tessary::UI {
@@ -121,7 +122,7 @@ class EasterGameRoot final : public engine::Component {
   void OnClickLockSticker(int id);
   void OnPlayerResetGame();
   void OnRemoveAdListChange();
-  void OnVipLevelChanged();
+  void OnVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
   void OnDragEnd(const std::shared_ptr<easterEggGame_stickerDrag_endArgs>& args);
   void OnEasterEggGameClickNavigate(SelectType type, bool ignoreCheck);
   void OnEnterAnimationEnd();

@@ -514,6 +514,7 @@ void MySliderScrollRect::SetItemOnGame(int id, glm::vec3 worldPosition) {
 void MySliderScrollRect::OnItemDragBegin(const std::shared_ptr<easterEggGame_stickerDrag_beginArgs>& args) {
   if (!hasInit || !args) return;
   followTheDrag = args->status == EggItemStatus::OnUi;
+  // The payload lends the item's own pointer event for the raise; the scroll view goes on with that very event.
   if (followTheDrag && sr && args->eventData)
     sr->CallOnBeginDrag(const_cast<engine::PointerEventData&>(*args->eventData));
 }
