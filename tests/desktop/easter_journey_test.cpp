@@ -202,6 +202,24 @@ TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
   EXPECT_TRUE(image->HasTexture());
 }
 
+TEST_F(EasterJourneyTest, UnlockAllLeadsAPlayerWithoutPremiumToTheStore) {
+  options_.date = "2024-03-26 10:00";
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  EasterActivityData* activity = WaitForActivity(host);
+  ASSERT_NE(activity, nullptr);
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  engine::Status played = Play(driver,
+                               "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
+                               "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
+                               "wait-window Panel_UnlockAllTip\nwait 1\n" +
+                                   Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_EQ(activity->GetLockedLevelCount(), 3) << "the store opens; nothing is unlocked before a purchase";
+}
+
 TEST_F(EasterJourneyTest, APackageThatCannotBeFetchedHidesTheWeekAndBlocksNothing) {
   options_.date = "2024-03-26 10:00";
   options_.sets.push_back("minigame.cdn_url=http://127.0.0.1:9");
