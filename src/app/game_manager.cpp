@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include "activities/easter/egg/easter_egg_memory_data.h"
 #include "app/app_prompts.h"
 #include "app/debug/debug_options.h"
 #include "app/listeners/file_io_error_listener.h"
@@ -60,6 +61,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/sdk_records.h"
 #include "progress/sync/player_data_sync_merge.h"
+#include "ui/activities/easter/egg/easter_egg_game_panel.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
@@ -110,6 +112,7 @@ void GameManager::OnInit() {
 
 void GameManager::CreateManagers() {
   Prompts::Install(std::make_unique<AppPrompts>());
+  EasterEggMemoryData::InstallScreen(std::make_unique<UI::EasterEggGameWindow>());
   StartExceptionCapture();
   NotificationCenter::Init();
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);

@@ -46,6 +46,8 @@ class Host {
   void Quit();
 
   engine::Window& GetWindow() const { return *window_; }
+  /// The local server started with the game, or null when the game talks to another.
+  server::LocalServer* GetServer() const { return server_.get(); }
   const Options& GetOptions() const { return options_; }
 
  private:

@@ -33,6 +33,7 @@ enum class PropChangedReason : int {
   Questionnaire = 24,
   LoginSDKReward = 25,
   DeepLinkReward = 26,
+  EasterActivity = 27,
 };
 
 /// Why a VIP daily reward is asked for.

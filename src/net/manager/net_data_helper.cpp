@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "common/events/game_response_data.h"
 #include "data/facade/data_helper.h"
@@ -31,6 +32,7 @@ FD::NetEventDataProxy* News() { return Manager() ? Manager()->netEventDataProxy(
 FD::FacebookEventDataProxy* DeepLinks() { return Manager() ? Manager()->facebookEventDataProxy() : nullptr; }
 FD::NetBackupPictureDataProxy* Backup() { return Manager() ? Manager()->netBackupPictureDataProxy() : nullptr; }
 FD::FlipCardActivityProxy* Flips() { return Manager() ? Manager()->flipCardActivityProxy() : nullptr; }
+FD::EasterActivityDataProxy* Easter() { return Manager() ? Manager()->easterActivityDataProxy() : nullptr; }
 FD::NetAvatarFrameDataProxy* Avatars() { return Manager() ? Manager()->netAvatarFrameDataProxy() : nullptr; }
 
 }  // namespace
@@ -341,6 +343,38 @@ int NetDataHelper::GetTaskFinishPicCount_FlipCard(int activityId) {
 int NetDataHelper::GetTaskFlipPicCount_FlipCard(int activityId) {
   const FlipCardActivityData* activity = GetDataWithID_FlipCard(activityId);
   return activity ? activity->FlippedCount() : 0;
+}
+
+// The Easter activity.
+
+FD::EasterActivityData* NetDataHelper::GeEasterActivityData() {
+  return Easter() ? Easter()->GeEasterActivityData() : nullptr;
+}
+
+FD::EasterActivityData* NetDataHelper::GetValidEasterActivityData() {
+  return Easter() ? Easter()->GetValidEasterActivityData() : nullptr;
+}
+
+bool NetDataHelper::SetEasterAcitityLevelStatus(int id, EasterActivityLevelStatus status) {
+  return Easter() && Easter()->SetEasterAcitityLevelStatus(id, status);
+}
+
+bool NetDataHelper::SetEasterAcitityGiftStatus(int id, EasterActivityGiftStatus status) {
+  return Easter() && Easter()->SetEasterAcitityGiftStatus(id, status);
+}
+
+bool NetDataHelper::SetAllLevelStatusToCanUnlock() { return Easter() && Easter()->SetAllLevelStatusToCanUnlock(); }
+
+bool NetDataHelper::ResetEasterActivityNeedRedTip() { return Easter() && Easter()->ResetEasterActivityNeedRedTip(); }
+
+void NetDataHelper::SetInEasterActivity() {
+  if (Easter()) Easter()->SetInActivity();
+}
+
+float NetDataHelper::SetOutEasterActivityAndGetTime() { return Easter() ? Easter()->SetOutActivityAndGetTime() : -1; }
+
+void NetDataHelper::AddEasterActivityShowRecord() {
+  if (Easter()) Easter()->AddEasterActivityShowRecord();
 }
 
 }  // namespace Tessary

@@ -24,6 +24,11 @@ class NetFeatureConfig;
 class TempData_DailyPicture;
 class TempData_GalleryPicture;
 struct PreloadPictureInfo;
+enum class EasterActivityGiftStatus : int;
+enum class EasterActivityLevelStatus : int;
+namespace FD {
+class EasterActivityData;
+}  // namespace FD
 
 /// The content facade: screens, the player-data facade and the services read and change server content here. Each
 /// call forwards to the store that owns the content; it never creates the content manager, and while the manager
@@ -95,8 +100,20 @@ class NetDataHelper {
   static const std::vector<std::string>* GetNewUnlockAvatar();
   static void ClearNewUnlockAvatar();
 
-  // TODO: TidyActivityDataProxy, EasterActivityDataProxy — the tidy-up and Easter operations forward to them once
-  // the activities' code exists.
+  // TODO: TidyActivityDataProxy — the tidy-up operations forward to it once the activity's code exists.
+
+  // The Easter activity. The record handed out is the live one: read it, change it only here.
+  static FD::EasterActivityData* GeEasterActivityData();
+  /// The record while the week is open and its package is ready in this run; null otherwise.
+  static FD::EasterActivityData* GetValidEasterActivityData();
+  static bool SetEasterAcitityLevelStatus(int id, EasterActivityLevelStatus status);
+  static bool SetEasterAcitityGiftStatus(int id, EasterActivityGiftStatus status);
+  static bool SetAllLevelStatusToCanUnlock();
+  static bool ResetEasterActivityNeedRedTip();
+  static void SetInEasterActivity();
+  /// Seconds in the activity since the last report; -1 without a record.
+  static float SetOutEasterActivityAndGetTime();
+  static void AddEasterActivityShowRecord();
 
   // The flip-card activity. The records handed out are the live ones: read them, change them only here.
   static FlipCardActivityData* GetData_FlipCard();

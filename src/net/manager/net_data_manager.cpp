@@ -1,5 +1,6 @@
 #include "net/manager/net_data_manager.h"
 
+#include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
 
 #include "common/events/game_response_common.h"
@@ -7,6 +8,7 @@
 #include "data/manager/data_manager.h"
 #include "data/proxies/data_proxy.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
@@ -22,7 +24,7 @@ namespace Tessary {
 namespace {
 
 /// The writes of the save order.
-constexpr int kSaveSteps = 13;
+constexpr int kSaveSteps = 14;
 
 }  // namespace
 
@@ -39,7 +41,8 @@ NetDataManager::NetDataManager()
       m_netIapConfigDataProxy(std::make_unique<FD::NetIapConfigDataProxy>()),
       m_netSpecialConfigDataProxy(std::make_unique<FD::NetSpecialConfigDataProxy>()),
       m_netAvatarFrameDataProxy(std::make_unique<FD::NetAvatarFrameDataProxy>()),
-      m_flipCardActivityProxy(std::make_unique<FD::FlipCardActivityProxy>()) {}
+      m_flipCardActivityProxy(std::make_unique<FD::FlipCardActivityProxy>()),
+      m_easterActivityDataProxy(std::make_unique<FD::EasterActivityDataProxy>()) {}
 
 NetDataManager::~NetDataManager() = default;
 
@@ -57,12 +60,10 @@ void NetDataManager::OnInit() {
   // TODO: TidyActivityDataProxy::Init
   m_netAvatarFrameDataProxy->Init();
   m_flipCardActivityProxy->Init();
-  // TODO: EasterActivityDataProxy::Init
+  m_easterActivityDataProxy->Init();
 }
 
-void NetDataManager::Update() {
-  // TODO: EasterActivityDataProxy::Tick with engine::Time::DeltaTime().
-}
+void NetDataManager::Update() { m_easterActivityDataProxy->Tick(engine::Time::DeltaTime()); }
 
 void NetDataManager::LoadData(ProgressCallback) {
   if (m_isLoading || m_IsDone) return;
@@ -91,7 +92,8 @@ engine::Routine NetDataManager::LoadDataRoutine() {
   // TODO: TidyActivityDataProxy loads here, awaited, before the flip-card store.
   m_flipCardActivityProxy->Load();
   co_await FD::DataProxy::Wait(m_flipCardActivityProxy.get());
-  // TODO: EasterActivityDataProxy loads here, awaited.
+  m_easterActivityDataProxy->Load();
+  co_await FD::DataProxy::Wait(m_easterActivityDataProxy.get());
   if (GameResponse::Common::onNetDataInitFinish.HasHandlers()) {
     GameResponse::Common::onNetDataInitFinish(std::make_shared<NetDataInitFinishArgs>());
   }
@@ -141,7 +143,9 @@ void NetDataManager::WriteStore(int step) {
       break;
     case 12:
       if (loaded(*m_flipCardActivityProxy)) m_flipCardActivityProxy->WriteToFile();
-      // TODO: EasterActivityDataProxy::WriteToFile follows, a frame later.
+      break;
+    case 13:
+      if (loaded(*m_easterActivityDataProxy)) m_easterActivityDataProxy->WriteToFile();
       break;
     default:
       break;

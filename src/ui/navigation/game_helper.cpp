@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "activities/easter/egg/easter_egg_memory_data.h"
 #include "common/global/global_data.h"
 #include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
@@ -154,8 +155,8 @@ void GameHelper::OpenBannerOutLink(const std::string& link) {
 
 void GameHelper::OpenFaceBookMyAppPage() { OpenFaceBook(engine::Settings::Text(kSocialPageSetting)); }
 
-void GameHelper::LoadEasterEggGame(int, bool, Finish) {
-  // TODO: EasterEggMemoryData::LoadGame(sceneNumber, useRecordedData, onFinish)
+void GameHelper::LoadEasterEggGame(int sceneNumber, bool useRecordedData, Finish onFinish) {
+  EasterEggMemoryData::Instance()->LoadGame(sceneNumber, useRecordedData, std::move(onFinish));
 }
 
 std::string GameHelper::GetEasterEggRenderTexturePath(int sceneNumber) {

@@ -27,6 +27,7 @@
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/shell/game_main_window.h"
@@ -505,7 +506,7 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
     m_pictureItemClickArgs->IPictureWindow.Reset();
   }
   if (engine::Ref<PreloadPictureManager> preload = PreloadPictureManager::Instance()) preload->StartLoad();
-  // TODO: EasterUIlogic::DestroyEasterWindow
+  UI::EasterUIlogic::Instance()->DestroyEasterWindow();
 }
 
 void UILogicController::OnLoadingViewExit(const std::shared_ptr<LoadingViewExitArgs>& args) {

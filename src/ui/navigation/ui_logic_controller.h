@@ -80,6 +80,10 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void DoSaveVideo(const std::string& picName);
   void OpenUmpConsentView();
   void TryToShowRemoveWaterMarkTipAndAd(const std::string& picName, const std::string& jigsawId, WaterMarkType type);
+  /// The same offer for a picture that is not in the player's records: `action` takes the watermark off once the
+  /// removal is granted; `nameForAdShowEvent` names the ad statistics.
+  void TryToShowRemoveWaterMarkTipAndAd(const std::string& nameForAdShowEvent, WaterMarkType type,
+                                        std::function<void()> action);
 
  private:
   friend class Game::Singleton<UILogicController>;
@@ -124,7 +128,7 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void RePaintPicture(const std::string& picName);
   void DeleteJigsaw(const std::string& groupId);
   void SaveOrShareJigsaw(const std::string& groupId, bool share);
-  void RemoveWaterMarkByVideo(const std::string& picName, const std::string& jigsawId);
+  void RemoveWaterMarkByVideo(const std::string& nameForAdShowEvent, std::function<void()> action);
   void ShowNoAdsForWatermark();
 
   bool m_isTestPic = false;

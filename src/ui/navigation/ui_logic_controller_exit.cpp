@@ -441,6 +441,12 @@ void UILogicController::SaveOrShareJigsaw(const std::string& groupId, bool share
 void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picName, const std::string& jigsawId,
                                                          WaterMarkType type) {
   if (picName.empty() && jigsawId.empty()) return;
+  TryToShowRemoveWaterMarkTipAndAd(
+      picName, type, [picName, jigsawId] { UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId); });
+}
+
+void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& nameForAdShowEvent, WaterMarkType type,
+                                                         std::function<void()> action) {
   if (type == WaterMarkType::PurcharseToRemoveWaterMark) {
     if (GamePrefs::GetBool(kIsHideWatchAdRemoveMark2Key, false)) {
       UI::Panel_SubscribeStore::ShowView({}, "click_watermark", Source_Act_Purchase::other);
@@ -457,29 +463,31 @@ void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picN
     if (DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::Use, true, true)) {
       const int left = DataHelper::GetPropCount(PropType::VideoToken);
       UI::Panel_UseVideoTokenTip::ShowView(UI::Panel_UseVideoTokenTip::PropToastTipType::videoToken, left + 1, left, 0);
-      UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId);
+      if (action) action();
       AdManager::StartCooldown_InterstitialAD();
     }
     return;
   }
   if (GamePrefs::GetBool(kIsHideWatchAdRemoveMarkKey, false)) {
-    RemoveWaterMarkByVideo(picName, jigsawId);
+    RemoveWaterMarkByVideo(nameForAdShowEvent, std::move(action));
     return;
   }
   if (AdManager::CanWatchVideoAD()) {
-    UI::Panel_RemoveWaterMarkTip::ShowView(
-        [picName, jigsawId] { Instance()->RemoveWaterMarkByVideo(picName, jigsawId); });
+    UI::Panel_RemoveWaterMarkTip::ShowView([nameForAdShowEvent, action = std::move(action)] {
+      Instance()->RemoveWaterMarkByVideo(nameForAdShowEvent, action);
+    });
     GamePrefs::SetBool(kIsHideWatchAdRemoveMarkKey, true);
   } else {
     ShowNoAdsForWatermark();
   }
 }
 
-void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const std::string& jigsawId) {
+void UILogicController::RemoveWaterMarkByVideo(const std::string& nameForAdShowEvent, std::function<void()> action) {
   using Rate = StatisticsAdShowRate;
-  const auto rate = [picName](Rate::ActionProValue action) {
+  const auto rate = [nameForAdShowEvent](Rate::ActionProValue value) {
     if (auto statistics = Statisticser::Instance()) {
-      statistics->SendAdShowRate(picName, action, Rate::ObjectProValue::reward, Rate::ScenesProValue::click_watermark);
+      statistics->SendAdShowRate(nameForAdShowEvent, value, Rate::ObjectProValue::reward,
+                                 Rate::ScenesProValue::click_watermark);
     }
   };
   rate(Rate::ActionProValue::try_to_show);
@@ -488,9 +496,9 @@ void UILogicController::RemoveWaterMarkByVideo(const std::string& picName, const
     return;
   }
   rate(Rate::ActionProValue::show);
-  AdManager::WatchVideoAD(false, [rate, picName, jigsawId](bool success) {
+  AdManager::WatchVideoAD(false, [rate, action = std::move(action)](bool success) {
     if (!success) return;
-    UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId);
+    if (action) action();
     rate(Rate::ActionProValue::show_success);
   });
 }

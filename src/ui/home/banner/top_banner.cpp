@@ -297,8 +297,8 @@ void TopBanner::CheckShowOrHideFlipActivityBanner() {
 }
 
 void TopBanner::CheckShowOrHideEasterActivityBanner() {
-  // TODO: NetDataHelper::GetValidEasterActivityData (the Easter store is not in the content facade yet)
-  SetShowOrHideInnerBanenrsWithGotoType(false, GotoType::page_egg2024, {});
+  SetShowOrHideInnerBanenrsWithGotoType(NetDataHelper::GetValidEasterActivityData() != nullptr, GotoType::page_egg2024,
+                                        {});
 }
 
 void TopBanner::SetUpLightsByCount(int count) {

@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "framework/popups/pop_window_manager.h"
 #include "net/manager/net_data_helper.h"
+#include "ui/activities/easter/easter_entrance_comp.h"
 #include "ui/activities/flip_card/flip_entrance_comp.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
@@ -58,7 +59,8 @@ void NewGalleryWindow::Bind(engine::Fields& fields) {
       .Optional("settingBtn", settingBtn)
       .Optional("btn_store", btn_store)
       .Optional("obj_store", obj_store)
-      .Optional("flipEntranceComp", flipEntranceComp);
+      .Optional("flipEntranceComp", flipEntranceComp)
+      .Optional("easterEntranceComp", easterEntranceComp);
 }
 
 // The tab contract.
@@ -105,7 +107,8 @@ void NewGalleryWindow::InitEnd() {
       if (NewGalleryWindow* gallery = self.Get()) gallery->OnNavigationItemClick(classId, className);
     };
   }
-  // TODO: TidyEnterBtnComp::Init, EatserEntranceComp::Init
+  // TODO: TidyEnterBtnComp::Init
+  if (EatserEntranceComp* easter = easterEntranceComp.Get()) easter->Init();
   if (FlipEntranceComp* flip = flipEntranceComp.Get()) flip->Init();
   if (CanLockPageView* pages = multPageList.Get()) {
     FitViewportToScreen(*pages);

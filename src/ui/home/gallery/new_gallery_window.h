@@ -20,6 +20,7 @@ namespace Tessary::UI {
 
 class CanLockPageView;
 class IScrollViewItemHandler;
+class EatserEntranceComp;
 class FlipEntranceComp;
 class MyNavigationBar;
 class NormalListPictureItem;
@@ -95,6 +96,7 @@ class NewGalleryWindow final : public engine::Component, public IGameMainPanel, 
   /// The banner carousel's slot; its height is the banner's.
   engine::Ref<engine::Node> topBanner;
   engine::Ref<FlipEntranceComp> flipEntranceComp;
+  engine::Ref<EatserEntranceComp> easterEntranceComp;
   engine::Ref<engine::Button> settingBtn;
   engine::Ref<engine::Button> btn_store;
   engine::Ref<engine::Node> obj_store;

@@ -25,6 +25,7 @@
 #include "net/manager/net_data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_types.h"
+#include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/gallery/new_gallery_window.h"
@@ -400,7 +401,7 @@ void CheckToShowPopWindowCtrl::OpenInnerLink(std::string_view configAction) {
       }
       break;
     case Type::page_egg2024:
-      // TODO: EasterUIlogic::ShowActivityDetailFormEnterance(EnterType::banner)
+      UI::EasterUIlogic::Instance()->ShowActivityDetailFormEnterance(UI::EasterUIlogic::EnterType::banner);
       break;
     case Type::page_questionnaire:
     case Type::invaild:

@@ -1,0 +1,256 @@
+#include "ui/activities/easter/easter_popups.h"
+
+#include "device/packages/ya_game_loader.h"
+#include "engine/anim/tween.h"
+#include "engine/render/texture.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
+#include "framework/ui/ui_tween_helper.h"
+#include "framework/util/static_tool.h"
+#include "framework/windows/ui_manager.h"
+#include "net/manager/net_data_helper.h"
+#include "ui/activities/easter/easter_ui_logic.h"
+#include "ui/widgets/anim/ui_skeleton_player.h"
+
+namespace Tessary::UI {
+namespace {
+
+void Activate(const engine::Ref<engine::Node>& node, bool active) {
+  if (node) node->SetActive(active);
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(EasterInfoContent);
+ENGINE_COMPONENT(Panel_EasterActivityInfo);
+ENGINE_COMPONENT(Panel_EasterActivityTip);
+ENGINE_COMPONENT(Panel_UnlockAllTip);
+
+// ---- Rules drawing
+
+void EasterInfoContent::Bind(engine::Fields& fields) {
+  fields.Optional("skeletonPlayer", skeletonPlayer).Optional("eftObj", eftObj);
+}
+
+void EasterInfoContent::PlayAnimation() {
+  StopAnimation();
+  if (skeletonPlayer) skeletonPlayer->Show();
+  m_routine = StartRoutine(AnimationLoop());
+}
+
+void EasterInfoContent::StopAnimation() {
+  if (skeletonPlayer) skeletonPlayer->Stop();
+  Activate(eftObj, false);
+  m_routine.Stop();
+}
+
+engine::Routine EasterInfoContent::AnimationLoop() {
+  engine::Ref<UISkeletonPlayer> clip = skeletonPlayer;
+  engine::Ref<engine::Node> effect = eftObj;
+  for (;;) {
+    if (clip) clip->Play(0, false, true);
+    co_await engine::Seconds(kClipSeconds);
+    Activate(effect, true);
+    co_await engine::Seconds(kEffectSeconds);
+    Activate(effect, false);
+  }
+}
+
+// ---- Rules window
+
+void Panel_EasterActivityInfo::Bind(engine::Fields& fields) {
+  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn)("contentRoot", contentRoot)
+      .Optional("easterInfoContent", easterInfoContent);
+}
+
+void Panel_EasterActivityInfo::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+}
+
+void Panel_EasterActivityInfo::OnInit() {
+  for (const auto& button : {closeBtn, gotBtn}) {
+    if (button) button->on_click.Add(this, &Panel_EasterActivityInfo::HideUnlessLocked);
+  }
+}
+
+void Panel_EasterActivityInfo::HideUnlessLocked() {
+  if (!IsLock()) Hide();
+}
+
+void Panel_EasterActivityInfo::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnBeforeShow(data);
+  LoadContent();
+  if (easterInfoContent) easterInfoContent->PlayAnimation();
+}
+
+void Panel_EasterActivityInfo::LoadContent() {
+  if (easterInfoContent || m_contentTried || !contentRoot) return;
+  m_contentTried = true;
+  auto loaded = YAGameLoader::Instance()->LoadYAssetSync<engine::Node>(GameYAPackage::Easter, kContentAsset, true);
+  if (!loaded || !*loaded) return;
+  yAsset = loaded->Release;
+  engine::Ref<engine::Node> node = loaded->Object;
+  node->SetParent(contentRoot, false);
+  node->SetLocalScale(glm::vec3(1));
+  node->SetLocalPosition(glm::vec3(0));
+  node->SetLocalRotation(glm::quat(1, 0, 0, 0));
+  node->SetSizeWithCurrentAnchors(engine::Axis::Horizontal, contentRoot->Size().x);
+  node->SetSizeWithCurrentAnchors(engine::Axis::Vertical, contentRoot->Size().y);
+  easterInfoContent = node->GetComponent<EasterInfoContent>();
+  if (easterInfoContent) easterInfoContent->Init();
+  CFrameWork::StaticTool::ReCalcRenderOrder(NodeRef(), GetNode().GetComponent<engine::Canvas>(), MinPanelDepth());
+}
+
+void Panel_EasterActivityInfo::OnBeforeHide(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnBeforeHide(data);
+  if (easterInfoContent) easterInfoContent->StopAnimation();
+}
+
+void Panel_EasterActivityInfo::OnDestroyWindow() {
+  if (easterInfoContent) easterInfoContent->Release();
+  easterInfoContent = {};
+  if (yAsset) yAsset();
+  yAsset = {};
+}
+
+engine::Tween Panel_EasterActivityInfo::Fade(float from, float to, Game::UI::Action onComplete) {
+  engine::Ref<engine::CanvasGroup> group = GetNode().GetComponent<engine::CanvasGroup>();
+  if (!group) group = GetNode().AddComponent<engine::CanvasGroup>();
+  engine::Ref<UISkeletonPlayer> clip = easterInfoContent ? easterInfoContent->Clip() : engine::Ref<UISkeletonPlayer>();
+  group->SetAlpha(from);
+  if (clip) clip->SetAlpha(from);
+  return engine::Tween::Float(group, from, to, kFadeSeconds,
+                              [group, clip](float alpha) {
+                                if (group) group->SetAlpha(alpha);
+                                if (clip) clip->SetAlpha(alpha);
+                              })
+      .OnComplete(std::move(onComplete));
+}
+
+void Panel_EasterActivityInfo::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Fade(0, 1, std::move(onComplete));
+}
+
+void Panel_EasterActivityInfo::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Fade(1, 0, std::move(onComplete));
+}
+
+// ---- Activity tip
+
+void Panel_EasterActivityTip::Bind(engine::Fields& fields) {
+  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn)("rawImage", rawImage);
+}
+
+void Panel_EasterActivityTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+  property.bgMaskAlpha = kMaskAlpha;
+}
+
+void Panel_EasterActivityTip::OnInit() {
+  if (closeBtn) closeBtn->on_click.Add(this, &Panel_EasterActivityTip::HideUnlessLocked);
+  if (gotBtn) gotBtn->on_click.Add(this, &Panel_EasterActivityTip::OnGotoBtnClick);
+}
+
+void Panel_EasterActivityTip::HideUnlessLocked() {
+  if (!IsLock()) Hide();
+}
+
+void Panel_EasterActivityTip::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnBeforeShow(data);
+  if (!yAssetResult_bg) {
+    auto loaded =
+        YAGameLoader::Instance()->LoadYAssetSync<engine::Texture>(GameYAPackage::Easter, kPictureAsset, false);
+    if (loaded && *loaded) {
+      yAssetResult_bg = loaded->Release;
+      if (rawImage) rawImage->SetTexture(loaded->Object);
+    }
+  }
+  NetDataHelper::AddEasterActivityShowRecord();
+}
+
+void Panel_EasterActivityTip::OnGotoBtnClick() {
+  if (IsLock()) return;
+  EasterUIlogic::Instance()->ShowActivityDetailFormEnterance(EasterUIlogic::EnterType::billboard);
+  Hide();
+}
+
+void Panel_EasterActivityTip::OnAfterHide(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnAfterHide(data);
+  ReleasePicture();
+}
+
+void Panel_EasterActivityTip::ReleasePicture() {
+  if (rawImage) rawImage->SetTexture(engine::Ref<engine::Texture>());
+  if (yAssetResult_bg) yAssetResult_bg();
+  yAssetResult_bg = {};
+}
+
+void Panel_EasterActivityTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
+}
+
+void Panel_EasterActivityTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
+}
+
+// ---- Unlock-all prompt
+
+engine::Ref<Panel_UnlockAllTip> Panel_UnlockAllTip::ShowView(std::function<void()> action) {
+  auto manager = Game::UI::UIManager::Instance();
+  if (!manager) return {};
+  Game::UI::UIWindowContextData context("unlock_all");
+  context.AddAction("action", std::move(action));
+  return manager->ShowWindow<Panel_UnlockAllTip>(true, std::move(context));
+}
+
+void Panel_UnlockAllTip::Bind(engine::Fields& fields) {
+  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn);
+}
+
+void Panel_UnlockAllTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+}
+
+void Panel_UnlockAllTip::OnInit() {
+  if (closeBtn) closeBtn->on_click.Add(this, &Panel_UnlockAllTip::HideUnlessLocked);
+  if (gotBtn) gotBtn->on_click.Add(this, &Panel_UnlockAllTip::OnOkClick);
+}
+
+void Panel_UnlockAllTip::HideUnlessLocked() {
+  if (!IsLock()) Hide();
+}
+
+void Panel_UnlockAllTip::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnBeforeShow(data);
+  onOkHandle = data.GetAction("action");
+}
+
+void Panel_UnlockAllTip::OnBeforeHide(const Game::UI::UIWindowContextData& data) {
+  BaseWindow::OnBeforeHide(data);
+  onOkHandle = {};
+}
+
+void Panel_UnlockAllTip::OnOkClick() {
+  if (IsLock()) return;
+  // Taken first: hiding forgets it.
+  std::function<void()> action = onOkHandle;
+  if (action) action();
+  Hide();
+}
+
+void Panel_UnlockAllTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
+}
+
+void Panel_UnlockAllTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
+}
+
+}  // namespace Tessary::UI

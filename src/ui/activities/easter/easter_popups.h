@@ -1,0 +1,142 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/anim/tween.h"
+#include "engine/core/routine.h"
+#include "framework/ui/base_ui_component.h"
+#include "framework/windows/base_window.h"
+#include "framework/windows/ui_res_path.h"
+#include "framework/windows/window_animation.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Node;
+class RawImage;
+}  // namespace engine
+
+namespace Tessary::UI {
+
+class UISkeletonPlayer;
+
+/// The rules drawing from the activity's package: its clip plays, a sparkle follows, and again from the start.
+class EasterInfoContent final : public Game::UI::BaseUIComponent {
+ public:
+  static constexpr double kClipSeconds = 13;
+  static constexpr double kEffectSeconds = 3;
+
+  void Bind(engine::Fields& fields) override;
+  void PlayAnimation();
+  void StopAnimation();
+  engine::Ref<UISkeletonPlayer> Clip() const { return skeletonPlayer; }
+
+ protected:
+  void OnDestroy() override { StopAnimation(); }
+
+ private:
+  engine::Routine AnimationLoop();
+
+  engine::Ref<UISkeletonPlayer> skeletonPlayer;
+  engine::Ref<engine::Node> eftObj;
+  engine::RoutineHandle m_routine;
+};
+
+/// The rules of the Easter week, opened from the detail view.
+class Panel_EasterActivityInfo final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  UI_RES_PATH("UI/Prefabs/Activity_Easter/Panel_EasterActivityInfo");
+  static constexpr const char* kContentAsset = "EasterInfoContent";
+  static constexpr float kFadeSeconds = 0.3f;
+
+  void Bind(engine::Fields& fields) override;
+  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+  engine::Ref<EasterInfoContent> InfoContent() const { return easterInfoContent; }
+
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnInit() override;
+  void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
+  void OnBeforeHide(const Game::UI::UIWindowContextData& data) override;
+  void OnAndroidBackDown() override { HideUnlessLocked(); }
+  void OnClickBgMask() override { HideUnlessLocked(); }
+  void OnDestroyWindow() override;
+
+ private:
+  void HideUnlessLocked();
+  void LoadContent();
+  engine::Tween Fade(float from, float to, Game::UI::Action onComplete);
+
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Button> gotBtn;
+  engine::Ref<engine::Node> contentRoot;
+  engine::Ref<EasterInfoContent> easterInfoContent;
+  std::function<void()> yAsset;
+  bool m_contentTried = false;
+};
+
+/// The activity's tip on the home screen, once a day on a few days: a picture and a way to the detail view.
+class Panel_EasterActivityTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  UI_RES_PATH("UI/Prefabs/Activity_Easter/Panel_EasterActivityTip");
+  static constexpr const char* kPictureAsset = "easter_tip_image";
+  static constexpr float kMaskAlpha = 0.75f;
+
+  void Bind(engine::Fields& fields) override;
+  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnInit() override;
+  void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
+  void OnAfterHide(const Game::UI::UIWindowContextData& data) override;
+  void OnAndroidBackDown() override { HideUnlessLocked(); }
+  void OnClickBgMask() override { HideUnlessLocked(); }
+  void OnDestroyWindow() override { ReleasePicture(); }
+
+ private:
+  void HideUnlessLocked();
+  void OnGotoBtnClick();
+  void ReleasePicture();
+
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Button> gotBtn;
+  engine::Ref<engine::RawImage> rawImage;
+  std::function<void()> yAssetResult_bg;
+};
+
+/// Offers Premium to open every Easter level and decoration at once.
+class Panel_UnlockAllTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  UI_RES_PATH("UI/Prefabs/Activity_Easter/Panel_UnlockAllTip");
+
+  /// Shows the prompt; `action` runs on its confirm button.
+  static engine::Ref<Panel_UnlockAllTip> ShowView(std::function<void()> action);
+
+  void Bind(engine::Fields& fields) override;
+  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+
+ protected:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnInit() override;
+  void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
+  void OnBeforeHide(const Game::UI::UIWindowContextData& data) override;
+  void OnAndroidBackDown() override { HideUnlessLocked(); }
+  void OnClickBgMask() override { HideUnlessLocked(); }
+
+ private:
+  void HideUnlessLocked();
+  void OnOkClick();
+
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Button> gotBtn;
+  std::function<void()> onOkHandle;
+};
+
+}  // namespace Tessary::UI
