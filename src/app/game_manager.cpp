@@ -56,6 +56,7 @@
 #include "picture/entering/game_start_load_backup_assets_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
+#include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
 #include "picture/processing/texture_room_finder.h"
 #include "picture/recovery/paint_recover_tools.h"
 #include "picture/tasks/task_managers.h"
@@ -351,10 +352,19 @@ void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoad
     case LoadState::LoadingAPSceneAssetbundleFromNet:
       FD::DataManager::Instance()->AbortAPSceneAssetbundleLoading(args->picName, true);
       break;
-    case LoadState::LoadingImageData_And_APSceneAssetbundle:
-      // TODO: GameStartLoader's combined image-and-scene loader — abort it when either part loads from the network,
-      // otherwise log the warning above with state 6 and reply false.
+    case LoadState::LoadingImageData_And_APSceneAssetbundle: {
+      GameStartLoader* loader = GameStartController::Instance()->GetLoader(args->picName);
+      ImageDataAndAPSceneBundleLoader* combined = loader ? loader->CombinedLoader() : nullptr;
+      if (!combined) break;
+      if (combined->IsAnyPartLoadingFromNet()) {
+        combined->Abort();
+      } else {
+        engine::LogWarning("loadState = {}, 此时不应该允许在Loading页面点击返回!",
+                           GameStartLoadStateManager::NameOf(state));
+        reply = false;
+      }
       break;
+    }
     case LoadState::LoadingBackupTextures:
       // TODO: GameStartLoader::AbortBackupTexturesLoading on the picture's loader, when there is one.
       break;

@@ -192,6 +192,11 @@ void PaintController::OnInit() {
       return true;
     });
   };
+  GameStartLoader::paintEntry.releaseAnimatedData = [] {
+    if (const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate()) {
+      animated->ReleaseData(true, true);
+    }
+  };
 }
 
 void PaintController::OnDestroy() {
