@@ -390,8 +390,8 @@ void PaintController::OnProcessorReady() {
   m_PicMat->SetTexture("_ColorTex", paint ? paint->GetTexture() : engine::Ref<engine::Texture>{});
   m_PicMat->SetTexture("_LineTex", m_LineTexture);
   m_PicMat->SetTexture("_OriginalColorTex", m_OriginalColorTexture);
-  m_PicMat->SetTexture(
-      "_TweenMask", m_PaintRoomAnimation ? m_PaintRoomAnimation->TweenMaskTexture() : engine::Ref<engine::Texture>{});
+  m_PicMat->SetTexture("_TweenMask", m_PaintRoomAnimation ? m_PaintRoomAnimation->GetTweenMaskTexture()
+                                                          : engine::Ref<engine::Texture>{});
   m_PicMat->SetInt("_UseLineCutout", data->useLineCutout ? 1 : 0);
   m_PicMat->SetFloat("_LineCutoutThreshold", data->lineCutoutThreshold);
   m_PicMat->SetFloat("_HighlightBlinkFactor", 1);
