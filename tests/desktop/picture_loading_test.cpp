@@ -11,6 +11,7 @@
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "desktop/server/server_content.h"
+#include "device/decode/data_decode_agent.h"
 #include "engine/io/bundle.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
@@ -274,6 +275,7 @@ TEST_F(PictureLoadingTest, AnAnimatedPictureEntersWithItsSceneAndLeavingDuringTh
   const std::string animated = "owl_moonlit";
   const auto record = NetDataHelper::GetGenericPicData(animated, true);
   ASSERT_TRUE(record && record->GetIsAPPic());
+  Tessary::DataDecodeAgent::Instance()->Init();  // scene bundles come scrambled
   Tessary::GameStartLoader::paintEntry = {.isIdle = [] { return true; },
                                           .start =
                                               [](const std::string& id, std::shared_ptr<const Tessary::ImageData>,

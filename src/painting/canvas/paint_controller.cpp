@@ -37,6 +37,7 @@
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
+#include "picture/model/paint_util.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_processor.h"
@@ -192,6 +193,14 @@ void PaintController::OnInit() {
       return true;
     });
   };
+  PaintUtil::currentModel = [] {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    return controller ? controller->GetCurrentPaintTextureData() : std::shared_ptr<PaintTextureData>{};
+  };
+  PaintUtil::gridPosToWorldPos = [](int32_t gx, int32_t gy) {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    return controller ? controller->GridPosToWorldPos(gx, gy) : glm::vec3{0, 0, 0};
+  };
   GameStartLoader::paintEntry.releaseAnimatedData = [] {
     if (const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate()) {
       animated->ReleaseData(true, true);
@@ -207,6 +216,8 @@ void PaintController::OnDestroy() {
     PaintRuntimeData::onGroupFinished = nullptr;
     FD::DataSaver::paintingSave = nullptr;
     GameStartLoader::paintEntry = {};
+    PaintUtil::currentModel = nullptr;
+    PaintUtil::gridPosToWorldPos = nullptr;
   }
   HighlightTween.Kill();
   if (m_PaintUIBrigde) m_PaintUIBrigde->Destroy();
