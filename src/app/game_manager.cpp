@@ -92,11 +92,9 @@ void StartTaskManagers() {
 
 using LoadState = GameStartLoadStateManager::LoadState;
 
-/// Exception capture is a plain component: start-up gives it a persistent object of its own, before anything else.
+/// Exception capture comes before anything else, with the SDK as its reporter.
 void StartExceptionCapture() {
-  engine::Ref<engine::Node> node = engine::Node::Create("[ExceptionHunter]");
-  engine::Scenes::KeepAcrossLoads(*node);
-  node->AddComponent<GameException::ExceptionHunter>()->OnInit();
+  GameException::ExceptionHunter::Instance();
   GameException::ExceptionHunter::SetReporter([](std::string_view event, const Game::JsonValue& parameters) {
     if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
       sdk->SendErrorExceptionEvent(std::string(event), parameters);

@@ -10,14 +10,16 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/node.h"
 #include "framework/time/date_time.h"
+#include "framework/tools/color_tools.h"
 #include "framework/util/y_tools.h"
+#include "support/test_sdk.h"
 
 namespace Tessary {
 namespace {
 
 using YTime::DateTime;
 
-class GlobalDataTest : public testing::Test {
+class GlobalDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Game::YTools::Init();
@@ -57,6 +59,16 @@ TEST_F(GlobalDataTest, AnEmptyLastPaintedPictureReadsAsNone) {
   EXPECT_EQ(GlobalData::lastPaintingPicNameID_OnQuit.Get(), std::nullopt);
   StoredText("_lastPaintingPicNameID_OnQuit", "pic_12");
   EXPECT_EQ(GlobalData::lastPaintingPicNameID_OnQuit.Get(), "pic_12");
+}
+
+TEST_F(GlobalDataTest, TheHighlightColourIsKeptAsItsHexTextAndIsWhiteUntilChosen) {
+  testing::InstallTestSdk();  // where the game keeps its texts
+  EXPECT_EQ(GlobalData::paintHighlightColor(), engine::Color::kWhite);
+  StoredText("_PaintHighlightColor", "6C8CFFFF");
+  EXPECT_EQ(GlobalData::paintHighlightColor(), CFrameWork::ColorTools::ParseColor32("6C8CFFFF"));
+  GlobalData::set_paintHighlightColor(engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(Game::GamePrefs::GetString("_PaintHighlightColor", ""), "FF0000FF");
+  EXPECT_EQ(GlobalData::paintHighlightColor(), engine::Color(1, 0, 0, 1));
 }
 
 TEST_F(GlobalDataTest, LoginDatesReadTheDateFormAndFallBackToNow) {

@@ -115,9 +115,11 @@ TEST_F(CommerceJourneyTest, TheLaunchReportsItsStartItsServerAnswerAndThePlayers
   for (const std::string& key : Properties()) {
     if (key.starts_with("u_")) loading.push_back(key);
   }
-  EXPECT_EQ(loading, (std::vector<std::string>{"u_login_platform", "u_group_number", "u_groupid_source", "u_hint_count",
-                                               "u_bucket_count", "u_colored_count", "u_shadow_effect", "u_avatar_frame",
-                                               "u_notification_state"}));
+  // The end of loading is announced first: the notification state, which the native side answers at once, is
+  // reported by its watcher before the loading's own list of properties, which ends with it again.
+  EXPECT_EQ(loading, (std::vector<std::string>{"u_login_platform", "u_notification_state", "u_group_number",
+                                               "u_groupid_source", "u_hint_count", "u_bucket_count", "u_colored_count",
+                                               "u_shadow_effect", "u_avatar_frame", "u_notification_state"}));
 
   // The subscription query counts as finished once the data is ready, and that asks for the discount offers.
   ASSERT_TRUE(StepUntil(host, [] { return Tessary::NetDataHelper::GetDiscountConfig() != nullptr; }));

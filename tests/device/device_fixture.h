@@ -36,6 +36,8 @@ class DeviceSdk final : public SDK::SDKManager {
   std::vector<std::string> openPush;
   std::vector<std::pair<std::string, float>> registered;
   std::vector<std::string> launchEvents;
+  /// The analytics events, each as its name, a space and its parameters.
+  std::vector<std::string> events;
 
   void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
   std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
@@ -59,6 +61,9 @@ class DeviceSdk final : public SDK::SDKManager {
   void ClearPush() override { ++clears; }
   void DoSendLaunchEvent(const std::string& key, const Game::JsonValue& dict, const std::string&) override {
     launchEvents.push_back(key + " " + dict.Dump());
+  }
+  void DoSendFlurryEvent(const std::string& name, const Game::JsonValue& dict) override {
+    events.push_back(name + " " + dict.Dump());
   }
 };
 

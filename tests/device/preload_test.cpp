@@ -4,6 +4,8 @@
 #include "data/facade/data_helper.h"
 #include "device_fixture.h"
 #include "net/api/net_load_response_type.h"
+#include "net/manager/net_data_helper.h"
+#include "net/manager/net_data_manager.h"
 #include "net/records/temp_picture_records.h"
 
 namespace Tessary {
@@ -44,8 +46,16 @@ TEST_F(DeviceTest, TheSlotFetchesTheMissingPartsInTurnWhileItMay) {
   EXPECT_EQ(downloads.started, std::vector<std::string>{"npic p1"}) << "only the missing part, once";
   // Stopping lets the running part finish and be recorded.
   slot->SetCanLoad(false);
+  Advance(0.5);
   downloads.pending[0](true);
   EXPECT_EQ(done, std::vector<std::string>{"p1"});
+  ASSERT_EQ(sdk->events.size(), 2u) << "the start and the success are reported";
+  for (const char* part : {"\"e_object\":\"p1\"", "\"e_type\":\"npic\"", "\"e_scenes\":\"Daily\""}) {
+    EXPECT_NE(sdk->events[1].find(part), std::string::npos) << sdk->events[1];
+  }
+  EXPECT_NE(sdk->events[0].find("\"e_action\":\"pre_load_start\""), std::string::npos) << sdk->events[0];
+  EXPECT_NE(sdk->events[1].find("\"e_action\":\"pre_load_success\""), std::string::npos) << sdk->events[1];
+  EXPECT_EQ(sdk->events[1].find("\"e_number\":0"), std::string::npos) << "the time it took";
   EXPECT_TRUE(slot->isFree());
   EXPECT_TRUE(slot->isFinish());
 
@@ -75,8 +85,12 @@ TEST_F(DeviceTest, TheDailyAnswerQueuesThePicturesOfTheDayAfter) {
   EXPECT_TRUE(preload->IsRunning());
   Advance(10.5);  // the routine asks for tomorrow's list after its first wait
   const YTime::DateTime tomorrow = DataHelper::GetDate().AddDays(1);
+  NetDataManager::Instance();
+  NetDataHelper::AddPreloadPictureInfo("half", tomorrow, true, false);
+  NetDataHelper::AddPreloadPictureInfo("whole", tomorrow, true, true);
   auto answer = std::make_shared<FinishLoadDailyPictureListArgs>();
-  for (const auto& [name, date] : {std::pair{"today", tomorrow.AddDays(-1)}, std::pair{"next", tomorrow}}) {
+  for (const auto& [name, date] : {std::pair{"today", tomorrow.AddDays(-1)}, std::pair{"next", tomorrow},
+                                   std::pair{"half", tomorrow}, std::pair{"whole", tomorrow}}) {
     TempData_DailyPicture picture;
     picture.picName = name;
     picture.picUnlockDate = date;
@@ -86,14 +100,19 @@ TEST_F(DeviceTest, TheDailyAnswerQueuesThePicturesOfTheDayAfter) {
   EXPECT_TRUE(preload->Queue().empty()) << "a failed answer is ignored";
   EXPECT_FALSE(preload->isFinishRequest());
   preload->OnDailyPictureList(NetLoadResponseType::Success, answer);
-  ASSERT_EQ(preload->Queue().size(), 1u);
+  ASSERT_EQ(preload->Queue().size(), 2u) << "a picture preloaded whole is left out";
   EXPECT_EQ(preload->Queue().front()->picName, "next");
+  EXPECT_FALSE(preload->Queue().front()->isFinishLoadThumbnail);
+  EXPECT_EQ(preload->Queue().back()->picName, "half");
+  EXPECT_TRUE(preload->Queue().back()->isFinishLoadThumbnail) << "only its picture file is still to fetch";
+  EXPECT_FALSE(preload->Queue().back()->isFinishLoadNpic);
+  EXPECT_TRUE(NetDataHelper::GetDailyPictureData("next")) << "the answer's pictures are known to the daily store";
   EXPECT_TRUE(preload->isFinishRequest());
 
   sdk->freeStorage = 10 * kMiB;
   preload->StopLoad();
   EXPECT_FALSE(preload->IsRunning());
-  EXPECT_EQ(preload->Queue().size(), 1u) << "the queue waits for the next start";
+  EXPECT_EQ(preload->Queue().size(), 2u) << "the queue waits for the next start";
 }
 
 }  // namespace

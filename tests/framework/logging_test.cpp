@@ -181,9 +181,7 @@ TEST(ExceptionHunter, CapturesFromAnyThreadAndReportsEachBatch) {
   });
   engine::Time::Reset();
   engine::Time::SetFixedStep(0.25);
-  auto node = engine::Node::Create("hunter");
-  auto hunter = node->AddComponent<ExceptionHunter>();
-  hunter->OnInit();
+  ASSERT_TRUE(ExceptionHunter::Instance()) << "made and started on first use";
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([] {

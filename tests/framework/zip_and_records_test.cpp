@@ -208,6 +208,10 @@ TEST(ZipHelper, GzipRoundTripsAndRefusesWhatIsNotGzip) {
   const auto back = ZipHelper::GZipDecompress(packed);
   ASSERT_TRUE(back);
   EXPECT_EQ(std::string(back->begin(), back->end()), content);
+  const auto stored = ZipHelper::GZipCompress(Bytes(content), 0);
+  EXPECT_GT(stored.size(), content.size()) << "level 0 stores the bytes as they are";
+  EXPECT_LT(packed.size(), content.size() / 10);
+  EXPECT_EQ(ZipHelper::GZipDecompress(stored), ZipHelper::GZipDecompress(packed));
 
   std::optional<std::string> error = "stale";
   EXPECT_FALSE(ZipHelper::GZipDecompress(Bytes("plain text, not gzip"), error));

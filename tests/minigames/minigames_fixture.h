@@ -22,11 +22,13 @@
 #include "engine/io/image.h"
 #include "engine/io/resources.h"
 #include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_systems.h"
 #include "minigames/frame/c_game_settings.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
+#include "minigames/frame/storage_sub_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
 
 namespace Tessary::minigames_test {
@@ -134,10 +136,54 @@ class StorageGameTest : public testing::Test {
     engine::Input::FeedMouseButton(engine::MouseButton::Left, false, point);
     engine::Frame::Run(0);
   }
+  /// Presses `item` at `point` and drags it sideways by `worldStep` each frame until it has taken `slot`, at most
+  /// `frames` times; the finger stays down. Answers where the finger is.
+  template <typename Item>
+  glm::vec2 DragSideways(const Item& item, glm::vec2 point, int slot, float worldStep, int frames = 400) {
+    Press(point);
+    const float step = (slot < item.index ? -1.0f : 1.0f) * (ScreenOf({worldStep, 0, 0}).x - ScreenOf({0, 0, 0}).x);
+    for (int i = 0; i < frames && item.index != slot; ++i) {
+      point.x += step;
+      MoveTo(point);
+    }
+    return point;
+  }
 
   engine::Ref<StorageGame_EngineGameCtrl> frame;
   std::vector<float> progress;
   engine::Ref<ExitListener> listener;
+};
+
+/// A puzzle's test drawn in a headless window, on a phone or, with the parameter true, on a tablet. The win's
+/// animation is not played: `finish` keeps the end that the play window would run after it.
+template <typename GameTest>
+class LookTest : public GameTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    auto window = engine::Window::Open(
+        {.size = Tablet() ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+    window_ = std::move(*window);
+    GameTest::SetUp();
+    engine::RenderSystem::Install();
+    StoragePlayWindowHooks::winSkeletonOpen = [this](std::function<void()> end) {
+      finish = std::move(end);
+      return true;
+    };
+  }
+  void TearDown() override {
+    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
+    GameTest::TearDown();
+    window_.reset();
+  }
+  glm::vec2 ScreenSize() const override { return Tablet() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
+
+  bool Tablet() const { return this->GetParam(); }
+  /// The device in the shots' names.
+  std::string Device() const { return Tablet() ? "tablet" : "phone"; }
+
+  std::function<void()> finish;
+  std::unique_ptr<engine::Window> window_;
 };
 
 }  // namespace Tessary::minigames_test

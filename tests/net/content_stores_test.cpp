@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
@@ -8,6 +10,7 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/data_fixture.h"
+#include "data/language/language_proxy.h"
 #include "data/records/picture_group.h"
 #include "engine/core/device.h"
 #include "framework/crypto/s_config.h"
@@ -518,6 +521,38 @@ TEST_F(ContentStoresTest, TheFacadeAnswersEmptyWithoutTheManagerAndDoesNotMakeIt
   EXPECT_EQ(NetDataHelper::GetPicIdByDt(Day(2026, 1, 1)), "");
   EXPECT_FALSE(NetDataHelper::IsShowComment());
   EXPECT_FALSE(NetDataManager::InstanceNotAutoCreate());
+}
+
+// The server's texts.
+
+TEST_F(ContentStoresTest, TheLanguageTableIsAskedForUntilAnsweredAndItsAnswerJoinsTheTexts) {
+  std::mutex mutex;
+  int asked = 0;
+  const int listener = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
+    std::lock_guard guard(mutex);
+    asked += line.text.find("Language请求失败，没有网络") != std::string::npos;
+  });
+  auto count = [&] {
+    std::lock_guard guard(mutex);
+    return asked;
+  };
+  FD::LanguageProxy language;
+  language.Init();
+  language.Load();
+  for (int i = 0; i < 10; ++i) Frames();
+  EXPECT_EQ(count(), 1) << "no network: asked once, again in five seconds";
+  for (int i = 0; i < 60 * FD::LanguageProxy::kRetryNoNetworkSeconds; ++i) Frames();
+  EXPECT_EQ(count(), 2);
+  engine::log::RemoveListener(listener);
+
+  auto answer = std::make_shared<FinishLoadLanguageConfigArgs>();
+  answer->languageKey = engine::SystemLanguage::French;
+  answer->config = std::make_shared<TempData_LanguageConfig>();
+  answer->config->version = "12";
+  answer->config->dic = {{"Hints", "Indices"}};
+  GameResponse::NetLoad::onFinishLoadLanguageConfig.Raise(answer);
+  EXPECT_EQ(language.GetText("Hints", engine::SystemLanguage::French), "Indices");
+  EXPECT_EQ(language.saveData().languageDic.at("French").languageVersion, "12");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "common/events/payloads/net_load_args.h"
 #include "data/data_fixture.h"
 #include "data/manager/data_manager.h"
+#include "data/manager/data_saver.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
@@ -131,6 +132,23 @@ TEST_F(DeepLinksAndBannersTest, AFreshRecordStartsWithTheOldRecordsGatheredEvent
   events.Load();
   EXPECT_TRUE(events.IsExistEvent("e1"));
   EXPECT_FALSE(events.IsExistEvent("e2"));
+}
+
+TEST_F(DeepLinksAndBannersTest, ThePlayersDataLoadsTheOldLinkRecordAndTheFullSaveWritesItBack) {
+  const std::string old = R"({"version":"1.0","dataList":[{"eventId":"e1","isGathered":true}]})";
+  const std::string path = PathDefine::GetFackbookLinkDataPath();
+  ASSERT_TRUE(FileUtil::WriteAllText(path, Game::SExtensions::Encrypt(old, Game::SConfig::STRINGENCRYPTIONKEY)));
+  auto manager = FD::DataManager::Instance();
+  manager->LoadData();
+  for (int frame = 0; frame < 30 && !manager->isDone(); ++frame) Frames();
+  ASSERT_TRUE(manager->isDone());
+  EXPECT_TRUE(manager->facebookLinkDataProxy()->IsExistGatheredEvent("e1"));
+
+  std::filesystem::remove(path);
+  FD::DataSaver::Instance()->SaveData();
+  const std::string written = Read(path);
+  EXPECT_NE(Game::SExtensions::Decrypt(written, Game::SConfig::STRINGENCRYPTIONKEY).value_or("").find("e1"),
+            std::string::npos);
 }
 
 std::shared_ptr<FinishLoadBannerConfigArgs> Banners(std::vector<std::pair<std::string, bool>> types) {

@@ -10,6 +10,7 @@
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "data/data_fixture.h"
+#include "data/props/user_prop_data_proxy.h"
 #include "net/config/ad_app_data.h"
 #include "net/config/server_config.h"
 #include "net/config/server_config_helper.h"
@@ -99,6 +100,27 @@ TEST_F(ServerConfigTest, TheCrossPromotedAppNeedsItsStorePageAndPackage) {
   EXPECT_TRUE(std::filesystem::exists(icons + "sister.png"));
   EXPECT_FALSE(std::filesystem::exists(icons + "old.png"));
   GameResponse::Data::onRefreshADAppData.RemoveAll(&listener);
+}
+
+TEST_F(ServerConfigTest, TheServerSetsANewPlayersFreeVideoTokensOnceAndOnlyWithANumber) {
+  GlobalData::isNewUser = true;
+  FD::UserPropDataProxy props;
+  props.Init();
+  props.Load();
+  EXPECT_EQ(props.VideoTokenCount(), FD::UserPropDataProxy::kNewUserVideoTokens);
+  Receive({{"ads_free_qty", "5"}});
+  EXPECT_EQ(props.VideoTokenCount(), 5);
+  Receive({{"ads_free_qty", "9"}});
+  EXPECT_EQ(props.VideoTokenCount(), 5) << "only the first configuration of the run";
+
+  FD::UserPropDataProxy unreadable;
+  unreadable.Init();
+  unreadable.Load();
+  Receive({{"ads_free_qty", "many"}});
+  EXPECT_EQ(unreadable.VideoTokenCount(), FD::UserPropDataProxy::kNewUserVideoTokens) << "a text that is no number";
+  Receive({{"ads_free_qty", "7"}});
+  EXPECT_EQ(unreadable.VideoTokenCount(), FD::UserPropDataProxy::kNewUserVideoTokens) << "the chance is used up";
+  GlobalData::isNewUser = false;
 }
 
 }  // namespace

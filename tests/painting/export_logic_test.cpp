@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/prompts/prompts.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -9,6 +10,7 @@
 #include "painting/playback/paint_playback_controller.h"
 #include "painting/playback/paint_playback_record_context_data.h"
 #include "platform/sdk/sdk_enums.h"
+#include "support/test_sdk.h"
 
 namespace Tessary {
 namespace {
@@ -66,6 +68,38 @@ TEST(PictureExport, TheSdksAnswersHaveTheirTextsAndAnOddGridIsNoGrid) {
   EXPECT_EQ(PicComposer::ComposedSize(4, true), (std::pair{2048, 2048}));
   EXPECT_EQ(PicComposer::ComposedSize(2, false), (std::pair{1024, 512}));
   EXPECT_EQ(PicComposer::ComposedSize(6, true), (std::pair{1600, 2400}));
+}
+
+/// Refuses storage access and counts the questions.
+class RefusingPrompts final : public Prompts {
+ public:
+  explicit RefusingPrompts(std::shared_ptr<int> asked) : asked_(std::move(asked)) {}
+  void ShowTip(const std::string&, float) override {}
+  void ShowMessage(const std::string&, const std::string&, std::function<void()>) override {}
+  void OpenTopMask(bool) override {}
+  void CloseTopMask() override {}
+  void AskStorageAccess(std::function<void(bool)> onResult) override {
+    ++*asked_;
+    onResult(false);
+  }
+
+ private:
+  std::shared_ptr<int> asked_;
+};
+
+TEST(PictureExport, AnAlbumSaveAsksForStorageFirstAndTheNativeAnswerIsShownInTheSystemBox) {
+  engine::Ref<testing::TestSdk> sdk = testing::InstallTestSdk();
+  auto asked = std::make_shared<int>(0);
+  Prompts::Install(std::make_unique<RefusingPrompts>(asked));
+  PicSaver* saver = PicSaver::Instance();
+  saver->SavePictureToPhotoAlbumOrSetWallpaper("pic_1", false);
+  EXPECT_EQ(*asked, 1) << "refused: nothing is saved";
+  saver->SavePictureToPhotoAlbumOrSetWallpaper("../pic_1", true);
+  EXPECT_EQ(*asked, 1) << "a wallpaper needs no storage access";
+
+  sdk->onSaveToPhotoAlbumResult(SDK::SavePhotoResult::Success);
+  EXPECT_EQ(sdk->systemMessages, std::vector<std::string>{"|Image saved successfully!"});
+  engine::DestroyAllKept();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "common/events/payloads/paint_args.h"
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_response.h"
+#include "common/global/game_status.h"
+#include "common/prompts/prompts.h"
 #include "engine/render/material.h"
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/tools/paint_bucket_effect_controller.h"
@@ -158,6 +160,45 @@ TEST_F(PaintingTest, BucketClustersAreBoundedAndTheItemBendsToOneSide) {
   Frames(60);
   EXPECT_TRUE(landed);
   EXPECT_NEAR(glm::distance(item->GetNode().WorldPosition(), glm::vec3(3, 4, 0)), 0, 1e-4f) << "exactly on its target";
+}
+
+/// Counts the openings and closings of the input-blocking mask.
+class MaskCount final : public Prompts {
+ public:
+  explicit MaskCount(std::shared_ptr<int> open) : open_(std::move(open)) {}
+  void ShowTip(const std::string&, float) override {}
+  void ShowMessage(const std::string&, const std::string&, std::function<void()>) override {}
+  void OpenTopMask(bool) override { ++*open_; }
+  void CloseTopMask() override { --*open_; }
+  void AskStorageAccess(std::function<void(bool)> onResult) override { onResult(true); }
+
+ private:
+  std::shared_ptr<int> open_;
+};
+
+TEST_F(PaintingTest, TheBucketsFlightBlocksInputUntilItLandsOrIsCutShort) {
+  auto counted = std::make_shared<int>(0);
+  const int& open = *counted;
+  Prompts::Install(std::make_unique<MaskCount>(counted));
+  Open(Tiles(6, 6, 7, 2));
+  engine::Ref<PaintBucketEffectController> effect = engine::Scenes::FindComponent<PaintBucketEffectController>();
+  ASSERT_TRUE(effect);
+  const auto rooms = controller->GetCurrentPaintTextureData()->roomGroups.front()->rooms;
+  int painted = 0;
+  ASSERT_TRUE(effect->PlayEffect(rooms, {0, 0, 0}, engine::Color::kWhite, [&](const auto&) { ++painted; }));
+  EXPECT_EQ(open, 1);
+  EXPECT_TRUE(RunFramesUntil([] { return !GameStatus::isPlayingPaintBucketEffect; }));
+  EXPECT_GT(painted, 0);
+  EXPECT_EQ(open, 0) << "closed once every item has landed";
+
+  painted = 0;
+  ASSERT_TRUE(effect->PlayEffect(rooms, {0, 0, 0}, engine::Color::kWhite, [&](const auto&) { ++painted; }));
+  EXPECT_TRUE(RunFramesUntil([&] { return painted > 0; })) << "the first item has landed";
+  ASSERT_TRUE(GameStatus::isPlayingPaintBucketEffect);
+  EXPECT_EQ(open, 1);
+  effect->DoReset();
+  Frames(2);
+  EXPECT_EQ(open, 0) << "a flight cut short leaves no mask behind";
 }
 
 TEST(BucketTrigger, BucketColourTakesBothPartsOrNeither) {

@@ -229,27 +229,31 @@ YTime::DateTime ActivationTime() {
 
 }  // namespace
 
-// The two singletons: each listens for itself and hands the work to its rules.
+template <typename Self, bool kSecondGeneration>
+void DeliveryStatisticserOf<Self, kSecondGeneration>::OnInit() {
+  rules.SetConditionData();
+  GameResponse::Common::onDataInitFinish.Add(this, &DeliveryStatisticserOf::OnDataInitFinish);
+  GameResponse::Common::onRefreshNetGlobalConfig.Add(this, &DeliveryStatisticserOf::OnRefreshNetGlobalConfig);
+  if (auto sdk = SDK::SDKManager::Instance()) sdk->PayCallBack.Add(this, &DeliveryStatisticserOf::OnPayCallBack);
+}
 
-#define VEYRIN_DELIVERY_SINGLETON(Type)                                                           \
-  Type::~Type() = default;                                                                        \
-  void Type::OnInit() {                                                                           \
-    rules.SetConditionData();                                                                     \
-    GameResponse::Common::onDataInitFinish.Add(this, &Type::OnDataInitFinish);                    \
-    GameResponse::Common::onRefreshNetGlobalConfig.Add(this, &Type::OnRefreshNetGlobalConfig);    \
-    if (auto sdk = SDK::SDKManager::Instance()) sdk->PayCallBack.Add(this, &Type::OnPayCallBack); \
-  }                                                                                               \
-  void Type::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {                       \
-    rules.SetActivateDateTime(ActivationTime());                                                  \
-  }                                                                                               \
-  void Type::OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {       \
-    rules.SetConditionData();                                                                     \
-  }                                                                                               \
-  void Type::OnPayCallBack(const SDK::PayResultInfo& result) {                                    \
-    if (result.success && !result.data.empty()) CheckPurchase(result.data);                       \
-  }
+template <typename Self, bool kSecondGeneration>
+void DeliveryStatisticserOf<Self, kSecondGeneration>::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {
+  rules.SetActivateDateTime(ActivationTime());
+}
 
-VEYRIN_DELIVERY_SINGLETON(DeliveryStatisticser)
-VEYRIN_DELIVERY_SINGLETON(DeliveryStatisticser_New)
+template <typename Self, bool kSecondGeneration>
+void DeliveryStatisticserOf<Self, kSecondGeneration>::OnRefreshNetGlobalConfig(
+    const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {
+  rules.SetConditionData();
+}
+
+template <typename Self, bool kSecondGeneration>
+void DeliveryStatisticserOf<Self, kSecondGeneration>::OnPayCallBack(const SDK::PayResultInfo& result) {
+  if (result.success && !result.data.empty()) CheckPurchase(result.data);
+}
+
+template class DeliveryStatisticserOf<DeliveryStatisticser, false>;
+template class DeliveryStatisticserOf<DeliveryStatisticser_New, true>;
 
 }  // namespace Tessary

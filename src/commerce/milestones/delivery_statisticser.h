@@ -58,8 +58,36 @@ class DeliveryMilestones {
   YTime::DateTime mActivateDateTime;
 };
 
+/// The singleton of one generation: it listens for the data, the server configuration and purchases itself and
+/// hands the work to its rules. The delivery file instantiates both generations.
+template <typename Self, bool kSecondGeneration>
+class DeliveryStatisticserOf : public Game::EngineSingleton<Self> {
+ public:
+  void CheckFinishPicture(int finishedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Finish, finishedCount); }
+  void CheckWatchVideo(int watchedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Video, watchedCount); }
+  void CheckInnerCount(int innerCount) { rules.CheckInnerCount(innerCount); }
+  void CheckUsedHintCount(int usedHintCount) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, usedHintCount); }
+  void CheckUsedBucketCount(int usedBucketCount) {
+    rules.CheckCounter(DeliveryMilestones::Counter::Bucket, usedBucketCount);
+  }
+  void CheckPaintTime(float paintTime) { rules.CheckPaintTime(paintTime); }
+  void CheckPurchase(const std::string& productId) { rules.CheckPurchase(productId); }
+  void CheckStartPictureCount(int startCount) { rules.CheckCounter(DeliveryMilestones::Counter::Start, startCount); }
+  DeliveryMilestones& milestones() { return rules; }
+
+ protected:
+  void OnInit() override;
+
+ private:
+  void OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>& args);
+  void OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>& args);
+  void OnPayCallBack(const SDK::PayResultInfo& result);
+
+  DeliveryMilestones rules{{kSecondGeneration}};
+};
+
 /// The first generation of the delivery milestones.
-class DeliveryStatisticser final : public Game::EngineSingleton<DeliveryStatisticser> {
+class DeliveryStatisticser final : public DeliveryStatisticserOf<DeliveryStatisticser, false> {
  public:
   static constexpr const char* DeliveryKeyOfFinishPicture = "u_finish_count";
   static constexpr const char* DeliveryKeyOfInner = "u_watch_inter";
@@ -69,30 +97,10 @@ class DeliveryStatisticser final : public Game::EngineSingleton<DeliveryStatisti
   static constexpr const char* DeliveryKeyOfColorTime = "u_color_time";
   static constexpr const char* DeliveryKeyOfPurchase = "u_purchase";
   static constexpr const char* DeliveryKeyOfStartPaint = "u_start_count";
-
-  ~DeliveryStatisticser() override;
-  void CheckFinishPicture(int finishedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Finish, finishedCount); }
-  void CheckWatchVideo(int watchedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Video, watchedCount); }
-  void CheckInnerCount(int innerCount) { rules.CheckInnerCount(innerCount); }
-  void CheckUsedHintCount(int usedHintCount) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, usedHintCount); }
-  void CheckUsedBucketCount(int usedBucketCount) {
-    rules.CheckCounter(DeliveryMilestones::Counter::Bucket, usedBucketCount);
-  }
-  void CheckPaintTime(float paintTime) { rules.CheckPaintTime(paintTime); }
-  void CheckPurchase(const std::string& productId) { rules.CheckPurchase(productId); }
-  void CheckStartPictureCount(int startCount) { rules.CheckCounter(DeliveryMilestones::Counter::Start, startCount); }
-  DeliveryMilestones& milestones() { return rules; }
-
- private:
-  void OnInit() override;
-  void OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>& args);
-  void OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>& args);
-  void OnPayCallBack(const SDK::PayResultInfo& result);
-  DeliveryMilestones rules{{false}};
 };
 
 /// The second generation of the delivery milestones.
-class DeliveryStatisticser_New final : public Game::EngineSingleton<DeliveryStatisticser_New> {
+class DeliveryStatisticser_New final : public DeliveryStatisticserOf<DeliveryStatisticser_New, true> {
  public:
   static constexpr const char* DeliveryKeyOfFinishPicture = "u_finish_count_new";
   static constexpr const char* DeliveryKeyOfInner = "u_watch_inter_new";
@@ -102,26 +110,9 @@ class DeliveryStatisticser_New final : public Game::EngineSingleton<DeliveryStat
   static constexpr const char* DeliveryKeyOfColorTime = "u_color_time_new";
   static constexpr const char* DeliveryKeyOfPurchase = "u_purchase_new";
   static constexpr const char* DeliveryKeyOfStartPaint = "u_start_count_new";
-
-  ~DeliveryStatisticser_New() override;
-  void CheckFinishPicture(int finishedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Finish, finishedCount); }
-  void CheckWatchVideo(int watchedCount) { rules.CheckCounter(DeliveryMilestones::Counter::Video, watchedCount); }
-  void CheckInnerCount(int innerCount) { rules.CheckInnerCount(innerCount); }
-  void CheckUsedHintCount(int usedHintCount) { rules.CheckCounter(DeliveryMilestones::Counter::Hint, usedHintCount); }
-  void CheckUsedBucketCount(int usedBucketCount) {
-    rules.CheckCounter(DeliveryMilestones::Counter::Bucket, usedBucketCount);
-  }
-  void CheckPaintTime(float paintTime) { rules.CheckPaintTime(paintTime); }
-  void CheckPurchase(const std::string& productId) { rules.CheckPurchase(productId); }
-  void CheckStartPictureCount(int startCount) { rules.CheckCounter(DeliveryMilestones::Counter::Start, startCount); }
-  DeliveryMilestones& milestones() { return rules; }
-
- private:
-  void OnInit() override;
-  void OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>& args);
-  void OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>& args);
-  void OnPayCallBack(const SDK::PayResultInfo& result);
-  DeliveryMilestones rules{{true}};
 };
+
+extern template class DeliveryStatisticserOf<DeliveryStatisticser, false>;
+extern template class DeliveryStatisticserOf<DeliveryStatisticser_New, true>;
 
 }  // namespace Tessary

@@ -6,6 +6,7 @@
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_manager.h"
 #include "engine/core/log.h"
+#include "framework/tools/color_tools.h"
 #include "framework/util/parse_helper.h"
 
 namespace Tessary {
@@ -33,14 +34,11 @@ YTime::DateTime AppNow() {
 
 engine::Color GlobalData::paintHighlightColor() {
   const std::string text = Game::GamePrefs::GetString(kPaintHighlightColorKey, "");
-  // TODO: ColorTools::ParseColor32: reads a non-empty text as the colour.
-  static_cast<void>(text);
-  return engine::Color::kWhite;
+  return text.empty() ? engine::Color::kWhite : CFrameWork::ColorTools::ParseColor32(text);
 }
 
 void GlobalData::set_paintHighlightColor(const engine::Color& color) {
-  // TODO: ColorTools::EncodeColor32: the colour's text for GamePrefs::SetString(kPaintHighlightColorKey, ...).
-  static_cast<void>(color);
+  Game::GamePrefs::SetString(kPaintHighlightColorKey, CFrameWork::ColorTools::EncodeColor32(color));
 }
 
 bool GlobalData::IsNeedShowRequestTip() {

@@ -9,6 +9,11 @@ class NoPrompts final : public Prompts {
  public:
   void ShowTip(const std::string&, float) override {}
   void ShowMessage(const std::string&, const std::string&, std::function<void()>) override {}
+  void OpenTopMask(bool) override {}
+  void CloseTopMask() override {}
+  void AskStorageAccess(std::function<void(bool)> onResult) override {
+    if (onResult) onResult(true);
+  }
 };
 
 std::unique_ptr<Prompts>& Installed() {

@@ -9,6 +9,9 @@
 #include "engine/io/text_asset.h"
 #include "framework/json/json_helper.h"
 #include "framework/json/json_value.h"
+#include "net/api/net_config_data_loader.h"
+#include "net/api/request_until_answered.h"
+#include "net/records/temp_config_records.h"
 
 namespace Tessary::FD {
 namespace {
@@ -104,22 +107,24 @@ void LanguageProxy::Load() {
 }
 
 void LanguageProxy::RequestLanguageConfig() {
+  if (m_requestRoutine.Running()) return;
   const engine::SystemLanguage language = engine::Device::Language();
   std::string version = "-1";
   auto stored = m_SaveData.languageDic.find(LanguageName(language));
   if (stored != m_SaveData.languageDic.end() && !stored->second.dic.empty()) version = stored->second.languageVersion;
   const bool force = version == "-1";
-  static_cast<void>(force);
-  // TODO: NetConfigDataLoader::RequestLanguageConfig — a routine on the data manager asks with (language, version,
-  // force) until the answer is Success, waiting kRetryNoNetworkSeconds after NoNetwork ("Language请求失败，没有网络，
-  // 5秒后重试") and kRetryFailedSeconds after any other answer ("Language请求失败，30秒后重试, reason = ..."), once
-  // the remote configuration exists.
+  RepeatedRequest ask = [this, language, version, force](std::function<void(NetLoadResponseType)> answer) {
+    NetConfigDataLoader::Instance()->RequestLanguageConfig(
+        language, version, force, NetConfigDataLoader::ResultCallback(this, std::move(answer)));
+  };
+  m_requestRoutine = engine::Routines::Start(RequestUntilAnswered("Language", engine::Seconds(kRetryNoNetworkSeconds),
+                                                                  engine::Seconds(kRetryFailedSeconds), ask),
+                                             engine::Ref<engine::Object>(this));
 }
 
 void LanguageProxy::OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args) {
   if (!args || !args->config) return;
-  // TODO: TempData_LanguageConfig — MergeServerTable(args->languageKey, config version, config map) once the
-  // remote configuration defines the record.
+  MergeServerTable(args->languageKey, args->config->version, args->config->dic);
 }
 
 void LanguageProxy::MergeServerTable(engine::SystemLanguage language, const std::string& version,

@@ -9,6 +9,7 @@
 #include "data/proxies/data_proxy.h"
 #include "data/records/language_save_data.h"
 #include "engine/core/device.h"
+#include "engine/core/routine.h"
 
 namespace Tessary {
 struct FinishLoadLanguageConfigArgs;
@@ -45,6 +46,7 @@ class LanguageProxy final : public DataProxy {
 
  private:
   void LoadBuiltinLanguageDic();
+  /// Asks for the server table of the device's language until the server answers, once a run.
   void RequestLanguageConfig();
   void OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args);
   static std::optional<std::string> Lookup(const std::map<std::string, NetLanguageData>& tables,
@@ -53,6 +55,7 @@ class LanguageProxy final : public DataProxy {
   std::map<std::string, NetLanguageData> m_BuiltinLanguageDic;
   LanguageSaveData m_SaveData;
   engine::SystemLanguage m_CurrentLanguate = engine::SystemLanguage::English;
+  engine::RoutineHandle m_requestRoutine;
 };
 
 }  // namespace Tessary::FD

@@ -17,6 +17,7 @@
 #include "device/cleaning/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "net/content/facebook_link_data_proxy.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/http/net_loader.h"
 #include "net/http/net_url_define.h"
@@ -47,11 +48,10 @@ DataManager::DataManager()
       m_LevelDataProxy(std::make_unique<LevelDataProxy>()),
       m_userPropDataProxy(std::make_unique<UserPropDataProxy>()),
       m_DailyTaskDataProxy(std::make_unique<DailyTaskDataProxy>()),
+      m_facebookLinkDataProxy(std::make_unique<FacebookLinkDataProxy>()),
       m_AchievementDataProxy(std::make_unique<AchievementDataProxy>()),
       m_guideDataProxy(std::make_unique<GuideDataProxy>()),
-      m_AchievementRewardDataProxy(std::make_unique<AchievementRewardDataProxy>()) {
-  // TODO: FacebookLinkDataProxy joins here, in the load order's place, once its owner's code exists.
-}
+      m_AchievementRewardDataProxy(std::make_unique<AchievementRewardDataProxy>()) {}
 
 DataManager::~DataManager() = default;
 
@@ -65,7 +65,7 @@ void DataManager::OnInit() {
   m_LevelDataProxy->Init();
   m_userPropDataProxy->Init();
   m_DailyTaskDataProxy->Init();
-  // TODO: FacebookLinkDataProxy::Init
+  m_facebookLinkDataProxy->Init();
   m_PlayerLoginProxy->Init();
   m_AchievementDataProxy->Init();
   m_AchievementRewardDataProxy->Init();
@@ -158,7 +158,8 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
   co_await DataProxy::Wait(m_userPropDataProxy.get());
   m_DailyTaskDataProxy->Load();
   co_await DataProxy::Wait(m_DailyTaskDataProxy.get());
-  // TODO: FacebookLinkDataProxy::Load and its wait.
+  m_facebookLinkDataProxy->Load();
+  co_await DataProxy::Wait(m_facebookLinkDataProxy.get());
   m_AchievementDataProxy->Load();
   co_await DataProxy::Wait(m_AchievementDataProxy.get());
   m_guideDataProxy->Load();

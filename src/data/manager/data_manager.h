@@ -29,6 +29,7 @@ class AchievementRewardDataProxy;
 class AssetbundleCache;
 class AssetbundleProxy;
 class DailyTaskDataProxy;
+class FacebookLinkDataProxy;
 class GuideDataProxy;
 class GzoDataProxy;
 class ImageDataCache;
@@ -78,6 +79,7 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   PlayerLoginProxy* playerLoginProxy() const { return m_PlayerLoginProxy.get(); }
   LevelDataProxy* levelDataProxy() const { return m_LevelDataProxy.get(); }
   DailyTaskDataProxy* dailyTaskDataProxy() const { return m_DailyTaskDataProxy.get(); }
+  FacebookLinkDataProxy* facebookLinkDataProxy() const { return m_facebookLinkDataProxy.get(); }
   AchievementDataProxy* achievementDataProxy() const { return m_AchievementDataProxy.get(); }
   AchievementRewardDataProxy* achievementRewardProxy() const { return m_AchievementRewardDataProxy.get(); }
   StatisticsProxy* statisticsProxy() const { return m_StatisticsProxy.get(); }
@@ -159,6 +161,7 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   std::unique_ptr<LevelDataProxy> m_LevelDataProxy;
   std::unique_ptr<UserPropDataProxy> m_userPropDataProxy;
   std::unique_ptr<DailyTaskDataProxy> m_DailyTaskDataProxy;
+  std::unique_ptr<FacebookLinkDataProxy> m_facebookLinkDataProxy;
   std::unique_ptr<AchievementDataProxy> m_AchievementDataProxy;
   std::unique_ptr<GuideDataProxy> m_guideDataProxy;
   std::unique_ptr<AchievementRewardDataProxy> m_AchievementRewardDataProxy;

@@ -15,6 +15,7 @@
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "engine/core/device.h"
+#include "net/content/facebook_link_data_proxy.h"
 #include "net/manager/net_data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
@@ -73,7 +74,7 @@ void DataSaver::SaveData() {
   manager->userPropData()->WriteToFile();
   manager->dailyTaskDataProxy()->SaveData();
   manager->guideProxy()->SaveData();
-  // TODO: FacebookLinkDataProxy::WriteToFile
+  manager->facebookLinkDataProxy()->WriteToFile();
   manager->achievementDataProxy()->WriteToFile();
   manager->achievementRewardProxy()->WriteToFile();
   if (auto content = NetDataManager::InstanceNotAutoCreate()) content->Save();
@@ -120,7 +121,7 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   co_await engine::NextFrame{};
   // The login record's last sync time, which the full save writes second, is not written on this way out.
   co_await engine::NextFrame{};
-  // TODO: FacebookLinkDataProxy::WriteToFile
+  if (manager) manager->facebookLinkDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->achievementDataProxy()->WriteToFile();
   co_await engine::NextFrame{};

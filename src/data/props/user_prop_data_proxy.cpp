@@ -17,6 +17,8 @@
 #include "data/proxies/vital_data_proxy.h"
 #include "engine/core/log.h"
 #include "framework/util/backups_manager.h"
+#include "framework/util/parse_helper.h"
+#include "net/config/server_config_helper.h"
 #include "progress/save/player_data_proxy.h"
 
 namespace Tessary::FD {
@@ -34,7 +36,9 @@ void UserPropDataProxy::Init() {
 void UserPropDataProxy::Load() {
   m_SaveData =
       VitalDataProxy::LoadObjFromArchiveData<PropSaveData>(kPrefKey, PathDefine::GetPlayerSavePath(kFileName), true);
-  if (!m_SaveData) m_SaveData = Game::BackupsManager().getBackupsObject<PropSaveData>();
+  if (!m_SaveData) {
+    if (auto backups = Game::BackupsManager::Instance()) m_SaveData = backups->getBackupsObject<PropSaveData>();
+  }
   if (!m_SaveData) {
     m_SaveData.emplace();
     // The first counts come from the player save, which kept the props before this record existed.
@@ -64,7 +68,7 @@ void UserPropDataProxy::Load() {
 void UserPropDataProxy::WriteToFile() {
   if (!m_SaveData) return;
   VitalDataProxy::SaveObjToArchiveData(*m_SaveData, kPrefKey, PathDefine::GetPlayerSavePath(kFileName), true, true);
-  Game::BackupsManager().AddBackupsObject(*m_SaveData);
+  if (auto backups = Game::BackupsManager::Instance()) backups->AddBackupsObject(*m_SaveData);
 }
 
 int UserPropDataProxy::GetPropCount(PropType propType) const {
@@ -266,8 +270,10 @@ bool UserPropDataProxy::GatherDailyHintReward() {
 void UserPropDataProxy::OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {
   if (!m_isCanModifyFreePicCount) return;
   m_isCanModifyFreePicCount = false;
-  // TODO: ServerConfigHelper::GetFreePicCountConfig — when "ads_free_qty" is a whole number it becomes the video
-  // token count, once the server configuration exists.
+  const std::optional<std::string> count = ServerConfigHelper::GetFreePicCountConfig();
+  if (m_SaveData && count && !count->empty()) {
+    m_SaveData->videoToken = Game::ParseHelper::TryParseInt(*count, m_SaveData->videoToken);
+  }
 }
 
 }  // namespace Tessary::FD

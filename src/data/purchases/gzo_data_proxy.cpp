@@ -47,7 +47,7 @@ void GzoDataProxy::Load() {
 void GzoDataProxy::WriteToFile() {
   if (!mGzoData) return;
   VitalDataProxy::SaveObjToArchiveData(*mGzoData, kPrefKey, PathDefine::GetGzoSavaDataPath(), true, true);
-  Game::BackupsManager().AddBackupsObject(*mGzoData);
+  if (auto backups = Game::BackupsManager::Instance()) backups->AddBackupsObject(*mGzoData);
 }
 
 void GzoDataProxy::RaiseVipChanged(const std::shared_ptr<VipLevelChangedArgs>& args) {

@@ -1,5 +1,6 @@
 #include "device/notifications/notification_sys_setting_status_manager.h"
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/common_args.h"
@@ -78,7 +79,7 @@ void NotificationSysSettingStatusManager::OnStatusResult(bool isAllow) {
     GameResponse::Data::onNotificationSysSettingStatusChanged(
         std::make_shared<NotificationSysSettingStatusChangeArgs>());
   }
-  // TODO: StatisticsHelper_New::SendProperty_PushState(isAllow ? "on" : "off")
+  StatisticsHelper_New::SendProperty_PushState(isAllow ? "on" : "off");
 }
 
 bool NotificationSysSettingStatusManager::CanGetPushPermission() const {

@@ -1,5 +1,6 @@
 #include "device/preload/picture_preloader.h"
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -19,6 +20,13 @@ void LoadInBackground(const std::string& picName, bool thumbnail, const std::fun
   } else {
     data->LoadImageDataFromNetInBackground(picName, onFinish);
   }
+}
+
+/// The analytics event of a part's start or success.
+void Report(const LoadInfo& info, StatisticsHelper_New::Action_Preload action, bool thumbnail, int milliseconds) {
+  StatisticsHelper_New::Send_Preload(
+      info.picName, static_cast<StatisticsHelper_New::Scene_Preload>(info.scene), action,
+      thumbnail ? StatisticsHelper_New::Type_Preload::image : StatisticsHelper_New::Type_Preload::npic, milliseconds);
 }
 
 }  // namespace
@@ -56,7 +64,7 @@ void PicturePreloader::StartPart(bool thumbnail) {
     info->isLoadingNpic = true;
   }
   m_loadTime = static_cast<float>(engine::Time::GameTime());
-  // TODO: StatisticsHelper_New::Send_Preload(pre_load_start, thumbnail ? "image" : "npic", 0)
+  Report(*info, StatisticsHelper_New::Action_Preload::pre_load_start, thumbnail, 0);
   std::function<void(bool)> onFinish = [self = engine::Ref<PicturePreloader>(this), info, thumbnail](bool success) {
     if (PicturePreloader* preloader = self.Get()) preloader->OnPartFinished(info, thumbnail, success);
   };
@@ -84,7 +92,7 @@ void PicturePreloader::OnPartFinished(std::shared_ptr<LoadInfo> info, bool thumb
     return;
   }
   const int milliseconds = static_cast<int>((engine::Time::GameTime() - m_loadTime) * 1000);
-  // TODO: StatisticsHelper_New::Send_Preload(pre_load_success, thumbnail ? "image" : "npic", milliseconds)
+  Report(*info, StatisticsHelper_New::Action_Preload::pre_load_success, thumbnail, milliseconds);
   if (thumbnail) {
     engine::LogInfo("{}缩略图下载完成, 耗时:{}", info->picName, milliseconds);
     info->isFinishLoadThumbnail = true;

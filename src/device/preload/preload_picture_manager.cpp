@@ -4,9 +4,11 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
+#include "data/records/player_side_records.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/net_load_response_type.h"
+#include "net/manager/net_data_helper.h"
 #include "net/records/temp_picture_records.h"
 #include "platform/sdk/sdk_manager.h"
 
@@ -95,16 +97,19 @@ engine::Routine PreloadPictureManager::PreloadRoutine() {
 void PreloadPictureManager::OnDailyPictureList(NetLoadResponseType response,
                                                const std::shared_ptr<FinishLoadDailyPictureListArgs>& args) {
   if (response != NetLoadResponseType::Success || !args) return;
-  // TODO: NetDataHelper::AddPreloadPicture(args->picList)
+  NetDataHelper::AddPreloadPicture(args->picList);
   for (const TempData_DailyPicture& picture : args->picList) {
     if (picture.picUnlockDate != m_picDate) continue;
-    // TODO: NetDataHelper::GetPreloadPictureInfo(picture.picName) — a picture with both parts recorded is left
-    //       out, one with a part recorded copies the two done flags; until the records exist every picture counts
-    //       as new.
+    const PreloadPictureInfo* record = NetDataHelper::GetPreloadPictureInfo(picture.picName);
+    if (record && record->thumbnail && record->npic) continue;
     auto info = std::make_shared<LoadInfo>();
     info->picName = picture.picName;
     info->scene = Scene_Preload::Daily;
     info->date = picture.picUnlockDate;
+    if (record) {
+      info->isFinishLoadThumbnail = record->thumbnail;
+      info->isFinishLoadNpic = record->npic;
+    }
     m_needDownloadPicList.push_back(std::move(info));
   }
   if (GameResponse::NetLoad::onFinishLoadDailyPictureList.HasHandlers()) {
@@ -114,9 +119,7 @@ void PreloadPictureManager::OnDailyPictureList(NetLoadResponseType response,
 }
 
 void PreloadPictureManager::OnFinishPart(const std::shared_ptr<LoadInfo>& info) {
-  // TODO: NetDataHelper::AddPreloadPictureInfo(info->picName, info->date, info->isFinishLoadThumbnail,
-  //       info->isFinishLoadNpic)
-  (void)info;
+  NetDataHelper::AddPreloadPictureInfo(info->picName, info->date, info->isFinishLoadThumbnail, info->isFinishLoadNpic);
   CheckDisk();
 }
 

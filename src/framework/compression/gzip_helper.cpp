@@ -7,9 +7,8 @@
 
 namespace Game {
 
-std::vector<uint8_t> ZipHelper::GZipCompress(std::span<const uint8_t> bytes, int) {
-  // TODO: engine::Gzip — pass the deflate level once the engine's writer takes one.
-  return engine::Gzip(bytes);
+std::vector<uint8_t> ZipHelper::GZipCompress(std::span<const uint8_t> bytes, int level) {
+  return engine::Gzip(bytes, level);
 }
 
 std::optional<std::vector<uint8_t>> ZipHelper::GZipDecompress(std::span<const uint8_t> bytes) {

@@ -89,6 +89,7 @@ void ExceptionHunter::OnInit() {
 }
 
 void ExceptionHunter::OnDestroy() {
+  EngineSingleton::OnDestroy();
   if (listener_ != 0) engine::log::RemoveListener(listener_);
   listener_ = 0;
 }

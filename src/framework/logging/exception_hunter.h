@@ -11,28 +11,25 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
-#include "engine/scene/component.h"
 #include "framework/json/json_value.h"
 #include "framework/logging/exception_agent.h"
+#include "framework/singleton/engine_singleton.h"
 
 namespace GameException {
 
 /// Captures error, assert and exception lines of the engine log on whatever thread wrote them, groups them every
-/// 5.5 seconds by the MD5 of their stack and reports each group once as "act_error" with its count.
-// TODO: EngineSingleton — derive from the component singleton, which start-up creates before any other manager.
-class ExceptionHunter : public engine::Component {
+/// 5.5 seconds by the MD5 of their stack and reports each group once as "act_error" with its count. Start-up
+/// creates it before any other manager, so that the rest of the start is watched too.
+class ExceptionHunter final : public Game::EngineSingleton<ExceptionHunter> {
  public:
   static constexpr double kTickSeconds = 5.5;
   static constexpr double kSendStepSeconds = 0.5;
   static constexpr std::string_view kEventName = "act_error";
 
   /// Hands one report to analytics. The framework cannot reach the SDK bridge, so start-up sets this.
-  // TODO: SDKManager::SendErrorExceptionEvent — app/ installs it as the reporter.
   using Reporter = std::function<void(std::string_view event, const Game::JsonValue& parameters)>;
   static void SetReporter(Reporter reporter);
 
-  /// Hooks the log on every thread and starts the send routine on this component.
-  void OnInit();
   void OnDestroy() override;
 
   /// The log listener: keeps error, assert and exception lines that have text.
@@ -60,6 +57,10 @@ class ExceptionHunter : public engine::Component {
     std::vector<std::pair<std::string, ExceptionSendInfo>> list_;
     std::unordered_map<std::string, size_t> index_;
   };
+
+ protected:
+  /// Hooks the log on every thread and starts the send routine on this component.
+  void OnInit() override;
 
  private:
   engine::Routine Send();

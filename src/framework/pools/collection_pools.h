@@ -84,6 +84,24 @@ template <typename C>
 void ClearCollection(C& collection) {
   collection.clear();  // Keeps the capacity, which is what pooling is for.
 }
+
+/// The one pool of emptied collections of type `C`.
+template <typename C>
+CSObjectPool<C>& ClearingPool() {
+  static CSObjectPool<C> pool({}, &ClearCollection<C>);
+  return pool;
+}
+
+/// The one pool of collections of type `C` whose push action empties them.
+template <typename C>
+TemplateClassPool<C>& ClearingClassPool() {
+  struct Emptying {
+    Emptying() { pool.act_onPush.Add(&ClearCollection<C>); }
+    TemplateClassPool<C> pool;
+  };
+  static Emptying emptying;
+  return emptying.pool;
+}
 }  // namespace detail
 
 /// Temporary lists, sets and maps for hot paths: each comes back empty, with the capacity it grew to. Main thread
@@ -96,10 +114,7 @@ class ListPool {
   static size_t IdleCount() { return Pool().IdleCount(); }
 
  private:
-  static CSObjectPool<std::vector<T>>& Pool() {
-    static CSObjectPool<std::vector<T>> m_Pools({}, &detail::ClearCollection<std::vector<T>>);
-    return m_Pools;
-  }
+  static CSObjectPool<std::vector<T>>& Pool() { return detail::ClearingPool<std::vector<T>>(); }
 };
 
 template <typename T>
@@ -109,10 +124,7 @@ class HashSetPool {
   static void Push(std::unique_ptr<std::unordered_set<T>> set) { Pool().Push(std::move(set)); }
 
  private:
-  static CSObjectPool<std::unordered_set<T>>& Pool() {
-    static CSObjectPool<std::unordered_set<T>> m_Pools({}, &detail::ClearCollection<std::unordered_set<T>>);
-    return m_Pools;
-  }
+  static CSObjectPool<std::unordered_set<T>>& Pool() { return detail::ClearingPool<std::unordered_set<T>>(); }
 };
 
 template <typename K, typename V>
@@ -123,10 +135,7 @@ class DictionaryPool {
   static void Push(std::unique_ptr<Map> map) { Pool().Push(std::move(map)); }
 
  private:
-  static CSObjectPool<Map>& Pool() {
-    static CSObjectPool<Map> m_Pools({}, &detail::ClearCollection<Map>);
-    return m_Pools;
-  }
+  static CSObjectPool<Map>& Pool() { return detail::ClearingPool<Map>(); }
 };
 
 template <typename T>
@@ -136,15 +145,7 @@ class ClassPool_List {
   static void Push(std::unique_ptr<std::vector<T>> list) { Pool().Push(std::move(list)); }
 
  private:
-  static TemplateClassPool<std::vector<T>>& Pool() {
-    static TemplateClassPool<std::vector<T>>& m_Pools = Make();
-    return m_Pools;
-  }
-  static TemplateClassPool<std::vector<T>>& Make() {
-    static TemplateClassPool<std::vector<T>> pool;
-    pool.act_onPush.Add(&detail::ClearCollection<std::vector<T>>);
-    return pool;
-  }
+  static TemplateClassPool<std::vector<T>>& Pool() { return detail::ClearingClassPool<std::vector<T>>(); }
 };
 
 template <typename K, typename V>
@@ -155,15 +156,7 @@ class ClassPool_Dictionary {
   static void Release(std::unique_ptr<Map> map) { Pool().Push(std::move(map)); }
 
  private:
-  static TemplateClassPool<Map>& Pool() {
-    static TemplateClassPool<Map>& m_Pools = Make();
-    return m_Pools;
-  }
-  static TemplateClassPool<Map>& Make() {
-    static TemplateClassPool<Map> pool;
-    pool.act_onPush.Add(&detail::ClearCollection<Map>);
-    return pool;
-  }
+  static TemplateClassPool<Map>& Pool() { return detail::ClearingClassPool<Map>(); }
 };
 
 }  // namespace Game

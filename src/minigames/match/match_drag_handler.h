@@ -13,6 +13,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
+#include "minigames/frame/storage_item_pick.h"
 #include "minigames/frame/storage_press.h"
 
 namespace Tessary {
@@ -29,19 +30,8 @@ class MatchDragHandler : public engine::Component {
   engine::Ref<Item> CurrentItem() const { return currentItem; }
 
   engine::Ref<Item> GetItemObject(glm::vec2 screenPos) {
-    const size_t count = StoragePress::QueryAt(screenPos, StorageGame_EngineGameCtrl::kStorageObjLayer, hitInfos);
-    for (size_t i = 0; i < count; ++i) {
-      engine::Ref<engine::Node> parent = hitInfos[i] ? hitInfos[i]->GetNode().Parent() : engine::Ref<engine::Node>();
-      engine::Ref<engine::Node> owner = parent ? parent->Parent() : engine::Ref<engine::Node>();
-      if (engine::Ref<Item> item = owner ? owner->template GetComponent<Item>() : nullptr) tempList.push_back(item);
-    }
-    const glm::vec3 world = StoragePress::GetWorldPos(screenPos);
-    std::stable_sort(tempList.begin(), tempList.end(),
-                     [world](const auto& a, const auto& b) { return a->CompareOrder(b.Get(), world) < 0; });
-    engine::Ref<Item> found = tempList.empty() ? engine::Ref<Item>() : tempList.front();
-    tempList.clear();
-    hitInfos.fill({});
-    return found;
+    return PickStorageItem(screenPos, hitInfos, tempList,
+                           [](const Item& a, const Item& b, glm::vec3 world) { return a.CompareOrder(&b, world) < 0; });
   }
 
   bool IsInEdge_Up(glm::vec2 p) const { return p.y > engine::Screen::Height() - edgeBlockCatchWidth; }

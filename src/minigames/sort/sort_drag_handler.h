@@ -11,6 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
+#include "minigames/frame/storage_item_pick.h"
 #include "minigames/frame/storage_press.h"
 
 namespace Tessary {
@@ -25,19 +26,8 @@ class SortDragHandler : public engine::Component {
 
   /// The item drawn on top under a screen point, or empty.
   engine::Ref<Item> GetItemObject(glm::vec2 screenPos) {
-    const size_t count = StoragePress::QueryAt(screenPos, StorageGame_EngineGameCtrl::kStorageObjLayer, hitInfos);
-    for (size_t i = 0; i < count; ++i) {
-      engine::Ref<engine::Node> parent = hitInfos[i] ? hitInfos[i]->GetNode().Parent() : engine::Ref<engine::Node>();
-      engine::Ref<engine::Node> owner = parent ? parent->Parent() : engine::Ref<engine::Node>();
-      if (engine::Ref<Item> item = owner ? owner->template GetComponent<Item>() : nullptr) tempList.push_back(item);
-    }
-    const glm::vec3 world = StoragePress::GetWorldPos(screenPos);
-    std::stable_sort(tempList.begin(), tempList.end(),
-                     [world](const auto& a, const auto& b) { return b->CompareOrder(a.Get(), world) < 0; });
-    engine::Ref<Item> found = tempList.empty() ? engine::Ref<Item>() : tempList.front();
-    tempList.clear();
-    hitInfos.fill({});
-    return found;
+    return PickStorageItem(screenPos, hitInfos, tempList,
+                           [](const Item& a, const Item& b, glm::vec3 world) { return b.CompareOrder(&a, world) < 0; });
   }
 
  protected:

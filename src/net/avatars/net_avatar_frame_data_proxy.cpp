@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
+#include "net/api/request_until_answered.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 
@@ -158,28 +159,12 @@ void NetAvatarFrameDataProxy::OnMyPictureSyncFinish(const std::shared_ptr<MyPict
 
 void NetAvatarFrameDataProxy::StartRequestRoutine() {
   if (m_requestRoutine.Running()) return;
-  m_requestRoutine = engine::Routines::Start(RequestUntilAnswered(), engine::Ref<engine::Object>(this));
-}
-
-engine::Routine NetAvatarFrameDataProxy::RequestUntilAnswered() {
-  for (;;) {
-    m_requestLoading = true;
-    NetConfigDataLoader::Instance()->RequestAvatarConfig(
-        NetConfigDataLoader::ResultCallback(this, [this](NetLoadResponseType result) {
-          m_requestLoading = false;
-          m_requestResult = result;
-        }));
-    engine::WaitUntil answered = engine::WaitWhile([this] { return m_requestLoading; });
-    co_await answered;
-    if (m_requestResult == NetLoadResponseType::Success) co_return;
-    if (m_requestResult == NetLoadResponseType::NoNetwork) {
-      engine::LogWarning("Avatar请求失败，没有网络，5秒后重试");
-      co_await m_yield_retry_noNetWork;
-    } else {
-      engine::LogWarning("Avatar请求失败，30秒后重试, reason = {}", NetLoadResponseTypeName(m_requestResult));
-      co_await m_yield_retry_common;
-    }
-  }
+  RepeatedRequest ask = [this](std::function<void(NetLoadResponseType)> answer) {
+    NetConfigDataLoader::Instance()->RequestAvatarConfig(NetConfigDataLoader::ResultCallback(this, std::move(answer)));
+  };
+  m_requestRoutine =
+      engine::Routines::Start(RequestUntilAnswered("Avatar", m_yield_retry_noNetWork, m_yield_retry_common, ask),
+                              engine::Ref<engine::Object>(this));
 }
 
 }  // namespace Tessary::FD

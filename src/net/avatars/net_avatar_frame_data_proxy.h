@@ -58,7 +58,6 @@ class NetAvatarFrameDataProxy final : public VitalDataProxy {
   void OnEnterTomorrow(const std::shared_ptr<EnterTomorrowArgs>& args);
   void OnFinishAllPaint(const std::shared_ptr<FinishAllPaintArgs>& args);
   void OnMyPictureSyncFinish(const std::shared_ptr<MyPictureSyncFinishArgs>& args);
-  engine::Routine RequestUntilAnswered();
 
   AvatarFrameSaveData m_SaveData;
   std::map<std::string, AvatarFrameConfig, std::less<>> m_dicConfig;
@@ -67,8 +66,6 @@ class NetAvatarFrameDataProxy final : public VitalDataProxy {
   engine::Seconds m_yield_retry_noNetWork{kRetryNoNetworkSeconds};
   engine::Seconds m_yield_retry_common{kRetrySeconds};
   engine::RoutineHandle m_requestRoutine;
-  bool m_requestLoading = false;
-  NetLoadResponseType m_requestResult = NetLoadResponseType::None;
 };
 
 }  // namespace FD

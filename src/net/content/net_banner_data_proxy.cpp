@@ -11,6 +11,7 @@
 #include "framework/crypto/string_encrypt.h"
 #include "framework/json/json_helper.h"
 #include "net/api/net_config_data_loader.h"
+#include "net/api/request_until_answered.h"
 #include "net/records/temp_config_records.h"
 
 namespace Tessary::FD {
@@ -67,28 +68,12 @@ void NetBannerDataProxy::OnNetDataInitFinish(const std::shared_ptr<NetDataInitFi
 
 void NetBannerDataProxy::RequestBannerConfig() {
   if (m_requestRoutine.Running()) return;
-  m_requestRoutine = engine::Routines::Start(RequestUntilAnswered(), engine::Ref<engine::Object>(this));
-}
-
-engine::Routine NetBannerDataProxy::RequestUntilAnswered() {
-  for (;;) {
-    m_requestLoading = true;
-    NetConfigDataLoader::Instance()->RequestBannerConfig(
-        NetConfigDataLoader::ResultCallback(this, [this](NetLoadResponseType result) {
-          m_requestLoading = false;
-          m_requestResult = result;
-        }));
-    engine::WaitUntil answered = engine::WaitWhile([this] { return m_requestLoading; });
-    co_await answered;
-    if (m_requestResult == NetLoadResponseType::Success) co_return;
-    if (m_requestResult == NetLoadResponseType::NoNetwork) {
-      engine::LogWarning("Banner请求失败，没有网络，5秒后重试");
-      co_await m_yield_retry_noNetWork;
-    } else {
-      engine::LogWarning("Banner请求失败，30秒后重试, reason = {}", NetLoadResponseTypeName(m_requestResult));
-      co_await m_yield_retry_common;
-    }
-  }
+  RepeatedRequest ask = [this](std::function<void(NetLoadResponseType)> answer) {
+    NetConfigDataLoader::Instance()->RequestBannerConfig(NetConfigDataLoader::ResultCallback(this, std::move(answer)));
+  };
+  m_requestRoutine =
+      engine::Routines::Start(RequestUntilAnswered("Banner", m_yield_retry_noNetWork, m_yield_retry_common, ask),
+                              engine::Ref<engine::Object>(this));
 }
 
 }  // namespace Tessary::FD

@@ -40,7 +40,6 @@ class NetBannerDataProxy final : public DataProxy {
   void OnEnterTomorrow(const std::shared_ptr<EnterTomorrowArgs>& args);
   void OnNetDataInitFinish(const std::shared_ptr<NetDataInitFinishArgs>& args);
   void RequestBannerConfig();
-  engine::Routine RequestUntilAnswered();
 
   std::optional<BannerDataInfo> m_localDataInfo;
   BannerDataInfo m_netDataInfo;
@@ -48,8 +47,6 @@ class NetBannerDataProxy final : public DataProxy {
   engine::Seconds m_yield_retry_noNetWork{kRetryNoNetworkSeconds};
   engine::Seconds m_yield_retry_common{kRetrySeconds};
   engine::RoutineHandle m_requestRoutine;
-  bool m_requestLoading = false;
-  NetLoadResponseType m_requestResult = NetLoadResponseType::None;
 };
 
 }  // namespace FD

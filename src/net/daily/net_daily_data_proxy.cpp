@@ -25,44 +25,14 @@ using NetLoad = GameResponse::NetLoad;
 
 }  // namespace
 
+NetDailyDataProxy::NetDailyDataProxy()
+    : ListAndPicturesStore({kListFileName, kPictureFileName, kOldListPrefKey, kOldPicturePrefKey}) {}
+
 NetDailyDataProxy::~NetDailyDataProxy() = default;
 
 void NetDailyDataProxy::Load() {
-  const bool oldForm = GetDataVersion() == 1;
-  if (auto list = LoadObjFromArchiveData<DailyDataInfo>(oldForm ? kOldListPrefKey : std::string_view(),
-                                                        PathDefine::GetNetConfigPath(kListFileName), oldForm)) {
-    list->CheckVersion();
-    m_localDataInfo = std::move(*list);
-  }
-  auto pictures = LoadObjFromArchiveData<DailyPictureConfigSaveData>(
-      oldForm ? kOldPicturePrefKey : std::string_view(), PathDefine::GetNetConfigPath(kPictureFileName), oldForm);
-  m_picDic.clear();
-  if (!pictures) {
-    m_picSaveData = DailyPictureConfigSaveData();
-    SetDataVersion(DefineVersion());
-  } else {
-    pictures->CheckVersion();
-    m_picSaveData = std::move(*pictures);
-    for (const auto& picture : m_picSaveData.picList) {
-      if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
-    }
-  }
-  CheckVersion();
+  LoadRecords();
   m_IsDone = true;
-}
-
-bool NetDailyDataProxy::DoPatch(int, int newVersion, std::string& error) {
-  try {
-    SaveData();
-    if (newVersion == 2) {
-      DeleteArchivePref(kOldListPrefKey);
-      DeleteArchivePref(kOldPicturePrefKey);
-    }
-    return true;
-  } catch (const std::exception& failure) {
-    error = failure.what();
-    return false;
-  }
 }
 
 void NetDailyDataProxy::WriteToFile() { SaveData(); }
@@ -71,13 +41,6 @@ const DailyDataInfo* NetDailyDataProxy::ListToSave() const {
   // A run that has no daily list of its own (the tab was not opened, or no answer came) keeps the stored one.
   if (!m_netDataInfo.picList.empty()) return &m_netDataInfo;
   return m_localDataInfo ? &*m_localDataInfo : nullptr;
-}
-
-void NetDailyDataProxy::SaveData() {
-  if (const DailyDataInfo* list = ListToSave()) {
-    SaveObjToArchiveData(*list, PathDefine::GetNetConfigPath(kListFileName), false);
-  }
-  SaveObjToArchiveData(m_picSaveData, PathDefine::GetNetConfigPath(kPictureFileName), false);
 }
 
 void NetDailyDataProxy::LoadPictureListByPullDown(OnFinish onFinish) {

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/proxies/vital_data_proxy.h"
 #include "data/records/base_picture.h"
 #include "data/records/base_save_data.h"
 #include "data/records/content_records.h"
@@ -15,6 +14,7 @@
 #include "framework/json/json_shared_record.h"
 #include "framework/time/date_time.h"
 #include "net/api/net_load_response_type.h"
+#include "net/content/list_and_pictures_store.h"
 #include "net/net_callback.h"
 
 namespace Tessary {
@@ -49,7 +49,7 @@ namespace FD {
 
 /// The daily pictures: one a calendar day, fetched in ranges of days newest first. Keeps this run's list with the
 /// days it covers, the list of the last run and the record of every daily picture ever received.
-class NetDailyDataProxy final : public VitalDataProxy {
+class NetDailyDataProxy final : public ListAndPicturesStore<DailyDataInfo, DailyPictureConfigSaveData, DailyPicture> {
  public:
   static constexpr std::string_view kListFileName = "__NetDailyPictureListConfig";
   static constexpr std::string_view kPictureFileName = "__DailyPictureConfig";
@@ -60,10 +60,8 @@ class NetDailyDataProxy final : public VitalDataProxy {
 
   using OnFinish = NetCallback<NetLoadResponseType>;
 
-  NetDailyDataProxy() = default;
+  NetDailyDataProxy();
   ~NetDailyDataProxy() override;
-
-  int DefineVersion() const override { return 2; }
 
   void Init() {}
   void Load() override;
@@ -89,22 +87,15 @@ class NetDailyDataProxy final : public VitalDataProxy {
   void OnDailyAnswered(NetLoadResponseType result, const std::shared_ptr<FinishLoadDailyPictureListArgs>& args,
                        const OnFinish& onFinish);
 
- protected:
-  bool DoPatch(int oldVersion, int newVersion, std::string& error) override;
-
  private:
   void HandleList(const FinishLoadDailyPictureListArgs* args);
   std::shared_ptr<DailyPicture> TakeOrCreatePicture(const TempData_DailyPicture& temp);
   void SendRequest(YTime::DateTime startDate, YTime::DateTime endDate, bool refreshAll, OnFinish onFinish);
   static std::string FindDay(const DailyDataInfo& info, YTime::DateTime day);
-  /// The list that a save writes: this run's once one has arrived, else the one read at load.
-  const DailyDataInfo* ListToSave() const;
-  void SaveData();
+  /// This run's list once one has arrived, else the one read at load.
+  const DailyDataInfo* ListToSave() const override;
 
-  std::optional<DailyDataInfo> m_localDataInfo;
   DailyDataInfo m_netDataInfo;
-  DailyPictureConfigSaveData m_picSaveData;
-  std::map<std::string, std::shared_ptr<DailyPicture>, std::less<>> m_picDic;
   bool m_isEnd = false;
   bool m_isLoading = false;
 };

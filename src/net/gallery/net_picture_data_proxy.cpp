@@ -21,6 +21,7 @@
 #include "framework/util/parse_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
+#include "net/api/request_until_answered.h"
 #include "net/gallery/net_picture_load_manager.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
@@ -562,24 +563,11 @@ void NetPictureDataProxy::StartGroupConfigRoutine() {
 
 engine::Routine NetPictureDataProxy::RequestGroupConfigUntilAnswered() {
   const double startTime = engine::Time::GameTime();
-  for (;;) {
-    m_groupConfigLoading = true;
+  RepeatedRequest ask = [this](std::function<void(NetLoadResponseType)> answer) {
     NetConfigDataLoader::Instance()->RequestPlayerGroupConfig(
-        NetConfigDataLoader::ResultCallback(this, [this](NetLoadResponseType result) {
-          m_groupConfigLoading = false;
-          m_groupConfigResult = result;
-        }));
-    engine::WaitUntil answered = engine::WaitWhile([this] { return m_groupConfigLoading; });
-    co_await answered;
-    if (m_groupConfigResult == NetLoadResponseType::Success) break;
-    if (m_groupConfigResult == NetLoadResponseType::NoNetwork) {
-      engine::LogWarning("GroupConfig请求失败，没有网络，5秒后重试");
-      co_await m_yield_retry_noNetWork;
-    } else {
-      engine::LogWarning("GroupConfig请求失败，60秒后重试, reason = {}", NetLoadResponseTypeName(m_groupConfigResult));
-      co_await m_yield_retry_common;
-    }
-  }
+        NetConfigDataLoader::ResultCallback(this, std::move(answer)));
+  };
+  co_await RequestUntilAnswered("GroupConfig", m_yield_retry_noNetWork, m_yield_retry_common, std::move(ask));
   if (engine::Time::GameTime() - startTime <= kLaunchStatisticsSeconds) SendLaunchStatistics();
 }
 

@@ -148,8 +148,6 @@ class NetPictureDataProxy final : public VitalDataProxy {
   bool m_isLoading_galleryFirstList = false;
   bool m_isFinishLoadGalleryFirstList = false;
   engine::RoutineHandle m_groupConfigRoutine;
-  bool m_groupConfigLoading = false;
-  NetLoadResponseType m_groupConfigResult = NetLoadResponseType::None;
   engine::Seconds m_yield_retry_noNetWork{kRetryNoNetworkSeconds};
   engine::Seconds m_yield_retry_common{kRetrySeconds};
 };

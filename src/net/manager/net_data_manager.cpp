@@ -4,6 +4,7 @@
 
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
+#include "data/manager/data_manager.h"
 #include "data/proxies/data_proxy.h"
 #include "engine/core/log.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
@@ -72,6 +73,10 @@ void NetDataManager::LoadData(ProgressCallback) {
 engine::Routine NetDataManager::LoadDataRoutine() {
   if (GameResponse::Common::onNetDataInitStart.HasHandlers()) {
     GameResponse::Common::onNetDataInitStart(std::make_shared<NetDataInitStartArgs>());
+  }
+  // The player's records have loaded by now: a fresh deep-link record starts from the older link record.
+  if (engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
+    m_facebookEventDataProxy->SetLinkRecord(data->facebookLinkDataProxy());
   }
   FD::DataProxy* const order[] = {
       m_mD5ConfigDataProxy.get(),        m_netAssetDataProxy.get(),      m_netAvatarFrameDataProxy.get(),

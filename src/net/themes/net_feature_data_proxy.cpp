@@ -35,6 +35,9 @@ using NetLoad = GameResponse::NetLoad;
 
 // Featured themes.
 
+NetFeatureDataProxy::NetFeatureDataProxy()
+    : ListAndPicturesStore({kListFileName, kPictureFileName, kOldListPrefKey, kOldPicturePrefKey}) {}
+
 NetFeatureDataProxy::~NetFeatureDataProxy() = default;
 
 void NetFeatureDataProxy::Init() {
@@ -43,45 +46,14 @@ void NetFeatureDataProxy::Init() {
 }
 
 void NetFeatureDataProxy::Load() {
-  const bool oldForm = GetDataVersion() == 1;
-  if (auto list = LoadObjFromArchiveData<NetFeatureDataInfo>(oldForm ? kOldListPrefKey : std::string_view(),
-                                                             PathDefine::GetNetConfigPath(kListFileName), oldForm)) {
-    list->CheckVersion();
-    m_localDataInfo = std::move(*list);
+  LoadRecords();
+  if (m_localDataInfo) {
     for (const NetFeatureConfig& config : m_localDataInfo->configList) {
       if (!config.featureId.empty()) m_localConfigDic.emplace(config.featureId, config);
     }
   }
-  auto pictures = LoadObjFromArchiveData<NetFeaturePictureSaveData>(
-      oldForm ? kOldPicturePrefKey : std::string_view(), PathDefine::GetNetConfigPath(kPictureFileName), oldForm);
-  m_picDic.clear();
-  if (!pictures) {
-    m_picSaveData = NetFeaturePictureSaveData();
-    SetDataVersion(DefineVersion());
-  } else {
-    pictures->CheckVersion();
-    m_picSaveData = std::move(*pictures);
-    for (const auto& picture : m_picSaveData.picList) {
-      if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
-    }
-  }
-  CheckVersion();
   RequestFeatureConfigByPullDown(nullptr);
   m_IsDone = true;
-}
-
-bool NetFeatureDataProxy::DoPatch(int, int newVersion, std::string& error) {
-  try {
-    SaveData();
-    if (newVersion == 2) {
-      DeleteArchivePref(kOldListPrefKey);
-      DeleteArchivePref(kOldPicturePrefKey);
-    }
-    return true;
-  } catch (const std::exception& failure) {
-    error = failure.what();
-    return false;
-  }
 }
 
 void NetFeatureDataProxy::WriteToFile() { SaveData(); }
@@ -90,13 +62,6 @@ const NetFeatureDataInfo* NetFeatureDataProxy::ListToSave() const {
   // Until a page has been answered in this run the stored list stays as it was read.
   if (m_isListReceived) return &m_netDataInfo;
   return m_localDataInfo ? &*m_localDataInfo : nullptr;
-}
-
-void NetFeatureDataProxy::SaveData() {
-  if (const NetFeatureDataInfo* list = ListToSave()) {
-    SaveObjToArchiveData(*list, PathDefine::GetNetConfigPath(kListFileName), false);
-  }
-  SaveObjToArchiveData(m_picSaveData, PathDefine::GetNetConfigPath(kPictureFileName), false);
 }
 
 void NetFeatureDataProxy::RequestFeatureConfigByPullDown(OnFinish onFinish) {

@@ -9,6 +9,7 @@
 
 #include "data/proxies/vital_data_proxy.h"
 #include "net/api/net_load_response_type.h"
+#include "net/content/list_and_pictures_store.h"
 #include "net/net_callback.h"
 #include "net/themes/net_feature_config.h"
 
@@ -22,7 +23,8 @@ namespace FD {
 
 /// The featured themes of the events tab, fetched in pages by offset, and single themes fetched by id for deep links
 /// and banners. Keeps the last run's list and every featured picture record ever received.
-class NetFeatureDataProxy final : public VitalDataProxy {
+class NetFeatureDataProxy final
+    : public ListAndPicturesStore<NetFeatureDataInfo, NetFeaturePictureSaveData, FeaturePicture> {
  public:
   static constexpr std::string_view kListFileName = "__NetFeatureDataConfig";
   static constexpr std::string_view kPictureFileName = "__FeaturePictureConfig";
@@ -31,10 +33,8 @@ class NetFeatureDataProxy final : public VitalDataProxy {
 
   using OnFinish = NetCallback<NetLoadResponseType>;
 
-  NetFeatureDataProxy() = default;
+  NetFeatureDataProxy();
   ~NetFeatureDataProxy() override;
-
-  int DefineVersion() const override { return 2; }
 
   void Init();
   void Load() override;
@@ -52,24 +52,17 @@ class NetFeatureDataProxy final : public VitalDataProxy {
   bool IsLoading() const { return m_isLoading; }
   bool IsEnd() const { return m_isEnd; }
 
- protected:
-  bool DoPatch(int oldVersion, int newVersion, std::string& error) override;
-
  private:
   void OnFinishLoadFeatureConfig(const std::shared_ptr<FinishLoadFeatureConfigArgs>& args);
   void OnFinishLoadTargetFeatureConfig(const std::shared_ptr<FinishLoadTargetFeatureConfigArgs>& args);
   void SendPage(int offset, bool refreshAll, OnFinish onFinish);
   void SetConfig(NetFeatureConfig& config, const TempData_FeatureConfig& temp);
-  /// The list that a save writes: this run's once one has been answered, else the one read at load.
-  const NetFeatureDataInfo* ListToSave() const;
-  void SaveData();
+  /// This run's list once one has been answered, else the one read at load.
+  const NetFeatureDataInfo* ListToSave() const override;
 
-  NetFeaturePictureSaveData m_picSaveData;
-  std::optional<NetFeatureDataInfo> m_localDataInfo;
   NetFeatureDataInfo m_netDataInfo;
   std::map<std::string, NetFeatureConfig, std::less<>> m_localConfigDic;
   std::map<std::string, NetFeatureConfig, std::less<>> m_netConfigDic;
-  std::map<std::string, std::shared_ptr<FeaturePicture>, std::less<>> m_picDic;
   bool m_isLoading = false;
   bool m_isEnd = false;
   /// A featured page has been answered in this run.

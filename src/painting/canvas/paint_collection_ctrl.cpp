@@ -51,6 +51,7 @@ void PaintCollectionCtrl::ResetData() {
   m_ItemCollectionList.clear();
   m_Finished_ItemCollectionList.clear();
   m_ItemKeyList.clear();
+  m_StoryItemConfig.reset();
   m_ShouldCheckCollection = false;
   m_IsCollectionDirty = false;
   m_State = State::None;
@@ -85,7 +86,10 @@ void PaintCollectionCtrl::Check() {
       auto args = std::make_shared<PaintCollectionNewItemArgs>();
       args->picNameID = m_PicNameID;
       args->picType = static_cast<PicDataType>(m_PicType);
-      // TODO: StoryItemConfig — the story's name and id for story-book pictures, once story configurations exist.
+      if (m_StoryItemConfig && args->picType == PicDataType::Storybook) {
+        args->storyName = m_StoryItemConfig->storyName;
+        args->storyID = m_StoryItemConfig->storyID;
+      }
       args->collectedItemName = item.itemName;
       args->itemWorldPos = pc->GridPosToWorldPos(item.centerX, item.centerY);
       if (const engine::Ref<engine::Camera> camera = engine::Camera::Main()) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/records/story_config_records.h"
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
 
@@ -55,6 +57,8 @@ class PaintCollectionCtrl final : public engine::Component {
 
   /// Items to collect in the open picture, with the check switched on; nothing in the game calls it yet.
   void SetItems(std::vector<CollectionItemInfo> items, std::vector<KeyItemInfo> keys);
+  /// The story of a story-book picture, whose name and id go with each collected item.
+  void SetStoryItemConfig(std::optional<StoryItemConfig> config) { m_StoryItemConfig = std::move(config); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -66,6 +70,7 @@ class PaintCollectionCtrl final : public engine::Component {
   engine::Routine FinishHold();
 
   engine::Ref<PaintController> m_PaintController;
+  std::optional<StoryItemConfig> m_StoryItemConfig;
   std::vector<CollectionItemInfo> m_ItemCollectionList;
   std::vector<CollectionItemInfo> m_Finished_ItemCollectionList;
   std::vector<KeyItemInfo> m_ItemKeyList;

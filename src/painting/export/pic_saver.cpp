@@ -2,6 +2,8 @@
 
 #include "commerce/ads/ad_cooldown_control.h"
 #include "commerce/ads/ad_manager.h"
+#include "common/prompts/prompts.h"
+#include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
@@ -36,9 +38,14 @@ void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameI
   // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
   const bool useWaterMark =
       !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) && !DataHelper::IsWallpaperPic(picNameID);
-  // TODO: GameHelper::TryToApplyStorageAccess before an album save, which asks on Android; elsewhere access is
-  // granted, as here.
-  SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, isSetWallpaper);
+  if (isSetWallpaper) {
+    SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, true);
+    return;
+  }
+  const engine::Ref<PicSaver> self(this);
+  Prompts::Current().AskStorageAccess([self, picNameID, useWaterMark](bool granted) {
+    if (granted && self) self->SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, false);
+  });
 }
 
 void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark,
@@ -150,7 +157,7 @@ void PicSaver::Show(Kind kind, int result) {
   if (!text) return;
   const std::string shown = DataHelper::GetLocalizationText(*text);
   engine::LogInfo("PicSaver: {}", shown);
-  // TODO: GameUtil::ShowSystemMessageBox(shown), once the native message box is reachable.
+  GameUtil::ShowSystemMessageBox("", shown);
 }
 
 void PicSaver::OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result) {

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "common/global/game_status.h"
+#include "common/prompts/prompts.h"
+#include "common/sound/game_sound_help.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -37,10 +39,29 @@ glm::vec2 CenterOf(const Room& room) {
   return glm::vec2(PaintController::CenterGridOf(room, width));
 }
 
+/// The input-blocking mask, open from a flight's start until it lands or, should the flight be cut short, until
+/// the last holder of the flight lets it go.
+class FlightMask {
+ public:
+  FlightMask() { Prompts::Current().OpenTopMask(false); }
+  FlightMask(const FlightMask&) = delete;
+  FlightMask& operator=(const FlightMask&) = delete;
+  ~FlightMask() { Close(); }
+  void Close() {
+    if (!open_) return;
+    open_ = false;
+    Prompts::Current().CloseTopMask();
+  }
+
+ private:
+  bool open_ = true;
+};
+
 }  // namespace
 
 /// What one flight's processes share: the clusters still to fly, the callback and where the items start.
 struct PaintBucketEffectController::Flight {
+  FlightMask mask;
   std::vector<BucketEffectPaintData> clusters;
   glm::vec3 start{0, 0, 0};
   glm::vec3 medianDir{0, 0, 0};
@@ -116,9 +137,7 @@ bool PaintBucketEffectController::PlayEffect(std::vector<std::shared_ptr<Room>> 
   PaintDragCtrl* drag = controller ? controller->dragCtrl() : nullptr;
   if (GameStatus::isPlayingPaintBucketEffect || (drag && drag->IsInTweening()) || rooms.empty()) return false;
   GameStatus::isPlayingPaintBucketEffect = true;
-  // TODO: Panel_TopMaskWindow::OpenTopMask(false), which blocks input while the items fly; the window lives a level
-  // above the painting.
-  auto flight = std::make_shared<Flight>();
+  auto flight = std::make_shared<Flight>();  // No input while the items fly.
   flight->start = startWorldPos;
   flight->color = color;
   flight->onPaint = std::move(onPaint);
@@ -157,7 +176,7 @@ engine::Routine PaintBucketEffectController::FlightRoutine(engine::Ref<PaintBuck
                                                            std::shared_ptr<Flight> flight) {
   const int processes = flight->clusters.size() > kManyClusters ? kProcessesForMany : kProcessesForFew;
   self->m_CurrentCoroutineList.clear();
-  // TODO: GameSoundHelp::PlaySound2D("s_bucket"), once the sound helper exists.
+  GameSoundHelp::PlaySound2D("s_bucket");
   for (int i = 0; i < processes; ++i) {
     ++flight->running;
     self->m_CurrentCoroutineList.push_back(self->StartRoutine(FlightProcess(self, flight)));
@@ -167,7 +186,7 @@ engine::Routine PaintBucketEffectController::FlightRoutine(engine::Ref<PaintBuck
   while (self && !self->m_CurrentPlayingEffectItems.empty()) co_await engine::NextFrame{};
   co_await engine::NextFrame{};
   GameStatus::isPlayingPaintBucketEffect = false;
-  // TODO: Panel_TopMaskWindow::CloseTopMask.
+  flight->mask.Close();
 }
 
 engine::Routine PaintBucketEffectController::FlightProcess(engine::Ref<PaintBucketEffectController> self,

@@ -6,6 +6,7 @@
 #include "common/events/payloads/ui_response_rk_args.h"
 #include "common/events/ui_response.h"
 #include "common/events/ui_response_rk.h"
+#include "common/sound/game_sound_help.h"
 #include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "data/records/prop_types.h"
@@ -117,7 +118,7 @@ void PaintHint::DoHint(std::shared_ptr<Room> room, std::function<void(bool)> onF
   MarkHintState(room->roomID);
   if (!pc->FocusRoom(*room, std::move(onFinish))) return;
   ++m_CurrentPicTotalUseHintCount;
-  // TODO: GameSoundHelp::PlaySound2D("s_hint"), once the sound helper exists.
+  GameSoundHelp::PlaySound2D("s_hint");
   if (!GameResponse::Paint::onPaintHint.HasHandlers()) return;
   auto args = std::make_shared<PaintHintArgs>();
   args->roomID = room->roomID;

@@ -4,14 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "engine/core/layers.h"
 #include "engine/core/log.h"
-#include "engine/io/resources.h"
-#include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_target.h"
-#include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "framework/ui/layout_snapshot.h"
 
 namespace Tessary {
 namespace {
@@ -82,27 +78,11 @@ void PaintWaterMarker::Stamp(engine::Image& target, const engine::Image& mark) {
 
 const engine::Image& PaintWaterMarker::WaterMarkImage() {
   if (!m_WaterMarkTex.empty() || !engine::Gpu::Ready()) return m_WaterMarkTex;
-  // The layout is drawn once by a camera of its own into a target, and its pixels are kept.
-  engine::Ref<engine::RenderTarget> target = engine::RenderTarget::Create(kMarkWidth, kMarkHeight, {.depth = false});
-  engine::Ref<engine::Node> stage = engine::Node::Create("[PaintWaterMarkStage]");
-  engine::Ref<engine::Camera> camera = stage->AddComponent<engine::Camera>();
-  camera->SetEnabled(false);
-  const int uiLayer = engine::Layers::NameToLayer("UI");
-  camera->SetCullingMask(engine::Layers::MaskOf(uiLayer));
-  camera->SetClearFlags(engine::Camera::ClearFlags::SolidColor);
-  camera->SetBackgroundColor({1, 1, 1, 0});
-  camera->SetTargetTexture(target);
-  engine::Ref<engine::Node> canvasNode = engine::Node::Create("canvas", stage);
-  canvasNode->SetLayer(uiLayer);
-  engine::Ref<engine::Canvas> canvas = canvasNode->AddComponent<engine::Canvas>();
-  canvas->SetMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-  canvas->SetWorldCamera(camera);
-  engine::Result<engine::Ref<engine::Node>> mark = engine::Resources::Instantiate(kWaterMarkPath, canvasNode);
-  if (!mark) engine::LogError("PaintWaterMarker: {}", mark.message());
-  canvas->Update();
-  camera->Render();
-  engine::DestroyImmediate(stage);
-  if (mark) {
+  // The layout is drawn once into a target, and its pixels are kept.
+  const Game::UI::LayoutSnapshot snapshot =
+      Game::UI::DrawLayoutOnce(kWaterMarkPath, kMarkWidth, kMarkHeight, "PaintWaterMarker");
+  engine::Ref<engine::RenderTarget> target = snapshot.target;
+  if (snapshot.drawn) {
     engine::Result<engine::Image> pixels = target->ReadPixels(engine::PixelFormat::RGBA32);
     if (pixels) {
       m_WaterMarkTex = std::move(*pixels);

@@ -120,7 +120,7 @@ void PlayerDataProxy::DoLoad() {
     }
   }
   if (!m_SaveData) {
-    m_SaveData = Game::BackupsManager().getBackupsObject<PlayerSaveData>();
+    if (auto backups = Game::BackupsManager::Instance()) m_SaveData = backups->getBackupsObject<PlayerSaveData>();
     if (m_SaveData) engine::LogInfo("通过BackupsManager加载存档");
   }
   bool isFresh = false;
@@ -176,7 +176,7 @@ void PlayerDataProxy::WriteToFile(bool asyncWrite) {
       WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite);
       if (!json.empty()) Game::GamePrefs::SetString(PlayerSaveDataBackupKey, json);
     }
-    Game::BackupsManager().AddBackupsObject(*m_SaveData);
+    if (auto backups = Game::BackupsManager::Instance()) backups->AddBackupsObject(*m_SaveData);
   }
   if (const std::string own = Game::JsonHelper::ToJson(m_OwnPicRecord); !own.empty()) {
     Game::GamePrefs::SetString(kOwnerPicKey, own);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "minigames/match/cat_sub_engine_game_ctrl.h"
 #include "minigames/minigames_fixture.h"
 
@@ -92,35 +90,12 @@ TEST_F(CatGameTest, AHeldCatStaysTwentyPixelsInsideTheScreen) {
 }
 
 /// The cats and baskets drawn in a headless window, at their start and solved, on a phone and on a tablet.
-class CatLookTest : public CatGameTest, public testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    auto window = engine::Window::Open(
-        {.size = GetParam() ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    CatGameTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
-    CatGameTest::TearDown();
-    window_.reset();
-  }
-  glm::vec2 ScreenSize() const override { return GetParam() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
-
-  std::unique_ptr<engine::Window> window_;
-};
+using CatLookTest = LookTest<CatGameTest>;
 
 TEST_P(CatLookTest, TheCatsAtTheirStartAndSolved) {
-  const std::string device = GetParam() ? "tablet" : "phone";
+  const std::string device = Device();
   Frames(2);
   SaveShot("cat_start_" + device);
-  std::function<void()> finish;
-  StoragePlayWindowHooks::winSkeletonOpen = [&finish](std::function<void()> end) {
-    finish = std::move(end);
-    return true;
-  };
   for (int i = 0; i < Cat_SubEngineGameCtrl::kCatCount; ++i) DragCatTo(i, BasketFor(i)->GetNode().WorldPosition());
   ASSERT_TRUE(finish);
   SaveShot("cat_solved_" + device);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "minigames/match/fruit_sub_engine_game_ctrl.h"
 #include "minigames/minigames_fixture.h"
 
@@ -82,35 +80,12 @@ TEST_F(FruitGameTest, TheBerryNearestTheFingerIsPickedEvenWhenDrawnBelow) {
 }
 
 /// The tray drawn in a headless window, at its start and solved, on a phone and on a tablet.
-class FruitLookTest : public FruitGameTest, public testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    auto window = engine::Window::Open(
-        {.size = GetParam() ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    FruitGameTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
-    FruitGameTest::TearDown();
-    window_.reset();
-  }
-  glm::vec2 ScreenSize() const override { return GetParam() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
-
-  std::unique_ptr<engine::Window> window_;
-};
+using FruitLookTest = LookTest<FruitGameTest>;
 
 TEST_P(FruitLookTest, TheTrayAtItsStartAndSolved) {
-  const std::string device = GetParam() ? "tablet" : "phone";
+  const std::string device = Device();
   Frames(2);
   SaveShot("fruit_start_" + device);
-  std::function<void()> finish;
-  StoragePlayWindowHooks::winSkeletonOpen = [&finish](std::function<void()> end) {
-    finish = std::move(end);
-    return true;
-  };
   for (int i = 0; i < Fruit_SubEngineGameCtrl::kFruitCount; ++i) {
     DragBerryTo(i, FreeSlot(Berry(i)->fruitType)->GetNode().WorldPosition());
   }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "minigames/minigames_fixture.h"
 #include "minigames/sort/book_game_handler.h"
 #include "minigames/sort/book_sub_engine_game_ctrl.h"
@@ -38,13 +36,7 @@ class BookGameTest : public StorageGameTest {
   void DragToSlot(int type, int slot) {
     engine::Ref<StorageBookItem> book = BookOfType(type);
     ASSERT_TRUE(book);
-    glm::vec2 point = ScreenOfBook(*book);
-    Press(point);
-    const float step = (slot < book->index ? -1.0f : 1.0f) * (ScreenOf({0.08f, 0, 0}).x - ScreenOf({0, 0, 0}).x);
-    for (int i = 0; i < 400 && book->index != slot; ++i) {
-      point.x += step;
-      MoveTo(point);
-    }
+    const glm::vec2 point = DragSideways(*book, ScreenOfBook(*book), slot, 0.08f);
     ASSERT_EQ(book->index, slot);
     Release(point);
     Frames(30);  // the drop settles
@@ -101,37 +93,13 @@ TEST_F(BookGameTest, ABookLetGoBeforeItPassesANeighbourGoesBackToItsSlot) {
 }
 
 /// The shelf drawn in a headless window, at its start and solved, on a phone and on a tablet.
-class BookLookTest : public BookGameTest, public testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    const bool tablet = GetParam();
-    auto window = engine::Window::Open(
-        {.size = tablet ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    BookGameTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
-    BookGameTest::TearDown();
-    window_.reset();
-  }
-  glm::vec2 ScreenSize() const override { return GetParam() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
-
-  std::unique_ptr<engine::Window> window_;
-};
+using BookLookTest = LookTest<BookGameTest>;
 
 TEST_P(BookLookTest, TheShelfAtItsStartAndSolved) {
-  const std::string device = GetParam() ? "tablet" : "phone";
+  const std::string device = Device();
   Frames(2);
   SaveShot("book_start_" + device);
   // The win waits for the play window's animation; here the shot is taken in its place.
-  std::function<void()> finish;
-  StoragePlayWindowHooks::winSkeletonOpen = [&finish](std::function<void()> end) {
-    finish = std::move(end);
-    return true;
-  };
   for (int type = 0; type < 8; ++type) DragToSlot(type, type);
   ASSERT_TRUE(finish);
   EXPECT_EQ(frame->status, StorageGameStatus::WaitToWin);

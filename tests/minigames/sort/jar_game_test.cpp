@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "minigames/minigames_fixture.h"
 #include "minigames/sort/jar_game_handler.h"
 #include "minigames/sort/jar_sub_engine_game_ctrl.h"
@@ -34,14 +32,7 @@ class JarGameTest : public StorageGameTest {
   void Drag(int type, int slot, int frames = 400) {
     engine::Ref<StorageJarItem> jar = JarOfType(type);
     ASSERT_TRUE(jar);
-    glm::vec2 point = ScreenOf(jar->GetNode().WorldPosition());
-    Press(point);
-    const float step = (slot < jar->index ? -1.0f : 1.0f) * (ScreenOf({0.08f, 0, 0}).x - ScreenOf({0, 0, 0}).x);
-    for (int i = 0; i < frames && jar->index != slot; ++i) {
-      point.x += step;
-      MoveTo(point);
-    }
-    Release(point);
+    Release(DragSideways(*jar, ScreenOf(jar->GetNode().WorldPosition()), slot, 0.08f, frames));
     Frames(20);  // the drop settles
   }
 
@@ -92,35 +83,12 @@ TEST_F(JarGameTest, AJarNeverLeavesItsShelf) {
 }
 
 /// The shelves drawn in a headless window, at their start and solved, on a phone and on a tablet.
-class JarLookTest : public JarGameTest, public testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    auto window = engine::Window::Open(
-        {.size = GetParam() ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    JarGameTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
-    JarGameTest::TearDown();
-    window_.reset();
-  }
-  glm::vec2 ScreenSize() const override { return GetParam() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
-
-  std::unique_ptr<engine::Window> window_;
-};
+using JarLookTest = LookTest<JarGameTest>;
 
 TEST_P(JarLookTest, TheShelvesAtTheirStartAndSolved) {
-  const std::string device = GetParam() ? "tablet" : "phone";
+  const std::string device = Device();
   Frames(2);
   SaveShot("jar_start_" + device);
-  std::function<void()> finish;
-  StoragePlayWindowHooks::winSkeletonOpen = [&finish](std::function<void()> end) {
-    finish = std::move(end);
-    return true;
-  };
   Place({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
   ASSERT_TRUE(finish);
   SaveShot("jar_solved_" + device);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
 #include "minigames/minigames_fixture.h"
 #include "minigames/sort/leaf_sub_engine_game_ctrl.h"
 
@@ -38,14 +36,7 @@ class LeafGameTest : public StorageGameTest {
   void Drag(int type, int slot) {
     engine::Ref<StorageLeafItem> leaf = LeafOfType(type);
     ASSERT_TRUE(leaf);
-    glm::vec2 point = ScreenOfLeaf(*leaf);
-    Press(point);
-    const float step = (slot < leaf->index ? -1.0f : 1.0f) * (ScreenOf({0.06f, 0, 0}).x - ScreenOf({0, 0, 0}).x);
-    for (int i = 0; i < 400 && leaf->index != slot; ++i) {
-      point.x += step;
-      MoveTo(point);
-    }
-    Release(point);
+    Release(DragSideways(*leaf, ScreenOfLeaf(*leaf), slot, 0.06f));
     Frames(30);  // the drop settles
   }
 
@@ -93,35 +84,12 @@ TEST_F(LeafGameTest, ALiftedLeafGrowsAndIsDrawnByItsSlotWhereverItGoes) {
 }
 
 /// The row drawn in a headless window, at its start and solved, on a phone and on a tablet.
-class LeafLookTest : public LeafGameTest, public testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override {
-    auto window = engine::Window::Open(
-        {.size = GetParam() ? glm::ivec2{768, 1024} : glm::ivec2{540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    LeafGameTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
-    LeafGameTest::TearDown();
-    window_.reset();
-  }
-  glm::vec2 ScreenSize() const override { return GetParam() ? glm::vec2{1536, 2048} : glm::vec2{1080, 1920}; }
-
-  std::unique_ptr<engine::Window> window_;
-};
+using LeafLookTest = LookTest<LeafGameTest>;
 
 TEST_P(LeafLookTest, TheRowAtItsStartAndSolved) {
-  const std::string device = GetParam() ? "tablet" : "phone";
+  const std::string device = Device();
   Frames(2);
   SaveShot("leaf_start_" + device);
-  std::function<void()> finish;
-  StoragePlayWindowHooks::winSkeletonOpen = [&finish](std::function<void()> end) {
-    finish = std::move(end);
-    return true;
-  };
   Place({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}});
   ASSERT_TRUE(finish);
   SaveShot("leaf_solved_" + device);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/paths/path_define.h"
+#include "data/proxies/vital_data_proxy.h"
+
+namespace Tessary::FD {
+
+/// A content store of two records, kept as files under "NetConfig/" (and in preferences before data version 2): the
+/// list of the last run, and every picture record ever received, looked up by name. Upgrading to version 2 writes
+/// both files and drops the preference copies. The store says which list a save writes.
+template <typename List, typename Pictures, typename Picture>
+class ListAndPicturesStore : public VitalDataProxy {
+ public:
+  int DefineVersion() const override { return 2; }
+
+ protected:
+  struct Names {
+    std::string_view listFile;
+    std::string_view pictureFile;
+    std::string_view oldListPrefKey;
+    std::string_view oldPicturePrefKey;
+  };
+
+  explicit ListAndPicturesStore(Names names) : names_(names) {}
+
+  /// The list that a save writes, or none to leave the stored one as it is.
+  virtual const List* ListToSave() const = 0;
+
+  /// Reads both records, each upgraded by its own steps, then runs the store's upgrades.
+  void LoadRecords() {
+    const bool oldForm = GetDataVersion() == 1;
+    if (auto list = LoadObjFromArchiveData<List>(oldForm ? names_.oldListPrefKey : std::string_view(),
+                                                 PathDefine::GetNetConfigPath(names_.listFile), oldForm)) {
+      list->CheckVersion();
+      m_localDataInfo = std::move(*list);
+    }
+    auto pictures = LoadObjFromArchiveData<Pictures>(oldForm ? names_.oldPicturePrefKey : std::string_view(),
+                                                     PathDefine::GetNetConfigPath(names_.pictureFile), oldForm);
+    m_picDic.clear();
+    if (!pictures) {
+      m_picSaveData = Pictures();
+      SetDataVersion(DefineVersion());
+    } else {
+      pictures->CheckVersion();
+      m_picSaveData = std::move(*pictures);
+      for (const auto& picture : m_picSaveData.picList) {
+        if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
+      }
+    }
+    CheckVersion();
+  }
+
+  bool DoPatch(int, int newVersion, std::string& error) override {
+    try {
+      SaveData();
+      if (newVersion == 2) {
+        DeleteArchivePref(names_.oldListPrefKey);
+        DeleteArchivePref(names_.oldPicturePrefKey);
+      }
+      return true;
+    } catch (const std::exception& failure) {
+      error = failure.what();
+      return false;
+    }
+  }
+
+  void SaveData() {
+    if (const List* list = ListToSave()) {
+      SaveObjToArchiveData(*list, PathDefine::GetNetConfigPath(names_.listFile), false);
+    }
+    SaveObjToArchiveData(m_picSaveData, PathDefine::GetNetConfigPath(names_.pictureFile), false);
+  }
+
+  std::optional<List> m_localDataInfo;
+  Pictures m_picSaveData;
+  std::map<std::string, std::shared_ptr<Picture>, std::less<>> m_picDic;
+
+ private:
+  Names names_;
+};
+
+}  // namespace Tessary::FD
