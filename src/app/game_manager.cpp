@@ -118,8 +118,16 @@ void InstallRecoveryPlayback() {
         const bool hasModel = state == State::Ready || state == State::Playing || state == State::FinishPlaying;
         return hasModel ? controller->GetCurrentPaintTextureData() : nullptr;
       },
-      .play = [](const std::string& picNameID,
-                 std::function<void()> onFinish) { PaintPlaybackHelper::Play(picNameID, std::move(onFinish)); },
+      .play =
+          [](const std::string& picNameID, std::function<void()> onFinish) {
+            const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
+            if (!controller || controller->CurrentPicNameID() != picNameID ||
+                controller->CurrentState() != PaintPlaybackController::State::Ready) {
+              return false;
+            }
+            PaintPlaybackHelper::Play(picNameID, std::move(onFinish));
+            return true;
+          },
       .playToEnd = [] { PaintPlaybackHelper::PlayToEnd(); },
       .playbackTexture = []() -> engine::Ref<engine::RenderTarget> {
         const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();

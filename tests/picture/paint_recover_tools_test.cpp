@@ -45,18 +45,24 @@ std::shared_ptr<PaintTextureData> Model(const std::string& id) {
 /// The replay as recovery sees it, played by hand: it prepares at once and ends as soon as it is played.
 struct FakePlayback {
   static inline bool prepares = true;
+  static inline bool plays = true;
   static inline int resets = 0;
   static inline std::shared_ptr<PaintTextureData> model;
   static inline engine::Ref<engine::RenderTarget> target;
 
   static void Install() {
-    prepares = true;
+    prepares = plays = true;
     resets = 0;
     PaintRecoverTools::playback = {
         .breakAndReset = [] { ++resets; },
         .preprocessWithoutScene = [](const std::string&, std::function<void(bool)> done) { done(prepares); },
         .paintTextureData = [] { return model; },
-        .play = [](const std::string&, std::function<void()> done) { done(); },
+        .play =
+            [](const std::string&, std::function<void()> done) {
+              if (!plays) return false;
+              done();
+              return true;
+            },
         .playToEnd = [] {},
         .playbackTexture = [] { return target; },
     };
@@ -151,6 +157,8 @@ TEST_F(PaintRecoverToolsTest, WithoutAReplayPictureNothingIsWrittenAndTheRecover
   EXPECT_EQ(FileHelper::LoadPicSaveData("fox")->record.steps, players.record.steps);
 
   EXPECT_EQ(Recover("", PicAspectType::Normal), false);
+  FakePlayback::plays = false;
+  EXPECT_EQ(Recover("fox", PicAspectType::Normal), false) << "a replay that cannot start answers at once";
   FakePlayback::prepares = false;
   EXPECT_EQ(Recover("fox", PicAspectType::Normal), false);
   EXPECT_TRUE(recovered.empty());

@@ -62,7 +62,7 @@ void PaintRecoverTools::OnPreprocessed(const std::string& picNameID, PicAspectTy
     if (onFinish) onFinish(false);
     return;
   }
-  playback.play(picNameID, [picNameID, aType, onFinish = std::move(onFinish)] {
+  const bool playing = playback.play(picNameID, [picNameID, aType, onFinish] {
     engine::Ref<engine::RenderTarget> rt =
         playback.playbackTexture ? playback.playbackTexture() : engine::Ref<engine::RenderTarget>{};
     // The target shows the last steps only once it has been drawn after them, and a reset playback no longer
@@ -82,6 +82,11 @@ void PaintRecoverTools::OnPreprocessed(const std::string& picNameID, PicAspectTy
       });
     });
   });
+  if (!playing) {
+    if (playback.breakAndReset) playback.breakAndReset();
+    if (onFinish) onFinish(false);
+    return;
+  }
   if (playback.playToEnd) playback.playToEnd();
 }
 

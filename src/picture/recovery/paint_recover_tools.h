@@ -27,8 +27,9 @@ struct RecoveryPlayback {
   void (*preprocessWithoutScene)(const std::string& picNameID, std::function<void(bool)> onFinish) = nullptr;
   /// The playback's model while it is ready, playing or at its end; none otherwise.
   std::shared_ptr<PaintTextureData> (*paintTextureData)() = nullptr;
-  /// Plays the picture's step record; `onFinish` runs at its end.
-  void (*play)(const std::string& picNameID, std::function<void()> onFinish) = nullptr;
+  /// Plays the picture's step record; `onFinish` runs at its end. False when the picture is not ready to play, and
+  /// `onFinish` never runs.
+  bool (*play)(const std::string& picNameID, std::function<void()> onFinish) = nullptr;
   void (*playToEnd)() = nullptr;
   /// The render target that shows the playback.
   engine::Ref<engine::RenderTarget> (*playbackTexture)() = nullptr;
