@@ -44,6 +44,7 @@
 #include "device/notifications/push_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/render_target.h"
 #include "engine/scene/node.h"
 #include "framework/logging/exception_hunter.h"
 #include "framework/threading/main_loop.h"
@@ -51,11 +52,14 @@
 #include "net/config/server_config.h"
 #include "net/config/server_config_helper.h"
 #include "painting/export/share_manager.h"
+#include "painting/playback/paint_playback_helper.h"
 #include "picture/entering/game_start_controller.h"
 #include "picture/entering/game_start_load_backup_assets_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
+#include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
 #include "picture/processing/texture_room_finder.h"
+#include "picture/recovery/paint_recover_tools.h"
 #include "picture/tasks/task_managers.h"
 #include "platform/attribution/appsflyer_center.h"
 #include "platform/sdk/sdk_manager.h"
@@ -100,6 +104,40 @@ void StartExceptionCapture() {
   });
 }
 
+/// Recovery of painted pictures replays them through the time-lapse, a level above the picture model.
+void InstallRecoveryPlayback() {
+  PaintRecoverTools::playback = {
+      .breakAndReset = [] { PaintPlaybackHelper::BreakAndResetPlayback(); },
+      .preprocessWithoutScene =
+          [](const std::string& picNameID, std::function<void(bool)> onFinish) {
+            PaintPlaybackHelper::PreprocessWithoutAPScene(picNameID, std::move(onFinish));
+          },
+      .paintTextureData = []() -> std::shared_ptr<PaintTextureData> {
+        using State = PaintPlaybackController::State;
+        const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
+        if (!controller) return nullptr;
+        const State state = controller->CurrentState();
+        const bool hasModel = state == State::Ready || state == State::Playing || state == State::FinishPlaying;
+        return hasModel ? controller->GetCurrentPaintTextureData() : nullptr;
+      },
+      .play =
+          [](const std::string& picNameID, std::function<void()> onFinish) {
+            const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
+            if (!controller || controller->CurrentPicNameID() != picNameID ||
+                controller->CurrentState() != PaintPlaybackController::State::Ready) {
+              return false;
+            }
+            PaintPlaybackHelper::Play(picNameID, std::move(onFinish));
+            return true;
+          },
+      .playToEnd = [] { PaintPlaybackHelper::PlayToEnd(); },
+      .playbackTexture = []() -> engine::Ref<engine::RenderTarget> {
+        const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
+        return controller ? controller->DrawPlaybackTextureNow() : engine::Ref<engine::RenderTarget>{};
+      },
+  };
+}
+
 }  // namespace
 
 void GameManager::OnInit() {
@@ -113,6 +151,7 @@ void GameManager::OnInit() {
 void GameManager::CreateManagers() {
   Prompts::Install(std::make_unique<AppPrompts>());
   EasterEggMemoryData::InstallScreen(std::make_unique<UI::EasterEggGameWindow>());
+  InstallRecoveryPlayback();
   StartExceptionCapture();
   NotificationCenter::Init();
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);
@@ -322,10 +361,19 @@ void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoad
     case LoadState::LoadingAPSceneAssetbundleFromNet:
       FD::DataManager::Instance()->AbortAPSceneAssetbundleLoading(args->picName, true);
       break;
-    case LoadState::LoadingImageData_And_APSceneAssetbundle:
-      // TODO: GameStartLoader's combined image-and-scene loader — abort it when either part loads from the network,
-      // otherwise log the warning above with state 6 and reply false.
+    case LoadState::LoadingImageData_And_APSceneAssetbundle: {
+      GameStartLoader* loader = GameStartController::Instance()->GetLoader(args->picName);
+      ImageDataAndAPSceneBundleLoader* combined = loader ? loader->CombinedLoader() : nullptr;
+      if (!combined) break;
+      if (combined->IsAnyPartLoadingFromNet()) {
+        combined->Abort();
+      } else {
+        engine::LogWarning("loadState = {}, 此时不应该允许在Loading页面点击返回!",
+                           GameStartLoadStateManager::NameOf(state));
+        reply = false;
+      }
       break;
+    }
     case LoadState::LoadingBackupTextures:
       // TODO: GameStartLoader::AbortBackupTexturesLoading on the picture's loader, when there is one.
       break;

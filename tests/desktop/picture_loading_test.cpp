@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "data/caches/assetbundle_cache_manager.h"
 #include "data/caches/data_cache_manager.h"
 #include "data/caches/image_data_cache.h"
 #include "data/caches/texture_cache.h"
@@ -8,13 +9,20 @@
 #include "data/loading/file_loader.h"
 #include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
+#include "data/records/pic_data.h"
 #include "desktop/server/server_content.h"
+#include "device/decode/data_decode_agent.h"
+#include "engine/io/bundle.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
 #include "picture/container/image_data.h"
+#include "picture/entering/game_start_controller.h"
+#include "picture/entering/game_start_load_state_manager.h"
+#include "picture/entering/game_start_loader.h"
+#include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
 #include "picture/textures/cache_extension.h"
 #include "server_fixture.h"
 #include "support/test_sdk.h"
@@ -254,6 +262,53 @@ TEST_F(PictureLoadingTest, ARecycledCellShowsOnlyTheThumbnailOfItsNewestPicture)
                 ->referenceCount(),
             0);
   EXPECT_FALSE(image->HasTexture());
+}
+
+/// What painting was handed, standing in for the paint controller.
+struct Entered {
+  static inline std::string picNameID;
+  static inline engine::Ref<engine::Object> sceneBundle;
+};
+
+TEST_F(PictureLoadingTest, AnAnimatedPictureEntersWithItsSceneAndLeavingDuringTheDownloadStopsIt) {
+  using State = Tessary::GameStartLoadStateManager::LoadState;
+  const std::string animated = "owl_moonlit";
+  const auto record = NetDataHelper::GetGenericPicData(animated, true);
+  ASSERT_TRUE(record && record->GetIsAPPic());
+  Tessary::DataDecodeAgent::Instance()->Init();  // scene bundles come scrambled
+  Tessary::GameStartLoader::paintEntry = {.isIdle = [] { return true; },
+                                          .start =
+                                              [](const std::string& id, std::shared_ptr<const Tessary::ImageData>,
+                                                 engine::Ref<engine::Object> scene, std::function<void()>) {
+                                                Entered::picNameID = id;
+                                                Entered::sceneBundle = scene;
+                                              }};
+  Tessary::GameStartController& controller = *Tessary::GameStartController::Instance();
+  Tessary::GameStartLoadStateManager& states = *Tessary::GameStartLoadStateManager::Instance();
+
+  // The player leaves while the picture and its scene download.
+  controller.StartGame(animated, false, false, false, true);
+  ASSERT_TRUE(Pump([&] {
+    Tessary::GameStartLoader* loader = controller.GetLoader(animated);
+    return loader && loader->CombinedLoader() && loader->CombinedLoader()->IsAnyPartLoadingFromNet();
+  }));
+  EXPECT_EQ(states.GetState(animated), State::LoadingImageData_And_APSceneAssetbundle);
+  controller.GetLoader(animated)->ForceStop();
+  ASSERT_TRUE(Pump([&] { return controller.LoaderCount() == 0; })) << "the stopped loader ends and goes";
+  EXPECT_EQ(states.GetState(animated), State::Idle);
+  EXPECT_TRUE(Entered::picNameID.empty()) << "a stopped picture never opens";
+
+  // Started again, it opens with its scene.
+  controller.StartGame(animated, false, false, false, true);
+  ASSERT_TRUE(Pump([&] { return !Entered::picNameID.empty(); }));
+  EXPECT_EQ(Entered::picNameID, animated);
+  EXPECT_EQ(states.GetState(animated), State::ProcessingImageData);
+  const engine::Ref<engine::Bundle> scene = engine::Cast<engine::Bundle>(Entered::sceneBundle);
+  ASSERT_TRUE(scene) << "the scene bundle came with the picture";
+  // The painting holds the bundle's reference from here; this stand-in gives it back.
+  EXPECT_TRUE(Tessary::FD::AssetbundleCacheManager::Instance()->ReleaseBundleImmediate(scene));
+  Tessary::GameStartLoader::paintEntry = {};
+  Entered::sceneBundle = {};
 }
 
 }  // namespace

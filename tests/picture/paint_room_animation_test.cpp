@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/room.h"
@@ -104,6 +107,34 @@ TEST_F(PaintRoomAnimationTest, StopAllFreesTheChannelsAndLeavesTheMask) {
   EXPECT_EQ(animation->Running().size(), 3u);
 }
 
+TEST_F(PaintRoomAnimationTest, EachDiscLightsItsOwnChannelOverItsRegionOnly) {
+  auto window = engine::Window::Open({.size = {64, 64}, .headless = true, .frame_rate = 0});
+  if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+  // A buffer pixel for each picture pixel.
+  animation->bufferSizeDivide = 1;
+  animation->InitRenderBuffer(model->width, model->height);
+  Play(1);
+  Play(3);
+  Play(5);
+  processor.Tick();     // the mask reaches the GPU
+  animation->Tick(10);  // every disc whole
+  const engine::Ref<engine::RenderTarget>& tween = animation->TweenRenderBuffer().frontBuffer();
+  ASSERT_TRUE(tween);
+  EXPECT_EQ(animation->GetTweenMaskTexture(), tween->ColorTexture());
+  auto pixels = tween->ReadPixels();
+  ASSERT_TRUE(pixels) << pixels.message();
+  const auto at = [&](int x, int y, int c) {
+    return pixels->pixels[(static_cast<size_t>(y) * pixels->width + x) * 4 + c];
+  };
+  // A region one pixel wide has a soft rim all over: lit is more than half.
+  EXPECT_GT(at(0, 0, 1), 128) << "region 1 lit in green";
+  EXPECT_GT(at(4, 0, 2), 128) << "region 3 lit in blue";
+  EXPECT_GT(at(8, 0, 3), 128) << "region 5 lit in alpha, and the others stay lit";
+  EXPECT_EQ(at(0, 0, 2) + at(0, 0, 3) + at(4, 0, 1) + at(4, 0, 3) + at(8, 0, 1) + at(8, 0, 2), 0)
+      << "each in its own channel";
+  EXPECT_EQ(at(2, 0, 1) + at(2, 0, 2) + at(2, 0, 3), 0) << "region 2, between them, is not filling";
+}
+
 TEST(PaintRoomAnimRenderer, TheDiscReachesTheFarthestCornerAndLastsByArea) {
   auto room = std::make_shared<Room>(Room::RoomGridStructureType::CompressedList);
   const std::shared_ptr<Room> rooms[] = {room};
@@ -129,7 +160,9 @@ TEST(PaintRoomAnimRenderer, TheDiscReachesTheFarthestCornerAndLastsByArea) {
   renderer.Tick(0.25f);
   EXPECT_TRUE(renderer.isFinish());
 
-  EXPECT_EQ(renderer.TweenRect(), glm::vec4(0, 0, 1100.f / 2048, 1000.f / 2048));
+  // Bounds name their last pixel, and the quad covers it.
+  EXPECT_EQ(renderer.TweenRect(), glm::vec4(0, 0, 1101.f / 2048, 1001.f / 2048));
+  EXPECT_EQ(renderer.TweenUV(), glm::vec4(0, 0, 1101.f / 1100, 1001.f / 1000));
 
   room->bounds = RoomBounds(5, 5, 7, 7);  // one pixel
   renderer.Prepare(16, 16, rooms, 5, 7, false, 0.5f, 0.2f, ColorChannel::B);
@@ -137,6 +170,7 @@ TEST(PaintRoomAnimRenderer, TheDiscReachesTheFarthestCornerAndLastsByArea) {
               std::isfinite(renderer.m_EndRadius));
   // The disc is drawn over a quad of that one pixel, not over nothing.
   EXPECT_EQ(renderer.TweenRect(), glm::vec4(5.f / 16, 7.f / 16, 1.f / 16, 1.f / 16));
+  EXPECT_EQ(renderer.TweenUV(), glm::vec4(0, 0, 1, 1));
 }
 
 }  // namespace

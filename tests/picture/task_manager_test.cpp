@@ -103,6 +103,21 @@ TEST_F(TaskManagerTest, AGenericTaskDisposesItselfBeforeItsFinishAction) {
   ASSERT_TRUE(RunFramesUntil([&] { return finished; }));
 }
 
+TEST_F(TaskManagerTest, ACompletionThatDisposesItsTaskKeepsWhatItCaptured) {
+  auto probe = std::make_shared<ProbeTask>();
+  auto owner = std::make_shared<int>(7);
+  const std::weak_ptr<int> watched = owner;
+  bool kept = false;
+  probe->onComplete = [owner = std::move(owner), watched, &kept](Task& task) {
+    task.Dispose();  // as a completion does once it has what it wants
+    kept = !watched.expired() && *owner == 7;
+  };
+  Manager().AddTask(probe);
+  ASSERT_TRUE(RunFramesUntil([&] { return probe->IsCompleted(); }));
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(watched.expired()) << "and lets it go once it has run";
+}
+
 TEST_F(TaskManagerTest, DisposeOnCompleteWaitsForTheCompletion) {
   auto probe = std::make_shared<ProbeTask>();
   probe->hold = true;

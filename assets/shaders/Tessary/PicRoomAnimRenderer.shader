@@ -1,47 +1,57 @@
-// The fill animations' discs in the tween buffer, all in one pass over the whole buffer: each running animation
-// owns one mask channel (green, blue or alpha) and lights it inside its disc. A disc lives in its quad (the filled
-// regions' bounds, "_TweenRect_X": x, y, width, height in the picture's 0..1 space) around its tap ("_TweenDisc_X":
-// centre x and y in the quad's 0..1 space, the quad's width over height, the radius in units of its height; a
-// negative radius is no disc).
+// One fill animation's disc in the tween buffer. The quad is the filled regions' bounds; inside it the disc grows
+// round "_Center" (the tap, in the quad's 0..1 space, x scaled by "_Aspect", the quad's width over height) to
+// "_CurRadius" (in units of the quad's height). It lights only the pixels that the special mask "_MaskTex" marks
+// in this animation's channel, and writes into that channel alone ("_MaskChannelCol"). Blended premultiplied, a
+// green or blue disc adds to what is there; the alpha disc is drawn first, into the cleared buffer, so that the
+// discs of the three channels never erase each other. "_RampTex" shades the disc from its centre to its rim;
+// "_NoiseTex" roughens the rim (USE_NOISE).
 #keywords USE_NOISE
 uniform mat4 _MatrixMVP;
-uniform vec4 _TweenRect_G;
-uniform vec4 _TweenDisc_G;
-uniform vec4 _TweenRect_B;
-uniform vec4 _TweenDisc_B;
-uniform vec4 _TweenRect_A;
-uniform vec4 _TweenDisc_A;
+uniform vec4 _Center;
+uniform float _Aspect;
+uniform float _CurRadius;
+uniform vec4 _MaskChannelCol;
+uniform sampler2D _MaskTex;
+uniform sampler2D _RampTex;
 uniform sampler2D _NoiseTex;
 
 #pass
-#blend off
+#blend premultiplied
 #vertex
 in vec3 a_position;
 in vec2 a_uv;
 out vec2 v_uv;
+out vec2 v_picture;
 
 void main() {
   gl_Position = _MatrixMVP * vec4(a_position, 1.0);
   v_uv = a_uv;
+  // The tween buffer spans the picture, so the quad's place in it is the place in the picture.
+  v_picture = a_position.xy;
 }
 
 #fragment
 in vec2 v_uv;
+in vec2 v_picture;
 out vec4 o_color;
 
-float Disc(vec4 rect, vec4 disc) {
-  if (disc.w < 0.0 || rect.z <= 0.0 || rect.w <= 0.0) return 0.0;
-  vec2 q = (v_uv - rect.xy) / rect.zw;
-  vec2 p = (q - disc.xy) * vec2(disc.z, 1.0);
+void main() {
+  // A buffer pixel covers several picture pixels: it counts as marked when any of them is, so that the edge of a
+  // region is not left waiting for the end of its animation.
+  vec2 q = 0.375 * fwidth(v_picture);
+  float marked = max(max(dot(texture(_MaskTex, v_picture + vec2(-q.x, -q.y)), _MaskChannelCol),
+                         dot(texture(_MaskTex, v_picture + vec2(q.x, -q.y)), _MaskChannelCol)),
+                     max(dot(texture(_MaskTex, v_picture + vec2(-q.x, q.y)), _MaskChannelCol),
+                         dot(texture(_MaskTex, v_picture + vec2(q.x, q.y)), _MaskChannelCol)));
+  marked = step(0.1, marked);
+  vec2 p = (v_uv - _Center.xy) * vec2(_Aspect, 1.0);
   float d = length(p);
 #ifdef USE_NOISE
-  d += (texture(_NoiseTex, q * 4.0).r - 0.5) * 0.05;
+  d += (texture(_NoiseTex, v_uv * 4.0).r - 0.5) * 0.05;
 #endif
   // A soft rim a couple of buffer pixels wide, so that the spreading edge does not flicker.
   float w = max(fwidth(d) * 1.5, 1e-4);
-  return 1.0 - smoothstep(disc.w - w, disc.w + w, d);
-}
-
-void main() {
-  o_color = vec4(0.0, Disc(_TweenRect_G, _TweenDisc_G), Disc(_TweenRect_B, _TweenDisc_B), Disc(_TweenRect_A, _TweenDisc_A));
+  float disc = 1.0 - smoothstep(_CurRadius - w, _CurRadius + w, d);
+  float shade = texture(_RampTex, vec2(clamp(d / max(_CurRadius, 1e-4), 0.0, 1.0), 0.5)).a;
+  o_color = _MaskChannelCol * (disc * shade * marked);
 }

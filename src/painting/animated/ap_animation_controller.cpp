@@ -16,6 +16,7 @@
 #include "painting/animated/ap_scene_camera.h"
 #include "painting/canvas/paint_controller.h"
 #include "painting/canvas/paint_layers.h"
+#include "picture/entering/game_asset_background_loader.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
@@ -234,8 +235,10 @@ void APAnimationController::ReleaseData(bool releaseScene, bool releaseBundle) {
 }
 
 void APAnimationController::ReleaseAPScene(bool releaseBundle) {
-  // TODO: GameAssetBackgroundLoader::StopLoadAPSceneBundleAndRelease when `releaseBundle`, once the background
-  // loader exists.
+  if (releaseBundle) {
+    if (const engine::Ref<GameAssetBackgroundLoader> background = GameAssetBackgroundLoader::InstanceNotAutoCreate())
+      background->StopLoadAPSceneBundleAndRelease();
+  }
   if (m_SceneObj) engine::DestroyImmediate(m_SceneObj);
   m_SceneObj = {};
   if (m_APSceneBundle && releaseBundle) {

@@ -37,6 +37,7 @@
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
+#include "picture/model/paint_util.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_processor.h"
@@ -192,6 +193,19 @@ void PaintController::OnInit() {
       return true;
     });
   };
+  PaintUtil::currentModel = [] {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    return controller ? controller->GetCurrentPaintTextureData() : std::shared_ptr<PaintTextureData>{};
+  };
+  PaintUtil::gridPosToWorldPos = [](int32_t gx, int32_t gy) {
+    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
+    return controller ? controller->GridPosToWorldPos(gx, gy) : glm::vec3{0, 0, 0};
+  };
+  GameStartLoader::paintEntry.releaseAnimatedData = [] {
+    if (const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate()) {
+      animated->ReleaseData(true, true);
+    }
+  };
 }
 
 void PaintController::OnDestroy() {
@@ -202,6 +216,8 @@ void PaintController::OnDestroy() {
     PaintRuntimeData::onGroupFinished = nullptr;
     FD::DataSaver::paintingSave = nullptr;
     GameStartLoader::paintEntry = {};
+    PaintUtil::currentModel = nullptr;
+    PaintUtil::gridPosToWorldPos = nullptr;
   }
   HighlightTween.Kill();
   if (m_PaintUIBrigde) m_PaintUIBrigde->Destroy();
@@ -385,8 +401,8 @@ void PaintController::OnProcessorReady() {
   m_PicMat->SetTexture("_ColorTex", paint ? paint->GetTexture() : engine::Ref<engine::Texture>{});
   m_PicMat->SetTexture("_LineTex", m_LineTexture);
   m_PicMat->SetTexture("_OriginalColorTex", m_OriginalColorTexture);
-  m_PicMat->SetTexture(
-      "_TweenMask", m_PaintRoomAnimation ? m_PaintRoomAnimation->TweenMaskTexture() : engine::Ref<engine::Texture>{});
+  m_PicMat->SetTexture("_TweenMask", m_PaintRoomAnimation ? m_PaintRoomAnimation->GetTweenMaskTexture()
+                                                          : engine::Ref<engine::Texture>{});
   m_PicMat->SetInt("_UseLineCutout", data->useLineCutout ? 1 : 0);
   m_PicMat->SetFloat("_LineCutoutThreshold", data->lineCutoutThreshold);
   m_PicMat->SetFloat("_HighlightBlinkFactor", 1);

@@ -223,6 +223,14 @@ engine::Ref<engine::RenderTarget> PaintPlaybackController::GetPlaybackTexture() 
   return m_PlaybackRenderTex.current();
 }
 
+engine::Ref<engine::RenderTarget> PaintPlaybackController::DrawPlaybackTextureNow() {
+  if (m_State != State::Ready && m_State != State::Playing && m_State != State::FinishPlaying) return {};
+  InitPlaybackMaterialDataIfNeed();
+  m_PlaybackProcessor.Tick();
+  DrawRenderTarget();
+  return m_PlaybackRenderTex.current();
+}
+
 void PaintPlaybackController::DrawRenderTarget() {
   if (!m_PlaybackMat || !m_PlaybackRenderTex.current()) return;
   engine::Graphics::Blit({}, m_PlaybackRenderTex.current(), *m_PlaybackMat);

@@ -53,6 +53,9 @@ class PaintPlaybackController final : public Game::EngineSingleton<PaintPlayback
   void PlayToEnd();
   void BreakAndResetPlayback();
   engine::Ref<engine::RenderTarget> GetPlaybackTexture();
+  /// The render target with every step painted so far drawn in at once, for readers that cannot wait for the main
+  /// camera's next frame; empty before the picture is ready.
+  engine::Ref<engine::RenderTarget> DrawPlaybackTextureNow();
   State CurrentState() const { return m_State; }
   const std::string& CurrentPicNameID() const { return m_PicNameID; }
   std::shared_ptr<PaintTextureData> GetCurrentPaintTextureData() const;

@@ -5,12 +5,19 @@
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/caches/assetbundle_cache.h"
+#include "data/caches/assetbundle_cache_manager.h"
 #include "data/caches/data_cache_helper.h"
 #include "data/caches/image_data_cache.h"
+#include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
+#include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "net/config/server_config_helper.h"
+#include "picture/entering/game_asset_background_loader.h"
+#include "picture/entering/game_start_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
+#include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
 #include "picture/model/paint_setting.h"
 #include "platform/sdk/sdk_manager.h"
 
@@ -33,6 +40,11 @@ void RaisePhase(Phase phase) {
   GameResponse::Paint::onPaintInitProcess(args);
 }
 
+bool IsAnimated(const std::string& picNameID) {
+  const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picNameID);
+  return picture && picture->GetIsAPPic();
+}
+
 /// The fill-animation setting: the player's choice, or without one on unless the device is a low-end one.
 bool FillAnimationSwitch() {
   if (Game::GamePrefs::HasKey(kFillAnimationPrefKey)) return Game::GamePrefs::GetBool(kFillAnimationPrefKey, true);
@@ -51,8 +63,10 @@ void GameStartLoader::Start(bool localOnly, bool startPaintOnFinish) {
   m_IsFinishLoad = false;
   RaisePhase(Phase::LoadImageData);
   States().SetState(m_PicNameID, State::StartLoadingImageData);
-  // TODO: the combined load of image data and scene bundle when DataHelper::GetGenericPicData marks the picture
-  // animated, once DataManager::LoadAssetbundle exists.
+  if (IsAnimated(m_PicNameID)) {
+    StartCombinedLoad(localOnly);
+    return;
+  }
   const engine::Ref<FD::DataManager> data = FD::DataManager::Instance();
   if (!data) {
     OnLoadFinish(nullptr, LoadResultType::Failed);
@@ -72,6 +86,40 @@ void GameStartLoader::Start(bool localOnly, bool startPaintOnFinish) {
         }
       },
       kNoCallbackID);
+}
+
+void GameStartLoader::StartCombinedLoad(bool localOnly) {
+  const engine::Ref<GameStartLoader> self(this);
+  m_ImageDataAndAPSceneBundleLoader = std::make_unique<ImageDataAndAPSceneBundleLoader>(
+      m_PicNameID,
+      [self](std::shared_ptr<FD::ImageDataCache> cache, std::shared_ptr<FD::AssetbundleCache> bundle, bool canEnter) {
+        if (GameStartLoader* loader = self.Get()) {
+          loader->OnCombinedLoadFinish(std::move(cache), std::move(bundle), canEnter);
+          return;
+        }
+        if (cache) cache->Release();
+        ReleaseSceneBundle(std::move(bundle));
+      });
+  if (paintEntry.releaseAnimatedData) paintEntry.releaseAnimatedData();
+  m_ImageDataAndAPSceneBundleLoader->Start(localOnly);
+}
+
+void GameStartLoader::OnCombinedLoadFinish(std::shared_ptr<FD::ImageDataCache> cache,
+                                           std::shared_ptr<FD::AssetbundleCache> bundle, bool canEnter) {
+  // The combined loader has answered and is let go with this loader; it may still be on the stack here.
+  m_IsFinishLoad = true;
+  if (m_IsForceStopped || !canEnter || !cache) {
+    if (cache) cache->Release();
+    ReleaseSceneBundle(std::move(bundle));
+    States().SetState(m_PicNameID, State::Idle);
+    return;
+  }
+  if (m_ShouldWaitingStartPaintEvent) {
+    m_ImageData_temp = std::move(cache);
+    m_APSceneBundle_temp = std::move(bundle);
+    return;
+  }
+  Enter(std::move(cache), std::move(bundle));
 }
 
 void GameStartLoader::RaiseProgress(bool isNet, bool isOnStart, float progress) {
@@ -106,7 +154,7 @@ void GameStartLoader::OnLoadFinish(std::shared_ptr<FD::ImageDataCache> cache, Lo
     if (m_ShouldWaitingStartPaintEvent) {
       m_ImageData_temp = std::move(cache);
     } else {
-      Enter(std::move(cache));
+      Enter(std::move(cache), nullptr);
     }
     return;
   }
@@ -137,8 +185,11 @@ void GameStartLoader::TryEnterGameOnEvent() {
   }
   if (!m_ShouldWaitingStartPaintEvent) return;
   m_ShouldWaitingStartPaintEvent = false;
-  Enter(std::move(m_ImageData_temp));
+  std::shared_ptr<FD::ImageDataCache> cache = std::move(m_ImageData_temp);
+  std::shared_ptr<FD::AssetbundleCache> bundle = std::move(m_APSceneBundle_temp);
   m_ImageData_temp.reset();
+  m_APSceneBundle_temp.reset();
+  Enter(std::move(cache), std::move(bundle));
 }
 
 void GameStartLoader::ForceStop() {
@@ -151,28 +202,38 @@ void GameStartLoader::ForceStop() {
   }
   m_IsForceStopped = true;
   m_ShouldWaitingStartPaintEvent = false;
-  if (States().GetState(m_PicNameID) == State::LoadingImageDataFromNet) {
+  const State state = States().GetState(m_PicNameID);
+  if (state == State::LoadingImageDataFromNet) {
     if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
       data->AbortImageDataLoading(m_PicNameID, true);
     }
+  } else if (state == State::LoadingImageData_And_APSceneAssetbundle) {
+    const engine::Ref<GameStartController> controller = GameStartController::InstanceNotAutoCreate();
+    GameStartLoader* first = controller ? controller->GetLoader(m_PicNameID) : nullptr;
+    ImageDataAndAPSceneBundleLoader* combined = (first ? first : this)->CombinedLoader();
+    if (combined && combined->IsAnyPartLoadingFromNet()) combined->Abort();
   }
-  // TODO: abort the combined loader in state LoadingImageData_And_APSceneAssetbundle, once it exists. Any other
-  // state lets a local read run to its end, and OnLoadFinish then gives its data back.
+  // Any other state lets a local read run to its end, and its answer then gives the data back.
 }
 
-void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
+void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shared_ptr<FD::AssetbundleCache> bundle) {
   if (m_PicNameID.empty() || !cache || !cache->GetImageData()) {
     engine::LogError("_DoEnterGame error! picNameID = {0}, imageData = {1}", m_PicNameID,
                      cache && cache->GetImageData() ? "set" : "null");
     if (cache) cache->Release();
+    ReleaseSceneBundle(std::move(bundle));
     return;
   }
   if (paintEntry.isIdle && !paintEntry.isIdle()) {
     States().SetState(m_PicNameID, State::Idle);
     cache->Release();
+    ReleaseSceneBundle(std::move(bundle));
     return;
   }
-  // TODO: GameAssetBackgroundLoader::StartLoadAPSceneBundle for an animated picture without its scene.
+  if (!bundle && IsAnimated(m_PicNameID)) {
+    // The picture is painted without its scene meanwhile; the background loader fetches it.
+    GameAssetBackgroundLoader::Instance()->StartLoadAPSceneBundle(m_PicNameID);
+  }
   States().SetState(m_PicNameID, State::ProcessingImageData);
   FD::DataCacheHelper::ClearPicCache_OnStartPaint();
   PaintSetting::roomGroupSortType =
@@ -182,14 +243,17 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
   PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
   if (!paintEntry.start) {
-    // No painting to hand the picture to: the loader keeps the entry, and gives it back when it is dropped.
+    // No painting to hand the picture to: the loader keeps the entries, and gives them back when it is dropped.
     m_ImageData_temp = std::move(cache);
+    m_APSceneBundle_temp = std::move(bundle);
     return;
   }
-  // The painting holds the picture's data from here; the cache entry may go.
+  // The painting holds the picture's data from here, and the bundle's reference with its scene.
   std::shared_ptr<const ImageData> data = cache->GetImageData();
   cache->Release();
-  paintEntry.start(m_PicNameID, std::move(data), {}, [picNameID = m_PicNameID] {
+  engine::Ref<engine::Object> sceneBundle;
+  if (bundle) sceneBundle = engine::Ref<engine::Object>(bundle->GetBundle());
+  paintEntry.start(m_PicNameID, std::move(data), sceneBundle, [picNameID = m_PicNameID] {
     States().SetState(picNameID, State::Painting);
     engine::LogInfo("开始填色，图片正常");
   });
@@ -198,7 +262,18 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache) {
 void GameStartLoader::Dispose() {
   if (m_ImageData_temp) m_ImageData_temp->Release();
   m_ImageData_temp.reset();
-  // TODO: AssetbundleCacheManager::ReleaseBundleImmediate of a kept scene bundle.
+  ReleaseSceneBundle(std::move(m_APSceneBundle_temp));
+  m_APSceneBundle_temp.reset();
+  m_ImageDataAndAPSceneBundleLoader.reset();
+}
+
+void GameStartLoader::ReleaseSceneBundle(std::shared_ptr<FD::AssetbundleCache> bundle) {
+  if (!bundle) return;
+  const engine::Ref<FD::AssetbundleCacheManager> caches = FD::AssetbundleCacheManager::InstanceNotAutoCreate();
+  // A bundle that the cache does not keep goes at once, with what was loaded from it.
+  if (caches && caches->ReleaseBundleImmediate(bundle->GetBundle())) return;
+  bundle->Release();
+  bundle->Destroy();
 }
 
 }  // namespace Tessary

@@ -10,7 +10,9 @@
 namespace Tessary {
 
 struct ImageData;
+class ImageDataAndAPSceneBundleLoader;
 namespace FD {
+class AssetbundleCache;
 class ImageDataCache;
 }  // namespace FD
 
@@ -21,11 +23,14 @@ struct PaintEntry {
   /// Sets the painting up for the picture and starts it; `onPainting` runs once the picture can be painted.
   void (*start)(const std::string& picNameID, std::shared_ptr<const ImageData> imageData,
                 engine::Ref<engine::Object> sceneBundle, std::function<void()> onPainting) = nullptr;
+  /// Lets the animated picture's data and scene go, before another animated picture loads its own.
+  void (*releaseAnimatedData)() = nullptr;
 };
 
-/// One request to enter a picture: it loads the picture's container through the data layer and then hands it to
-/// painting, at once or, when a start event is awaited (a rewarded video plays first), when that event comes. A
-/// stopped loader never enters: whatever it loaded afterwards is given back.
+/// One request to enter a picture: it loads the picture's container through the data layer (an animated picture's
+/// scene bundle at the same time) and then hands it to painting, at once or, when a start event is awaited (a
+/// rewarded video plays first), when that event comes. A stopped loader never enters: whatever it loaded afterwards
+/// is given back.
 class GameStartLoader final : public engine::Object {
  public:
   static inline PaintEntry paintEntry;
@@ -45,24 +50,34 @@ class GameStartLoader final : public engine::Object {
   // The data layer's answers.
   void OnLoadProgress(const LoadProgressInfo& info);
   void OnLoadFinish(std::shared_ptr<FD::ImageDataCache> cache, LoadResultType result);
+  /// The combined load's answer; `canEnter` false when it failed or was aborted.
+  void OnCombinedLoadFinish(std::shared_ptr<FD::ImageDataCache> cache, std::shared_ptr<FD::AssetbundleCache> bundle,
+                            bool canEnter);
+
+  /// Raises the load progress that the loading screen shows.
+  static void RaiseProgress(bool isNet, bool isOnStart, float progress);
 
   const std::string& PicNameID() const { return m_PicNameID; }
   bool IsFinishLoad() const { return m_IsFinishLoad; }
   bool IsWaiting() const { return m_ShouldWaitingStartPaintEvent; }
   bool IsForceStopped() const { return m_IsForceStopped; }
   bool HasKeptData() const { return static_cast<bool>(m_ImageData_temp); }
+  bool HasKeptSceneBundle() const { return static_cast<bool>(m_APSceneBundle_temp); }
+  /// The combined load of an animated picture, while it lasts; none for a still picture.
+  ImageDataAndAPSceneBundleLoader* CombinedLoader() const { return m_ImageDataAndAPSceneBundleLoader.get(); }
 
  private:
-  void Enter(std::shared_ptr<FD::ImageDataCache> cache);
-  void RaiseProgress(bool isNet, bool isOnStart, float progress);
+  void StartCombinedLoad(bool localOnly);
+  void Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shared_ptr<FD::AssetbundleCache> bundle);
+  static void ReleaseSceneBundle(std::shared_ptr<FD::AssetbundleCache> bundle);
 
   std::string m_PicNameID;
   bool m_ShouldWaitingStartPaintEvent = false;
   bool m_IsFinishLoad = false;
   bool m_IsForceStopped = false;
+  std::unique_ptr<ImageDataAndAPSceneBundleLoader> m_ImageDataAndAPSceneBundleLoader;
   std::shared_ptr<FD::ImageDataCache> m_ImageData_temp;
-  // TODO: m_ImageDataAndAPSceneBundleLoader and m_APSceneBundle_temp, the combined load of an animated picture,
-  // once DataManager::LoadAssetbundle exists; until then an animated picture enters without its scene.
+  std::shared_ptr<FD::AssetbundleCache> m_APSceneBundle_temp;
 };
 
 }  // namespace Tessary

@@ -36,8 +36,7 @@ class PaintTextureData {
   std::vector<std::shared_ptr<Room>> rooms;
 
   /// The pixels of the line texture drawn over the painting: the decoded line image when it keeps its colours,
-  /// else the 8-bit line factors. Row 0 is the bottom row.
-  /// TODO: Texture::FromImage, once textures are on main, so that the material can show it.
+  /// else the 8-bit line factors. Row 0 is the bottom row. The painting and the playback make their textures of it.
   engine::Image lineTexture;
   /// The line texture was made for this picture, rather than taken from the texture cache.
   bool isNewLineTex = false;

@@ -2,10 +2,30 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "picture/model/grid_core_data.h"
+#include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 
 namespace Tessary {
+
+glm::vec3 PaintUtil::GetRoomWorldPos(const Room* room) {
+  const std::shared_ptr<PaintTextureData> model = currentModel ? currentModel() : nullptr;
+  if (!room || !model || model->width <= 0 || !gridPosToWorldPos) return {0, 0, 0};
+  return gridPosToWorldPos(room->centerGrid % model->width, room->centerGrid / model->width);
+}
+
+glm::vec3 PaintUtil::GetRoomWorldPos(int32_t roomID) {
+  const std::shared_ptr<PaintTextureData> model = currentModel ? currentModel() : nullptr;
+  return model ? GetRoomWorldPos(model->GetRoom(roomID).get()) : glm::vec3{0, 0, 0};
+}
+
+glm::vec2 PaintUtil::GetRoomScreenPos(int32_t roomID) {
+  const std::shared_ptr<PaintTextureData> model = currentModel ? currentModel() : nullptr;
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  if (!model || !model->GetRoom(roomID) || !camera) return {0, 0};
+  return glm::vec2(camera->WorldToScreenPoint(GetRoomWorldPos(roomID)));
+}
 
 std::shared_ptr<Room> PaintUtil::GetMaxSizeRoom(std::span<const std::shared_ptr<Room>> rooms) {
   std::shared_ptr<Room> best;

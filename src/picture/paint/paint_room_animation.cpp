@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
+#include "engine/anim/gradient.h"
 #include "engine/core/log.h"
+#include "engine/io/resources.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_target.h"
+#include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/paint/paint_processor.h"
+#include "picture/textures/paint_texture.h"
 
 namespace Tessary {
 namespace {
@@ -19,11 +24,91 @@ namespace {
 constexpr uint8_t kMaskFull = 255;
 constexpr float kMiddleAreaStart = 0.1f;
 constexpr float kSmallAreaStart = 0.2f;
-constexpr const char* kDiscShader = "Tessary/PicRoomAnimRenderer";
+const engine::Color kCleared{0, 0, 0, 0};
+
+glm::vec4 ChannelColor(ColorChannel channel) {
+  switch (channel) {
+    case ColorChannel::R:
+      return {1, 0, 0, 0};
+    case ColorChannel::G:
+      return {0, 1, 0, 0};
+    case ColorChannel::B:
+      return {0, 0, 1, 0};
+    case ColorChannel::A:
+      return {0, 0, 0, 1};
+  }
+  return {0, 0, 0, 0};
+}
+
+/// Picks among the noise textures; which one is only a matter of looks.
+std::minstd_rand& NoiseRandom() {
+  static std::minstd_rand random(std::random_device{}());
+  return random;
+}
+
+/// The renderers' shader, looked up once for all of them.
+engine::Ref<engine::Shader> RendererShader() {
+  static engine::Ref<engine::Shader> shader;
+  if (!shader) shader = engine::Shader::Find(PaintRoomAnimRenderer::kShaderName);
+  return shader;
+}
 
 }  // namespace
 
+const engine::ShaderProperty ShaderIDDefine::NoiseTex{"_NoiseTex"};
+const engine::ShaderProperty ShaderIDDefine::RampTex{"_RampTex"};
+const engine::ShaderProperty ShaderIDDefine::Center{"_Center"};
+const engine::ShaderProperty ShaderIDDefine::MaskTex{"_MaskTex"};
+const engine::ShaderProperty ShaderIDDefine::MaskChannelCol{"_MaskChannelCol"};
+const engine::ShaderProperty ShaderIDDefine::CurRadius{"_CurRadius"};
+const engine::ShaderProperty ShaderIDDefine::Aspect{"_Aspect"};
+
 ENGINE_COMPONENT(PaintRoomAnimation);
+
+PaintRoomAnimRenderer::PaintRoomAnimRenderer() {
+  if (const engine::Ref<engine::Shader> shader = RendererShader()) m_Mat = engine::Material::Create(shader);
+}
+
+PaintRoomAnimRenderer::~PaintRoomAnimRenderer() { engine::DestroyImmediate(m_Mat); }
+
+void PaintRoomAnimRenderer::PrepareMaterial(bool useNoise, engine::Ref<engine::Texture> noiseTex,
+                                            engine::Ref<engine::Texture> rampTex,
+                                            engine::Ref<engine::Texture> maskTex) {
+  engine::Material* mat = m_Mat.Get();
+  if (!mat) return;
+  mat->SetTexture(ShaderIDDefine::NoiseTex, noiseTex);
+  mat->SetTexture(ShaderIDDefine::RampTex, rampTex);
+  mat->SetVector(ShaderIDDefine::Center, {m_Center, 0, 0});
+  mat->SetFloat(ShaderIDDefine::Aspect, m_Aspect);
+  mat->SetTexture(ShaderIDDefine::MaskTex, maskTex);
+  mat->SetVector(ShaderIDDefine::MaskChannelCol, ChannelColor(maskChannel));
+  mat->SetKeyword(ShaderIDDefine::kUseNoise, useNoise);
+}
+
+void PaintRoomAnimRenderer::ReleaseTextures() {
+  if (engine::Material* mat = m_Mat.Get()) {
+    mat->SetTexture(ShaderIDDefine::NoiseTex, {});
+    mat->SetTexture(ShaderIDDefine::MaskTex, {});
+  }
+}
+
+void PaintRoomAnimBlurPass::DoBlur(const engine::Ref<engine::RenderTarget>& target) {
+  engine::Material* mat = m_BlurMat.Get();
+  if (!enable || !mat || !target || downSample <= 0) return;
+  const engine::RenderTargetOptions options{.depth = false};
+  const int width = std::max(target->Width() / downSample, 1), height = std::max(target->Height() / downSample, 1);
+  engine::Ref<engine::RenderTarget> current = engine::RenderTarget::GetTemporary(width, height, options);
+  engine::Graphics::Blit(target->ColorTexture(), current);
+  mat->SetFloat(m_ShaderID_BlurSize, blurSize);
+  for (int i = 0; i < iteration; ++i) {
+    const engine::Ref<engine::RenderTarget> next = engine::RenderTarget::GetTemporary(width, height, options);
+    engine::Graphics::Blit(current->ColorTexture(), next, *mat, kIterationPass);
+    engine::RenderTarget::ReleaseTemporary(current);
+    current = next;
+  }
+  engine::Graphics::Blit(current->ColorTexture(), target, *mat, kFinalPass);
+  engine::RenderTarget::ReleaseTemporary(current);
+}
 
 void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<const std::shared_ptr<Room>> rooms,
                                     int32_t gx, int32_t gy, bool, float maxDuration, float minDuration,
@@ -40,7 +125,9 @@ void PaintRoomAnimRenderer::Prepare(int32_t width, int32_t height, std::span<con
   const auto spanX = static_cast<float>(std::max(bounds.width(), 1));
   const auto spanY = static_cast<float>(std::max(bounds.height(), 1));
   m_Center = {static_cast<float>(gx - bounds.left) / spanX, static_cast<float>(gy - bounds.down) / spanY};
-  m_QuadSize = {spanX / w, spanY / h};
+  const auto pixelsX = static_cast<float>(bounds.width() + 1), pixelsY = static_cast<float>(bounds.height() + 1);
+  m_QuadSize = {pixelsX / w, pixelsY / h};
+  m_QuadUVSize = {pixelsX / spanX, pixelsY / spanY};
   m_Aspect = spanX / spanY;
   m_CurRadius = 0;
   m_EndRadius = CalcMaxRadius();
@@ -79,28 +166,49 @@ void PaintRoomAnimRenderer::Tick(float deltaTime) {
 
 void PaintRoomAnimation::Bind(engine::Fields& fields) {
   fields("allowAnim", allowAnim)("maxDuration", maxDuration)("minDuration", minDuration)("useNoise", useNoise)(
-      "bufferSizeDivide", bufferSizeDivide);
+      "bufferSizeDivide", bufferSizeDivide)("gradient", gradient)("blurEnable", blurPass.enable)(
+      "blurDownSample", blurPass.downSample)("blurSize", blurPass.blurSize)("blurIteration", blurPass.iteration);
 }
 
 bool PaintRoomAnimation::IsAnimatedFillOn() const { return PaintSetting::AllowPaintTween && allowAnim; }
 
 void PaintRoomAnimation::Init() {
   if (!IsAnimatedFillOn()) return;
-  // TODO: the 128 x 1 ramp texture from the gradient, the noise texture "Textures/paint_tween_noise" and the blur
-  // material of "Tessary/PicRoomAnimBlur", once textures and materials are on main.
+  BuildRampTexture();
   ResetChannelStack();
+  if (m_NoiseTexs.empty()) {
+    if (engine::Ref<engine::Texture> noise = engine::Resources::Load<engine::Texture>(kNoiseTexturePath)) {
+      m_NoiseTexs.push_back(noise);
+    }
+  }
+  if (!blurPass.m_BlurMat) blurPass.m_BlurMat = engine::Material::Create(PaintRoomAnimBlurPass::kShaderName);
+}
+
+void PaintRoomAnimation::BuildRampTexture() {
+  engine::Result<engine::Gradient> parsed = engine::Gradient::Parse(gradient);
+  if (!parsed) engine::LogError("PaintRoomAnimation: the gradient '{}' cannot be read: {}", gradient, parsed.message());
+  const engine::Gradient ramp = parsed ? *parsed : engine::Gradient{};
+  engine::DestroyImmediate(m_RampTex);
+  m_RampTex = engine::Texture::Create(kRampWidth, 1);
+  uint8_t* pixels = m_RampTex->Pixels().pixels.data();
+  for (int32_t i = 0; i < kRampWidth; ++i) {
+    const engine::Color color = ramp.Evaluate(static_cast<float>(i) / kRampWidth);
+    const float channels[] = {color.r, color.g, color.b, color.a};
+    for (int c = 0; c < 4; ++c) {
+      pixels[4 * i + c] = static_cast<uint8_t>(std::clamp(channels[c], 0.f, 1.f) * 255.f);
+    }
+  }
+  m_RampTex->Apply();
+  m_RampTex->MakeNoLongerReadable();
 }
 
 void PaintRoomAnimation::InitRenderBuffer(int32_t paintWidth, int32_t paintHeight) {
   const int32_t width = bufferSizeDivide != 0 ? paintWidth / bufferSizeDivide : 0;
   const int32_t height = bufferSizeDivide != 0 ? paintHeight / bufferSizeDivide : 0;
-  if (hasBuffer_ && width == bufferWidth_ && height == bufferHeight_) return;
+  if (hasBuffer_ && width == BufferWidth() && height == BufferHeight()) return;
   ReleaseRenderBuffer();
   // A picture smaller than the divisor still gets a buffer of one pixel.
-  m_TweenRenderBuffer = engine::RenderTarget::Create(std::max(width, 1), std::max(height, 1), {.depth = false});
-  if (!m_DiscMat) m_DiscMat = engine::Material::Create(kDiscShader);
-  bufferWidth_ = width;
-  bufferHeight_ = height;
+  m_TweenRenderBuffer.Create(std::max(width, 1), std::max(height, 1), false);
   hasBuffer_ = true;
 }
 
@@ -136,16 +244,27 @@ void PaintRoomAnimation::PlayPaintRooms(PaintProcessor& processor, std::span<con
     processor.PaintRoomAndPaintMaskWithChannel(room.get(), kMaskFull, channel);
     for (const auto& sub : room->subRooms) processor.PaintRoomAndPaintMaskWithChannel(sub.get(), kMaskFull, channel);
   }
-  std::unique_ptr<PaintRoomAnimRenderer> renderer = TakeRenderer();
+  std::unique_ptr<PaintRoomAnimRenderer> renderer = m_RoomAnimRendererPool.Pop();
   const PaintTextureData* data = processor.GetPaintTextureData().get();
   renderer->Prepare(data ? data->width : 1, data ? data->height : 1, rooms, gx, gy, useNoise, maxDuration, minDuration,
                     channel);
+  engine::Ref<engine::Texture> noise;
+  if (!m_NoiseTexs.empty()) {
+    std::uniform_int_distribution<size_t> pick(0, m_NoiseTexs.size() - 1);
+    noise = m_NoiseTexs[pick(NoiseRandom())];
+  }
+  const PaintTexture_Color16_Unsafe* mask = processor.GetSpecialMaskTexture();
+  renderer->PrepareMaterial(useNoise, noise, m_RampTex, mask ? mask->GetTexture() : engine::Ref<engine::Texture>{});
   renderer->targetRooms.assign(rooms.begin(), rooms.end());
   m_CurrentRoomAnimRendererList.push_back(std::move(renderer));
 }
 
 void PaintRoomAnimation::PreTick(PaintProcessor& processor) {
   if (!IsAnimatedFillOn()) return;
+  ProcessFinishedRenderers(processor);
+}
+
+void PaintRoomAnimation::ProcessFinishedRenderers(PaintProcessor& processor) {
   const bool wasRunning = !m_CurrentRoomAnimRendererList.empty();
   for (size_t i = m_CurrentRoomAnimRendererList.size(); i-- > 0;) {
     if (!m_CurrentRoomAnimRendererList[i]->isFinish()) continue;
@@ -160,7 +279,7 @@ void PaintRoomAnimation::PreTick(PaintProcessor& processor) {
         m_RemainChannelStack.end()) {
       m_RemainChannelStack.push_back(renderer->maskChannel);
     }
-    ReturnRenderer(std::move(renderer));
+    m_RoomAnimRendererPool.Push(std::move(renderer));
   }
   if (wasRunning && m_CurrentRoomAnimRendererList.empty()) ClearTweenRT();
 }
@@ -172,32 +291,28 @@ void PaintRoomAnimation::Tick(float deltaTime) {
 }
 
 void PaintRoomAnimation::RenderTweenMask() {
-  if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_ || !m_TweenRenderBuffer || !m_DiscMat) return;
-  // Every channel is drawn in one pass over the whole buffer, so that the discs of different channels never blend.
-  static constexpr struct {
-    ColorChannel channel;
-    const char* rect;
-    const char* disc;
-  } kChannels[] = {{ColorChannel::G, "_TweenRect_G", "_TweenDisc_G"},
-                   {ColorChannel::B, "_TweenRect_B", "_TweenDisc_B"},
-                   {ColorChannel::A, "_TweenRect_A", "_TweenDisc_A"}};
-  for (const auto& channel : kChannels) {
-    glm::vec4 rect{0, 0, 0, 0}, disc{0, 0, 1, -1};
-    for (const auto& renderer : m_CurrentRoomAnimRendererList) {
-      if (renderer->maskChannel != channel.channel) continue;
-      rect = renderer->TweenRect();
-      disc = {renderer->m_Center, renderer->m_Aspect, renderer->m_CurRadius};
+  const engine::Ref<engine::RenderTarget>& buffer = m_TweenRenderBuffer.frontBuffer();
+  if (m_CurrentRoomAnimRendererList.empty() || !hasBuffer_ || !buffer) return;
+  {
+    engine::ActiveTargetScope scope(buffer);
+    engine::Graphics::Clear(kCleared);
+    // Each disc adds its own channel over its quad. Premultiplied blending adds colour channels but scales what is
+    // there by the alpha drawn, so the alpha channel's disc goes first, into the cleared buffer.
+    for (const bool alphaChannel : {true, false}) {
+      for (const auto& renderer : m_CurrentRoomAnimRendererList) {
+        engine::Material* mat = renderer->m_Mat.Get();
+        if (!mat || (renderer->maskChannel == ColorChannel::A) != alphaChannel) continue;
+        mat->SetFloat(ShaderIDDefine::CurRadius, renderer->m_CurRadius);
+        engine::Graphics::DrawQuad(*mat, 0, renderer->TweenRect(), renderer->TweenUV());
+      }
     }
-    m_DiscMat->SetVector(channel.rect, rect);
-    m_DiscMat->SetVector(channel.disc, disc);
   }
-  m_DiscMat->SetKeyword("USE_NOISE", useNoise);
-  engine::ActiveTargetScope scope(m_TweenRenderBuffer);
-  engine::Graphics::DrawQuad(*m_DiscMat, 0);
+  blurPass.DoBlur(buffer);
 }
 
-engine::Ref<engine::Texture> PaintRoomAnimation::TweenMaskTexture() const {
-  return m_TweenRenderBuffer ? m_TweenRenderBuffer->ColorTexture() : engine::Ref<engine::Texture>{};
+engine::Ref<engine::Texture> PaintRoomAnimation::GetTweenMaskTexture() const {
+  const engine::Ref<engine::RenderTarget>& buffer = m_TweenRenderBuffer.frontBuffer();
+  return buffer ? buffer->ColorTexture() : engine::Ref<engine::Texture>{};
 }
 
 void PaintRoomAnimation::StopAll() {
@@ -206,45 +321,23 @@ void PaintRoomAnimation::StopAll() {
         m_RemainChannelStack.end()) {
       m_RemainChannelStack.push_back(renderer->maskChannel);
     }
-    ReturnRenderer(std::move(renderer));
+    m_RoomAnimRendererPool.Push(std::move(renderer));
   }
   m_CurrentRoomAnimRendererList.clear();
 }
 
 void PaintRoomAnimation::ReleaseRenderBuffer() {
-  engine::DestroyImmediate(m_TweenRenderBuffer);
-  m_TweenRenderBuffer = {};
+  m_TweenRenderBuffer.Destroy();
   hasBuffer_ = false;
-  bufferWidth_ = bufferHeight_ = 0;
 }
 
-void PaintRoomAnimation::ClearTweenRT() {
-  if (m_TweenRenderBuffer) m_TweenRenderBuffer->Clear({0, 0, 0, 0});
-}
+void PaintRoomAnimation::ClearTweenRT() { m_TweenRenderBuffer.ClearBuffer(kCleared); }
 
 void PaintRoomAnimation::OnDestroy() {
   StopAll();
   ReleaseRenderBuffer();
-  engine::DestroyImmediate(m_DiscMat);
-}
-
-std::unique_ptr<PaintRoomAnimRenderer> PaintRoomAnimation::TakeRenderer() {
-  std::unique_ptr<PaintRoomAnimRenderer> renderer;
-  if (m_RoomAnimRendererPool.empty()) {
-    renderer = std::make_unique<PaintRoomAnimRenderer>();
-  } else {
-    renderer = std::move(m_RoomAnimRendererPool.back());
-    m_RoomAnimRendererPool.pop_back();
-  }
-  renderer->m_IsFinish = false;
-  renderer->m_TimerFactor = 0;
-  renderer->m_CurRadius = 0;
-  return renderer;
-}
-
-void PaintRoomAnimation::ReturnRenderer(std::unique_ptr<PaintRoomAnimRenderer> renderer) {
-  renderer->targetRooms.clear();
-  m_RoomAnimRendererPool.push_back(std::move(renderer));
+  engine::DestroyImmediate(m_RampTex);
+  engine::DestroyImmediate(blurPass.m_BlurMat);
 }
 
 }  // namespace Tessary

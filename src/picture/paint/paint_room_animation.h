@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/object.h"
+#include "engine/render/shader.h"
 #include "engine/scene/component.h"
+#include "framework/pools/collection_pools.h"
 #include "picture/paint/color_channel.h"
+#include "picture/textures/render_buffer_info.h"
 
 namespace engine {
 class Material;
@@ -22,10 +26,23 @@ namespace Tessary {
 class PaintProcessor;
 class Room;
 
+/// The renderer material's properties, resolved once.
+struct ShaderIDDefine {
+  static const engine::ShaderProperty NoiseTex, RampTex, Center, MaskTex, MaskChannelCol, CurRadius, Aspect;
+  static constexpr const char* kUseNoise = "USE_NOISE";
+};
+
 /// One running fill animation: a disc that grows from the tap point over the bounds of the filled regions, drawn
-/// into the tween buffer in the mask channel that the animation owns.
+/// into the tween buffer in the mask channel that the animation owns, with a material of its own.
 class PaintRoomAnimRenderer {
  public:
+  static constexpr const char* kShaderName = "Tessary/PicRoomAnimRenderer";
+
+  PaintRoomAnimRenderer();
+  ~PaintRoomAnimRenderer();
+  PaintRoomAnimRenderer(const PaintRoomAnimRenderer&) = delete;
+  PaintRoomAnimRenderer& operator=(const PaintRoomAnimRenderer&) = delete;
+
   /// The corners of the quad, in picture coordinates from 0 to 1.
   glm::vec2 m_BottomLeft{0, 0}, m_TopLeft{0, 0}, m_TopRight{0, 0}, m_BottomRight{0, 0};
   /// The tap point in the quad's own 0 to 1 coordinates.
@@ -38,22 +55,51 @@ class PaintRoomAnimRenderer {
   float m_Duration = 0;
   float m_TimerFactor = 0;
   bool m_IsFinish = false;
-  /// The quad's size in picture coordinates, a span of zero pixels counting as one, as for the centre and aspect.
+  /// The drawn quad's size in picture coordinates. Bounds name their last pixel, so the quad reaches one pixel past
+  /// the corners, and its own coordinates run past 1 there: the disc keeps the corners' space and still covers the
+  /// region's last row and column.
   glm::vec2 m_QuadSize{0, 0};
+  glm::vec2 m_QuadUVSize{1, 1};
   std::vector<std::shared_ptr<Room>> targetRooms;
   ColorChannel maskChannel = ColorChannel::G;
+  /// This renderer's material; empty when the shader is missing.
+  engine::Ref<engine::Material> m_Mat;
 
   /// Sets the quad, the disc and the duration for filling `rooms` from grid point (gx, gy) of a picture of
   /// `width` x `height` pixels.
   void Prepare(int32_t width, int32_t height, std::span<const std::shared_ptr<Room>> rooms, int32_t gx, int32_t gy,
                bool useNoise, float maxDuration, float minDuration, ColorChannel channel);
+  /// Hands the disc and its textures to the material: the noise (or none), the ramp and the processor's mask.
+  void PrepareMaterial(bool useNoise, engine::Ref<engine::Texture> noiseTex, engine::Ref<engine::Texture> rampTex,
+                       engine::Ref<engine::Texture> maskTex);
+  /// Forgets the textures, as the pool takes the renderer back.
+  void ReleaseTextures();
   /// Grows the disc linearly with time; finished once the whole duration has passed.
   void Tick(float deltaTime);
   bool isFinish() const { return m_IsFinish; }
   /// Where the disc lives in the tween buffer: the quad's bottom-left corner and its size, in picture coordinates.
   glm::vec4 TweenRect() const { return {m_BottomLeft, m_QuadSize}; }
+  /// The quad's own coordinates over that rectangle, from 0 at its bottom-left corner.
+  glm::vec4 TweenUV() const { return {0, 0, m_QuadUVSize}; }
   /// The distance from the tap point to the quad's farthest corner, in units of the quad's height.
   float CalcMaxRadius() const;
+};
+
+/// The optional blur of the tween buffer: `iteration` steps at 1 / `downSample` of its size.
+struct PaintRoomAnimBlurPass {
+  static constexpr const char* kShaderName = "Tessary/PicRoomAnimBlur";
+  static constexpr int kIterationPass = 2;
+  static constexpr int kFinalPass = 3;
+
+  engine::Ref<engine::Material> m_BlurMat;
+  engine::ShaderProperty m_ShaderID_BlurSize{"_BlurSize"};
+  bool enable = false;
+  int downSample = 2;
+  float blurSize = 1.5f;
+  int iteration = 4;
+
+  /// Blurs the target in place; nothing without a material or while off.
+  void DoBlur(const engine::Ref<engine::RenderTarget>& target);
 };
 
 /// Runs the fill animations of the painting: the colour of a filled region spreads as a growing disc from the tap.
@@ -72,6 +118,11 @@ class PaintRoomAnimation final : public engine::Component {
   bool useNoise = false;
   /// The tween buffer is the picture's size divided by this.
   int32_t bufferSizeDivide = 4;
+  /// The ramp's colours, as "time colour" keys: "0 #FFFFFF; 1 #FFFFFF".
+  std::string gradient = "0 #FFFFFF; 1 #FFFFFF";
+  PaintRoomAnimBlurPass blurPass;
+  static constexpr const char* kNoiseTexturePath = "Textures/paint_tween_noise";
+  static constexpr int32_t kRampWidth = 128;
 
   void Bind(engine::Fields& fields) override;
 
@@ -96,27 +147,35 @@ class PaintRoomAnimation final : public engine::Component {
   void OnDestroy() override;
 
   const std::vector<std::unique_ptr<PaintRoomAnimRenderer>>& Running() const { return m_CurrentRoomAnimRendererList; }
-  int32_t BufferWidth() const { return bufferWidth_; }
-  int32_t BufferHeight() const { return bufferHeight_; }
+  int32_t BufferWidth() const { return m_TweenRenderBuffer.bufferWidth(); }
+  int32_t BufferHeight() const { return m_TweenRenderBuffer.bufferHeight(); }
   /// The tween buffer that the picture material reads as "_TweenMask"; empty without a buffer.
-  engine::Ref<engine::Texture> TweenMaskTexture() const;
+  engine::Ref<engine::Texture> GetTweenMaskTexture() const;
+  const RenderBufferInfo& TweenRenderBuffer() const { return m_TweenRenderBuffer; }
+  /// The ramp, 128 x 1, sampled from `gradient`; empty before `Init`.
+  engine::Ref<engine::Texture> RampTexture() const { return m_RampTex; }
 
  private:
   void ResetChannelStack();
-  std::unique_ptr<PaintRoomAnimRenderer> TakeRenderer();
-  void ReturnRenderer(std::unique_ptr<PaintRoomAnimRenderer> renderer);
+  void ProcessFinishedRenderers(PaintProcessor& processor);
   void RenderTweenMask();
+  void BuildRampTexture();
 
-  // TODO: CSObjectPool, once the framework's pools are on main.
-  std::vector<std::unique_ptr<PaintRoomAnimRenderer>> m_RoomAnimRendererPool;
+  Game::CSObjectPool<PaintRoomAnimRenderer> m_RoomAnimRendererPool{[](PaintRoomAnimRenderer& renderer) {
+                                                                     renderer.m_IsFinish = false;
+                                                                     renderer.m_TimerFactor = 0;
+                                                                     renderer.m_CurRadius = 0;
+                                                                   },
+                                                                   [](PaintRoomAnimRenderer& renderer) {
+                                                                     renderer.ReleaseTextures();
+                                                                     renderer.targetRooms.clear();
+                                                                   }};
   std::vector<std::unique_ptr<PaintRoomAnimRenderer>> m_CurrentRoomAnimRendererList;
+  RenderBufferInfo m_TweenRenderBuffer;
   std::vector<ColorChannel> m_RemainChannelStack;
-  engine::Ref<engine::RenderTarget> m_TweenRenderBuffer;
-  /// Draws every renderer's disc in turn; its values are set before each draw.
-  engine::Ref<engine::Material> m_DiscMat;
+  std::vector<engine::Ref<engine::Texture>> m_NoiseTexs;
+  engine::Ref<engine::Texture> m_RampTex;
   bool hasBuffer_ = false;
-  int32_t bufferWidth_ = 0;
-  int32_t bufferHeight_ = 0;
 };
 
 }  // namespace Tessary

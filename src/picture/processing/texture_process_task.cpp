@@ -6,6 +6,8 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/render/gpu.h"
+#include "engine/render/texture.h"
 #include "framework/routines/coroutine_controller.h"
 #include "framework/util/black_picture_center.h"
 #include "picture/container/image_data.h"
@@ -20,6 +22,7 @@
 #include "picture/model/room_group.h"
 #include "picture/processing/texture_room_finder.h"
 #include "picture/tasks/task_managers.h"
+#include "picture/textures/texture_helper.h"
 
 namespace Tessary {
 namespace {
@@ -152,8 +155,7 @@ bool TextureProcessTask::PrepareFromContainer() {
     backupTexture_line_.reset();
     isNewLineTex_ = false;
   } else {
-    // TODO: Texture::LoadImage into a texture named picNameID + "_lineTex" (trilinear, clamped, mipmaps when
-    // useMipmapIfNeed_), once textures are on main.
+    // The model carries the decoded pixels; the painting and the playback make their textures from them.
     engine::Result<engine::Image> decoded = engine::DecodeImage(srcImageData_->imageBytes, picNameID_ + "_lineTex");
     if (!decoded) {
       Fail(decoded.message());
@@ -181,8 +183,6 @@ bool TextureProcessTask::PrepareFromContainer() {
     line8BitRawDatas_.resize(length);
     const uint8_t* rgba = srcLineTex_->pixels.data();
     for (size_t i = 0; i < length; ++i) line8BitRawDatas_[i] = rgba[4 * i + 3];
-    // TODO: Texture::FromImage as picNameID + "_lineTex(8bit)", Alpha8, trilinear, clamped, then
-    // Texture::MakeNoLongerReadable, once textures are on main.
     engine::Image line8Bit{.width = width_, .height = height_, .format = engine::PixelFormat::Alpha8};
     line8Bit.pixels = line8BitRawDatas_;
     lineTex8Bit_ = std::move(line8Bit);
@@ -197,7 +197,6 @@ bool TextureProcessTask::PrepareFromContainer() {
       originalColorTex_loadImageReturnValue_ = true;
       isNewOriginalColorTex_ = false;
     } else {
-      // TODO: Texture::LoadImage as picNameID + "_originCol", trilinear, clamped, not readable.
       engine::Result<engine::Image> decoded = engine::DecodeImage(*colorBytes, picNameID_ + "_originCol");
       originalColorTex_loadImageReturnValue_ = decoded.ok();
       if (decoded) originalColorTex_ = std::move(*decoded);
@@ -217,9 +216,20 @@ bool TextureProcessTask::PrepareFromTextures() {
   height_ = srcLineTex_->height;
   SetGridSize();
   if (srcColorTex_->width != width_ || srcColorTex_->height != height_) {
-    // TODO: TextureHelper::GPUCopy of the colour image to the line image's size, once render targets are on main.
-    Fail("its colour image differs in size from its line image");
-    return false;
+    // The colour image is scaled to the line image's size on the GPU, which only a window has.
+    bool resized = false;
+    if (engine::Gpu::Ready()) {
+      engine::Ref<engine::Texture> source = engine::Texture::FromImage(*srcColorTex_);
+      engine::Ref<engine::Texture> scaled = TextureHelper::CreateFrom(source, width_, height_, false);
+      engine::DestroyImmediate(source);
+      resized = scaled && scaled->Readable() && scaled->Pixels().width == width_;
+      if (resized) srcColorTex_ = std::move(scaled->Pixels());
+      engine::DestroyImmediate(scaled);
+    }
+    if (!resized) {
+      Fail("its colour image differs in size from its line image and cannot be scaled here");
+      return false;
+    }
   }
   colorColors_ = CopyColors(*srcColorTex_);
   lineColors_ = CopyColors(*srcLineTex_);
@@ -534,9 +544,6 @@ void TextureProcessTask::OnFinish(float costTime) {
   if (!IsForceStopped() && !failed_ && gridCoreData_) {
     gridCoreData_->lineFactors = std::move(analysisGrid_.lineFactors);
     gridCoreData_->roomIDs = std::move(analysisGrid_.roomIDs);
-  }
-  if (!IsForceStopped() && useConfig_ && useOriginalLineTexColors_ && isLineTexPremultiplied_) {
-    // TODO: Texture::Apply and Texture::MakeNoLongerReadable on the premultiplied line texture.
   }
   Task::OnFinish(costTime);
 }

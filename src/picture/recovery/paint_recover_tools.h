@@ -1,13 +1,39 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "data/records/picture_types.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "framework/singleton/singleton.h"
 #include "picture/paint/picture_save_data.h"
+
+namespace engine {
+class RenderTarget;
+}  // namespace engine
 
 namespace Tessary {
 
 class PaintTextureData;
+
+/// What recovery needs of the time-lapse, which lives a level above: start-up installs these.
+struct RecoveryPlayback {
+  /// Stops any playback and forgets its picture.
+  void (*breakAndReset)() = nullptr;
+  /// Prepares the picture for a normal playback without its animated scene; answers whether it could.
+  void (*preprocessWithoutScene)(const std::string& picNameID, std::function<void(bool)> onFinish) = nullptr;
+  /// The playback's model while it is ready, playing or at its end; none otherwise.
+  std::shared_ptr<PaintTextureData> (*paintTextureData)() = nullptr;
+  /// Plays the picture's step record; `onFinish` runs at its end. False when the picture is not ready to play, and
+  /// `onFinish` never runs.
+  bool (*play)(const std::string& picNameID, std::function<void()> onFinish) = nullptr;
+  void (*playToEnd)() = nullptr;
+  /// The render target that shows the playback.
+  engine::Ref<engine::RenderTarget> (*playbackTexture)() = nullptr;
+};
 
 /// The sizes of the two painted images rebuilt for a finished picture.
 struct RecoveredTextureSizes {
@@ -19,8 +45,21 @@ struct RecoveredTextureSizes {
 
 /// Rebuilds the painted data of a finished picture whose painted images are missing: its step record, then its
 /// images from a replay of that record.
-class PaintRecoverTools {
+class PaintRecoverTools final : public Game::Singleton<PaintRecoverTools> {
  public:
+  static inline RecoveryPlayback playback;
+  /// Encoding quality of painted images whose file is a JPG.
+  static constexpr int kJpgQuality = 75;
+
+  /// Rebuilds the picture's step record (keeping the player's own when it paints every region) and its two painted
+  /// images from a replay. `onFinish` gets true once both images are written and `onPicDataRecovered` was raised;
+  /// false for an empty id, a picture that cannot be prepared, or images that could not be written.
+  void RecoverPic(const std::string& picNameID, PicAspectType aType, std::function<void(bool)> onFinish);
+  /// Writes the painted images of the picture from the target, one step a frame; `onFinish` gets whether both
+  /// files were written. Without a target nothing is written.
+  void RecoverTexFile(const std::string& picNameID, PicAspectType aType, engine::Ref<engine::RenderTarget> rt,
+                      std::function<void(bool)> onFinish);
+
   /// One step per region, colour group by colour group and region by region, at each region's number centre.
   static PictureSaveData BuildRecoveryRecord(const PaintTextureData& data, std::string timestamp);
   /// Whether a record paints every region of every colour group at least once.
@@ -33,9 +72,13 @@ class PaintRecoverTools {
   /// 1024 x 1024.
   static RecoveredTextureSizes TextureSizesFor(int targetWidth, int targetHeight);
 
-  // TODO: RecoverPic and RecoverTexFile through PaintPlaybackHelper, FileHelper::SavePicData,
-  // TextureHelper::LoadFromRT and DataCacheHelper::ClearPicCache, once playback, the data layer and render targets
-  // exist. Only when both painted images were written does recovery raise onPicDataRecovered and answer true.
+ private:
+  friend class Game::Singleton<PaintRecoverTools>;
+  PaintRecoverTools() = default;
+  void OnPreprocessed(const std::string& picNameID, PicAspectType aType, std::function<void(bool)> onFinish);
+  static void WriteStepRecord(const PaintTextureData& data);
+  static engine::Routine WriteTextures(std::string picNameID, PicAspectType aType, engine::Ref<engine::RenderTarget> rt,
+                                       std::function<void(bool)> onFinish);
 };
 
 }  // namespace Tessary

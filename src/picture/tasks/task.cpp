@@ -12,7 +12,10 @@ void Task::OnFinish(float costTime) {
     std::lock_guard lock(lockForceStop_);
     stopped = IsForceStopped();
   }
-  if (!stopped && onComplete) onComplete(*this);
+  if (stopped || !onComplete) return;
+  // A copy runs, since a completion commonly disposes of its task, and with it of `onComplete` and its captures.
+  const std::function<void(Task&)> complete = onComplete;
+  complete(*this);
 }
 
 void Task::Dispose() {

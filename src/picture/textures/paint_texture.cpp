@@ -23,22 +23,22 @@ PaintTexture::PaintTexture(int32_t width, int32_t height, engine::PixelFormat fo
   const engine::FilterMode filter =
       format == engine::PixelFormat::RGBA4444 ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
   // Paint textures have no mip levels: a tap uploads its rectangle and nothing else.
-  m_Texture = engine::Texture::Create(width, height, format, {.mipmaps = false, .filter = filter});
-  m_Pixels = &m_Texture->Pixels();
+  m_TargetTex = engine::Texture::Create(width, height, format, {.mipmaps = false, .filter = filter});
+  m_Pixels = &m_TargetTex->Pixels();
   SetDirty();
 }
 
 PaintTexture::~PaintTexture() {
   if (std::this_thread::get_id() == MakerThread()) {
-    engine::DestroyImmediate(m_Texture);
+    engine::DestroyImmediate(m_TargetTex);
     return;
   }
-  Game::MainLoop::DispatchMainQueue([texture = m_Texture] { engine::DestroyImmediate(texture); });
+  Game::MainLoop::DispatchMainQueue([texture = m_TargetTex] { engine::DestroyImmediate(texture); });
 }
 
 engine::Ref<engine::Texture> PaintTexture::GetTexture() const {
   if (m_IsDisposed) return {};
-  return m_Texture;
+  return m_TargetTex;
 }
 
 void PaintTexture::SetDirty(const engine::IntRect& changed) {
@@ -48,7 +48,7 @@ void PaintTexture::SetDirty(const engine::IntRect& changed) {
 
 bool PaintTexture::ApplyIfNeed() {
   if (m_IsDisposed || m_Dirty.empty()) return false;
-  m_Texture->Apply(m_Dirty);
+  m_TargetTex->Apply(m_Dirty);
   m_Dirty = {};
   return true;
 }

@@ -56,7 +56,7 @@ class PaintTexture {
  protected:
   void Dirty(int32_t index) { SetDirty({index % m_Width, index / m_Width, 1, 1}); }
 
-  engine::Ref<engine::Texture> m_Texture;
+  engine::Ref<engine::Texture> m_TargetTex;
   engine::Image* m_Pixels;
   int32_t m_Width;
   int32_t m_Height;

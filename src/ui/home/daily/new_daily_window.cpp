@@ -18,6 +18,7 @@
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_load_helper.h"
 #include "net/manager/net_data_helper.h"
+#include "picture/entering/game_asset_background_loader.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/daily/daily_data.h"
 #include "ui/home/daily/daily_items.h"
@@ -283,7 +284,7 @@ void NewDailyWindow::PreloadThumbnails() {
     const auto* daily = std::any_cast<DailyData>(&m_gridView->GetDataByIndex(i)->GetData());
     if (!daily || daily->m_currentType != DailyDataType::SmallPics || !daily->m_netData) continue;
     ++queued;
-    // TODO: GameAssetBackgroundLoader::LoadImageIcon(daily->m_netData->GetPicNameID())
+    GameAssetBackgroundLoader::Instance()->LoadImageIcon(daily->m_netData->GetPicNameID());
   }
 }
 

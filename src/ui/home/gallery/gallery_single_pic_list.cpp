@@ -22,6 +22,7 @@
 #include "framework/windows/ui_manager.h"
 #include "net/api/net_config_data_load_helper.h"
 #include "net/manager/net_data_helper.h"
+#include "picture/entering/game_asset_background_loader.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/home/cells/total_list_items.h"
@@ -472,8 +473,7 @@ void GallerySinglePicList::PreLoadPicture() {
     const auto* row = std::any_cast<std::shared_ptr<ScrollViewCustomItemData>>(&entries[i]->GetData());
     if (!row || !*row) break;
     for (const CustomSinglePicData& info : (*row)->singleInfos) {
-      // TODO: GameAssetBackgroundLoader::LoadImageIcon(info.picNameID)
-      (void)info;
+      if (info.picNameID) GameAssetBackgroundLoader::Instance()->LoadImageIcon(*info.picNameID);
       ++asked;
     }
     if (asked >= kPreloadPictureCount) break;

@@ -19,6 +19,7 @@
 #include "framework/ui/scale_button.h"
 #include "net/config/server_config_helper.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "picture/recovery/paint_recover_tools.h"
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/detail_picture_panel.h"
@@ -265,7 +266,11 @@ void Panel_PaintDetail::OnReplayFailOrFinish() {
 void Panel_PaintDetail::StartRecovery() {
   if (!m_isNeedRecoverPic) return;
   SetShown(rect_loading, true);
-  // TODO: PaintRecoverTools::RecoverPic(picName, isWallpaperPic, callback) answering OnRecovered.
+  engine::Ref<Panel_PaintDetail> self(this);
+  PaintRecoverTools::Instance()->RecoverPic(
+      m_picName, isWallpaperPic() ? PicAspectType::Wallpaper : PicAspectType::Normal, [self](bool success) {
+        if (self) self->OnRecovered(success);
+      });
 }
 
 void Panel_PaintDetail::OnRecovered(bool success) {

@@ -32,6 +32,7 @@
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
+#include "picture/recovery/paint_recover_tools.h"
 #include "picture/textures/cache_extension.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/save/player_data_proxy.h"
@@ -389,8 +390,15 @@ void Panel_JigsawFinish::CheckRecover() {
     return;
   }
   SetShown(loadingTans, true);
-  // TODO: PaintRecoverTools::RecoverPic(the first piece, DataHelper::IsWallpaperPic, OnPieceRecovered) one frame
-  //       later, and so on piece by piece.
+  // One piece at a time, each a frame after the last ended: recovery replays through the one playback.
+  engine::Ref<Panel_JigsawFinish> self(this);
+  Game::CoroutineController::DelayDoActionNextFrame([self, piece = needRecoverPics.front()] {
+    if (!self || !self->IsShown()) return;
+    const PicAspectType aspect = DataHelper::IsWallpaperPic(piece) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+    PaintRecoverTools::Instance()->RecoverPic(piece, aspect, [self, piece](bool success) {
+      if (self) self->OnPieceRecovered(piece, success);
+    });
+  });
 }
 
 void Panel_JigsawFinish::OnPieceRecovered(const std::string& piece, bool success) {
