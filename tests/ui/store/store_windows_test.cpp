@@ -2,18 +2,26 @@
 
 #include "commerce/purchases/pay_manager.h"
 #include "common/events/game_response_common.h"
+#include "common/events/game_response_net_load.h"
 #include "common/events/payloads/common_args.h"
+#include "common/events/payloads/net_load_args.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "net/config/server_config.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/store/offers/panel_no_ad_tip_view.h"
 #include "ui/store/purchase/purchase_finish_window.h"
 #include "ui/store/reward/vip_daily_reward.h"
 #include "ui/store/shop/store_window.h"
+#include "ui/store/subscribe/panel_subscribe_store.h"
+#include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
 
 namespace Tessary::UI {
 namespace {
@@ -147,6 +155,59 @@ TEST_F(StoreWindowsTest, TheDailyRewardFliesItsPropsInAndHidesItselfWhenNothingW
   EXPECT_EQ(TextIn(*reward, "hint_counter", "hint_count"), std::to_string(hints));
   ASSERT_TRUE(StepUntil([] { return !Manager().IsWindowShown<VipDailyReward>(); }, 60 * 8));
   EXPECT_EQ(TextIn(*reward, "hint_counter", "hint_count"), std::to_string(hints + pack->hintCount));
+}
+
+TEST_F(StoreWindowsTest, TheOneTimePlanTakesTheYearlyPlacesUnderItsSwitchAndTheBackKeyClosesOnce) {
+  ServerConfig::Instance();
+  auto config = std::make_shared<FinishLoadGroupConfigArgs>();
+  config->globalConfig["premium_onetime_test"] = "B";
+  GameResponse::NetLoad::onFinishLoadGroupConfig(config);
+  std::vector<ProductName> bought;
+  engine::Object buyer;
+  UIBridge::onRequestPurchaseProduct.Add(&buyer, [&bought](const std::shared_ptr<RequestPurchaseProductArgs>& args) {
+    bought.push_back(args->productName);
+  });
+  int closed = 0;
+  ASSERT_TRUE(
+      Panel_SubscribeStore::ShowView([&closed] { ++closed; }, "", Panel_SubscribeStore::Source_Act_Purchase::other));
+  StepSeconds(1);
+  engine::Ref<Panel_SubscribeStore> store = Manager().GetWindow<Panel_SubscribeStore>();
+  ASSERT_TRUE(store);
+  for (const auto& [plan, shown] :
+       {std::pair{"plan_week", true}, {"plan_month", true}, {"plan_year", false}, {"plan_forever", true}}) {
+    EXPECT_EQ(Find(*store, plan)->ActiveSelf(), shown) << plan;
+  }
+  // The second plan shown is chosen; picking the one-time plan moves the frame.
+  EXPECT_TRUE(Find(*store, "plan_month")->FindDescendant("img_border")->ActiveSelf());
+  Click(Find(*store, "plan_forever")->FindDescendant("btn"));
+  EXPECT_FALSE(Find(*store, "plan_month")->FindDescendant("img_border")->ActiveSelf());
+  Click(Find(*store, "btn_sub"));
+  EXPECT_EQ(bought, std::vector<ProductName>{ProductName::forever_premium});
+
+  engine::Input::FeedKey(engine::Key::Escape, true);
+  Step();
+  engine::Input::FeedKey(engine::Key::Escape, false);
+  StepSeconds(1);
+  EXPECT_FALSE(Manager().IsWindowShown<Panel_SubscribeStore>());
+  EXPECT_EQ(closed, 1);
+  UIBridge::onRequestPurchaseProduct.RemoveAll(&buyer);
+}
+
+TEST_F(StoreWindowsTest, TheExpiredTipLeadsToTheMembershipStoreOnlyForANonMember) {
+  auto tapOk = [] {
+    Manager().ShowWindow<Panel_SubscriptExpiredTipView>();
+    StepSeconds(1);
+    Click(Find(*Manager().GetWindow<Panel_SubscriptExpiredTipView>(), "btn2_ok"));
+    StepSeconds(1);
+    EXPECT_FALSE(Manager().IsWindowShown<Panel_SubscriptExpiredTipView>());
+    const bool opened = Manager().IsWindowShown<Panel_SubscribeStore>();
+    Manager().HideWindow<Panel_SubscribeStore>(false);
+    Step();
+    return opened;
+  };
+  EXPECT_TRUE(tapOk());
+  FD::DataManager::Instance()->gzoDataProxy()->SetVirtualVipLevel(3);
+  EXPECT_FALSE(tapOk());
 }
 
 }  // namespace
