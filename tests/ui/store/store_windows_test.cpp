@@ -11,9 +11,11 @@
 #include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "engine/core/color.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/pointer_event.h"
 #include "net/config/server_config.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/store/offers/panel_no_ad_tip_view.h"
@@ -22,6 +24,7 @@
 #include "ui/store/shop/store_window.h"
 #include "ui/store/subscribe/panel_subscribe_store.h"
 #include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
+#include "ui/store/subscribe/sub_store_items.h"
 
 namespace Tessary::UI {
 namespace {
@@ -208,6 +211,27 @@ TEST_F(StoreWindowsTest, TheExpiredTipLeadsToTheMembershipStoreOnlyForANonMember
   EXPECT_TRUE(tapOk());
   FD::DataManager::Instance()->gzoDataProxy()->SetVirtualVipLevel(3);
   EXPECT_FALSE(tapOk());
+}
+
+TEST_F(StoreWindowsTest, TheMembershipStoresLinksAreTintedWhileHeld) {
+  ASSERT_TRUE(Panel_SubscribeStore::ShowView({}, "", Panel_SubscribeStore::Source_Act_Purchase::other));
+  StepSeconds(1);
+  engine::Ref<Panel_SubscribeStore> store = Manager().GetWindow<Panel_SubscribeStore>();
+  ASSERT_TRUE(store);
+  const engine::Color pressed = *engine::ParseHtmlColor(SubStoreItem::kPressedColor);
+  const engine::Color released = *engine::ParseHtmlColor(SubStoreItem::kReleasedColor);
+  for (const char* link : {"btn1", "btn2", "btn_purchased"}) {
+    engine::Ref<engine::Node> button = Find(*store, link);
+    ASSERT_TRUE(button) << link;
+    engine::Ref<engine::Label> label = button->GetComponentInChildren<engine::Label>();
+    engine::Ref<SubStorePressListener> listener = button->GetComponent<SubStorePressListener>();
+    ASSERT_TRUE(label && listener) << link;
+    engine::PointerEventData event;
+    listener->OnPointerDown(event);
+    EXPECT_EQ(label->GetColor(), pressed) << link;
+    listener->OnPointerUp(event);
+    EXPECT_EQ(label->GetColor(), released) << link;
+  }
 }
 
 }  // namespace
