@@ -19,6 +19,7 @@
 #include "net/config/server_config.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/store/offers/panel_no_ad_tip_view.h"
+#include "ui/store/purchase/panel_purchase_loading.h"
 #include "ui/store/purchase/purchase_finish_window.h"
 #include "ui/store/reward/vip_daily_reward.h"
 #include "ui/store/shop/store_window.h"
@@ -231,6 +232,20 @@ TEST_F(StoreWindowsTest, TheMembershipStoresLinksAreTintedWhileHeld) {
     EXPECT_EQ(label->GetColor(), pressed) << link;
     listener->OnPointerUp(event);
     EXPECT_EQ(label->GetColor(), released) << link;
+  }
+}
+
+TEST_F(StoreWindowsTest, APaymentThatNeverAnswersOffersItsWayOutAfterSevenSecondsOfEachShow) {
+  for (int show = 0; show < 2; ++show) {
+    engine::Ref<Panel_purchase_loading> loading = Manager().ShowWindow<Panel_purchase_loading>();
+    ASSERT_TRUE(loading);
+    StepSeconds(6.5);
+    EXPECT_FALSE(loading->IsCloseButtonShown()) << show;
+    StepSeconds(1);
+    EXPECT_TRUE(loading->IsCloseButtonShown()) << show;
+    Click(Find(*loading, "btn_close"));
+    StepSeconds(1);
+    EXPECT_FALSE(Manager().IsWindowShown<Panel_purchase_loading>()) << show;
   }
 }
 
