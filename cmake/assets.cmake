@@ -6,6 +6,15 @@ set(assets_output ${CMAKE_BINARY_DIR}/assets)
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${assets_source} ${assets_source}/*)
 list(SORT asset_files)
 
+# A file moved or deleted in assets/ leaves its link behind pointing at nothing; the glob above runs again when files
+# come or go, and takes such links away.
+file(GLOB_RECURSE linked_files LIST_DIRECTORIES false RELATIVE ${assets_output} ${assets_output}/*)
+foreach(file ${linked_files})
+  if(IS_SYMLINK ${assets_output}/${file} AND NOT EXISTS ${assets_output}/${file})
+    file(REMOVE ${assets_output}/${file})
+  endif()
+endforeach()
+
 set(asset_outputs)
 set(atlas_folders)
 foreach(file ${asset_files})

@@ -111,11 +111,13 @@ TEST_F(GalleryJourneyTest, OpenTapsTheFirstFreePictureAndDismissClosesWhatItBrou
   ASSERT_TRUE(
       Drive(**started, "wait-window GameMainWindow 30\nwait 2\nopen\nwait 0.5\nwindows\ndismiss\nwindows\n", &printed));
   EXPECT_EQ(printed.rfind("open ", 0), 0u) << printed;
-  // The picture opens and its loading page takes over from the home screen, or its cell says it will be ready soon
-  // and the dismiss closes that; either way no tip is left.
+  // The picture opens, its loading page or already its painting screen taking over from the home screen, or its
+  // cell says it will be ready soon and the dismiss closes that; either way no tip is left.
   const size_t home = printed.rfind("TopTipWindow");
   if (home == std::string::npos) {
-    EXPECT_NE(printed.find("Panel_Loading"), std::string::npos) << printed;
+    EXPECT_TRUE(printed.find("Panel_Loading") != std::string::npos ||
+                printed.find("Panel_PaintView_Third") != std::string::npos)
+        << printed;
   }
   const std::string after = home == std::string::npos ? printed : printed.substr(home);
   EXPECT_EQ(after.find("Panel_CommonTipView"), std::string::npos) << printed;

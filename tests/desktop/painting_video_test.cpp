@@ -2,16 +2,12 @@
 // plays from the empty picture to the finished one.
 #include <gtest/gtest.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <filesystem>
 #include <numeric>
 #include <vector>
 
 #include "desktop/companion/media/video_maker.h"
+#include "desktop/video_frames.h"
 #include "engine/io/file.h"
 #include "engine/render/render_system.h"
 #include "painting/export/share_manager.h"
@@ -26,48 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The mean brightness of each decoded frame, 0 to 255.
-std::vector<double> FrameBrightness(const fs::path& file) {
-  std::vector<double> brightness;
-  AVFormatContext* format = nullptr;
-  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return brightness;
-  AVCodecContext* codec = nullptr;
-  if (avformat_find_stream_info(format, nullptr) >= 0 && format->nb_streams == 1) {
-    const AVCodecParameters* parameters = format->streams[0]->codecpar;
-    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
-    codec = avcodec_alloc_context3(decoder);
-    if (!decoder || avcodec_parameters_to_context(codec, parameters) < 0 ||
-        avcodec_open2(codec, decoder, nullptr) < 0) {
-      avcodec_free_context(&codec);
-    }
-  }
-  AVPacket* packet = av_packet_alloc();
-  AVFrame* frame = av_frame_alloc();
-  const auto drain = [&] {
-    while (avcodec_receive_frame(codec, frame) == 0) {
-      double sum = 0;  // The luma plane of a YUV frame.
-      for (int y = 0; y < frame->height; ++y) {
-        const uint8_t* row = frame->data[0] + static_cast<ptrdiff_t>(y) * frame->linesize[0];
-        sum += std::accumulate(row, row + frame->width, 0.0);
-      }
-      brightness.push_back(sum / (static_cast<double>(frame->width) * frame->height));
-    }
-  };
-  while (codec && av_read_frame(format, packet) >= 0) {
-    avcodec_send_packet(codec, packet);
-    av_packet_unref(packet);
-    drain();
-  }
-  if (codec) {
-    avcodec_send_packet(codec, nullptr);
-    drain();
-  }
-  av_frame_free(&frame);
-  av_packet_free(&packet);
-  avcodec_free_context(&codec);
-  avformat_close_input(&format);
-  return brightness;
-}
+using desktop_test::FrameBrightness;
 
 class PaintingVideoTest : public painting_test::PaintingTest {
  protected:

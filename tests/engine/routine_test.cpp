@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,15 @@ Routine Forever(int* counter) {
     ++*counter;
     co_await NextFrame{};
   }
+}
+
+// A named polled wait, whose test captures a shared pointer, as the header shows. Records how many hold the pointer
+// once the wait is over, while the wait itself is still in scope.
+Routine WaitOnShared(std::shared_ptr<int> shared, bool ready, long* holders) {
+  const auto test = [shared, ready] { return ready || *shared > 0; };
+  WaitUntil wait(test);
+  co_await wait;
+  *holders = shared.use_count();
 }
 
 class RoutineTest : public testing::Test {
@@ -129,6 +139,23 @@ TEST_F(RoutineTest, StopsQuietlyWhenItsOwnerIsDestroyed) {
   EXPECT_EQ(counter, 2);
   EXPECT_FALSE(handle.Running());
   EXPECT_EQ(Routines::Count(), 0u);
+}
+
+TEST_F(RoutineTest, APolledWaitLetsGoOfItsTestOnceItAnswersTrueWhetherAtOnceOrLater) {
+  Ref<Owner> owner = New<Owner>();
+  for (const bool ready : {true, false}) {
+    auto shared = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = shared;
+    long holders = 0;
+    Routines::Start(WaitOnShared(shared, ready, &holders), owner);
+    *shared = 1;
+    Frame();
+    // This test, the routine's argument and its named test: the wait and the runner hold no copy of their own.
+    EXPECT_EQ(holders, 3) << "ready at once: " << ready;
+    EXPECT_EQ(Routines::Count(), 0u);
+    shared.reset();
+    EXPECT_TRUE(watch.expired()) << "ready at once: " << ready;
+  }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "picture/model/grid_flag.h"
@@ -240,6 +243,18 @@ std::vector<std::shared_ptr<Room>> RunJob(const std::vector<RoomData>& table, co
   return rooms;
 }
 
+/// How many of this process's threads are the finder's workers.
+int FinderThreadsAlive() {
+  int named = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    if (name == "RF Thread") ++named;
+  }
+  return named;
+}
+
 std::vector<std::shared_ptr<Room>> Find(const RandomPicture& picture, GridFlag& flags, bool outline) {
   std::copy(picture.flags.begin(), picture.flags.end(), flags.Data());
   return RunJob(picture.table, &picture.area, flags, picture.width, picture.height, outline);
@@ -364,15 +379,33 @@ TEST(TextureRoomFinder, WorkersAreNamedAndAStopLeftFromAnEarlierJobDoesNotCutThe
   const RandomPicture picture(7);
   GridFlag flags(picture.width * picture.height);
   EXPECT_EQ(Find(picture, flags, true).size(), picture.Plain(true).size());
+  EXPECT_EQ(FinderThreadsAlive(), TextureRoomFinder::kThreadCount);
+}
 
-  int named = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream comm(entry.path() / "comm");
-    std::string name;
-    std::getline(comm, name);
-    if (name == "RF Thread") ++named;
-  }
-  EXPECT_EQ(named, TextureRoomFinder::kThreadCount);
+TEST(TextureRoomFinder, AtQuitTheWorkersEndBeforeItReturnsAndALaterJobEndsAtOnceUntouched) {
+  // Each test has a process of its own, so the quit ends this process's workers only.
+  TextureRoomFinder& finder = *TextureRoomFinder::Instance();
+  // One open area with a seed in every row: the workers are busy filling it when the quit comes.
+  const int32_t width = 1500, height = 1500;
+  std::vector<RoomData> table;
+  for (int32_t y = 0; y < height; ++y) table.push_back({.id = y + 1, .px = (y * 37) % width, .py = y});
+  auto busy = std::make_unique<GridFlag>(width * height);
+  finder.StartRun(table, nullptr, busy.get(), width, height, true);
+  finder.OnGameQuit();
+  EXPECT_TRUE(finder.HasQuit());
+  EXPECT_TRUE(finder.IsAllFinish());
+  EXPECT_EQ(FinderThreadsAlive(), 0) << "a worker still running could write to flags that their owner let go";
+  const std::vector<uint8_t> atQuit(busy->Data(), busy->Data() + width * height);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_TRUE(std::equal(atQuit.begin(), atQuit.end(), busy->Data())) << "the flags changed after the quit";
+  busy.reset();
+
+  // A job that the painting worker starts after the quit ends at once, builds nothing and leaves the flags alone.
+  const RandomPicture picture(3);
+  GridFlag flags(picture.width * picture.height);
+  std::copy(picture.flags.begin(), picture.flags.end(), flags.Data());
+  EXPECT_TRUE(RunJob(picture.table, &picture.area, flags, picture.width, picture.height, true).empty());
+  EXPECT_TRUE(std::equal(picture.flags.begin(), picture.flags.end(), flags.Data()));
 }
 
 }  // namespace

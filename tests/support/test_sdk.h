@@ -27,6 +27,10 @@ class TestSdk final : public SDK::SDKManager {
   std::vector<std::string> storeReads;
   /// The cloud writes, in order: the key of a single member, or the text of a batch; none is answered.
   std::vector<std::string> storeWrites;
+  /// The pages opened in the web view, in order: the title, a space and the address.
+  std::vector<std::string> webViews;
+  /// Each answer to whether ads may be personalised, in order.
+  std::vector<bool> personalizedAds;
   /// The analytics events sent, in order: the name, a space and the parameters as JSON.
   std::vector<std::string> events;
 
@@ -74,6 +78,11 @@ class TestSdk final : public SDK::SDKManager {
     uploads.push_back(local + " -> " + server);
   }
   void SetInstallTime(int64_t milliseconds) override { installTimes.push_back(milliseconds); }
+  void OpenWebView(const std::string& url, const std::string& title) override {
+    webViews.push_back(title + " " + url);
+    SDKManager::OpenWebView(url, title);
+  }
+  void SetPersonalizedAds(bool flag) override { personalizedAds.push_back(flag); }
   void GetUserInfo(SDK::Callback<const SDK::LoginPlatformResultInfo&> action) override {
     SDK::LoginPlatformResultInfo info;
     info.result = signedInUser.empty() ? SDK::LoginPlatformResult::Failed : SDK::LoginPlatformResult::Success;

@@ -68,6 +68,8 @@ int RunGalleryChild(const char* dataDir) {
   if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return 1;
   desktop::Options options;
   options.data_dir = dataDir;
+  // The flip-card activity's tip would cover a fresh player's home, and the flings would land on it.
+  options.server_config["flip_activity"] = "A";
   auto host = desktop::Host::Start(std::move(options), {.headless = true});
   if (!host) {
     std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());

@@ -10,7 +10,8 @@ namespace Tessary::FD {
 namespace {
 
 engine::Routine WaitForAsset(std::shared_ptr<engine::LoadRequest> request, std::function<void()> done) {
-  co_await engine::WaitUntil([request] { return request->IsDone(); });
+  engine::LoadRequest* loading = request.get();  // The frame keeps the request; the test only looks.
+  co_await engine::WaitUntil([loading] { return loading->IsDone(); });
   done();
 }
 

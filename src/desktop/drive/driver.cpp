@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_response.h"
@@ -23,13 +24,16 @@
 #include "engine/scene/messages.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
 #include "painting/canvas/paint_controller.h"
+#include "painting/playback/paint_playback_controller.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/paint/paint_runtime_data.h"
+#include "picture/tasks/task_managers.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/paint/block_item.h"
 #include "ui/paint/block_panel.h"
@@ -39,6 +43,17 @@ namespace desktop::drive {
 namespace {
 
 std::mutex exceptions_mutex;
+
+/// How close to the screen's edge a tap may come, how many of a room's pixels are tried for one, and how many times the
+/// view may be moved to bring a room out.
+constexpr float kEdgePoints = 8;
+constexpr size_t kMostTapCandidates = 4000;
+constexpr int kMostViewMoves = 6;
+/// The zoom of one pinch where a drag cannot free a room, and the time a view change takes to settle.
+constexpr float kZoomStep = 2;
+constexpr double kViewSettleSeconds = 0.5;
+/// How long `paint` waits for a picture that is still loading, in frames that keep to real time while it loads.
+constexpr int kMostLoadFrames = 60 * 60;
 
 /// The centre of a node's rectangle in screen points, through its canvas; none for a node on no canvas.
 std::optional<glm::vec2> ScreenCentre(const engine::Node& node) {
@@ -78,6 +93,17 @@ std::vector<std::string> ShownWindows() {
   return classes;
 }
 
+/// Whether a picture worker has a task queued or running: loading and finding a picture's regions run in real time.
+template <typename Manager>
+bool Busy() {
+  const engine::Ref<Manager> manager = Manager::Instance();
+  return manager && (manager->GetTaskQueueCount() > 0 || manager->GetCurrentRunningTaskName());
+}
+bool PictureWorkersBusy() {
+  return Busy<Tessary::PaintTaskManager>() || Busy<Tessary::CompressTaskManager>() ||
+         Busy<Tessary::TextureCreatTaskManager>();
+}
+
 }  // namespace
 
 Driver::Driver(Host& host, std::ostream& out) : host_(host), out_(out) {
@@ -94,7 +120,13 @@ Driver::~Driver() { engine::log::RemoveListener(log_listener_); }
 void Driver::Frame() {
   const auto start = std::chrono::steady_clock::now();
   host_.Step();
-  if (engine::WebRequest::InFlight() > 0) {
+  // The replay's video frames are read back from what the picture's camera draws, so they need drawn frames.
+  if (const engine::Ref<Tessary::PaintPlaybackController> playback =
+          Tessary::PaintPlaybackController::InstanceNotAutoCreate();
+      playback && playback->IsRecordFrameEnable()) {
+    engine::RenderSystem::DrawFrame();
+  }
+  if (engine::WebRequest::InFlight() > 0 || PictureWorkersBusy()) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
   }
 }
@@ -215,10 +247,75 @@ void Driver::SelectColor(int groupId) {
   Frame();
 }
 
+std::optional<glm::vec2> Driver::RoomTapPoint(const Tessary::Room& room, int width) const {
+  using Tessary::PaintController;
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  if (!controller) return std::nullopt;
+  const glm::vec2 screen = engine::Screen::Size();
+  // A point that the hit test gives to this room, on the screen and under no button or panel.
+  auto tappable = [&](glm::vec2 point) {
+    if (point.x < kEdgePoints || point.y < kEdgePoints || point.x > screen.x - kEdgePoints ||
+        point.y > screen.y - kEdgePoints) {
+      return false;
+    }
+    const Tessary::PaintCheckResult hit = controller->CheckPaintPos(point);
+    return hit.room && hit.room->roomID == room.roomID && engine::EventSystem::RaycastAll(point).empty();
+  };
+  const glm::ivec2 center = PaintController::CenterGridOf(room, width);
+  if (const glm::vec2 point = controller->GridPosToScreenPos(center.x, center.y); tappable(point)) return point;
+  // The centre may lie outside the room (a ring, a crescent) or under a button: the nearest other pixel then, from a
+  // sample of the room's pixels spread over all of it.
+  size_t pixels = 0;
+  room.ForEachGrid(false, [&](int32_t) { ++pixels; });
+  const size_t stride = std::max<size_t>(1, pixels / kMostTapCandidates);
+  std::optional<glm::vec2> best;
+  float bestDistance = 0;
+  size_t at = 0;
+  room.ForEachGrid(false, [&](int32_t index) {
+    if (at++ % stride != 0) return;
+    const glm::ivec2 grid(index % width, index / width);
+    const float distance = glm::length(glm::vec2(grid - center));
+    if (best && distance >= bestDistance) return;
+    const glm::vec2 point = controller->GridPosToScreenPos(grid.x, grid.y);
+    if (!tappable(point)) return;
+    best = point;
+    bestDistance = distance;
+  });
+  return best;
+}
+
+void Driver::BringRoomIntoView(const Tessary::Room& room, int width) {
+  using Tessary::PaintController;
+  const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  if (!controller) return;
+  // As a player would: the picture is dragged from the middle of the screen until the room is there, and zoomed in
+  // where a drag alone cannot move the room clear of the buttons.
+  const glm::vec2 middle = engine::Screen::Size() * 0.5f;
+  const glm::ivec2 center = PaintController::CenterGridOf(room, width);
+  const glm::vec2 before = controller->GridPosToScreenPos(center.x, center.y);
+  glm::vec2 move = middle - before;
+  const float most = engine::Screen::Width() * 0.4f;
+  if (glm::length(move) > most) move *= most / glm::length(move);
+  Drag(middle, middle + move);
+  Frames(kViewSettleSeconds);
+  const glm::vec2 after = controller->GridPosToScreenPos(center.x, center.y);
+  if (glm::length(after - before) < glm::length(move) * 0.5f) {
+    engine::Input::FeedPinch(after, kZoomStep);
+    for (int i = 0; i < engine::Input::kPinchFrames + 2; ++i) Frame();
+    Frames(kViewSettleSeconds);
+  }
+}
+
 engine::Status Driver::PaintRooms(int count) {
   using Tessary::PaintController;
   const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
-  if (!controller || controller->CurrentState() != PaintController::State::Ready) {
+  if (!controller) return engine::Error{"paint: no picture is being painted"};
+  // The picture's regions are still being found: wait for them, as a player watches the loading.
+  for (int frame = 0;
+       controller->CurrentState() == PaintController::State::ProcessingTexture && frame < kMostLoadFrames; ++frame) {
+    Frame();
+  }
+  if (controller->CurrentState() != PaintController::State::Ready) {
     return engine::Error{"paint: no picture is being painted"};
   }
   for (int painted = 0; count == Paint::kAll || painted < count; ++painted) {
@@ -236,9 +333,15 @@ engine::Status Driver::PaintRooms(int count) {
     const std::shared_ptr<Tessary::Room> room = model->GetRoom(group->remainRooms.front()->roomID);
     if (!room)
       return engine::Error{"paint: the picture has no room " + std::to_string(group->remainRooms.front()->roomID)};
+    std::optional<glm::vec2> point = RoomTapPoint(*room, model->width);
+    for (int tries = 0; !point && tries < kMostViewMoves; ++tries) {
+      BringRoomIntoView(*room, model->width);
+      point = RoomTapPoint(*room, model->width);
+    }
+    if (!point)
+      return engine::Error{fmt::format("paint: room {} cannot be brought into view to be tapped", room->roomID)};
     const size_t before = runtime->GetRemainRooms(false).size();
-    const glm::ivec2 center = PaintController::CenterGridOf(*room, model->width);
-    Press(controller->GridPosToScreenPos(center.x, center.y), 0);
+    Press(*point, 0);
     if (runtime->GetRemainRooms(false).size() >= before) {
       return engine::Error{fmt::format("paint: the tap on room {} painted nothing", room->roomID)};
     }

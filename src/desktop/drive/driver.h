@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,10 @@
 #include "desktop/drive/script.h"
 #include "engine/core/result.h"
 
+namespace Tessary {
+class Room;
+}
+
 namespace desktop {
 
 class Host;
@@ -16,8 +21,10 @@ class Host;
 namespace drive {
 
 /// Runs a script against the real game, headless. Frames step at a fixed 1/60 s, faster than real time, except while
-/// a web request is in flight, when they keep to real time so that nothing times out early. Taps and drags go
-/// through the real input and hit test. Pixels are drawn only for `shot`.
+/// a web request is in flight or a picture worker is busy, when they keep to real time so that nothing times out
+/// early and a wait lasts as long as the work it waits for. Pixels are drawn only for `shot`, and while the replay
+/// records its video frames. Taps and drags go
+/// through the real input and hit test.
 class Driver {
  public:
   Driver(Host& host, std::ostream& out);
@@ -42,6 +49,11 @@ class Driver {
   void Drag(glm::vec2 from, glm::vec2 to);
   void PrintTree() const;
   engine::Status PaintRooms(int count);
+  /// Where a player would tap the room in the current view: on its centre where that is clear, else on the pixel of
+  /// it nearest the centre that is on the screen and under no button. None when the view hides all of it.
+  std::optional<glm::vec2> RoomTapPoint(const Tessary::Room& room, int width) const;
+  /// Drags the picture to bring the room towards the middle of the screen, and zooms in where that is not enough.
+  void BringRoomIntoView(const Tessary::Room& room, int width);
   engine::Status OpenPicture(const std::string& picture);
   engine::Status DismissPopups();
   /// Chooses the colour by its swatch on the painting screen, or as its palette would without the screen.

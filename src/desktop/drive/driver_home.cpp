@@ -34,8 +34,10 @@ constexpr int kMostPopups = 20;
 /// How many more pages `open` asks for, and how long it gives each.
 constexpr int kMostPages = 8;
 constexpr double kPageSeconds = 2;
-/// The buttons by which a player closes a pop-up, tried in this order before the back key.
-constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn", "close_btn", "btn_ok", "okBtn", "btn_later"};
+/// The buttons by which a player closes a pop-up, tried in this order before the back key; a reward's only way out is
+/// to claim it.
+constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn",  "close_btn", "btn_ok",
+                                         "okBtn",     "btn_later", "claimBtn"};
 
 std::optional<glm::vec2> CentreOf(const engine::Node& node) {
   const engine::Canvas* canvas = engine::Canvas::Of(node);

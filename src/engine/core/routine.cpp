@@ -87,6 +87,7 @@ bool Resume(State& state) {
   while (!state.stack.empty() && !state.stopped) {
     Routine::Handle top = state.stack.back();
     state.wait = WaitKind::Now;
+    state.poll = nullptr;  // A polled wait is over: what its test holds is let go before the routine goes on.
     State* outer = std::exchange(runner.current, &state);
     top.resume();
     runner.current = outer;
@@ -149,7 +150,12 @@ Routine::~Routine() {
 
 bool Routine::await_suspend(std::coroutine_handle<>) noexcept {
   State* state = TheRunner().current;
-  if (!state || !handle_) return false;
+  if (!state || !handle_) {
+    // Outside the runner the inner routine cannot run. It goes now rather than with the awaitable, which g++ 12 may
+    // destroy twice.
+    if (Handle inner = Release()) inner.destroy();
+    return false;
+  }
   state->stack.push_back(Release());
   state->wait = WaitKind::Now;
   return true;

@@ -112,14 +112,22 @@ struct RealSeconds {
 
 /// Waits, asking once a frame, until `done` answers true; also serves asynchronous operations and stepped work.
 ///
-/// The test moves into the runner when the routine suspends, so the awaitable holds nothing afterwards: g++ 12 may
-/// destroy a temporary awaitable of a `co_await` twice, which is harmless only for an emptied one. For the same
-/// reason, give the test only captures that are references or plain values, or name the wait before awaiting it;
-/// a shared pointer captured in a temporary may be released twice.
+/// The test is let go as soon as it has answered true, whether at once or after some frames, so that what it captures
+/// lives no longer than the wait. When it answers false at once it moves into the runner.
+///
+/// g++ 12 destroys a lambda or braced temporary written inside a `co_await` operand twice. Capture only references,
+/// `this` or plain values in a test written there; a test that captures a shared pointer or a string is named first:
+///
+///   const auto loaded = [request] { return request->IsDone(); };
+///   co_await engine::WaitUntil(loaded);
 struct WaitUntil {
   mutable std::function<bool()> done;
   explicit WaitUntil(std::function<bool()> d) : done(std::move(d)) {}
-  bool await_ready() const { return done(); }
+  bool await_ready() const {
+    if (!done()) return false;
+    done = nullptr;
+    return true;
+  }
   void await_suspend(std::coroutine_handle<>) const { detail::WaitFor(detail::WaitKind::Poll, 0, std::move(done)); }
   void await_resume() const noexcept {}
 };

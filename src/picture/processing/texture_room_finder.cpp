@@ -135,6 +135,8 @@ void TextureRoomFinder::OnGameQuit() {
   }
   { std::lock_guard lock(m_Lock_RoomDataQueue); }
   m_QueueChanged.notify_all();
+  // Once the quit returns no worker touches a job's flags or table again, so their owners may let them go.
+  for (const auto& worker : m_FinderThreadList) worker->Join();
 }
 
 TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder) : roomFinder_(roomFinder) {
@@ -147,7 +149,11 @@ TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder) : r
 TextureRoomFinder::FinderThread::~FinderThread() {
   ForceStop();
   StopRun();
-  if (thread_.joinable()) thread_.join();
+  Join();
+}
+
+void TextureRoomFinder::FinderThread::Join() {
+  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
 void TextureRoomFinder::FinderThread::StartRun(GridFlag* gridFlag, int32_t width, int32_t height,

@@ -55,7 +55,8 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   bool IsAllFinish() const;
   void ForceStopAll();
   int GetThreadCount() const { return static_cast<int>(m_FinderThreadList.size()); }
-  /// Ends the workers' loops; the game manager calls it when the game quits.
+  /// Ends the workers' loops and waits for their threads to end, so that no worker writes to a job's flags after
+  /// it returns; the game manager calls it when the game quits. A job started later ends at once, unbuilt.
   void OnGameQuit();
   /// Whether the game is quitting: the workers have stopped and a job's results are incomplete.
   bool HasQuit() const { return m_Quit; }
@@ -101,6 +102,8 @@ class TextureRoomFinder::FinderThread {
   bool IsFinish() const;
   void ForceStop();
   void StopRun();
+  /// Waits for the thread to end; it ends once `StopRun` has been called.
+  void Join();
   void Clear();
   std::vector<std::shared_ptr<Room>>& GetResult() { return result_; }
 

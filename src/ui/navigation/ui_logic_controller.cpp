@@ -185,7 +185,7 @@ void UILogicController::RecommendPictureClick(const std::shared_ptr<PictureItemC
 
 void UILogicController::UseTokenToEnter(const std::shared_ptr<PictureItemClickArgs>& args, bool recommended) {
   if (!DataHelper::AddPropCount(-1, PropType::VideoToken, PropChangedReason::UnlockPic, true, true)) return;
-  // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
+  DataHelper::AddWatchUnlockVideoPic(args->picName);
   const int tokens = DataHelper::GetPropCount(PropType::VideoToken);
   UI::Panel_UseVideoTokenTip::ShowView(UI::Panel_UseVideoTokenTip::PropToastTipType::videoToken, tokens + 1, tokens,
                                        kUnlockToastTopDistance);
@@ -250,7 +250,7 @@ void UILogicController::OnWatchVideoToEnterFinished(const std::shared_ptr<Pictur
     return;
   }
   ShowUnlockAniThenDoAct(args, [args, finish] {
-    // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
+    DataHelper::AddWatchUnlockVideoPic(args->picName);
     Instance()->SendUnlockPicStatisticser(args->picName, "video");
     Instance()->ShowLoadingView(args->picName, args->IsTidyActivityPic(), true);
     SendEnterAdShowRate(AdRate::ActionProValue::show_success, AdRate::ObjectProValue::reward);
@@ -264,7 +264,7 @@ void UILogicController::WatchVideoToEnterRecommended(const std::shared_ptr<Pictu
   AdManager::WatchVideoAD(true, [args](bool success) {
     if (!success) return;
     SendEnterAdShowRate(AdRate::ActionProValue::show_success, AdRate::ObjectProValue::reward);
-    // TODO: DataHelper::AddWatchUnlockVideoPic(picName)
+    DataHelper::AddWatchUnlockVideoPic(args->picName);
     Instance()->SendUnlockPicStatisticser(args->picName, "video");
     Instance()->ShowUnlockAniThenDoAct(args, [args] {
       if (args->beforeEnterAction) std::exchange(args->beforeEnterAction, nullptr)();

@@ -191,7 +191,7 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
     if (!self) return;
     self->ShowExitInterstitial(picName, ExitPaintViewReasonType::ClickExit);
     CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(false);
-    // TODO: LongPressGuideComp::CheckToSetLongPressGuidePic
+    UI::LongPressGuideComp::CheckToSetLongPressGuidePic();
     CheckToShowPopWindowCtrl::Instance()->CheckToShowSamplingSurvery(picName);
     self->m_pictureItemClickArgs.reset();
   });

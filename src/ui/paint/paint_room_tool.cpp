@@ -1,5 +1,6 @@
 #include "ui/paint/paint_room_tool.h"
 
+#include "commerce/config/extra_config_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -88,9 +89,11 @@ void PaintRoomTool::Update() {
 }
 
 float PaintRoomTool::SlideDistance() const {
-  // TODO: ExtraConfigManager::GetInt_NoSubKey("hintpostion"), 0 while the extra configuration is absent; 0 and 2
-  //       put the tool on the left.
-  const int side = 0;
+  // 0 and 2 put the tool on the left.
+  int side = 0;
+  if (const ExtraConfigManager* config = ExtraConfigManager::InstanceNotAutoCreate()) {
+    config->GetInt_NoSubKey("hintpostion", side);
+  }
   const float sign = side == 0 || side == 2 ? -1.f : 1.f;
   return sign * GetNode().Size().x * GetNode().LocalScale().x;
 }

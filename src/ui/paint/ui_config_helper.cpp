@@ -1,5 +1,6 @@
 #include "ui/paint/ui_config_helper.h"
 
+#include "commerce/config/extra_config_manager.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
@@ -22,6 +23,14 @@ bool StoredOr(std::string_view key, Default computed) {
   return computed();
 }
 
+/// A switch of the SDK's extra configuration; on while that configuration is absent or lacks the key.
+bool ExtraSwitchOn(std::string_view key) {
+  int value = 1;
+  if (const ExtraConfigManager* config = ExtraConfigManager::InstanceNotAutoCreate())
+    config->GetInt_NoSubKey(key, value);
+  return value == 1;
+}
+
 }  // namespace
 
 bool UIConfigHelper::GetSoundSwitch() { return GetSwitch(kSoundKey, true); }
@@ -32,11 +41,7 @@ bool UIConfigHelper::GetHideColoredSwitch() { return GetSwitch(kHideColoredKey, 
 void UIConfigHelper::SetHideColoredSwitch(bool on) { SetSwitch(kHideColoredKey, on); }
 
 bool UIConfigHelper::GetAutoSwitchStatus() {
-  return StoredOr(kAutoSwitchKey, [] {
-    // TODO: ExtraConfigManager::GetInt_NoSubKey("auto_switch") == 1; the value is 1 while the extra
-    //       configuration is absent or not loaded, as here.
-    return true;
-  });
+  return StoredOr(kAutoSwitchKey, [] { return ExtraSwitchOn("auto_switch"); });
 }
 void UIConfigHelper::SetAutoSwitchStatus(bool on) { SetSwitch(kAutoSwitchKey, on); }
 
@@ -60,10 +65,7 @@ void UIConfigHelper::SetHighlightFlashSwitch(bool on) { SetSwitch(kHighlightFlas
 void UIConfigHelper::SetIsHideFinishedColorBlockSwitch(bool on) { SetSwitch(kHideFinishedColorBlockKey, on); }
 
 bool UIConfigHelper::GetMiniMapSwitch() {
-  return StoredOr(kMiniMapKey, [] {
-    // TODO: ExtraConfigManager::GetInt_NoSubKey("minimap") == 1; 1 while the extra configuration is absent.
-    return true;
-  });
+  return StoredOr(kMiniMapKey, [] { return ExtraSwitchOn("minimap"); });
 }
 
 bool UIConfigHelper::GetActivityFilpBGMSwitch() { return GetSwitch(kActivityFlipBgmKey, true); }

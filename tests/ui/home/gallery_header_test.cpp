@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/io/resources.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/ui_image.h"
@@ -63,6 +66,26 @@ TEST_F(GalleryHeaderTest, TheHeaderFoldsWithTheListUpToTheBarAndComesBackOnlyNea
   gallery->UpdateTopRectPosByScroll({0, 0}, {0, 300});
   gallery->UpdateTopRectPosByScroll({0, 300}, {0, -40});
   EXPECT_EQ(gallery->GetTopViewPosY(), 0);
+}
+
+TEST_F(GalleryHeaderTest, OnANotchedPhoneTheFoldedHeaderLeavesTheSameStripBelowTheTallerTitleBar) {
+  for (bool notch : {false, true}) {
+    SCOPED_TRACE(notch);
+    engine::CanvasScaler::ForceNotch(notch);
+    engine::Ref<engine::Node> panel = Make("ui/prefabs/home/gallery/gallery_panel");
+    ASSERT_TRUE(panel);
+    engine::Ref<NewGalleryWindow> gallery = panel->GetComponent<NewGalleryWindow>();
+    gallery->OnPanelInitEnd();
+    gallery->UpdateTopRectPosByScroll({0, 0}, {0, 5000});
+    ASSERT_FLOAT_EQ(static_cast<float>(gallery->GetTopViewPosY()), std::floor(gallery->TopFoldLimit()));
+    // World y grows upwards: the strip runs from the title bar's lower edge down to the category bar's upper one.
+    const float titleBottom = panel->FindChild("title_bar")->WorldCorners()[3].y;
+    const float barTop = panel->FindChild("header/top/navigation")->WorldCorners()[1].y;
+    EXPECT_NEAR(titleBottom - barTop, NewGalleryWindow::kTopFoldKeep, 1);
+    engine::Destroy(panel);
+    Step();
+  }
+  engine::CanvasScaler::ForceNotch(std::nullopt);
 }
 
 TEST_F(GalleryHeaderTest, ChipsAreAsWideAsTheirNamesAtLeastAndSurplusChipsWaitHidden) {

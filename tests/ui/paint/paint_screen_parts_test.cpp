@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
@@ -364,6 +365,12 @@ TEST_F(PaintScreenPartsTest, SettingsReadTheirDefaultsWhenAbsentAndTheStoredValu
   EXPECT_TRUE(UIConfigHelper::GetShakeSwitch());
   EXPECT_FALSE(UIConfigHelper::GetHideColoredSwitch());
   EXPECT_FALSE(GamePrefs::HasKey(UIConfigHelper::kAutoSwitchKey)) << "defaults are never written";
+  ExtraConfigManager* extra = ExtraConfigManager::Instance();
+  extra->OnSDKReceiveServerConfig(SDK::StringMap{{"auto_switch", "0"}, {"minimap", "0"}});
+  EXPECT_FALSE(UIConfigHelper::GetAutoSwitchStatus()) << "the extra configuration's default";
+  EXPECT_FALSE(UIConfigHelper::GetMiniMapSwitch());
+  extra->OnSDKReceiveServerConfig(SDK::StringMap{{"auto_switch", "1"}, {"minimap", "1"}});
+  EXPECT_TRUE(UIConfigHelper::GetAutoSwitchStatus());
   UIConfigHelper::SetAutoSwitchStatus(false);
   EXPECT_FALSE(UIConfigHelper::GetAutoSwitchStatus());
   UIConfigHelper::SetIsHideFinishedColorBlockSwitch(true);

@@ -5,14 +5,19 @@
 #include "common/events/ui_bridge.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
+#include "engine/core/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "ui/store/offers/discount_panels.h"
 #include "ui/store/offers/panel_discount_product_pop_view.h"
 #include "ui/store/offers/panel_second_day_iap_tip.h"
 #include "ui/store/unlock/panel_free_unlock_pic_tip.h"
 #include "ui/store/unlock/window_use_video_token_tip.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
+
+// After the fixture, whose names of the test library it would otherwise hide.
+#include "support/test_sdk.h"
 
 namespace Tessary::UI {
 namespace {
@@ -112,6 +117,45 @@ TEST_F(StoreTipsTest, TheSubscriptionOfferBuysTheCheapWeekWhateverItsIdAndNamesT
   buyer->requests[0].onPaySuccessHandler();
   StepSeconds(1);
   EXPECT_FALSE(Manager().IsWindowShown<Panel_DiscountProductPopView>());
+}
+
+/// The same windows over a native side that records the pages it opens.
+class StoreLinksTest : public StoreTipsTest {
+ protected:
+  void SetUp() override {
+    sdk = testing::InstallTestSdk();
+    StoreTipsTest::SetUp();
+    ASSERT_TRUE(engine::Settings::DeclareText(R"({"web.site_host": {"value": "site.test"}})", "the test"));
+  }
+  engine::Ref<testing::TestSdk> sdk;
+};
+
+TEST_F(StoreLinksTest, TheSubscriptionOffersLegalButtonsOpenTheirPages) {
+  DiscountConfig offer;
+  offer.productId = "veyrin_discounted_weekly_premium";
+  offer.type = DiscountPayType::subscribe;
+  Panel_DiscountProductPopView::ShowView(&offer, Panel_DiscountProductPopView::Source_dlg_discount::banner);
+  StepSeconds(1);
+  engine::Ref<Panel_DiscountProductPopView> view = Manager().GetWindow<Panel_DiscountProductPopView>();
+  ASSERT_TRUE(view);
+  Click(Find(*view, "s_privacy"));
+  Click(Find(*view, "s_terms"));
+  EXPECT_EQ(sdk->webViews, (std::vector<std::string>{"Privacy Policy https://site.test/topic/privacy",
+                                                     "Terms of Use https://site.test/topic/terms"}));
+  view->Hide(false);
+}
+
+TEST_F(StoreTipsTest, AnOfferWithoutAPictureKeepsItsGiftTileAndLoadingMark) {
+  DiscountConfig offer;
+  offer.productId = "veyrin_discount_pack";
+  offer.endDate = DataHelper::GetNowTimeExactly() + YTime::TimeSpan::FromHours(2);
+  Panel_DiscountProductPopView::ShowView(&offer, Panel_DiscountProductPopView::Source_dlg_discount::banner);
+  StepSeconds(1);
+  engine::Ref<Panel_DiscountProductPopView> view = Manager().GetWindow<Panel_DiscountProductPopView>();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(Find(*view, "p_loading")->ActiveSelf());
+  EXPECT_FALSE(Find(*view, "p_picture_net")->GetComponent<engine::RawImage>()->HasTexture());
+  view->Hide(false);
 }
 
 }  // namespace

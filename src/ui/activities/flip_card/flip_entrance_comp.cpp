@@ -25,6 +25,7 @@
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/popups/tips/panel_activity_flip_tip_view.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary::UI {
@@ -33,7 +34,6 @@ namespace {
 using Funnel = StatisticsHelper_New::Action_Flip_Activity_Funnel;
 
 constexpr const char* kContentAsset = "FlipEntranceContent";
-constexpr const char* kTipBackground = "flip_tip_bg";
 
 void Activate(const engine::Ref<engine::Node>& node, bool active) {
   if (node) node->SetActive(active);
@@ -50,7 +50,6 @@ bool BoardShown() {
 
 ENGINE_COMPONENT(FlipEntranceContent);
 ENGINE_COMPONENT(FlipEntranceComp);
-ENGINE_COMPONENT(Panel_ActivityFlipTipView);
 
 // ---- Content
 
@@ -231,64 +230,5 @@ void FlipEntranceComp::OnUserClaimedReward(const std::shared_ptr<UserClaimedRewa
 void FlipEntranceComp::OnAfterUpdateNetTime(const std::shared_ptr<UpdateNetTimeArgs>&) { CheckToShowOrHideUI(); }
 
 void FlipEntranceComp::OnAfterEnterTomorrow(const std::shared_ptr<EnterTomorrowArgs>&) { CheckToShowActivityTip(); }
-
-// ---- Tip pop-up
-
-void Panel_ActivityFlipTipView::Bind(engine::Fields& fields) {
-  fields("panel", panel)("title", title)("des", des)("bg", bg)("btn_ok", btn_ok)("btn_close", btn_close);
-}
-
-void Panel_ActivityFlipTipView::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
-void Panel_ActivityFlipTipView::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen(panel, BgMask(), 0.6f, std::move(onComplete));
-}
-
-void Panel_ActivityFlipTipView::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_ActivityFlipTipView::OnInitEnd() {
-  if (btn_ok) {
-    btn_ok->on_click.Add(this, [this] {
-      if (IsLock()) return;
-      Panel_ActvityFlipDetailView::ShowView(activity, true);
-      Hide();
-    });
-  }
-  if (btn_close) {
-    btn_close->on_click.Add(this, [this] {
-      if (!IsLock()) Hide();
-    });
-  }
-}
-
-void Panel_ActivityFlipTipView::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
-  BaseWindow::OnBeforeShow(data);
-  activity = nullptr;
-  if (auto* const* found = data.Find<FlipCardActivityData*>("data")) activity = *found;
-  if (activity) {
-    if (title) title->SetText(activity->titleKey);
-    if (des) des->SetText(activity->descKey);
-  }
-  auto loaded =
-      YAGameLoader::Instance()->LoadYAssetSync<engine::Texture>(GameYAPackage::FlipCard, kTipBackground, false);
-  if (loaded && *loaded && bg) {
-    bg->SetTexture(loaded->Object);
-    bgAsset = loaded->Release;
-  }
-  NetDataHelper::SetHaveShowGuide_FlipCard();
-  StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::show_activity_guide_dlg, "", "", -1);
-}
-
-void Panel_ActivityFlipTipView::OnAfterHide(const Game::UI::UIWindowContextData& data) {
-  BaseWindow::OnAfterHide(data);
-  if (bg) bg->SetTexture(engine::Ref<engine::Texture>());
-  if (bgAsset) bgAsset();
-  bgAsset = {};
-}
 
 }  // namespace Tessary::UI

@@ -7,15 +7,11 @@
 #include "engine/core/routine.h"
 #include "framework/time/date_time.h"
 #include "framework/ui/base_ui_component.h"
-#include "framework/windows/base_window.h"
-#include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Button;
 class Label;
 class Node;
-class RawImage;
 }  // namespace engine
 
 namespace Tessary {
@@ -29,8 +25,6 @@ struct UserClaimedReward_FlipCardArgs;
 }  // namespace Tessary
 
 namespace Tessary::UI {
-
-class LocalizationAgent;
 
 /// The face of the home entrance, from the activity's package: the time left and a red dot.
 class FlipEntranceContent final : public Game::UI::BaseUIComponent {
@@ -87,33 +81,6 @@ class FlipEntranceComp final : public Game::UI::BaseUIComponent {
   std::function<void()> yAsset;
   engine::RoutineHandle m_timer;
   bool m_subscribed = false;
-};
-
-/// The tip pop-up of a flip-card activity: its title, description and a button to the board.
-class Panel_ActivityFlipTipView final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
- public:
-  UI_RES_PATH("UI/Prefabs/Activities/Flip_Card/Panel_ActivityFlipTipView");
-
-  void Bind(engine::Fields& fields) override;
-  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
-
- protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
-  void OnInitEnd() override;
-  void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
-  void OnAfterHide(const Game::UI::UIWindowContextData& data) override;
-  void OnAndroidBackDown() override { Hide(); }
-
- private:
-  engine::Ref<engine::Node> panel;
-  engine::Ref<LocalizationAgent> title;
-  engine::Ref<LocalizationAgent> des;
-  engine::Ref<engine::RawImage> bg;
-  engine::Ref<engine::Button> btn_ok;
-  engine::Ref<engine::Button> btn_close;
-  FlipCardActivityData* activity = nullptr;
-  std::function<void()> bgAsset;
 };
 
 }  // namespace Tessary::UI

@@ -1,6 +1,8 @@
 #include "ui/home/banner/banner_base_item.h"
 #include "ui/popups/promotion/divert_hazelwick.h"
 
+#include <algorithm>
+
 #include "commerce/analytics/send_point_repeat_check.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
@@ -110,11 +112,14 @@ void BannerBaseItem::OnBeforeLoadPic() {
 void BannerBaseItem::OnFinishLoadPic(engine::Ref<engine::Texture> texture) {
   if (!texture || !bg) return;
   bg->SetTexture(texture);
-  // Fill the banner's width and keep the picture's proportions, centred.
+  // Cover the whole banner in the picture's proportions, centred; the banner's mask clips what lies beyond. The
+  // image is stretched to its banner, so its size is set as such and not as a difference to it.
   const glm::vec2 size = GetNode().Size();
-  if (texture->Width() > 0 && size.x > 0) {
-    bg->GetNode().SetSizeDelta(
-        {size.x, size.x * static_cast<float>(texture->Height()) / static_cast<float>(texture->Width())});
+  const glm::vec2 picture{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+  if (picture.x > 0 && picture.y > 0 && size.x > 0 && size.y > 0) {
+    const float scale = std::max(size.x / picture.x, size.y / picture.y);
+    bg->GetNode().SetSizeWithCurrentAnchors(engine::Axis::Horizontal, picture.x * scale);
+    bg->GetNode().SetSizeWithCurrentAnchors(engine::Axis::Vertical, picture.y * scale);
   }
   Activate(loadingObj, false);
   Activate(toppanel, true);

@@ -1,5 +1,6 @@
 #include "ui/home/cells/picture_items.h"
 
+#include "commerce/analytics/statisticser.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
@@ -204,16 +205,27 @@ PicViewType NormalListPictureItem::GetViewType() const {
   return agent ? agent->GetPicViewType() : PicViewType::Gallery;
 }
 
-void NormalListPictureItem::BindCommon(const std::optional<std::string>& picName) {
-  // TODO: StatisticsImageShowChecker_New — added on first use and chained to the finish handler, with the picture
-  //       name and the window's view type.
-  (void)picName;
+void NormalListPictureItem::BindCommon(const std::optional<std::string>& picName,
+                                       const engine::Ref<engine::Component>& pictureWindow) {
+  // The list's "show" step: a checker on the cell, told when the thumbnail has loaded.
+  engine::Ref<StatisticsImageShowChecker_New> checker = GetNode().GetComponent<StatisticsImageShowChecker_New>();
+  if (!checker) {
+    checker = GetNode().AddComponent<StatisticsImageShowChecker_New>();
+    std::function<void(bool)> before = std::move(onFinishPicLoadHandler);
+    onFinishPicLoadHandler = [checker, before](bool loaded) {
+      if (before) before(loaded);
+      if (checker) checker->OnPicLoadFinish(loaded);
+    };
+  }
+  checker->SetPicName(picName.value_or(""));
+  IPictureWindowAgent* agent = IPictureWindowAgent::From(pictureWindow);
+  checker->SetWindowType(agent ? std::optional<PicViewType>(agent->GetPicViewType()) : std::nullopt);
 }
 
 void NormalListPictureItem::SetItem(const std::optional<std::string>& picName, CustomItemType type,
                                     engine::Ref<engine::Component> pictureWindow, PicTypeInUI picType,
                                     engine::Ref<LongPressMaskComp> /*totalLongPressMask*/, float scale) {
-  BindCommon(picName);
+  BindCommon(picName, pictureWindow);
   if (!picName || picName->empty()) {
     windowAgent = {};
     RefreshData(std::nullopt, picType);
@@ -254,7 +266,8 @@ void NormalListPictureItem::OnPointerUpUnlock() {
 }
 
 void NormalListPictureItem::RecycleItem() {
-  if (engine::RawImage* image = rawImage.Get()) image->SetTexture(engine::Ref<engine::Texture>());
+  // Through the agent, so the cache may release the thumbnail and a load still running stops.
+  CacheExtension::SetTexture(rawImage, {});
 }
 
 engine::Ref<engine::Node> NormalListPictureItem::GetPictureRectTransform() {
@@ -346,7 +359,7 @@ void GalleryJigsawPictureItem::Bind(engine::Fields& fields) {
 void GalleryJigsawPictureItem::SetItem(const std::optional<std::string>& picName, CustomItemType type,
                                        engine::Ref<engine::Component> pictureWindow, PicTypeInUI picType,
                                        engine::Ref<LongPressMaskComp> totalLongPressMask, float scale) {
-  BindCommon(picName);
+  BindCommon(picName, pictureWindow);
   if (!picName || picName->empty()) {
     total_LongPressMaskComp = {};
     windowAgent = {};

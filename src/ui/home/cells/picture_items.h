@@ -134,7 +134,7 @@ class NormalListPictureItem : public NormalPictureItem {
   virtual void SetBtnLongPressEnable();
   virtual void OnPicLongPressHandle();
   virtual void TryToShowUnlikeMask();
-  void BindCommon(const std::optional<std::string>& picName);
+  void BindCommon(const std::optional<std::string>& picName, const engine::Ref<engine::Component>& pictureWindow);
   void OnPointerDownUnlock();
   void OnPointerUpUnlock();
   /// The three gates of a tap that opens a picture, in order; false when any refuses.

@@ -1,6 +1,4 @@
 #include "ui/home/daily/daily_items.h"
-#include "device/notifications/notification_sys_setting_status_manager.h"
-#include "ui/popups/tips/tip_windows.h"
 
 #include <array>
 
@@ -9,6 +7,9 @@
 #include "common/events/game_response_data.h"
 #include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
+#include "device/notifications/notification_sys_setting_status_manager.h"
+#include "engine/anim/ease.h"
+#include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/raw_image.h"
 #include "ui/home/daily/new_daily_window.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
+#include "ui/popups/tips/tip_windows.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/text/localization_agent.h"
 #include "ui/widgets/text/localization_method_extends.h"
@@ -103,6 +105,26 @@ void DailyCountdownItem::SetLayoutWidth() {
 
 // ---- Notification bell
 
+namespace {
+
+/// The bell's swing: a few quick turns to each side, then a rest, without end.
+engine::Sequence BellSwing(engine::Ref<engine::Node> icon, engine::Ref<engine::Object> owner) {
+  struct Turn {
+    float degrees;
+    float seconds;
+  };
+  constexpr Turn kTurns[] = {{15, 0.1f}, {-30, 0.1f}, {15, 0.2f}, {-30, 0.2f}, {0, 0.1f}};
+  constexpr float kRestSeconds = 3;
+  engine::Sequence swing = engine::Sequence::Create(owner);
+  for (const Turn& turn : kTurns) {
+    swing.Append(engine::Tween::Rotate(icon, {0, 0, turn.degrees}, turn.seconds).SetEase(engine::Ease::Linear));
+  }
+  swing.AppendInterval(kRestSeconds).SetLoops(-1);
+  return swing;
+}
+
+}  // namespace
+
 void DailyCountDownIcomComp::Bind(engine::Fields& fields) {
   fields("tipTxt", tipTxt)("notifiy", notifiy)("notifiyIcon", notifiyIcon)("btn", btn);
 }
@@ -120,10 +142,14 @@ void DailyCountDownIcomComp::OnDestroy() { GameResponse::Data::onNotificationSys
 
 void DailyCountDownIcomComp::RefreshBell() {
   if (notifiy) notifiy->SetActive(false);
-  // TODO: NotificationSysSettingStatusManager::CanShowNotificationUI; while the prompt may show, the bell shows and
-  // swings (15, -30, 15, -30, 0 degrees in 0.1/0.1/0.2/0.2/0.1 s, then 3 s still, without end) and the text stays
-  // beside it.
-  if (tipTxt) tipTxt->SetAnchoredPosition({0, 0});
+  engine::Ref<NotificationSysSettingStatusManager> notifications = NotificationSysSettingStatusManager::Instance();
+  if (!notifications || !notifications->CanShowNotificationUI()) {
+    if (tipTxt) tipTxt->SetAnchoredPosition({0, 0});
+    return;
+  }
+  if (notifiy) notifiy->SetActive(true);
+  if (tipTxt) tipTxt->SetAnchoredPosition(orgin_pos_tip);
+  if (!seq && notifiyIcon) seq = BellSwing(notifiyIcon, this);
 }
 
 void DailyCountDownIcomComp::OnClick() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "commerce/analytics/statisticser.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
@@ -106,6 +107,8 @@ void NewDailyWindow::OnDestroy() {
 }
 
 void NewDailyWindow::OnPanelInitEnd() {
+  StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::DailyWindow,
+                                                   NodeRef());
   listAdaptType = ScrollViewItemSizeUtil::GetListAdaptType();
   if (m_gridView) {
     m_gridView->Init();

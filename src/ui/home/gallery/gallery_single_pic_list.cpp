@@ -21,7 +21,6 @@
 #include "engine/scene/node.h"
 #include "framework/windows/ui_manager.h"
 #include "net/api/net_config_data_load_helper.h"
-#include "net/gallery/net_picture_load_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/cells/picture_items.h"
@@ -31,6 +30,7 @@
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/tips/top_tip_window.h"
+#include "ui/paint/ui_config_helper.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/lists/gallery_scroll_view.h"
 #include "ui/widgets/refresh/pull_refresh.h"
@@ -191,7 +191,7 @@ void GallerySinglePicList::OnRefreshData(int /*index*/, const std::any& data) {
     GameMainWindow* home = GameMainWindow::instance.Get();
     list->set_baseItemSize(
         ScrollViewItemSizeUtil::Get_Real_OneListItemSize(1, false, false, IsWallPaperClass(), listAdapt));
-    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetListTopInset())) : 0);
+    list->set_paddingTop(gallery ? static_cast<int>(std::ceil(gallery->GetTopRectHeight())) : 0);
     list->set_paddingBottom(home ? static_cast<int>(std::ceil(home->GetBottomMenuHeight())) : 0);
     const int side = static_cast<int>(ScrollViewItemSizeUtil::GetListPaddingSizeX(listAdapt));
     list->set_paddingLeft(side);
@@ -234,8 +234,7 @@ GallerySinglePicList::PageData GallerySinglePicList::GetData() {
   }
   NewGalleryWindow* gallery = NewGalleryWindow::m_instance.Get();
   engine::Ref<engine::Component> window = gallery ? engine::Ref<engine::Component>(gallery) : nullptr;
-  // TODO: UIConfigHelper::GetHideColoredSwitch, which reads the same preference.
-  const bool hideFinished = NetPictureLoadManager::IsHideFinishPic();
+  const bool hideFinished = UIConfigHelper::GetHideColoredSwitch();
   data.entries = CustomUIData::PackupDatas(window, &pictures, hideFinished,
                                            IsFacebookClass() ? PicTypeInUI::bonus : PicTypeInUI::gallery, listAdapt,
                                            IsWallPaperClass());

@@ -1,5 +1,6 @@
 #include "ui/home/gallery/new_gallery_window.h"
 
+#include "commerce/analytics/statisticser.h"
 #include "ui/home/banner/top_banner.h"
 
 #include <algorithm>
@@ -84,6 +85,8 @@ void NewGalleryWindow::PanelInit() {
 void NewGalleryWindow::OnPanelInitEnd() { InitEnd(); }
 
 void NewGalleryWindow::InitEnd() {
+  StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::GalleryTopBar,
+                                                   topRect);
   if (TopBanner* banner = topBanner ? topBanner->GetComponent<TopBanner>().Get() : nullptr) banner->Init();
   if (!m_haveAdapt) {
     m_haveAdapt = true;
@@ -91,11 +94,8 @@ void NewGalleryWindow::InitEnd() {
       header->SetSizeWithCurrentAnchors(engine::Axis::Vertical, GetTopRectHeight());
     }
     if (engine::Node* title = topFixed.Get(); title && GameUtil::IsIPhoneX()) {
+      // The banner grew by as much at its top (TopBanner), so the taller title bar covers only that band.
       title->SetSizeWithCurrentAnchors(engine::Axis::Vertical, title->Size().y + GameMainWindow::kNotchBandHeight);
-      // The header and the pages' rows begin below the taller title bar.
-      if (engine::Node* header = topRect ? topRect->ParentPtr() : nullptr) {
-        header->SetOffsetMax({0, -GameMainWindow::kNotchBandHeight});
-      }
     }
   }
   if (MyNavigationBar* bar = m_navigationBar.Get()) {
@@ -196,10 +196,6 @@ float NewGalleryWindow::GetTopRectHeight() const {
   const float banner = topBanner ? topBanner->Size().y : 0;
   const float bar = rect_navigationPanel ? rect_navigationPanel->Size().y : 0;
   return banner + bar + kTopAreaExtra;
-}
-
-float NewGalleryWindow::GetListTopInset() const {
-  return GetTopRectHeight() + (GameUtil::IsIPhoneX() ? GameMainWindow::kNotchBandHeight : 0);
 }
 
 float NewGalleryWindow::NavigationBarHeight() const {

@@ -57,8 +57,6 @@ class NewGalleryWindow final : public engine::Component, public IGameMainPanel, 
   void ChangeToTargetClass(int classId, bool playAnimation);
   std::string GetCurClassName() const;
   float GetTopRectHeight() const;
-  /// Where a page's first row begins: below the header, and below the notch band of a notched phone.
-  float GetListTopInset() const;
   /// The height of the category bar's panel.
   float NavigationBarHeight() const;
   int GetTopViewPosY() const;

@@ -4,6 +4,7 @@
 #include <any>
 
 #include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
@@ -43,6 +44,8 @@ void NewPaintedWindow::Bind(engine::Fields& fields) {
 }
 
 void NewPaintedWindow::OnPanelInitEnd() {
+  StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::MyPaintingTopPanel,
+                                                   topPanel);
   if (topPanel && GameUtil::IsIPhoneX()) {
     topPanel->SetSizeWithCurrentAnchors(engine::Axis::Vertical, topPanel->Size().y + kNotchHeight);
   }

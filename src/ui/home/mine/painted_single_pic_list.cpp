@@ -154,8 +154,10 @@ void PaintedSinglePicList::RefreshSubList() {
   if (rows && !rows->empty()) {
     for (const ScrollViewCustomItemData& row : *rows) {
       const bool jigsaw = row.itemType == CustomItemType::jigsaw;
+      // The rows read their data as a shared record, as the gallery's do.
       myScrollView->AddData(std::make_shared<GalleryScrollViewItemData>(
-          jigsaw ? "JigsawTotalListItem" : "NormalTotalListItem", row, row.itemSize, !jigsaw));
+          jigsaw ? "JigsawTotalListItem" : "NormalTotalListItem", std::make_shared<ScrollViewCustomItemData>(row),
+          row.itemSize, !jigsaw));
     }
     if (tagType) {
       if (auto found = listLastPos.find(*tagType); found != listLastPos.end()) {

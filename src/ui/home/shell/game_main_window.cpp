@@ -1,4 +1,5 @@
 #include "ui/home/shell/game_main_window.h"
+#include "commerce/analytics/statisticser.h"
 #include "ui/popups/tips/tip_windows.h"
 
 #include <algorithm>
@@ -90,6 +91,9 @@ void GameMainWindow::OnInit() {
   instance = engine::Ref<GameMainWindow>(this);
   canvasSize = GameUtil::GetUICanvasSize();
   m_rect = NodeRef();
+  // The lists of the tabs count a picture as seen only above the bottom menu.
+  StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::HomeBottomMenu,
+                                                   bottomMenuRt);
   AdaptLayout();
   panelTypes.clear();
   for (BottomMainMenuType type : kBottomMenuOrder) {

@@ -35,6 +35,7 @@
 #include "picture/textures/cache_extension.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/save/player_data_proxy.h"
+#include "ui/home/cells/cell_tags.h"
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/widgets/feedback/message_box.h"
@@ -118,12 +119,15 @@ void JigsawPicFinishItem::SetCorners(bool topLeft, bool topRight, bool bottomLef
 
 void JigsawPicFinishItem::CheckPaintInfo() {
   // A whole set shows no painting marks; a piece still open shows whether it is begun.
+  PicPaintStatusComp* status = picPaintStatusComp.Get();
+  if (!status) return;
   if (isAllPicFinish) {
-    SetShown(paintStatusTag, false);
+    status->Hide();
     return;
   }
-  // TODO: NormalPictureItem::CheckPaintInfo, the ordinary cell's paint-status tag.
-  SetShown(paintStatusTag, DataHelper::IsPictureHasPainted(m_picName) && !DataHelper::IsPictureHasFinished(m_picName));
+  // The ordinary cell's tag, as in the gallery.
+  const std::shared_ptr<IPicData> picture = PictureCatalogue::Current().GetGenericPicData(m_picName);
+  status->SetPicStatus(picture.get(), PicViewType::Gallery);
 }
 
 void JigsawPicFinishItem::OnBtnClick() {
@@ -132,7 +136,7 @@ void JigsawPicFinishItem::OnBtnClick() {
 
 void JigsawPicFinishItem::Bind(engine::Fields& fields) {
   fields("rect_Content", rect_Content)("picRoot", picRoot)("img_pic", img_pic)("btn", btn);
-  fields.Optional("paintStatusTag", paintStatusTag);
+  fields.Optional("picPaintStatusComp", picPaintStatusComp);
 }
 
 // The page.

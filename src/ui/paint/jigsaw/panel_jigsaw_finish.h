@@ -38,6 +38,7 @@ struct VipLevelChangedArgs;
 namespace Tessary::UI {
 
 class ClickLikeRoot_New;
+class PicPaintStatusComp;
 class WaterMarkPanel;
 
 /// One piece of a jigsaw on its finish page: its picture as it stands, with rounded outer corners.
@@ -67,7 +68,7 @@ class JigsawPicFinishItem final : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Node> rect_Content;
   engine::Ref<engine::Node> picRoot;
   engine::Ref<engine::RawImage> img_pic;
-  engine::Ref<engine::Node> paintStatusTag;
+  engine::Ref<PicPaintStatusComp> picPaintStatusComp;
   engine::Ref<Game::UI::ScaleButton> btn;
   std::string m_picName;
 };

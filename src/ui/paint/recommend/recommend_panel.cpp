@@ -4,6 +4,7 @@
 #include <set>
 
 #include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/analytics/statisticser.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
@@ -218,6 +219,11 @@ void RecommendListEndItem::Bind(engine::Fields& fields) { fields("btn", btn); }
 
 void RecommendPanel::OnInit() {
   s_instance = engine::Ref<RecommendPanel>(this);
+  StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::RecommendPanel,
+                                                   NodeRef());
+  if (myScrollView)
+    StatisticsImageShowChecker_New::SetReferenceRect(StatisticsImageShowChecker_New::ReferenceRect::RecommendViewport,
+                                                     myScrollView->Viewport());
   engine::Ref<RecommendPanel> self(this);
   if (RecommendContentDragComponent* drag = dragComponent.Get()) {
     drag->onBeginDragHandler = [self] {

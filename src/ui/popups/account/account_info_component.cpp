@@ -1,5 +1,6 @@
 #include "ui/popups/account/account_info_component.h"
 
+#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
@@ -17,9 +18,12 @@
 #include "framework/text/text_format.h"
 #include "framework/time/date_time.h"
 #include "framework/ui/scale_button.h"
+#include "net/avatars/avatar_frame_config.h"
+#include "net/manager/net_data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "progress/cloud/account_info_manager.h"
 #include "progress/login/login_types.h"
+#include "ui/popups/avatar/panel_avatar_select_view.h"
 #include "ui/popups/settings/panel_game_setting.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
@@ -231,9 +235,20 @@ void AccountInfoComponent::RefreshUseIcon() {
 
 void AccountInfoComponent::RefreshAvatarFrame() {
   avatarFrame_net->GetNode().SetActive(false);
-  // TODO: NetDataHelper::GetCurrentAvatar and GetAvatarConfig(id) — the frame's avatarName, loaded as a network
-  //       image icon onto avatarFrame_net, which then shows. Without a frame catalogue there is no frame.
-  avatarFrame_net->SetTexture(engine::Ref<engine::Texture>());
+  const AvatarFrameConfig* config = NetDataHelper::GetAvatarConfig(NetDataHelper::GetCurrentAvatar());
+  if (!config || config->avatarName.empty()) {
+    avatarFrame_net->SetTexture(engine::Ref<engine::Texture>());
+    return;
+  }
+  const engine::Ref<AccountInfoComponent> self(this);
+  CacheExtension::LoadPicture(avatarFrame_net, config->avatarName, PicTextureType::NetImageIcon, PicAspectType::Normal,
+                              PicSourceType::Default, LoadPriority::Normal,
+                              [self](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                AccountInfoComponent* block = self.Get();
+                                if (!block || !texture) return;
+                                CacheExtension::SetTexture(block->avatarFrame_net, texture);
+                                block->avatarFrame_net->GetNode().SetActive(true);
+                              });
 }
 
 // ---- Buttons and events -------------------------------------------------------------------------------------------
@@ -283,8 +298,9 @@ void AccountInfoComponent::OnLogoutBtnClick() {
 
 void AccountInfoComponent::OnHeadBtnClick() {
   if (isLock()) return;
-  // TODO: StatisticsHelper_New::Send_Avatar_Frame(clk_avater, NetDataHelper::GetCurrentAvatar's id), then
-  //       Panel_AvatarFrameSelect::ShowView — the frame chooser.
+  StatisticsHelper_New::Send_Avatar_Frame(StatisticsHelper_New::Action_Avatar_Frame::clk_avater,
+                                          NetDataHelper::GetCurrentAvatar());
+  Panel_AvatarSelectView::ShowView();
 }
 
 }  // namespace Tessary::UI

@@ -6,7 +6,9 @@
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "data/records/prop_types.h"
+#include "framework/windows/ui_manager.h"
 #include "ui/popups/account/account_info_component.h"
+#include "ui/store/purchase/panel_purchase_loading.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/prop_change_ani_data.h"
@@ -26,11 +28,12 @@ void LoginSDKUIManger::LoginSdk(LoginType loginType, LoginAction action) {
 }
 
 void LoginSDKUIManger::OnLoginStart() {
-  // TODO: UIManager::ShowWindow<Panel_purchase_loading> — the loading cover while the provider works.
+  // The loading cover while the provider works.
+  if (auto manager = Game::UI::UIManager::Instance()) manager->ShowWindow<Panel_purchase_loading>();
 }
 
 void LoginSDKUIManger::OnLoginFinsh() {
-  // TODO: UIManager::HideWindow<Panel_purchase_loading> with its animation.
+  if (auto manager = Game::UI::UIManager::InstanceNotAutoCreate()) manager->HideWindow<Panel_purchase_loading>();
 }
 
 void LoginSDKUIManger::OnPlayerLogin(const std::shared_ptr<PlayerLoginArgs>& args) {

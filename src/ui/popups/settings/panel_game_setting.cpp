@@ -35,8 +35,11 @@
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/panel_account_login_choice.h"
 #include "ui/popups/account/panel_account_logout_tip.h"
+#include "ui/popups/blocked/panel_blocked_picture.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
+#include "ui/popups/tips/tip_windows.h"
+#include "ui/popups/tutorial/tutorial_guides.h"
 #include "ui/widgets/drag/my_scroll_rect.h"
 #include "ui/widgets/settings/high_light_example_comp.h"
 #include "ui/widgets/settings/setting_widgets.h"
@@ -402,7 +405,9 @@ bool Panel_GameSetting::CheckToShowAccountGuide() {
   if (recorded || DataHelper::IsPlayerLogined()) {
     DataHelper::AddGuideStep(kAccountGuideRecordKey);
   } else {
-    // TODO: UIManager::ShowWindow<Guide_AccountBtn>() — the one-step guide to the account row.
+    if (engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance()) {
+      windows->ShowWindow<Guide_AccountBtn>();
+    }
   }
   return !recorded;
 }
@@ -447,9 +452,11 @@ void Panel_GameSetting::__SendStatistics(int object, bool status) {
 }
 
 void Panel_GameSetting::__OnItemNotifactionSwitchClick(bool) {
-  // TODO: Panel_NotificationSettingTip::ShowView(settings, onHide) — its on-hide action turns the row off again;
-  //       until the prompt exists the row goes back at once, since it stores nothing.
-  if (item_notifactionSwitch) item_notifactionSwitch->SetStatus(false);
+  // The row stores nothing: whatever the player does in the prompt, it turns off again once the prompt is gone.
+  engine::Ref<PaintSettingItem> row = item_notifactionSwitch;
+  Panel_NotificationSettingTip::ShowView(Panel_NotificationSettingTip::Source::settings, [row] {
+    if (row) row->SetStatus(false);
+  });
   StatisticsHelper_New::Send_SettingView_Event(Action::click_notification);
 }
 
@@ -528,9 +535,7 @@ void Panel_GameSetting::ClickFaq() {
   Panel_PrivacyPolicyTipView::OpenUrl_FAQ(Panel_PrivacyPolicyTipView::FAQ_Location_Type::none);
 }
 
-void Panel_GameSetting::ClickBlockedPicture() {
-  // TODO: Panel_BlockedPicture::ShowView()
-}
+void Panel_GameSetting::ClickBlockedPicture() { Panel_BlockedPicture::ShowView(); }
 
 void Panel_GameSetting::OnClickAccountLogout() {
   if (engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance()) {

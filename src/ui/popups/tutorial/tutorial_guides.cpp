@@ -1,5 +1,7 @@
 #include "ui/popups/tutorial/tutorial_guides.h"
 
+#include <array>
+
 #include "common/events/keyed/c_event_manager.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "ui/popups/settings/panel_game_setting.h"
 
 namespace Tessary::UI {
 namespace {
@@ -18,6 +21,12 @@ namespace {
 constexpr float kFadeIn = 0.5f;
 // The sign-in reward's record, kept by the account block.
 constexpr const char* kLoginAwardKey = "HasGetLoginSDKAward";
+
+/// The world height of a rectangle's middle.
+float MiddleY(const engine::Node& node) {
+  const std::array<glm::vec3, 4> corners = node.WorldCorners();
+  return (corners[0].y + corners[1].y) / 2;
+}
 
 }  // namespace
 
@@ -51,6 +60,13 @@ void TutorialGuide::OnBeforeShow(const Game::UI::UIWindowContextData& showData) 
   if (cg) cg->SetAlpha(0);
 }
 
+void TutorialGuide::OnAfterShow(const Game::UI::UIWindowContextData& showData) {
+  BasicGuidePanel::OnAfterShow(showData);
+  // Placed again once the guide stands where it is shown: placed while it was still hidden, the pointer would keep
+  // the offset of the hidden window.
+  if (engine::Ref<engine::Node> target = engine::Scenes::Find(TargetName())) PlacePointer(*target);
+}
+
 // --- account ---
 
 void Guide_AccountBtn::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
@@ -63,21 +79,21 @@ void Guide_AccountBtn::OnBeforeShow(const Game::UI::UIWindowContextData& showDat
 
 void Guide_AccountBtn::SetStages() {
   AddStep(
-      {}, kTarget, GuideType::EnForce,
-      [] {
-        // TODO: Panel_GameSetting::OnAccountInfoLoginClick — opens the sign-in choice.
-      },
-      true);
+      {}, kTarget, GuideType::EnForce, [] { Panel_GameSetting::OnAccountInfoLoginClick(); }, true);
 }
 
 void Guide_AccountBtn::PlacePointer(engine::Node& target) {
   if (!rect_switchRoot0) return;
+  // Middle on middle, whatever the two pivots.
+  const float shift = MiddleY(target) - MiddleY(*rect_switchRoot0);
   const glm::vec3 position = rect_switchRoot0->WorldPosition();
-  rect_switchRoot0->SetWorldPosition({position.x, target.WorldPosition().y, position.z});
+  rect_switchRoot0->SetWorldPosition({position.x, position.y + shift, position.z});
 }
 
 void Guide_AccountBtn::Adapt() {
-  // TODO: Panel_GameSetting::GetScaleX_Horizontal — the pointer's width times the settings rows' horizontal scale.
+  if (!rect_switchRoot0) return;
+  rect_switchRoot0->SetSizeWithCurrentAnchors(engine::Axis::Horizontal,
+                                              rect_switchRoot0->Size().x * Panel_GameSetting::GetScaleX_Horizontal());
 }
 
 void Guide_AccountBtn::Bind(engine::Fields& fields) {

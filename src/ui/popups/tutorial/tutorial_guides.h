@@ -18,6 +18,7 @@ class TutorialGuide : public BasicGuidePanel {
  protected:
   void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
+  void OnAfterShow(const Game::UI::UIWindowContextData& showData) override;
   /// Puts the pointer on the target as the step begins.
   virtual void PlacePointer(engine::Node& target) = 0;
   virtual void Adapt() {}

@@ -6,7 +6,9 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "framework/text/text_format.h"
+#include "picture/textures/cache_extension.h"
 #include "ui/store/subscribe/sub_store_items.h"
 
 namespace Tessary::UI {
@@ -21,9 +23,24 @@ float Growth(engine::Label& label, float height) { return label.PreferredHeight(
 
 }  // namespace
 
+void LoadOfferPicture(engine::Ref<engine::RawImage> picture, engine::Ref<engine::Node> loading,
+                      const std::string& picId) {
+  CacheExtension::SetTexture(picture, {});
+  if (loading) loading->SetActive(true);
+  if (picId.empty()) return;
+  CacheExtension::LoadPicture(picture, picId, PicTextureType::NetImageIcon, PicAspectType::Normal,
+                              PicSourceType::Default, LoadPriority::Normal,
+                              [picture, loading](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
+                                if (!texture || !picture) return;
+                                CacheExtension::SetTexture(picture, texture);
+                                if (loading) loading->SetActive(false);
+                              });
+}
+
 void Discount_ProductPanelComp::Bind(engine::Fields& fields) {
   fields("content", content)("btn_close", btn_close)("btn_buy", btn_buy)("rect_picture", rect_picture)(
-      "lb_title", lb_title)("lb_desc", lb_desc)("lb_price", lb_price)("lb_time", lb_time);
+      "img_picture", img_picture)("obj_loading", obj_loading)("lb_title", lb_title)("lb_desc", lb_desc)(
+      "lb_price", lb_price)("lb_time", lb_time);
 }
 
 void Discount_ProductPanelComp::OnInit() {
@@ -38,13 +55,17 @@ void Discount_ProductPanelComp::ShowUI(const DiscountConfig* config) {
   lb_title->SetText(DataHelper::GetLocalizationText(config->titleKey));
   lb_desc->SetText(DataHelper::GetLocalizationText(config->descKey));
   lb_price->SetText(DataHelper::GetProductShowPrice(config->productId).value_or(""));
-  // TODO: CacheExtension::LoadPicture(windowPicId, NetImageIcon, normal priority) — the offer's picture over the gift
-  //       tile, cleared before the load and after the panel hides.
+  LoadOfferPicture(img_picture, obj_loading, config->windowPicId);
   const float titleGrowth = Growth(*lb_title, m_titleHeight);
   const float descGrowth = Growth(*lb_desc, m_descHeight);
   const glm::vec2 at = rect_picture->AnchoredPosition();
   rect_picture->SetAnchoredPosition({at.x, m_pictureY - titleGrowth});
   content->SetSizeWithCurrentAnchors(engine::Axis::Vertical, m_contentHeight + titleGrowth + descGrowth);
+}
+
+void Discount_ProductPanelComp::OnAfterHide() {
+  BaseUIComponent::OnAfterHide();
+  CacheExtension::SetTexture(img_picture, {});
 }
 
 void Discount_ProductPanelComp::SetTime(const std::string& text) { lb_time->SetText(text); }

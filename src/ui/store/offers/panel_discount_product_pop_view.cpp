@@ -16,6 +16,7 @@
 #include "engine/scene/node.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/offers/discount_panels.h"
 
 namespace Tessary::UI {
@@ -143,9 +144,9 @@ void Panel_DiscountProductPopView::OnClickButton(engine::Ref<engine::Node> butto
   } else if (button == subscribePanel->payButton()) {
     OnBtnClick(true);
   } else if (button == subscribePanel->privacyButton()) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy
+    Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy();
   } else if (button == subscribePanel->termsButton()) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_TermsService
+    Panel_PrivacyPolicyTipView::OpenUrl_TermsService();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_tween_helper.h"
+#include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/subscribe/sub_store_items.h"
 #include "ui/store/unlock/unlock_tip_rows.h"
 #include "ui/widgets/text/localization_agent.h"
@@ -66,9 +67,9 @@ void WeeklyPremiumTip::OnClickButton(engine::Ref<engine::Node> button) {
     };
     UIBridge::onRequestPurchaseProduct(args);
   } else if (button == privacyPolicyBtn) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy
+    Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy();
   } else if (button == termsOfUseBtn) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_TermsService
+    Panel_PrivacyPolicyTipView::OpenUrl_TermsService();
   }
 }
 

@@ -10,7 +10,9 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
 #include "ui/navigation/qv_tools.h"
+#include "ui/store/offers/discount_panels.h"
 
 namespace Tessary::UI {
 
@@ -18,7 +20,7 @@ ENGINE_COMPONENT(StoreDiscountItem);
 
 void StoreDiscountItem::Bind(engine::Fields& fields) {
   fields("lb_title", lb_title)("lb_desc", lb_desc)("lb_price", lb_price)("lb_time", lb_time)("btn_buy", btn_buy)(
-      "objects", objects);
+      "img_picture", img_picture)("obj_loading", obj_loading)("objects", objects);
 }
 
 void StoreDiscountItem::Init() { m_isCountdown = false; }
@@ -40,8 +42,7 @@ void StoreDiscountItem::SetData(const DiscountConfig* config, engine::Ref<StoreW
   lb_desc->SetAlignment(wide ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center,
                         engine::VerticalAlign::Top);
   lb_price->SetText(DataHelper::GetProductShowPrice(m_productId).value_or(""));
-  // TODO: CacheExtension::LoadPicture(shopPicId, NetImageIcon) — the offer's picture, with the loading marker shown
-  //       until it arrives; the block shows its gift tile meanwhile.
+  LoadOfferPicture(img_picture, obj_loading, config->shopPicId);
   m_endTime = config->endDate;
   m_isCountdown = true;
   m_sinceTick = kTickInterval;

@@ -9,6 +9,7 @@
 namespace engine {
 class Label;
 class Node;
+class RawImage;
 }  // namespace engine
 
 namespace Tessary {
@@ -19,7 +20,7 @@ namespace Tessary::UI {
 
 class StoreWindow;
 
-/// The store's block for the running discount offer: its title, text, price and the time left.
+/// The store's block for the running discount offer: its title, text, picture, price and the time left.
 class StoreDiscountItem final : public engine::Component {
  public:
   static constexpr float kTickInterval = 0.2f;
@@ -43,6 +44,8 @@ class StoreDiscountItem final : public engine::Component {
   engine::Ref<engine::Label> lb_price;
   engine::Ref<engine::Label> lb_time;
   engine::Ref<engine::Node> btn_buy;
+  engine::Ref<engine::RawImage> img_picture;
+  engine::Ref<engine::Node> obj_loading;
   std::vector<engine::Ref<engine::Node>> objects;
   engine::Ref<StoreWindow> m_window;
   std::string m_productId;

@@ -11,6 +11,7 @@
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/subscribe/sub_store_items.h"
 #include "ui/store/subscribe/subscribe_item.h"
 
@@ -137,9 +138,9 @@ void Panel_SubscribeStore::OnClickButton(engine::Ref<engine::Node> button) {
   } else if (button == item_FAQ->purchasedButton()) {
     if (auto sdk = SDK::SDKManager::Instance()) sdk->OpenStoreSub();
   } else if (button == item_superLink->link1()) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy
+    Panel_PrivacyPolicyTipView::OpenUrl_PrivacyPolicy();
   } else if (button == item_superLink->link2()) {
-    // TODO: Panel_PrivacyPolicyTipView::OpenUrl_TermsService
+    Panel_PrivacyPolicyTipView::OpenUrl_TermsService();
   } else {
     for (const auto& item : allSubscribeItemList) {
       if (item && button == item->button()) item->OnBtnClick();

@@ -64,10 +64,10 @@ void ClickLikeRoot::Init(const std::string& picName) {
 
 void ClickLikeRoot::OnClick() {
   if (m_isPraise) {
-    // TODO: DataHelper::UnAddLike — take the picture out of the player's liked pictures.
+    DataHelper::UnAddLike(m_picName);
     m_isPraise = false;
   } else {
-    // TODO: DataHelper::AddLike — add the picture to the player's liked pictures.
+    DataHelper::AddLike(m_picName);
     m_isPraise = true;
   }
   PlayTweener();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
 #include "net/records/temp_config_records.h"
 #include "ui/home/banner/banner_base_item.h"
 #include "ui/home/banner/gallery_window_banners_sr.h"
@@ -79,6 +80,28 @@ TEST_F(TopBannerTest, AShownBannerReturnsToItsServerPlaceAndBecomesTheChosenOne)
   EXPECT_EQ(Ring().size(), 4u) << "a banner in the ring is not shown twice";
   EXPECT_EQ(carousel->GetInnerBanenrWithGotoType(TopBanner::GotoType::page_purchase, {}), Built("11"));
   EXPECT_FALSE(carousel->GetInnerBanenrWithGotoType(TopBanner::GotoType::page_flip, {}));
+}
+
+TEST_F(TopBannerTest, ABannerPictureCoversItsBannerInItsOwnProportions) {
+  engine::Ref<BannerItem_Show> banner = Make<BannerItem_Show>(R"(
+<BannerItem_Show name="banner" size="900 420" bg="#bg" loadingObj="#loading" toppanel="#top">
+  <RawImage id="bg" anchor="stretch"/><Node id="loading"/><Node id="top" active="false"/>
+</BannerItem_Show>)");
+  ASSERT_TRUE(banner);
+  engine::Ref<engine::Node> bg = banner->GetNode().FindChild("bg");
+  ASSERT_TRUE(bg);
+  const struct {
+    int width, height;
+    glm::vec2 shown;
+  } pictures[] = {{1000, 440, {954.5455f, 420}}, {900, 600, {900, 600}}, {450, 210, {900, 420}}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.width);
+    banner->OnFinishLoadPic(engine::Texture::Create(picture.width, picture.height));
+    const glm::vec2 size = bg->Size();
+    EXPECT_NEAR(size.x, picture.shown.x, 0.01f);
+    EXPECT_NEAR(size.y, picture.shown.y, 0.01f);
+    EXPECT_FLOAT_EQ(bg->AnchoredPosition().x, 0) << "centred";
+  }
 }
 
 }  // namespace

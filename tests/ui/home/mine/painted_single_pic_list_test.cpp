@@ -11,6 +11,7 @@
 #include "common/events/payloads/paint_args.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
+#include "engine/io/resources.h"
 #include "net/api/load_type.h"
 #include "net/api/net_load_response_type.h"
 #include "net/daily/net_daily_data_proxy.h"
@@ -78,6 +79,31 @@ TEST_F(MyWorksPagesTest, StartedFinishedAndLikedPicturesEachHaveTheirPage) {
   EXPECT_EQ(Names(PaintedSinglePicList::GetPaintedTypeData(Type::notFinish)), (std::vector<std::string>{Name(2)}))
       << "a blocked picture leaves my works";
   EXPECT_EQ(Names(PaintedSinglePicList::GetFavoriteTypeData()), (std::vector<std::string>{Name(3)}));
+}
+
+TEST_F(MyWorksPagesTest, EachPageShowsItsPicturesInItsCells) {
+  Painted(2, false);
+  Painted(3, true);
+  player->AddLikePic(Name(6));
+  engine::Resources::Install();
+  auto node = engine::Resources::Instantiate("ui/prefabs/home/mine/painted_single_pic_list", canvas);
+  ASSERT_TRUE(node) << node.error().message;
+  engine::Ref<PaintedSinglePicList> page = (*node)->GetComponent<PaintedSinglePicList>();
+  ASSERT_TRUE(page);
+  page->Init();
+  const struct {
+    PaintTagType type;
+    int shown;
+    int notShown;
+  } pages[] = {{PaintTagType::notFinish, 2, 3}, {PaintTagType::finished, 3, 2}, {PaintTagType::favorite, 6, 2}};
+  for (const auto& expected : pages) {
+    SCOPED_TRACE(static_cast<int>(expected.type));
+    page->RefreshData(0, expected.type);
+    Step();
+    EXPECT_TRUE(page->FindSinglePictureItem(Name(expected.shown)));
+    EXPECT_FALSE(page->FindSinglePictureItem(Name(expected.notShown)));
+  }
+  engine::Resources::UnloadAll();
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST_F(JigsawTest, NextWalksOnFromTheOpenPieceAndWrapsRound) {
   Click(Find(*page->Items()[0], "piece_btn"));
   Click(Find(*page->Items()[1], "piece_btn"));
   EXPECT_EQ(opened, (std::vector<std::string>{"set_1", "set_1"}));
+  // The pieces carry the gallery's paint tags: a tick on the finished ones while the set is open.
+  EXPECT_TRUE(Find(*page->Items()[0], "finish")->ActiveInHierarchy());
+  EXPECT_FALSE(Find(*page->Items()[1], "finish")->ActiveInHierarchy());
 }
 
 TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
@@ -88,6 +91,7 @@ TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
   EXPECT_FALSE(Shown(*page, "nextBtn"));
   EXPECT_FALSE(Shown(*page, "tipTxt"));
   EXPECT_FALSE(Shown(*page, "deleteBtn"));  // Opened from the finish screen.
+  EXPECT_FALSE(Find(*page->Items()[0], "finish")->ActiveInHierarchy()) << "a whole set shows no paint tags";
   // Two columns: the first piece rounds its left corners, the second its right ones.
   const glm::vec4 first = page->Items()[0]->Image()->CornerRadii();
   const glm::vec4 second = page->Items()[1]->Image()->CornerRadii();

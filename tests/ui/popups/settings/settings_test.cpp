@@ -25,6 +25,7 @@
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
 #include "ui/popups/settings/panel_game_setting.h"
+#include "ui/popups/tips/tip_windows.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
 
@@ -99,11 +100,18 @@ TEST_F(SettingsTest, EachSwitchStoresItsValueTellsTheScreensAndShowsItAgainNextT
   }
 }
 
-TEST_F(SettingsTest, TheNotificationRowStoresNothingAndFallsBackToOff) {
+TEST_F(SettingsTest, TheNotificationRowOpensItsPromptAndFallsBackToOffWhenThePromptCloses) {
   engine::Ref<Panel_GameSetting> page = Open();
   engine::Ref<PaintSettingItem> row = Find(*page, "item_notifactionSwitch")->GetComponent<PaintSettingItem>();
   Click(row->ButtonNode());
-  EXPECT_FALSE(row->Status());
+  StepSeconds(1);
+  engine::Ref<Panel_NotificationSettingTip> prompt = Manager().GetWindow<Panel_NotificationSettingTip>();
+  ASSERT_TRUE(prompt && prompt->IsShown());
+  EXPECT_EQ(prompt->source(), Panel_NotificationSettingTip::Source::settings);
+  EXPECT_TRUE(row->Status()) << "on while the prompt asks";
+  prompt->Hide();
+  StepSeconds(1);
+  EXPECT_FALSE(row->Status()) << "the row stores nothing";
 }
 
 TEST_F(SettingsTest, OnlyAQuickSwipeToTheLeftClosesThePage) {
@@ -154,7 +162,8 @@ TEST_F(SettingsTest, TheDeleteAccountRowNeedsIosAndASignedInPlayer) {
 
 TEST_F(SettingsTest, TheAccountBlockInvitesToSignInAndFollowsTheManualSync) {
   engine::Ref<Panel_GameSetting> page = Open();
-  engine::Ref<AccountInfoComponent> block = Find(*page, "accountInfoComponent")->GetComponent<AccountInfoComponent>();
+  // The block carries the name that the account guide looks for.
+  engine::Ref<AccountInfoComponent> block = Find(*page, "SwitchRoot0")->GetComponent<AccountInfoComponent>();
   ASSERT_TRUE(block);
   EXPECT_TRUE(Find(*page, "noLoginPanel")->ActiveSelf());
   EXPECT_FALSE(Find(*page, "LoginedPanel")->ActiveSelf());

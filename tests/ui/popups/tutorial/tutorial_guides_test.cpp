@@ -3,10 +3,14 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
+#include "data/guide/guide_data_proxy.h"
+#include "data/manager/data_manager.h"
 #include "engine/core/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_image.h"
+#include "ui/popups/account/panel_account_login_choice.h"
 #include "ui/popups/popup_fixture.h"
+#include "ui/popups/settings/panel_game_setting.h"
 #include "ui/popups/tutorial/tutorial_guides.h"
 
 namespace Tessary::UI {
@@ -60,6 +64,41 @@ TEST_F(TutorialGuidesTest, ATapOnTheEventsTabSwitchesToIt) {
   StepSeconds(1);
   EXPECT_EQ(hearer->pages, std::vector<GameMainPanelType>{GameMainPanelType::Feature});
   EXPECT_FALSE(Manager().IsWindowShown<Guide_ClickEventMenuItem>());
+}
+
+TEST_F(TutorialGuidesTest, ATapOnTheAccountRowOpensTheSignInChoice) {
+  PlaceTarget(Guide_AccountBtn::kTarget);
+  ASSERT_TRUE(Manager().ShowWindow<Guide_AccountBtn>());
+  StepSeconds(1);
+  EXPECT_TRUE(DataHelper::CheckGuideStep(Guide_AccountBtn::kRecordKey));
+  Tap(kCentre);
+  StepSeconds(1);
+  EXPECT_FALSE(Manager().IsWindowShown<Guide_AccountBtn>());
+  EXPECT_TRUE(Manager().IsWindowShown<Panel_AccountLoginChoice>());
+  Manager().HideWindow<Panel_AccountLoginChoice>(false);
+}
+
+TEST_F(TutorialGuidesTest, TheFirstSettingsPageSignedOutPointsTheGuideAtTheAccountBlock) {
+  // A fresh guide record: no step taken yet.
+  FD::DataManager::Instance()->guideProxy()->Load();
+  Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal);
+  StepSeconds(2);
+  engine::Ref<Guide_AccountBtn> guide = Manager().GetWindow<Guide_AccountBtn>();
+  ASSERT_TRUE(guide && guide->IsShown());
+  engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
+  ASSERT_TRUE(page);
+  const auto middle = [](const engine::Node& node) {
+    const auto corners = node.WorldCorners();
+    return (corners[0].y + corners[1].y) / 2;
+  };
+  EXPECT_NEAR(middle(*Find(*guide, "rect_switchRoot0")), middle(*Find(*page, Guide_AccountBtn::kTarget)), 0.5f);
+  guide->Hide(false);
+  page->Hide(false);
+  StepSeconds(1);
+  Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal);
+  StepSeconds(2);
+  EXPECT_FALSE(Manager().IsWindowShown<Guide_AccountBtn>()) << "once only";
+  Manager().HideWindow<Panel_GameSetting>(false);
 }
 
 TEST_F(TutorialGuidesTest, ATapBesideTheTargetEndsTheGuideWithoutItsAction) {

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "data/caches/data_cache_manager.h"
+#include "data/caches/texture_cache.h"
+#include "data/data_fixture.h"
+#include "data/paths/path_define.h"
+#include "engine/io/image.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/node.h"
+#include "engine/ui/raw_image.h"
+#include "picture/textures/cache_extension.h"
+#include "ui/home/cells/picture_items.h"
+
+namespace Tessary::UI {
+namespace {
+
+constexpr const char* kCell = R"(<GalleryNormalPictureItem name="cell" btn="#btn" rawImage="#thumbnail"
+    loadingObj="#placeholder" topPanel="#overlay">
+  <EmptyImage id="btn" class="ScaleButton"/>
+  <RawImage id="thumbnail"/>
+  <Node id="placeholder"/>
+  <Node id="overlay"/>
+</GalleryNormalPictureItem>)";
+
+class PictureCellTest : public testing::DataTest {
+ protected:
+  static void WriteThumbnail(const std::string& name) {
+    engine::Image pixels;
+    pixels.width = 4;
+    pixels.height = 4;
+    pixels.pixels.assign(4 * 4 * 4, 200);
+    auto png = engine::EncodePng(pixels);
+    ASSERT_TRUE(png);
+    const std::string path = PathDefine::GetPicTexturePath(name, PicTextureType::Paint_Low, PicAspectType::Normal);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png->data()), png->size());
+  }
+  static int Holders(const std::string& name) {
+    auto entry =
+        FD::DataCacheManager::Instance()->GetTextureCache(name, PicTextureType::Paint_Low, PicAspectType::Normal);
+    return entry ? entry->referenceCount() : -1;
+  }
+  /// File loads decode off the main thread: frames run, with a moment between them, until `done` holds.
+  template <typename Done>
+  static bool Until(Done done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      Frames();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+};
+
+TEST_F(PictureCellTest, ARecycledCellGivesItsThumbnailBackToTheCache) {
+  WriteThumbnail("fox");
+  auto layout = engine::Layout::Parse(kCell, "cell.xml");
+  ASSERT_TRUE(layout) << layout.message();
+  auto node = (*layout)->Instantiate(engine::Node::Create("list"));
+  ASSERT_TRUE(node) << node.message();
+  engine::Ref<GalleryNormalPictureItem> cell = (*node)->GetComponent<GalleryNormalPictureItem>();
+  ASSERT_TRUE(cell);
+  engine::Ref<engine::RawImage> thumbnail = cell->pic();
+  ASSERT_TRUE(thumbnail);
+
+  bool arrived = false;
+  CacheExtension::LoadPicture(thumbnail, "fox", PicTextureType::Paint_Low, PicAspectType::Normal,
+                              PicSourceType::Default, Tessary::LoadPriority::High,
+                              [&](engine::Ref<engine::Texture>, PictureLoadContextInfo) { arrived = true; });
+  ASSERT_TRUE(Until([&] { return arrived; }));
+  ASSERT_EQ(Holders("fox"), 1) << "the shown thumbnail is held";
+
+  cell->RecycleItem();
+  EXPECT_FALSE(thumbnail->HasTexture());
+  EXPECT_EQ(Holders("fox"), 0) << "a cell out of view lets the cache release what it showed";
+}
+
+}  // namespace
+}  // namespace Tessary::UI
