@@ -65,6 +65,8 @@ class UserPropDataProxy final : public DataProxy {
   /// Nothing sets the daily hint reward here.
   void TrySpawnDailyReward(DailyRewardProduceReason) {}
   bool IsCanGatherDailyHintReward() const { return m_isCanGatherHintReward; }
+  /// Lets a test hold a waiting daily reward, which nothing in the game raises.
+  void SetDailyHintRewardWaitingForTest() { m_isCanGatherHintReward = true; }
   bool GatherDailyHintReward();
   void MarkFreePicCountSolid() { m_isCanModifyFreePicCount = false; }
 

@@ -1,6 +1,7 @@
 #include "ui/store/subscribe/sub_store_items.h"
 
 #include "data/facade/data_helper.h"
+#include "engine/core/color.h"
 #include "engine/core/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -23,6 +24,7 @@ void SetBlockHeight(engine::Node& node, float height) {
 
 }  // namespace
 
+ENGINE_COMPONENT(SubStorePressListener);
 ENGINE_COMPONENT(SubStoreItem_FAQ);
 ENGINE_COMPONENT(SubStoreItem_Protocol);
 ENGINE_COMPONENT(SubStoreItem_SuperLink);
@@ -32,11 +34,36 @@ std::string_view SubscriptionTermsKey() {
                                                                              : "Subscription des Google";
 }
 
+void SubStorePressListener::OnPointerDown(engine::PointerEventData&) {
+  if (onPress) onPress(true);
+}
+
+void SubStorePressListener::OnPointerUp(engine::PointerEventData&) {
+  if (onPress) onPress(false);
+}
+
+engine::Ref<SubStorePressListener> SubStoreItem::ListenToPress(const engine::Ref<engine::Node>& button,
+                                                               std::vector<engine::Ref<engine::Graphic>>& graphics) {
+  graphics.clear();
+  for (const auto& label : button->GetComponentsInChildren<engine::Label>(true)) graphics.emplace_back(label.Get());
+  engine::Ref<SubStorePressListener> listener = button->GetComponent<SubStorePressListener>();
+  if (!listener) listener = button->AddComponent<SubStorePressListener>();
+  listener->onPress.Set(this, [&graphics](bool pressed) {
+    const engine::Color tint = *engine::ParseHtmlColor(pressed ? kPressedColor : kReleasedColor);
+    for (const auto& graphic : graphics) {
+      if (graphic) graphic->SetColor(tint);
+    }
+  });
+  return listener;
+}
+
 void SubStoreItem_FAQ::Bind(engine::Fields& fields) { fields("btn_purchased", btn_purchased)("btn_FAQ", btn_FAQ); }
 
 void SubStoreItem_FAQ::OnInit() {
   btn_purchased->SetActive(engine::Device::Platform() == engine::RuntimePlatform::Android);
   btn_FAQ->SetActive(false);
+  m_purchasedEventListener = ListenToPress(btn_purchased, m_purchasedGraphics);
+  m_FAQEventListener = ListenToPress(btn_FAQ, m_FAQGraphics);
 }
 
 void SubStoreItem_Protocol::Bind(engine::Fields& fields) { fields("lb_protocol", lb_protocol); }
@@ -49,7 +76,11 @@ void SubStoreItem_SuperLink::Bind(engine::Fields& fields) {
   fields("btn1", btn1)("btn2", btn2)("lb_superLink1", lb_superLink1)("lb_superLink2", lb_superLink2);
 }
 
-void SubStoreItem_SuperLink::OnInit() { m_originHeight = GetNode().Size().y; }
+void SubStoreItem_SuperLink::OnInit() {
+  m_link1EventListener = ListenToPress(btn1, m_link1Graphics);
+  m_link2EventListener = ListenToPress(btn2, m_link2Graphics);
+  m_originHeight = GetNode().Size().y;
+}
 
 void SubStoreItem_SuperLink::Layout(float canvasWidth) {
   const float width1 = lb_superLink1->PreferredWidth();
