@@ -22,6 +22,7 @@ class NetFeatureDataProxy;
 class NetIapConfigDataProxy;
 class NetPictureDataProxy;
 class NetSpecialConfigDataProxy;
+class TidyActivityDataProxy;
 }  // namespace FD
 
 /// Owns, for the app's life, every store of content that comes from the servers. At start-up each store reads the
@@ -54,6 +55,7 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   FD::NetSpecialConfigDataProxy* netSpecialConfigDataProxy() const { return m_netSpecialConfigDataProxy.get(); }
   FD::NetAvatarFrameDataProxy* netAvatarFrameDataProxy() const { return m_netAvatarFrameDataProxy.get(); }
   FD::FlipCardActivityProxy* flipCardActivityProxy() const { return m_flipCardActivityProxy.get(); }
+  FD::TidyActivityDataProxy* tidyActivityDataProxy() const { return m_tidyActivityDataProxy.get(); }
 
  private:
   void OnInit() override;
@@ -75,8 +77,9 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   std::unique_ptr<FD::NetSpecialConfigDataProxy> m_netSpecialConfigDataProxy;
   std::unique_ptr<FD::NetAvatarFrameDataProxy> m_netAvatarFrameDataProxy;
   std::unique_ptr<FD::FlipCardActivityProxy> m_flipCardActivityProxy;
-  // TODO: TidyActivityDataProxy and EasterActivityDataProxy join the stores here, in the init, load and save orders'
-  // places, once the activities' code exists.
+  std::unique_ptr<FD::TidyActivityDataProxy> m_tidyActivityDataProxy;
+  // TODO: EasterActivityDataProxy joins the stores here, in the init, load and save orders' places, once the
+  // activity's code exists.
   bool m_IsDone = false;
   bool m_isLoading = false;
 };
