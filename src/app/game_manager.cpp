@@ -60,6 +60,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/sdk_records.h"
 #include "progress/sync/player_data_sync_merge.h"
+#include "ui/minigames/storage_play_window.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
@@ -112,6 +113,7 @@ void GameManager::OnInit() {
 
 void GameManager::CreateManagers() {
   Prompts::Install(std::make_unique<AppPrompts>());
+  UI::Storage_PlayWindow::InstallHooks();
   StartExceptionCapture();
   NotificationCenter::Init();
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);

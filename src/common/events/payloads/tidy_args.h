@@ -5,9 +5,6 @@ namespace Tessary {
 /// The tidy-up activity's own props: the hints spent inside the puzzles and the keys that open levels.
 enum class TidyPorpType : int { tidyHint = 0, tidyKey = 1 };
 
-/// How a tidy-up level's puzzle was left.
-enum class ExitReason : int { clickBack = 0, finish = 1 };
-
 struct TidyActivityInfoChangedArgs {};
 
 struct TidyActivityPropChangedArgs {
@@ -19,6 +16,8 @@ struct TidyActivityPropChangedArgs {
 struct TidyActivityTaskChangedArgs {};
 
 struct TidyActivityGameViewExitArgs {
+  /// How the level's puzzle was left.
+  enum class ExitReason : int { clickBack = 0, finish = 1 };
   ExitReason exitReason = ExitReason::clickBack;
   int levelId = 0;
 };

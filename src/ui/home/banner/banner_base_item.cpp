@@ -1,6 +1,7 @@
 #include "ui/home/banner/banner_base_item.h"
 #include "ui/popups/promotion/divert_hazelwick.h"
 
+#include "activities/tidy/tidy_activity_statistics_ctrl.h"
 #include "commerce/analytics/send_point_repeat_check.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
@@ -15,6 +16,7 @@
 #include "net/api/config_parser_util.h"
 #include "picture/textures/cache_extension.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
@@ -216,7 +218,7 @@ void BannerItem_Picture::OnBtnClickHandle() {
 
 void BannerItem_TidyAvtivity::OnBtnClickHandle() {
   BannerBaseItem::OnBtnClickHandle();
-  // TODO: TidyUILogicCtrl::OpenTidyActivityFromEntrance
+  TidyUILogicCtrl::Instance()->OpenTidyActivityFromEntrance(EntranceType::banner);
 }
 
 void BannerItem_TidyAvtivity::RefreshLoadedPicture() {
@@ -226,7 +228,7 @@ void BannerItem_TidyAvtivity::RefreshLoadedPicture() {
 
 void BannerItem_TidyAvtivity::CheckSendShowEvent() {
   if (!GetNode().ActiveInHierarchy()) return;
-  // TODO: TidyActivityStatisticsCtrl::CheckToSendTidyBannerShow
+  TidyActivityStatisticsCtrl::Instance()->CheckToSendTidyBannerShow();
 }
 
 void BannerItem_DivertHazelwick::OnBtnClickHandle() {

@@ -21,6 +21,7 @@ namespace Tessary::UI {
 class CanLockPageView;
 class IScrollViewItemHandler;
 class FlipEntranceComp;
+class TidyEnterBtnComp;
 class MyNavigationBar;
 class NormalListPictureItem;
 
@@ -97,6 +98,7 @@ class NewGalleryWindow final : public engine::Component, public IGameMainPanel, 
   /// The banner carousel's slot; its height is the banner's.
   engine::Ref<engine::Node> topBanner;
   engine::Ref<FlipEntranceComp> flipEntranceComp;
+  engine::Ref<TidyEnterBtnComp> tidyEnterBtnComp;
   engine::Ref<engine::Button> settingBtn;
   engine::Ref<engine::Button> btn_store;
   engine::Ref<engine::Node> obj_store;
