@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "activities/tidy/tidy_activity_data.h"
+#include "activities/tidy/tidy_activity_pic_config_loader.h"
+#include "common/events/game_response_common.h"
+#include "common/events/payloads/common_args.h"
+#include "common/events/payloads/tidy_args.h"
+#include "common/global/global_data.h"
+#include "data/facade/data_helper.h"
+#include "desktop/drive/driver.h"
+#include "desktop/drive/script.h"
+#include "desktop/host.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+#include "framework/windows/ui_manager.h"
+#include "minigames/frame/storage_game_engine_game_ctrl.h"
+#include "minigames/frame/storage_sub_game_ctrl.h"
+#include "minigames/frame/total_game_ctrl.h"
+#include "net/manager/net_data_helper.h"
+#include "ui/activities/tidy/panel_tidy_activity_list_view.h"
+#include "ui/activities/tidy/tidy_tip_views.h"
+#include "ui/home/shell/game_main_window.h"
+
+namespace desktop {
+namespace {
+
+using Tessary::LevelStatus;
+using Tessary::NetDataHelper;
+using Tessary::TidyActivityInfo;
+
+/// Back to the gallery and in again through the entrance, which scrolls the map to the room to play next.
+constexpr const char* kReopenMap =
+    "back\nwait 1\ndismiss\nwait 1\ntap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait "
+    "2.5\ndismiss\nwait 1\n";
+
+/// The end of a solved puzzle, as its last right move starts it; the puzzles' own tests win them by real drags.
+struct SolvedPuzzle : Tessary::StorageSubGameCtrl {
+  using StorageSubGameCtrl::RunWinSequence;
+};
+
+/// The whole game on a fresh data folder with its local server, installed the day before, so that the server's
+/// variant creates the kitty apartment on the second day; played by taps from the gallery's entrance to the
+/// avatar frame.
+class TidyJourneyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-tidy-journey-" + std::to_string(::getpid()) + "-" +
+                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+    options_.date = "2026-03-04 10:00";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+  static engine::Status Play(drive::Driver& driver, const std::string& text) {
+    std::istringstream in(text);
+    auto script = drive::ParseScript(in, "journey");
+    if (!script) return script.error();
+    for (const drive::Line& line : *script) {
+      if (engine::Status status = driver.Execute(line.command); !status) {
+        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
+      }
+    }
+    return {};
+  }
+  static bool StepUntil(Host& host, const std::function<bool()>& done, int seconds = 90) {
+    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      if (!host.Step()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  static std::string Shot(const char* name) {
+    const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
+    return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
+  }
+  /// Opens the room's puzzle from the map, solves it and comes back to the map, through the room's painting the
+  /// first time.
+  void PlayRoom(Host& host, drive::Driver& driver, int level, bool shots) {
+    const std::string room = "room_" + std::to_string(level);
+    engine::Status played = Play(driver, "tap " + room + "_btn\nwait-window Storage_PlayWindow 30\nwait 1\n" +
+                                             (shots ? Shot(("tidy_puzzle_" + std::to_string(level)).c_str()) : ""));
+    ASSERT_TRUE(played) << played.message();
+    SolvedPuzzle::RunWinSequence();
+    played = Play(driver, "wait 1.5\n" + (shots ? Shot("tidy_win") : std::string()));
+    ASSERT_TRUE(played) << played.message();
+    ASSERT_TRUE(StepUntil(
+        host, [level] { return LevelInfoView{level}.Status() == LevelStatus::finish; }, 10))
+        << "the burst ends the puzzle and finishes room " << level;
+    // A room finished the first time goes on to its picture; leaving it comes back to the map.
+    played = Play(driver, "wait 4\n" + (shots ? Shot("tidy_room_picture") : std::string()));
+    ASSERT_TRUE(played) << played.message();
+    ReturnToMap(host, driver);
+  }
+  struct LevelInfoView {
+    int id;
+    LevelStatus Status() const {
+      const Tessary::LevelInfo* level = NetDataHelper::GetTidyActivityLevelInfo(id);
+      return level ? level->status : LevelStatus::locked;
+    }
+  };
+  static void ReturnToMap(Host& host, drive::Driver& driver) {
+    auto map_shown = [] {
+      return Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyActivityListView>();
+    };
+    for (int tries = 0; tries < 6 && !map_shown(); ++tries) {
+      ASSERT_TRUE(Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) +
+                                   "dismiss\nwait 1\nback\nwait 2\n"));
+    }
+    ASSERT_TRUE(StepUntil(host, map_shown, 10)) << "the map is back";
+  }
+
+  /// The player's second day, as the day bookkeeping counts it, and the server's configuration refreshed: the
+  /// activity is created then.
+  static void SecondDay() {
+    Tessary::GlobalData::retentionDayCount.Set(2);
+    Tessary::GameResponse::Common::onRefreshNetGlobalConfig.Raise(
+        std::make_shared<Tessary::RefreshNetGlobalConfigArgs>());
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+};
+
+/// Runs until the activity can be entered: its package and its six pictures are there.
+TidyActivityInfo* WaitForActivity(Host& host) {
+  TidyActivityInfo* info = nullptr;
+  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (!(info = NetDataHelper::GetTidyActivityInfo(true, true)) && std::chrono::steady_clock::now() < giveUp) {
+    if (!host.Step()) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return info;
+}
+
+TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFrame) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  // The gallery's first lists come in, with the rooms' pictures among them.
+  ASSERT_TRUE(StepUntil(
+      host,
+      [] {
+        const std::vector<std::string>* gallery = NetDataHelper::GetNetPictureList(0);
+        return gallery && !gallery->empty();
+      },
+      60));
+  ASSERT_EQ(NetDataHelper::GetTidyActivityInfo(false, false), nullptr) << "nothing on the day of installation";
+  SecondDay();
+  TidyActivityInfo* info = WaitForActivity(host);
+  {
+    TidyActivityInfo* any = NetDataHelper::GetTidyActivityInfo(false, false);
+    ASSERT_NE(info, nullptr) << "the second day creates the activity, and its package and pictures arrive: "
+                             << (any != nullptr) << " " << (any && any->assetExist()) << " "
+                             << (any && any->picConfigExist()) << " day " << Tessary::DataHelper::GetTime().Day()
+                             << " ret " << Tessary::GlobalData::retentionDayCount.Get() << " missing "
+                             << (any ? any->GetNotExistConfigPics().size() : 99) << " loading "
+                             << Tessary::TidyActivityPicConfigLoader::Instance()->IsLoading() << " queued "
+                             << Tessary::TidyActivityPicConfigLoader::Instance()->QueuedCount();
+  }
+  EXPECT_EQ(info->abType, Tessary::TidyActivityAbType::unlockByKeys) << "the local server's variant is C";
+
+  drive::Driver driver(host, std::cout);
+  engine::Status played = Play(driver, "wait 3\ndismiss\nwait 1\ndismiss\nwait 1\n" + Shot("tidy_gallery") +
+                                           "tap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait 2\n" +
+                                           Shot("tidy_map_keys"));
+  ASSERT_TRUE(played) << played.message();
+
+  // The day's open-app task pays the first key; the tasks window opens from the key counter.
+  played =
+      Play(driver, "tap keyPropComp/key_btn\nwait-window Panel_TidyActivityTaskView\nwait 1\n" + Shot("tidy_tasks") +
+                       "tap btn_login\nwait 2\n" + Shot("tidy_tasks_claimed") + "back\nwait 1\n");
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_EQ(info->keyCount, 1);
+  EXPECT_EQ(info->tidyTaskData.openApp, Tessary::TaskStatus::Claimed);
+  // The keys of the days to come, as their tasks would pay them.
+  ASSERT_TRUE(NetDataHelper::AddTidyPropCount(Tessary::TidyPorpType::tidyKey, 24));
+
+  for (int level = 0; level < 6; ++level) {
+    const std::string room = "room_" + std::to_string(level);
+    if (level > 0) {
+      // The rooms lie one above the other; the next one up is brought into view.
+      played = Play(driver, std::string(level > 1 ? kReopenMap : "") + Shot(("tidy_before_" + room).c_str()) + "tap " +
+                                room + "_btn\nwait 1\n" + (level == 1 ? Shot("tidy_unlocked") : ""));
+      ASSERT_TRUE(played) << played.message();
+      ASSERT_EQ(LevelInfoView{level}.Status(), LevelStatus::unlock) << "five keys opened room " << level;
+    }
+    PlayRoom(host, driver, level, level == 0);
+  }
+  EXPECT_EQ(info->keyCount, 0);
+  EXPECT_TRUE(info->allFinish);
+  played = Play(driver, "wait 2\n" + Shot("tidy_map_finished"));
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_TRUE(NetDataHelper::GetAvatarIsUnlock("frame_tidy")) << "the activity's frame is unlocked";
+  EXPECT_TRUE(driver.Run({})) << "no exception on the way";
+}
+
+TEST_F(TidyJourneyTest, DayVariantOpensTheFirstRoomAndTheRestDayByDayToTheAvatarFrame) {
+  options_.server_config["test_interior_activity"] = "B";
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  // The gallery's first lists come in, with the rooms' pictures among them.
+  ASSERT_TRUE(StepUntil(
+      host,
+      [] {
+        const std::vector<std::string>* gallery = NetDataHelper::GetNetPictureList(0);
+        return gallery && !gallery->empty();
+      },
+      60));
+  ASSERT_EQ(NetDataHelper::GetTidyActivityInfo(false, false), nullptr) << "nothing on the day of installation";
+  SecondDay();
+  TidyActivityInfo* info = WaitForActivity(host);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->abType, Tessary::TidyActivityAbType::unlockByDay);
+  drive::Driver driver(host, std::cout);
+  engine::Status played = Play(driver,
+                               "wait 3\ndismiss\nwait 1\ndismiss\nwait 1\n"
+                               "tap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait 2\n" +
+                                   Shot("tidy_map_days"));
+  ASSERT_TRUE(played) << played.message();
+  // A locked room tells when it opens.
+  played = Play(driver, "tap room_1_btn\nwait 0.5\n" + Shot("tidy_day_toast") + "wait 3\n");
+  ASSERT_TRUE(played) << played.message();
+  EXPECT_EQ(LevelInfoView{1}.Status(), LevelStatus::locked);
+
+  for (int level = 0; level < 6; ++level) {
+    if (level > 0) {
+      // The next day opens the next room; leaving and opening the map shows it.
+      engine::DeviceClock::StartAt(std::chrono::sys_days{std::chrono::year{2026} / 3 / (5 + level)} +
+                                   std::chrono::hours{9});
+      ASSERT_TRUE(StepUntil(
+          host, [level] { return LevelInfoView{level}.Status() == LevelStatus::unlock; }, 30))
+          << "day " << level + 1 << " opens room " << level;
+    }
+    if (level > 1) {
+      played = Play(driver, kReopenMap);
+      ASSERT_TRUE(played) << played.message();
+    }
+    PlayRoom(host, driver, level, false);
+  }
+  EXPECT_TRUE(info->allFinish);
+  EXPECT_TRUE(NetDataHelper::GetAvatarIsUnlock("frame_tidy"));
+  EXPECT_TRUE(driver.Run({})) << "no exception on the way";
+}
+
+}  // namespace
+}  // namespace desktop
