@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,23 +12,26 @@
 #include <thread>
 
 #include "activities/tidy/tidy_activity_data.h"
-#include "activities/tidy/tidy_activity_pic_config_loader.h"
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/tidy_args.h"
 #include "common/global/global_data.h"
+#include "common/time/time_center.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
 #include "desktop/host.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "framework/widgets/my_scroll_rect.h"
 #include "framework/windows/ui_manager.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
+#include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/activities/tidy/tidy_tip_views.h"
 #include "ui/home/shell/game_main_window.h"
 
@@ -42,6 +46,12 @@ using Tessary::TidyActivityInfo;
 constexpr const char* kReopenMap =
     "back\nwait 1\ndismiss\nwait 1\ntap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait "
     "2.5\ndismiss\nwait 1\n";
+
+/// The part of the map's scroll range between two rooms.
+constexpr float kRoomScrollStep = 0.178f;
+
+/// Days that the app clock is ahead of the real time that has passed.
+std::atomic<int> gPassedDays{0};
 
 /// The end of a solved puzzle, as its last right move starts it; the puzzles' own tests win them by real drags.
 struct SolvedPuzzle : Tessary::StorageSubGameCtrl {
@@ -59,8 +69,14 @@ class TidyJourneyTest : public testing::Test {
     std::filesystem::remove_all(folder_);
     options_.data_dir = folder_ / "data";
     options_.date = "2026-03-04 10:00";
+    gPassedDays = 0;
+    Game::TimeCenter::SetMonotonicClock([] {
+      const auto real = std::chrono::steady_clock::now().time_since_epoch();
+      return std::chrono::duration_cast<std::chrono::milliseconds>(real + std::chrono::hours{24} * gPassedDays.load());
+    });
   }
   void TearDown() override {
+    Game::TimeCenter::SetMonotonicClock(nullptr);
     engine::Settings::Clear();
     std::filesystem::remove_all(folder_);
   }
@@ -92,8 +108,9 @@ class TidyJourneyTest : public testing::Test {
   /// first time.
   void PlayRoom(Host& host, drive::Driver& driver, int level, bool shots) {
     const std::string room = "room_" + std::to_string(level);
-    engine::Status played = Play(driver, "tap " + room + "_btn\nwait-window Storage_PlayWindow 30\nwait 1\n" +
-                                             (shots ? Shot(("tidy_puzzle_" + std::to_string(level)).c_str()) : ""));
+    engine::Status played =
+        Play(driver, "dismiss\nwait 1\ntap " + room + "_btn\nwait-window Storage_PlayWindow 30\nwait 1\n" +
+                         (shots ? Shot(("tidy_puzzle_" + std::to_string(level)).c_str()) : ""));
     ASSERT_TRUE(played) << played.message();
     SolvedPuzzle::RunWinSequence();
     played = Play(driver, "wait 1.5\n" + (shots ? Shot("tidy_win") : std::string()));
@@ -113,11 +130,25 @@ class TidyJourneyTest : public testing::Test {
       return level ? level->status : LevelStatus::locked;
     }
   };
+  /// Scrolls the map so that the room is on screen, as a player's slow drag does.
+  static void ScrollMapTo(int level) {
+    auto map = Game::UI::UIManager::Instance()->GetWindow<Tessary::UI::Panel_TidyActivityListView>();
+    ASSERT_TRUE(map);
+    engine::Ref<engine::Node> view = map->GetNode().FindDescendant("scrollView");
+    auto scroll = view ? view->GetComponent<CFrameWork::MyScrollRect>() : engine::Ref<CFrameWork::MyScrollRect>{};
+    ASSERT_TRUE(scroll);
+    scroll->StopMovement();
+    scroll->SetVerticalNormalizedPosition(std::min(1.0f, kRoomScrollStep * static_cast<float>(level)));
+  }
   static void ReturnToMap(Host& host, drive::Driver& driver) {
     auto map_shown = [] {
       return Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyActivityListView>();
     };
-    for (int tries = 0; tries < 6 && !map_shown(); ++tries) {
+    // The room's picture loads first; the painting screen follows it.
+    StepUntil(
+        host,
+        [] { return !Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyEnterPaintLoading>(); }, 60);
+    for (int tries = 0; tries < 8 && !map_shown(); ++tries) {
       ASSERT_TRUE(Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) +
                                    "dismiss\nwait 1\nback\nwait 2\n"));
     }
@@ -163,16 +194,7 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
   ASSERT_EQ(NetDataHelper::GetTidyActivityInfo(false, false), nullptr) << "nothing on the day of installation";
   SecondDay();
   TidyActivityInfo* info = WaitForActivity(host);
-  {
-    TidyActivityInfo* any = NetDataHelper::GetTidyActivityInfo(false, false);
-    ASSERT_NE(info, nullptr) << "the second day creates the activity, and its package and pictures arrive: "
-                             << (any != nullptr) << " " << (any && any->assetExist()) << " "
-                             << (any && any->picConfigExist()) << " day " << Tessary::DataHelper::GetTime().Day()
-                             << " ret " << Tessary::GlobalData::retentionDayCount.Get() << " missing "
-                             << (any ? any->GetNotExistConfigPics().size() : 99) << " loading "
-                             << Tessary::TidyActivityPicConfigLoader::Instance()->IsLoading() << " queued "
-                             << Tessary::TidyActivityPicConfigLoader::Instance()->QueuedCount();
-  }
+  ASSERT_NE(info, nullptr) << "the second day creates the activity, and its package and pictures arrive";
   EXPECT_EQ(info->abType, Tessary::TidyActivityAbType::unlockByKeys) << "the local server's variant is C";
 
   drive::Driver driver(host, std::cout);
@@ -241,17 +263,22 @@ TEST_F(TidyJourneyTest, DayVariantOpensTheFirstRoomAndTheRestDayByDayToTheAvatar
 
   for (int level = 0; level < 6; ++level) {
     if (level > 0) {
-      // The next day opens the next room; leaving and opening the map shows it.
-      engine::DeviceClock::StartAt(std::chrono::sys_days{std::chrono::year{2026} / 3 / (5 + level)} +
-                                   std::chrono::hours{9});
+      // A day passes; the day watcher notices it and the next room opens. The server's replies set the clock's
+      // base again, so the days are counted on until the app's clock shows the day.
+      const YTime::DateTime day = *YTime::DateTime::FromParts(2026, 3, 4 + level);
+      for (int tries = 0; tries < 10 && Tessary::DataHelper::GetTime().Date() < day; ++tries) {
+        gPassedDays += 1;
+        StepUntil(
+            host, [day] { return Tessary::DataHelper::GetTime().Date() >= day; }, 3);
+      }
       ASSERT_TRUE(StepUntil(
           host, [level] { return LevelInfoView{level}.Status() == LevelStatus::unlock; }, 30))
           << "day " << level + 1 << " opens room " << level;
     }
-    if (level > 1) {
-      played = Play(driver, kReopenMap);
-      ASSERT_TRUE(played) << played.message();
-    }
+    // The map stays open from day to day; the player scrolls up to the room that opened.
+    ScrollMapTo(level);
+    played = Play(driver, "wait 1\n");
+    ASSERT_TRUE(played) << played.message();
     PlayRoom(host, driver, level, false);
   }
   EXPECT_TRUE(info->allFinish);
