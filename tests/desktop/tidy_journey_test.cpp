@@ -229,6 +229,10 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
   played = Play(driver, "wait 2\n" + Shot("tidy_map_finished"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(NetDataHelper::GetAvatarIsUnlock("frame_tidy")) << "the activity's frame is unlocked";
+  // The frame's tip closes; a finished room now offers its puzzle again or its picture.
+  played = Play(driver, "tap okBtn\nwait 1\ntap room_5_btn\nwait-window Panel_TidyActivityChooseView\nwait 1\n" +
+                            Shot("tidy_choose"));
+  ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(driver.Run({})) << "no exception on the way";
 }
 
