@@ -247,6 +247,16 @@ void TidyAvatarComp::OnInit() {
   }
 }
 
+void TidyAvatarComp::OnBeforeShow() {
+  BaseUIComponent::OnBeforeShow();
+  // TODO: AvatarBaseItem::LoadUserIcon — the player's own picture in place of the drawn face.
+}
+
+void TidyAvatarComp::OnAfterHide() {
+  BaseUIComponent::OnAfterHide();
+  // TODO: AvatarBaseItem — release the player's picture.
+}
+
 void TidyAvatarComp::SetUnLockStatusUI(bool unlocked) {
   ShowNode(lock_Obj, !unlocked);
   ShowNode(unlockEftObj, unlocked);

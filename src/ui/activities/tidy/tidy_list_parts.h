@@ -161,6 +161,8 @@ class TidyAvatarComp final : public Game::UI::BaseUIComponent {
 
  protected:
   void OnInit() override;
+  void OnBeforeShow() override;
+  void OnAfterHide() override;
 
  private:
   engine::Ref<Game::UI::ScaleButton> button;
