@@ -8,7 +8,7 @@
   (tidy); the sky "list_bg", the lawn "bg_grass", three clouds; the tips "vy_popup_img" and "gameframe_popup_img";
   the rule pictures "gameinfo_img1" to "gameinfo_img3", "gameinfoB_img1" and "gameinfoB_img2"; and each puzzle
   solved, "<level>_completed", drawn from the puzzles' own sprites in the places their templates give.
-- assets/ui/atlas/tidy_art/: the parts of the apartment's cat, rendered to PNG, and assets/skeletons/kitty_cat.json,
+- assets/ui/atlas/tidy_art/: the parts of the apartment's cat and the home banner's picture, rendered to PNG, and assets/skeletons/kitty_cat.json,
   the cat that walks ("walk"), sits and breathes ("standby") and waves its tail at a tap ("click").
 
 Run it again after changing a drawing, with the content tool built:
@@ -412,6 +412,8 @@ def completed(level):
 
 CAT = "#F2A65A"
 CAT_PARTS = {
+    # The home carousel's built-in banner: the apartment with its cat, on the banner's gold.
+    "tidy_banner": svg(360, 360, apartment(170, 250, 0.5) + kitten(285, 292, 0.55, CAT_COLOURS[0])),
     "cat_body": svg(160, 100, f'<ellipse cx="80" cy="50" rx="74" ry="44" fill="{CAT}" stroke="{INK}" stroke-width="5"/>'
                               f'<path d="M40,20 Q50,50 40,80 M80,10 Q90,50 80,90" fill="none" stroke="#E08A40" stroke-width="8"/>'),
     "cat_head": svg(130, 120, f'<path d="M18,56 L14,8 L46,32 Q65,26 84,32 L116,8 L112,56 Q118,112 65,114 '
