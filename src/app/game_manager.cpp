@@ -66,6 +66,7 @@
 #include "platform/sdk/sdk_records.h"
 #include "progress/sync/player_data_sync_merge.h"
 #include "ui/activities/easter/egg/easter_egg_game_panel.h"
+#include "ui/minigames/storage_play_window.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
@@ -152,6 +153,7 @@ void GameManager::CreateManagers() {
   Prompts::Install(std::make_unique<AppPrompts>());
   EasterEggMemoryData::InstallScreen(std::make_unique<UI::EasterEggGameWindow>());
   InstallRecoveryPlayback();
+  UI::Storage_PlayWindow::InstallHooks();
   StartExceptionCapture();
   NotificationCenter::Init();
   Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);

@@ -18,6 +18,7 @@
 #include "engine/core/settings.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config_helper.h"
+#include "net/manager/net_data_helper.h"
 #include "picture/diagnostics/paint_texture_issue_checker.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/navigation/ui_logic_controller.h"
@@ -228,7 +229,8 @@ void DebugOptions::AddAllProp() {
   for (PropType type : {PropType::Coin, PropType::Bucket, PropType::Hint, PropType::Unicorn, PropType::VideoToken}) {
     DataHelper::AddPropCount(100, type, PropChangedReason::Editor, true, true);
   }
-  // TODO: TidyActivity props — 100 each of the tidy-up activity's hint and key props.
+  NetDataHelper::AddTidyPropCount(TidyPorpType::tidyHint, 100);
+  NetDataHelper::AddTidyPropCount(TidyPorpType::tidyKey, 100);
   RefreshProp();
 }
 

@@ -27,10 +27,8 @@ class StorageSubGameCtrl : public engine::Component {
   static void RunWinSequence();
 };
 
-/// How the frame reaches the play window, which lives in the window level: installed there at start-up. Without
-/// it the frame shows nothing and a win leaves at once.
-// TODO: Storage_PlayWindow — shown and hidden through `show` and `hide`, and its WinSkeleton_Open installed as
-//       `winSkeletonOpen`, when the window is built.
+/// How the frame reaches the play window, which lives in the window level: `Storage_PlayWindow::InstallHooks` sets
+/// them at start-up. Without them the frame shows nothing and a win leaves at once.
 struct StoragePlayWindowHooks {
   static inline std::function<void()> show;
   static inline std::function<void()> hide;

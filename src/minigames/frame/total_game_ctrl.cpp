@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/events/payloads/tidy_args.h"
+#include "common/events/tidy_response.h"
 #include "engine/core/log.h"
 #include "framework/routines/coroutine_controller.h"
 #include "minigames/frame/c_game_settings.h"
@@ -105,8 +107,13 @@ void TotalGameCtrl::TryExitGame(CGame cg, ExitGameReason reason) {
     engine::LogError("Game is not regist! {}", static_cast<int>(cg));
   }
   curGame = CGame::None;
-  // TODO: TidyResponse::OnTidyActivityGameViewExit — raised with exitReason finish for ExitGameReason::Finish and
-  //       clickBack otherwise, and levelId GameTypeToIndex().
+  if (TidyResponse::OnTidyActivityGameViewExit.HasHandlers()) {
+    auto args = std::make_shared<TidyActivityGameViewExitArgs>();
+    args->exitReason = reason == ExitGameReason::Finish ? TidyActivityGameViewExitArgs::ExitReason::finish
+                                                        : TidyActivityGameViewExitArgs::ExitReason::clickBack;
+    args->levelId = GameTypeToIndex();
+    TidyResponse::OnTidyActivityGameViewExit(args);
+  }
 }
 
 int TotalGameCtrl::GameTypeToIndex() {

@@ -4,10 +4,13 @@
 
 #include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
+#include "activities/tidy/tidy_activity_data_proxy.h"
 #include "common/events/game_response_data.h"
 #include "data/facade/data_helper.h"
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
+#include "device/packages/ya_game_loader.h"
+#include "engine/render/texture.h"
 #include "framework/util/static_tool.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
@@ -33,6 +36,7 @@ FD::FacebookEventDataProxy* DeepLinks() { return Manager() ? Manager()->facebook
 FD::NetBackupPictureDataProxy* Backup() { return Manager() ? Manager()->netBackupPictureDataProxy() : nullptr; }
 FD::FlipCardActivityProxy* Flips() { return Manager() ? Manager()->flipCardActivityProxy() : nullptr; }
 FD::EasterActivityDataProxy* Easter() { return Manager() ? Manager()->easterActivityDataProxy() : nullptr; }
+FD::TidyActivityDataProxy* Tidy() { return Manager() ? Manager()->tidyActivityDataProxy() : nullptr; }
 FD::NetAvatarFrameDataProxy* Avatars() { return Manager() ? Manager()->netAvatarFrameDataProxy() : nullptr; }
 
 }  // namespace
@@ -375,6 +379,44 @@ float NetDataHelper::SetOutEasterActivityAndGetTime() { return Easter() ? Easter
 
 void NetDataHelper::AddEasterActivityShowRecord() {
   if (Easter()) Easter()->AddEasterActivityShowRecord();
-}
+  // The tidy-up activity.
+
+  TidyActivityInfo* NetDataHelper::GetTidyActivityInfo(bool checkTime, bool checkAsset) {
+    return Tidy() ? Tidy()->GetTidyActivityInfo(checkTime, checkAsset) : nullptr;
+  }
+  LevelInfo* NetDataHelper::GetTidyActivityLevelInfo(int levelId) {
+    return Tidy() ? Tidy()->GetLevel(levelId) : nullptr;
+  }
+  LevelInfo* NetDataHelper::GetTidyCanUnlockByKeyLevel() { return Tidy() ? Tidy()->GetCanUnlockByKeyLevel() : nullptr; }
+  bool NetDataHelper::UnlockLevelByKey(int levelId) { return Tidy() && Tidy()->UnlockLevelByKey(levelId); }
+  int NetDataHelper::GetTidyPropCount(TidyPorpType type) { return Tidy() ? Tidy()->GetPropCount(type) : 0; }
+  bool NetDataHelper::AddTidyPropCount(TidyPorpType type, int count) { return Tidy() && Tidy()->AddProp(type, count); }
+  void NetDataHelper::ClearAllTidyLevelRedTip() {
+    if (Tidy()) Tidy()->ClearAllLevelRedTip();
+  }
+  bool NetDataHelper::FinishLevel(int levelId) { return Tidy() && Tidy()->FinishLevel(levelId); }
+  bool NetDataHelper::UnlockTidyLevelHelp(int levelId) { return Tidy() && Tidy()->UnlockLevelHelp(levelId); }
+  bool NetDataHelper::TidyLevelIsUnlockHelp(int levelId) { return Tidy() && Tidy()->LevelIsUnlockHelp(levelId); }
+  TidyTaskData* NetDataHelper::GetTidyTaskData() { return Tidy() ? Tidy()->GetTidyTaskData() : nullptr; }
+  bool NetDataHelper::SetTidyTaskFinished(TidyTaskType type) { return Tidy() && Tidy()->SetTaskFinished(type); }
+  bool NetDataHelper::ClamTidyTask(TidyTaskType type) { return Tidy() && Tidy()->ClaimTask(type); }
+  int NetDataHelper::GetTidyTaskRewardKeyCount(TidyTaskType type) {
+    return FD::TidyActivityDataProxy::GetTaskRewardKeyCount(type);
+  }
+  int NetDataHelper::GetTidyUnlockLevelNeedKeyCount() { return FD::TidyActivityDataProxy::kUnlockLevelNeedKeyCount; }
+
+  std::optional<YAssetResult<engine::Texture>> NetDataHelper::LoadTidyTexture(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    engine::Ref<YAGameLoader> loader = YAGameLoader::Instance();
+    if (!loader) return std::nullopt;
+    auto loaded = loader->LoadYAssetSync<engine::Texture>(GameYAPackage::YA_STORAGEGAME, name, false);
+    if (!loaded || !*loaded) return std::nullopt;
+    return loaded;
+  }
+
+  void NetDataHelper::ReleaseTidyTexture(std::optional<YAssetResult<engine::Texture>> & handle) {
+    if (handle && handle->Release) handle->Release();
+    handle.reset();
+  }
 
 }  // namespace Tessary

@@ -6,8 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/events/payloads/tidy_args.h"
 #include "data/records/content_records.h"
+#include "device/packages/ya_config.h"
 #include "framework/time/date_time.h"
+
+namespace engine {
+class Texture;
+}  // namespace engine
 
 namespace Tessary {
 
@@ -18,6 +24,10 @@ class FlipCardTask;
 class FacebookPicture;
 class IPicData;
 class JigsawPictureGroup;
+class LevelInfo;
+class TidyActivityInfo;
+class TidyTaskData;
+enum class TidyTaskType : int;
 class NetBannerConfig;
 class NetEventConfig;
 class NetFeatureConfig;
@@ -100,8 +110,6 @@ class NetDataHelper {
   static const std::vector<std::string>* GetNewUnlockAvatar();
   static void ClearNewUnlockAvatar();
 
-  // TODO: TidyActivityDataProxy — the tidy-up operations forward to it once the activity's code exists.
-
   // The Easter activity. The record handed out is the live one: read it, change it only here.
   static FD::EasterActivityData* GeEasterActivityData();
   /// The record while the week is open and its package is ready in this run; null otherwise.
@@ -114,6 +122,26 @@ class NetDataHelper {
   /// Seconds in the activity since the last report; -1 without a record.
   static float SetOutEasterActivityAndGetTime();
   static void AddEasterActivityShowRecord();
+  // The tidy-up activity. The records handed out are the live ones: read them, change them only here.
+  static TidyActivityInfo* GetTidyActivityInfo(bool checkTime, bool checkAsset);
+  static LevelInfo* GetTidyActivityLevelInfo(int levelId);
+  static LevelInfo* GetTidyCanUnlockByKeyLevel();
+  static bool UnlockLevelByKey(int levelId);
+  static int GetTidyPropCount(TidyPorpType type);
+  static bool AddTidyPropCount(TidyPorpType type, int count);
+  static void ClearAllTidyLevelRedTip();
+  static bool FinishLevel(int levelId);
+  static bool UnlockTidyLevelHelp(int levelId);
+  static bool TidyLevelIsUnlockHelp(int levelId);
+  static TidyTaskData* GetTidyTaskData();
+  static bool SetTidyTaskFinished(TidyTaskType type);
+  static bool ClamTidyTask(TidyTaskType type);
+  static int GetTidyTaskRewardKeyCount(TidyTaskType type);
+  static int GetTidyUnlockLevelNeedKeyCount();
+  /// A texture of the storage-game package, loaded at once; none for an empty name or a missing texture. Hand it
+  /// back to `ReleaseTidyTexture`.
+  static std::optional<YAssetResult<engine::Texture>> LoadTidyTexture(const std::string& name);
+  static void ReleaseTidyTexture(std::optional<YAssetResult<engine::Texture>>& handle);
 
   // The flip-card activity. The records handed out are the live ones: read them, change them only here.
   static FlipCardActivityData* GetData_FlipCard();

@@ -2,6 +2,7 @@
 
 #include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
+#include "activities/tidy/tidy_activity_data_proxy.h"
 
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
@@ -42,7 +43,8 @@ NetDataManager::NetDataManager()
       m_netSpecialConfigDataProxy(std::make_unique<FD::NetSpecialConfigDataProxy>()),
       m_netAvatarFrameDataProxy(std::make_unique<FD::NetAvatarFrameDataProxy>()),
       m_flipCardActivityProxy(std::make_unique<FD::FlipCardActivityProxy>()),
-      m_easterActivityDataProxy(std::make_unique<FD::EasterActivityDataProxy>()) {}
+      m_easterActivityDataProxy(std::make_unique<FD::EasterActivityDataProxy>()),
+      m_tidyActivityDataProxy(std::make_unique<FD::TidyActivityDataProxy>()) {}
 
 NetDataManager::~NetDataManager() = default;
 
@@ -57,7 +59,7 @@ void NetDataManager::OnInit() {
   m_netBackupPictureDataProxy->Init();
   m_netIapConfigDataProxy->Init();
   m_netSpecialConfigDataProxy->Init();
-  // TODO: TidyActivityDataProxy::Init
+  m_tidyActivityDataProxy->Init();
   m_netAvatarFrameDataProxy->Init();
   m_flipCardActivityProxy->Init();
   m_easterActivityDataProxy->Init();
@@ -89,7 +91,8 @@ engine::Routine NetDataManager::LoadDataRoutine() {
     proxy->Load();
     co_await FD::DataProxy::Wait(proxy);
   }
-  // TODO: TidyActivityDataProxy loads here, awaited, before the flip-card store.
+  m_tidyActivityDataProxy->Load();
+  co_await FD::DataProxy::Wait(m_tidyActivityDataProxy.get());
   m_flipCardActivityProxy->Load();
   co_await FD::DataProxy::Wait(m_flipCardActivityProxy.get());
   m_easterActivityDataProxy->Load();
@@ -136,7 +139,7 @@ void NetDataManager::WriteStore(int step) {
       if (loaded(*m_netSpecialConfigDataProxy)) m_netSpecialConfigDataProxy->WriteToFile();
       break;
     case 10:
-      // TODO: TidyActivityDataProxy::WriteToFile
+      if (loaded(*m_tidyActivityDataProxy)) m_tidyActivityDataProxy->WriteToFile();
       break;
     case 11:
       if (loaded(*m_netAvatarFrameDataProxy)) m_netAvatarFrameDataProxy->WriteToFile();

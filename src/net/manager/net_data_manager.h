@@ -23,6 +23,7 @@ class NetFeatureDataProxy;
 class NetIapConfigDataProxy;
 class NetPictureDataProxy;
 class NetSpecialConfigDataProxy;
+class TidyActivityDataProxy;
 }  // namespace FD
 
 /// Owns, for the app's life, every store of content that comes from the servers. At start-up each store reads the
@@ -56,6 +57,7 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   FD::NetAvatarFrameDataProxy* netAvatarFrameDataProxy() const { return m_netAvatarFrameDataProxy.get(); }
   FD::FlipCardActivityProxy* flipCardActivityProxy() const { return m_flipCardActivityProxy.get(); }
   FD::EasterActivityDataProxy* easterActivityDataProxy() const { return m_easterActivityDataProxy.get(); }
+  FD::TidyActivityDataProxy* tidyActivityDataProxy() const { return m_tidyActivityDataProxy.get(); }
 
  private:
   void OnInit() override;
@@ -78,8 +80,7 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   std::unique_ptr<FD::NetAvatarFrameDataProxy> m_netAvatarFrameDataProxy;
   std::unique_ptr<FD::FlipCardActivityProxy> m_flipCardActivityProxy;
   std::unique_ptr<FD::EasterActivityDataProxy> m_easterActivityDataProxy;
-  // TODO: TidyActivityDataProxy joins the stores here, in the init, load and save orders' places, once the
-  // activity's code exists.
+  std::unique_ptr<FD::TidyActivityDataProxy> m_tidyActivityDataProxy;
   bool m_IsDone = false;
   bool m_isLoading = false;
 };

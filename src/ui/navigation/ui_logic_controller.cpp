@@ -29,6 +29,8 @@
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/activities/tidy/panel_tidy_activity_list_view.h"
+#include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/i_picture_window_agent.h"
@@ -407,7 +409,15 @@ void UILogicController::ShowLoadingView(const std::string& picName, bool isTidy,
   if (auto manager = Game::UI::UIManager::Instance()) manager->HideWindow<UI::Panel_JigsawFinish>(false);
   const bool needsDownload = startProgress && !FileHelper::IsImageDataFileExist(picName);
   if (isTidy) {
-    // TODO: UIManager::ShowWindow<Panel_TidyEnterPaintLoading> with "picName", and its StartProgress.
+    if (auto manager = Game::UI::UIManager::Instance()) {
+      // The map stays under the painting otherwise; leaving the picture shows it again.
+      manager->HideWindow<UI::Panel_TidyActivityListView>(false);
+      Game::UI::UIWindowContextData data;
+      data.Add(UI::Panel_TidyEnterPaintLoading::kPicNameKey, picName);
+      engine::Ref<UI::Panel_TidyEnterPaintLoading> loading =
+          manager->ShowWindow<UI::Panel_TidyEnterPaintLoading>(std::move(data));
+      if (loading && startProgress) loading->StartProgress(needsDownload);
+    }
   } else if (auto manager = Game::UI::UIManager::Instance()) {
     Game::UI::UIWindowContextData data;
     data.Add(UI::Panel_Loading::kPicNameKey, picName);

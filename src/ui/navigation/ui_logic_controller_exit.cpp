@@ -28,6 +28,7 @@
 #include "progress/catalogue/picture_catalogue.h"
 #include "ui/activities/flip_card/flip_detail_content_comp.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/shell/game_main_window.h"
@@ -217,7 +218,7 @@ void UILogicController::ReturnToOrigin() {
       }
       break;
     case PicViewType::TidyAcitivity:
-      // TODO: Panel_TidyActivityListView::ShowView
+      UI::Panel_TidyActivityListView::ShowView(false);
       break;
     case PicViewType::Featured:
       UI::Panel_FeatureThemeDetailView_New::ShowView(false, UI::Panel_FeatureThemeDetailView_New::curFeatureId,

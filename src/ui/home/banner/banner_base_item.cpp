@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "activities/tidy/tidy_activity_statistics_ctrl.h"
 #include "commerce/analytics/send_point_repeat_check.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/payloads/ui_bridge_args.h"
@@ -17,6 +18,7 @@
 #include "net/api/config_parser_util.h"
 #include "picture/textures/cache_extension.h"
 #include "platform/sdk/sdk_manager.h"
+#include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
@@ -221,7 +223,7 @@ void BannerItem_Picture::OnBtnClickHandle() {
 
 void BannerItem_TidyAvtivity::OnBtnClickHandle() {
   BannerBaseItem::OnBtnClickHandle();
-  // TODO: TidyUILogicCtrl::OpenTidyActivityFromEntrance
+  TidyUILogicCtrl::Instance()->OpenTidyActivityFromEntrance(EntranceType::banner);
 }
 
 void BannerItem_TidyAvtivity::RefreshLoadedPicture() {
@@ -231,7 +233,7 @@ void BannerItem_TidyAvtivity::RefreshLoadedPicture() {
 
 void BannerItem_TidyAvtivity::CheckSendShowEvent() {
   if (!GetNode().ActiveInHierarchy()) return;
-  // TODO: TidyActivityStatisticsCtrl::CheckToSendTidyBannerShow
+  TidyActivityStatisticsCtrl::Instance()->CheckToSendTidyBannerShow();
 }
 
 void BannerItem_DivertHazelwick::OnBtnClickHandle() {

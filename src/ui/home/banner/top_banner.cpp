@@ -10,6 +10,8 @@
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
 #include "common/events/game_response_net_load.h"
+#include "common/events/payloads/tidy_args.h"
+#include "common/events/tidy_response.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
@@ -75,7 +77,7 @@ void TopBanner::OnInit() {
   UIBridge::onAccountExit.Add(this, [this](const auto&) { CheckToShowOrHideLogin(); });
   GameResponse::Data::onDiscountConfigChanged.Add(this, [this](const auto&) { CheckToHideDiscountBanner(); });
   GameResponse::Iap::onAfterVipLevelChanged.Add(this, [this](const auto&) { CheckToShowOrHidePurcharse(); });
-  // TODO: TidyResponse::OnTidyActivityInfoChanged -> CheckShowOrHideTidyActivityBanner
+  TidyResponse::OnTidyActivityInfoChanged.Add(this, [this](const auto&) { CheckShowOrHideTidyActivityBanner(); });
   GameResponse::Data::onFlipCardActivityStateChanged.Add(this,
                                                          [this](const auto&) { CheckShowOrHideFlipActivityBanner(); });
   GameResponse::Data::onEasterActivityDataChanged.Add(this,
@@ -278,9 +280,7 @@ void TopBanner::CheckToShowOrHidePurcharse() {
 }
 
 void TopBanner::CheckShowOrHideTidyActivityBanner() {
-  // TODO: NetDataHelper::GetTidyActivityInfo with its time and asset checks (the tidy-up store is not in the content
-  // facade yet)
-  SetShown(tidyBanner, false);
+  SetShown(tidyBanner, NetDataHelper::GetTidyActivityInfo(true, true) != nullptr);
   if (tidyBanner) tidyBanner->CheckSendShowEvent();
 }
 

@@ -13,6 +13,7 @@
 #include "common/events/game_response_iap.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/ui_response_args.h"
+#include "common/events/tidy_response.h"
 #include "common/events/ui_response.h"
 #include "common/global/game_version.h"
 #include "common/util/game_util.h"
@@ -24,6 +25,7 @@
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/easter_entrance_comp.h"
 #include "ui/activities/flip_card/flip_entrance_comp.h"
+#include "ui/activities/tidy/tidy_enter_btn_comp.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/my_navigation_bar.h"
@@ -60,7 +62,8 @@ void NewGalleryWindow::Bind(engine::Fields& fields) {
       .Optional("btn_store", btn_store)
       .Optional("obj_store", obj_store)
       .Optional("flipEntranceComp", flipEntranceComp)
-      .Optional("easterEntranceComp", easterEntranceComp);
+      .Optional("easterEntranceComp", easterEntranceComp)
+      .Optional("tidyEnterBtnComp", tidyEnterBtnComp);
 }
 
 // The tab contract.
@@ -80,7 +83,9 @@ void NewGalleryWindow::PanelInit() {
   });
   GameResponse::Common::onAfterEnterTomorrow.Add(this, [this](const auto&) { OnAfterEnterTomorrow(); });
   GameResponse::NetLoad::onAfterFinishLoadGalleryFirstList.Add(this, [this](const auto&) { OnGalleryFirstList(); });
-  // TODO: TidyResponse::OnTidyActivityInfoChanged — when active, TidyEnterBtnComp::CheckToShowOrHide.
+  TidyResponse::OnTidyActivityInfoChanged.Add(this, [this](const auto&) {
+    if (GetNode().ActiveInHierarchy() && tidyEnterBtnComp) tidyEnterBtnComp->CheckToShowOrHide();
+  });
   if (engine::Ref<DailyTaskComp> dailyTask = GetNode().GetComponentInChildren<DailyTaskComp>(true)) dailyTask->Init();
 }
 
@@ -107,8 +112,8 @@ void NewGalleryWindow::InitEnd() {
       if (NewGalleryWindow* gallery = self.Get()) gallery->OnNavigationItemClick(classId, className);
     };
   }
-  // TODO: TidyEnterBtnComp::Init
   if (EatserEntranceComp* easter = easterEntranceComp.Get()) easter->Init();
+  if (TidyEnterBtnComp* tidy = tidyEnterBtnComp.Get()) tidy->Init();
   if (FlipEntranceComp* flip = flipEntranceComp.Get()) flip->Init();
   if (CanLockPageView* pages = multPageList.Get()) {
     FitViewportToScreen(*pages);
@@ -251,7 +256,7 @@ void NewGalleryWindow::RerfreshAllUI() {
     pages->RefreshItem();
   }
   RefreshStoreButton();
-  // TODO: TidyEnterBtnComp::CheckToShowOrHide
+  if (TidyEnterBtnComp* tidy = tidyEnterBtnComp.Get()) tidy->CheckToShowOrHide();
 }
 
 void NewGalleryWindow::RebuildPages() {

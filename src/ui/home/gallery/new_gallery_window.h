@@ -22,6 +22,7 @@ class CanLockPageView;
 class IScrollViewItemHandler;
 class EatserEntranceComp;
 class FlipEntranceComp;
+class TidyEnterBtnComp;
 class MyNavigationBar;
 class NormalListPictureItem;
 
@@ -97,6 +98,7 @@ class NewGalleryWindow final : public engine::Component, public IGameMainPanel, 
   engine::Ref<engine::Node> topBanner;
   engine::Ref<FlipEntranceComp> flipEntranceComp;
   engine::Ref<EatserEntranceComp> easterEntranceComp;
+  engine::Ref<TidyEnterBtnComp> tidyEnterBtnComp;
   engine::Ref<engine::Button> settingBtn;
   engine::Ref<engine::Button> btn_store;
   engine::Ref<engine::Node> obj_store;
