@@ -379,44 +379,44 @@ float NetDataHelper::SetOutEasterActivityAndGetTime() { return Easter() ? Easter
 
 void NetDataHelper::AddEasterActivityShowRecord() {
   if (Easter()) Easter()->AddEasterActivityShowRecord();
-  // The tidy-up activity.
+}
 
-  TidyActivityInfo* NetDataHelper::GetTidyActivityInfo(bool checkTime, bool checkAsset) {
-    return Tidy() ? Tidy()->GetTidyActivityInfo(checkTime, checkAsset) : nullptr;
-  }
-  LevelInfo* NetDataHelper::GetTidyActivityLevelInfo(int levelId) {
-    return Tidy() ? Tidy()->GetLevel(levelId) : nullptr;
-  }
-  LevelInfo* NetDataHelper::GetTidyCanUnlockByKeyLevel() { return Tidy() ? Tidy()->GetCanUnlockByKeyLevel() : nullptr; }
-  bool NetDataHelper::UnlockLevelByKey(int levelId) { return Tidy() && Tidy()->UnlockLevelByKey(levelId); }
-  int NetDataHelper::GetTidyPropCount(TidyPorpType type) { return Tidy() ? Tidy()->GetPropCount(type) : 0; }
-  bool NetDataHelper::AddTidyPropCount(TidyPorpType type, int count) { return Tidy() && Tidy()->AddProp(type, count); }
-  void NetDataHelper::ClearAllTidyLevelRedTip() {
-    if (Tidy()) Tidy()->ClearAllLevelRedTip();
-  }
-  bool NetDataHelper::FinishLevel(int levelId) { return Tidy() && Tidy()->FinishLevel(levelId); }
-  bool NetDataHelper::UnlockTidyLevelHelp(int levelId) { return Tidy() && Tidy()->UnlockLevelHelp(levelId); }
-  bool NetDataHelper::TidyLevelIsUnlockHelp(int levelId) { return Tidy() && Tidy()->LevelIsUnlockHelp(levelId); }
-  TidyTaskData* NetDataHelper::GetTidyTaskData() { return Tidy() ? Tidy()->GetTidyTaskData() : nullptr; }
-  bool NetDataHelper::SetTidyTaskFinished(TidyTaskType type) { return Tidy() && Tidy()->SetTaskFinished(type); }
-  bool NetDataHelper::ClamTidyTask(TidyTaskType type) { return Tidy() && Tidy()->ClaimTask(type); }
-  int NetDataHelper::GetTidyTaskRewardKeyCount(TidyTaskType type) {
-    return FD::TidyActivityDataProxy::GetTaskRewardKeyCount(type);
-  }
-  int NetDataHelper::GetTidyUnlockLevelNeedKeyCount() { return FD::TidyActivityDataProxy::kUnlockLevelNeedKeyCount; }
+// The tidy-up activity.
 
-  std::optional<YAssetResult<engine::Texture>> NetDataHelper::LoadTidyTexture(const std::string& name) {
-    if (name.empty()) return std::nullopt;
-    engine::Ref<YAGameLoader> loader = YAGameLoader::Instance();
-    if (!loader) return std::nullopt;
-    auto loaded = loader->LoadYAssetSync<engine::Texture>(GameYAPackage::YA_STORAGEGAME, name, false);
-    if (!loaded || !*loaded) return std::nullopt;
-    return loaded;
-  }
+TidyActivityInfo* NetDataHelper::GetTidyActivityInfo(bool checkTime, bool checkAsset) {
+  return Tidy() ? Tidy()->GetTidyActivityInfo(checkTime, checkAsset) : nullptr;
+}
+LevelInfo* NetDataHelper::GetTidyActivityLevelInfo(int levelId) { return Tidy() ? Tidy()->GetLevel(levelId) : nullptr; }
+LevelInfo* NetDataHelper::GetTidyCanUnlockByKeyLevel() { return Tidy() ? Tidy()->GetCanUnlockByKeyLevel() : nullptr; }
+bool NetDataHelper::UnlockLevelByKey(int levelId) { return Tidy() && Tidy()->UnlockLevelByKey(levelId); }
+int NetDataHelper::GetTidyPropCount(TidyPorpType type) { return Tidy() ? Tidy()->GetPropCount(type) : 0; }
+bool NetDataHelper::AddTidyPropCount(TidyPorpType type, int count) { return Tidy() && Tidy()->AddProp(type, count); }
+void NetDataHelper::ClearAllTidyLevelRedTip() {
+  if (Tidy()) Tidy()->ClearAllLevelRedTip();
+}
+bool NetDataHelper::FinishLevel(int levelId) { return Tidy() && Tidy()->FinishLevel(levelId); }
+bool NetDataHelper::UnlockTidyLevelHelp(int levelId) { return Tidy() && Tidy()->UnlockLevelHelp(levelId); }
+bool NetDataHelper::TidyLevelIsUnlockHelp(int levelId) { return Tidy() && Tidy()->LevelIsUnlockHelp(levelId); }
+TidyTaskData* NetDataHelper::GetTidyTaskData() { return Tidy() ? Tidy()->GetTidyTaskData() : nullptr; }
+bool NetDataHelper::SetTidyTaskFinished(TidyTaskType type) { return Tidy() && Tidy()->SetTaskFinished(type); }
+bool NetDataHelper::ClamTidyTask(TidyTaskType type) { return Tidy() && Tidy()->ClaimTask(type); }
+int NetDataHelper::GetTidyTaskRewardKeyCount(TidyTaskType type) {
+  return FD::TidyActivityDataProxy::GetTaskRewardKeyCount(type);
+}
+int NetDataHelper::GetTidyUnlockLevelNeedKeyCount() { return FD::TidyActivityDataProxy::kUnlockLevelNeedKeyCount; }
 
-  void NetDataHelper::ReleaseTidyTexture(std::optional<YAssetResult<engine::Texture>> & handle) {
-    if (handle && handle->Release) handle->Release();
-    handle.reset();
-  }
+std::optional<YAssetResult<engine::Texture>> NetDataHelper::LoadTidyTexture(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  engine::Ref<YAGameLoader> loader = YAGameLoader::Instance();
+  if (!loader) return std::nullopt;
+  auto loaded = loader->LoadYAssetSync<engine::Texture>(GameYAPackage::YA_STORAGEGAME, name, false);
+  if (!loaded || !*loaded) return std::nullopt;
+  return loaded;
+}
+
+void NetDataHelper::ReleaseTidyTexture(std::optional<YAssetResult<engine::Texture>>& handle) {
+  if (handle && handle->Release) handle->Release();
+  handle.reset();
+}
 
 }  // namespace Tessary
