@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -90,7 +91,14 @@ TEST_P(BuiltPictureTest, EveryRegionLiesUnderItsNumberAndCanBePainted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, BuiltPictureTest, testing::ValuesIn(BuiltPictures()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           // Test names take letters, digits and underscores; picture ids may hold a dash too.
+                           std::string name = info.param;
+                           std::replace_if(
+                               name.begin(), name.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace Tessary
