@@ -118,7 +118,9 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void SendPaintViewStatistic(std::string_view action, const std::string& picName);
   void ShowFinishView(const std::string& picName);
   void ExitAfterFinish(bool isWallpaper);
-  void AfterExitSteps(const std::string& picName);
+  void AfterExitSteps(const std::string& picName, const std::shared_ptr<PictureItemClickArgs>& leaving);
+  /// Forgets the click that entered the picture being left, unless another picture was entered since.
+  void ForgetClickArgs(const std::shared_ptr<PictureItemClickArgs>& leaving);
   void BackToLibrary(const std::string& picName, bool isWallpaper);
   void ReturnToOrigin();
   void CheckPopViewsAfterFinish();

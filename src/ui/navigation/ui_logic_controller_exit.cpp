@@ -162,17 +162,24 @@ void UILogicController::ExitAfterFinish(bool isWallpaper) {
       !isWallpaper && manager ? manager->GetWindow<UI::Panel_PaintFinishTransition>() : nullptr;
   if (transition && transition->IsShown()) {
     // Without the cell the picture shrinks away into the middle of the screen.
-    transition->PlayPicAnimation(ClickedCell(), [picName] { Instance()->AfterExitSteps(picName); });
+    transition->PlayPicAnimation(
+        ClickedCell(), [picName, leaving = m_pictureItemClickArgs] { Instance()->AfterExitSteps(picName, leaving); });
     return;
   }
-  AfterExitSteps(picName);
+  AfterExitSteps(picName, m_pictureItemClickArgs);
 }
 
-void UILogicController::AfterExitSteps(const std::string& picName) {
+void UILogicController::AfterExitSteps(const std::string& picName,
+                                       const std::shared_ptr<PictureItemClickArgs>& leaving) {
   CheckPopViewsAfterFinish();
   ShowExitInterstitial(picName, ExitPaintViewReasonType::PaintFinish);
   CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(true);
-  m_pictureItemClickArgs.reset();
+  ForgetClickArgs(leaving);
+}
+
+void UILogicController::ForgetClickArgs(const std::shared_ptr<PictureItemClickArgs>& leaving) {
+  // A picture entered while the last one still flew back keeps its own origin.
+  if (m_pictureItemClickArgs == leaving) m_pictureItemClickArgs.reset();
 }
 
 void UILogicController::BackToLibrary(const std::string& picName, bool isWallpaper) {
@@ -187,14 +194,14 @@ void UILogicController::BackToLibrary(const std::string& picName, bool isWallpap
     return;
   }
   // The cell to land in; without one the picture shrinks into the centre.
-  transition->PlayPicAnimation(ClickedCell(), [picName] {
+  transition->PlayPicAnimation(ClickedCell(), [picName, leaving = m_pictureItemClickArgs] {
     UILogicController* self = Instance();
     if (!self) return;
     self->ShowExitInterstitial(picName, ExitPaintViewReasonType::ClickExit);
     CheckToShowPopWindowCtrl::Instance()->CheckToShowAchievementGuide(false);
     UI::LongPressGuideComp::CheckToSetLongPressGuidePic();
     CheckToShowPopWindowCtrl::Instance()->CheckToShowSamplingSurvery(picName);
-    self->m_pictureItemClickArgs.reset();
+    self->ForgetClickArgs(leaving);
   });
 }
 

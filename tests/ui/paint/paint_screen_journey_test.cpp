@@ -15,6 +15,7 @@
 #include "framework/ui/scale_button.h"
 #include "paint_screen_fixture.h"
 #include "progress/purchases/purchase_data_proxy.h"
+#include "ui/navigation/ui_logic_controller.h"
 #include "ui/paint/bucket_tool.h"
 #include "ui/paint/hint_tool.h"
 #include "ui/paint/panel_paint_view_transition.h"
@@ -136,6 +137,22 @@ TEST_F(PaintScreenJourneyTest, LeavesWithBackAndResumesWhereItWas) {
   EXPECT_FALSE(screen->IsPainted()) << "nothing painted during this visit yet";
   EXPECT_EQ(DataHelper::GetPictureEnterCount("tiles"), 2) << "each entry counts";
   EXPECT_TRUE(sdk->EventsNamed("level_end").empty());
+}
+
+TEST_F(PaintScreenJourneyTest, APictureTappedWhileTheLastOneFliesBackKeepsItsOrigin) {
+  Open(Tiles(3, 2, 40, 3));
+  TapNamed("btn_back");
+  ASSERT_TRUE(RunFramesUntil([&] { return hearer->heard.size() == 2; }, std::chrono::seconds(10)));
+  ASSERT_TRUE(Manager().IsWindowShown<Panel_PaintViewTransition>()) << "the picture is still flying back";
+  auto tap = std::make_shared<PictureItemClickArgs>();
+  tap->picName = "tidy_room";
+  tap->viewType = PicViewType::TidyAcitivity;
+  UIBridge::onPictureItemClick(tap);
+  ASSERT_EQ(UILogicController::Instance()->GetPictureItemClickArgs(), tap);
+  Seconds(1);
+  ASSERT_FALSE(Manager().IsWindowShown<Panel_PaintViewTransition>());
+  EXPECT_EQ(UILogicController::Instance()->GetPictureItemClickArgs(), tap)
+      << "the end of the last flight forgets only its own picture";
 }
 
 TEST_F(PaintScreenJourneyTest, APictureWithoutANameStillLeavesByBack) {
