@@ -26,7 +26,9 @@
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "progress/save/player_data_proxy.h"
+#include "ui/activities/flip_card/flip_detail_content_comp.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/widgets/anim/ui_skeleton_player.h"
 
 namespace desktop {
 namespace {
@@ -144,6 +146,15 @@ TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheRe
                shot("flip_board_rewarded") + "drag 324 1000 324 200\nwait 1.5\n" + shot("flip_board_reward_picture"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(activity->haveClaimRewardPic) << "the gift was claimed by its button";
+  auto clip = [](const char* name) {
+    auto window = Game::UI::UIManager::Instance()->GetWindow<Tessary::UI::Panel_ActvityFlipDetailView>();
+    auto board = window ? window->GetFlipDetailContentComp() : nullptr;
+    engine::Ref<engine::Node> node = board ? board->GetNode().FindDescendant(name) : nullptr;
+    auto player = node ? node->GetComponent<Tessary::UI::UISkeletonPlayer>() : nullptr;
+    return player ? player->CurrentAnimation() : std::string("(none)");
+  };
+  EXPECT_EQ(clip("gift_title_clip"), "start-c") << "the title's sparkles came in with the view";
+  EXPECT_EQ(clip("gift_box_clip"), "fire") << "the box burst open on the claim";
   EXPECT_TRUE(music->IsPlaying());
   // Opening a picture destroys the board without hiding it; its music must not play on over the painting.
   Game::UI::UIManager::Instance()->DestroyWindow<Tessary::UI::Panel_ActvityFlipDetailView>();

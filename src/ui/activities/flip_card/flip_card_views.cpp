@@ -1,5 +1,7 @@
 #include "ui/activities/flip_card/flip_card_views.h"
 
+#include <utility>
+
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/util/game_util.h"
 #include "engine/anim/tween.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/raw_image.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/flip_card/flip_card_parts.h"
+#include "ui/widgets/anim/ui_skeleton_player.h"
 
 namespace Tessary::UI {
 namespace {
@@ -200,7 +203,8 @@ void FlipGetRewardViewComp::Bind(engine::Fields& fields) {
   fields("canvasGroup_bg", canvasGroup_bg)("topPanel", topPanel)("closeBtn", closeBtn)("version", version);
   fields("title", title)("picInfoPanel", picInfoPanel)("picContent", picContent)("pictureItem", pictureItem);
   fields("picBtn", picBtn)("claminBtn", claminBtn)("colorBtn", colorBtn);
-  fields.Optional("particleObj", particleObj).Optional("titleGroup", titleGroup).Optional("giftBox", giftBox);
+  fields.Optional("particleObj", particleObj).Optional("titleGroup", titleGroup).Optional("titleAni", titleAni);
+  fields.Optional("boxAni", boxAni);
 }
 
 void FlipGetRewardViewComp::OnInit() {
@@ -242,10 +246,13 @@ void FlipGetRewardViewComp::ShowWithPicItem(int id, const std::string& name, eng
   if (title) title->SetLocalScale(glm::vec3(0.2f, 0.2f, 1));
   if (titleGroup) titleGroup->SetAlpha(0);
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
-  if (giftBox) {
-    giftBox->SetLocalScale(glm::vec3(0.6f, 0.6f, 1));
-    sequence.Insert(0, engine::Tween::Scale(giftBox, 1.0f, 0.5f).SetEase(engine::Ease::OutBack));
-  }
+  sequence.InsertCallback(0, [this] {
+    for (const auto& [clip, name] : {std::pair{titleAni, "start-c"}, std::pair{boxAni, "start"}}) {
+      if (!clip) continue;
+      clip->SetAlpha(1);
+      clip->Play(name, false, true);
+    }
+  });
   if (title) {
     sequence.Insert(0.3f, engine::Tween::Scale(title, 1.05f, 0.37f));
     sequence.Insert(0.67f, engine::Tween::Scale(title, 1.0f, 0.16f));
@@ -281,10 +288,10 @@ void FlipGetRewardViewComp::OnClaim() {
   Activate(claminBtn, false);
   Activate(picInfoPanel, true);
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
-  sequence.InsertCallback(0, [this] { Activate(particleObj, true); });
-  if (giftBox) {
-    sequence.Insert(0, engine::Tween::Scale(giftBox, 0.0f, 0.4f).SetEase(engine::Ease::InBack));
-  }
+  sequence.InsertCallback(0, [this] {
+    if (boxAni) boxAni->Play("fire", false, true);
+    Activate(particleObj, true);
+  });
   sequence.AppendInterval(2.0f);
   sequence.OnComplete([this] {
     isLock(false);
@@ -324,6 +331,9 @@ void FlipGetRewardViewComp::PlayExitAni_v1(engine::Ref<engine::Node> comeItem, G
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
   if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
   if (titleGroup) sequence.Insert(0.46f, engine::Tween::Fade(titleGroup, 0, 0.2f));
+  for (UISkeletonPlayer* clip : {titleAni.Get(), boxAni.Get()}) {
+    if (clip) sequence.Insert(0.46f, clip->DoFade(0, 0.2f, engine::Ease::Linear));
+  }
   if (comeItem) {
     sequence.Insert(0.46f,
                     engine::Tween::Move(picContent, FlipViewGeometry::GetFromItemCenterWordlPos(comeItem), 0.46f));

@@ -20,6 +20,7 @@ class Texture;
 namespace Tessary::UI {
 
 class BasePictureComp_New;
+class UISkeletonPlayer;
 
 /// Where a view's moving panel starts and ends when it grows out of, or shrinks back into, a board element.
 class FlipViewGeometry {
@@ -100,7 +101,8 @@ class FlipGetRewardViewComp final : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Node> particleObj;
   engine::Ref<engine::Node> title;
   engine::Ref<engine::CanvasGroup> titleGroup;
-  engine::Ref<engine::Node> giftBox;
+  engine::Ref<UISkeletonPlayer> titleAni;  ///< over the title: "start-c" as the view opens
+  engine::Ref<UISkeletonPlayer> boxAni;    ///< the gift box: "start" as the view opens, "fire" on the claim
   engine::Ref<engine::Node> picInfoPanel;
   engine::Ref<engine::Node> picContent;
   engine::Ref<BasePictureComp_New> pictureItem;

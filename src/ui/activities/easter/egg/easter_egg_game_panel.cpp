@@ -19,7 +19,7 @@ namespace Tessary::UI {
 ENGINE_COMPONENT(EasterEggGamePanel);
 
 engine::Ref<EasterGameRoot> EasterEggGamePanel::gameRoot() const {
-  return ab_gameRoot && m_gameroot ? m_gameroot : defaultRoot;
+  return ab_gameRoot && gameroot ? gameroot : defaultRoot;
 }
 
 void EasterEggGamePanel::Bind(engine::Fields& fields) {
@@ -44,8 +44,8 @@ void EasterEggGamePanel::OnBeforeShow(const Game::UI::UIWindowContextData& data)
       ab_gameRoot = loaded->Release;
       engine::Ref<engine::Node> node = loaded->Object;
       node->SetParent(instanceRoot, false);
-      m_gameroot = node->GetComponent<EasterGameRoot>();
-      if (!m_gameroot) ReleaseContent();
+      gameroot = node->GetComponent<EasterGameRoot>();
+      if (!gameroot) ReleaseContent();
     }
   }
   CFrameWork::StaticTool::ReCalcRenderOrder(NodeRef(), GetNode().GetComponent<engine::Canvas>(), MinPanelDepth());
@@ -82,8 +82,8 @@ void EasterEggGamePanel::OnAfterHide(const Game::UI::UIWindowContextData& data) 
 
 void EasterEggGamePanel::ReleaseContent() {
   if (!ab_gameRoot) return;
-  if (m_gameroot) engine::Destroy(m_gameroot->NodeRef());
-  m_gameroot = {};
+  if (gameroot) engine::Destroy(gameroot->NodeRef());
+  gameroot = {};
   ab_gameRoot();
   ab_gameRoot = {};
 }

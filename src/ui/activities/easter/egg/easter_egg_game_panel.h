@@ -49,7 +49,7 @@ class EasterEggGamePanel final : public Game::UI::BaseWindow, public Game::UI::I
   engine::Ref<EasterGameRoot> defaultRoot;
   engine::Ref<engine::Node> instanceRoot;
   std::function<void()> ab_gameRoot;
-  engine::Ref<EasterGameRoot> m_gameroot;
+  engine::Ref<EasterGameRoot> gameroot;
   bool m_listening = false;
 };
 

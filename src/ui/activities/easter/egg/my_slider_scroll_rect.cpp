@@ -377,8 +377,9 @@ void MySliderScrollRect::Init(EasterGameRoot* content) {
     rect_gameAreaObj->SetSizeWithCurrentAnchors(engine::Axis::Horizontal, canvas.x);
     rect_gameAreaObj->SetSizeWithCurrentAnchors(engine::Axis::Vertical, canvas.y - padding_top - padding_bottom);
     const auto corners = rect_gameAreaObj->WorldCorners();
-    bounds_center = rect_gameAreaObj->WorldPosition();
-    bounds_extents = {std::abs(corners[2].x - corners[0].x) / 2, std::abs(corners[2].y - corners[0].y) / 2, 0.5f};
+    const glm::vec3 center = rect_gameAreaObj->WorldPosition();
+    const glm::vec3 extents{std::abs(corners[2].x - corners[0].x) / 2, std::abs(corners[2].y - corners[0].y) / 2, 0.5f};
+    bounds_gameArea = {center - extents, center + extents};
   }
   hasInit = true;
 }
@@ -490,14 +491,10 @@ glm::vec3 MySliderScrollRect::GetPlayAreaWorldPos() const {
   return rect_gameAreaObj ? rect_gameAreaObj->WorldPosition() : GetNode().WorldPosition();
 }
 
-bool MySliderScrollRect::PlayAreaContains(glm::vec3 point) const {
-  return std::abs(point.x - bounds_center.x) <= bounds_extents.x &&
-         std::abs(point.y - bounds_center.y) <= bounds_extents.y &&
-         std::abs(point.z - bounds_center.z) <= bounds_extents.z;
-}
+bool MySliderScrollRect::PlayAreaContains(glm::vec3 point) const { return bounds_gameArea.Contains(point); }
 
 glm::vec3 MySliderScrollRect::ClosestPlayAreaPoint(glm::vec3 point) const {
-  return glm::clamp(point, bounds_center - bounds_extents, bounds_center + bounds_extents);
+  return glm::clamp(point, bounds_gameArea.min, bounds_gameArea.max);
 }
 
 void MySliderScrollRect::SetItemOnGame(int id, glm::vec3 worldPosition) {

@@ -10,6 +10,7 @@
 
 #include "activities/easter/egg/easter_game_record.h"
 #include "engine/anim/tween.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_handlers.h"
 
@@ -199,8 +200,7 @@ class MySliderScrollRect final : public engine::Component {
   engine::Ref<engine::Node> rect_container;
   engine::Ref<engine::Node> rect_gameAreaObj;
   bool followTheDrag = false;
-  glm::vec3 bounds_center{0};
-  glm::vec3 bounds_extents{0};
+  engine::Bounds bounds_gameArea;  ///< the play area in world space, which placed stickers keep inside
   engine::Ref<EasterGameRoot> parent;
 };
 
