@@ -34,6 +34,8 @@
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/activities/tidy/tidy_tip_views.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/paint/panel_paint_view_third.h"
+#include "ui/paint/panel_paint_view_transition.h"
 
 namespace desktop {
 namespace {
@@ -148,6 +150,15 @@ class TidyJourneyTest : public testing::Test {
     StepUntil(
         host,
         [] { return !Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyEnterPaintLoading>(); }, 60);
+    // The player leaves once the picture has flown in.
+    StepUntil(
+        host,
+        [] {
+          auto windows = Game::UI::UIManager::Instance();
+          return windows->IsWindowShown<Tessary::UI::Panel_PaintView_Third>() &&
+                 !windows->IsWindowShown<Tessary::UI::Panel_PaintViewTransition>();
+        },
+        30);
     for (int tries = 0; tries < 8 && !map_shown(); ++tries) {
       ASSERT_TRUE(Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) +
                                    "dismiss\nwait 1\nback\nwait 2\n"));
