@@ -12,6 +12,7 @@
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_response.h"
 #include "desktop/host.h"
+#include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -116,6 +117,11 @@ Driver::Driver(Host& host, std::ostream& out) : host_(host), out_(out) {
 }
 
 Driver::~Driver() { engine::log::RemoveListener(log_listener_); }
+
+bool Driver::ExceptionLogged() const {
+  std::lock_guard lock(exceptions_mutex);
+  return !exceptions_.empty();
+}
 
 void Driver::Frame() {
   const auto start = std::chrono::steady_clock::now();
@@ -407,6 +413,12 @@ engine::Status Driver::Execute(const Command& command) {
     return OpenPicture(open->picture);
   } else if (std::holds_alternative<Dismiss>(command)) {
     return DismissPopups();
+  } else if (const auto* network = std::get_if<Network>(&command)) {
+    engine::Device::SetReachability(network->reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                       : engine::NetworkReachability::NotReachable);
+    Frame();
+  } else if (const auto* monkey = std::get_if<drive::Monkey>(&command)) {
+    return Monkey(monkey->seconds, monkey->seed);
   }
   return {};
 }
