@@ -125,7 +125,7 @@ bool Driver::ExceptionLogged() const {
 
 void Driver::Frame() {
   const auto start = std::chrono::steady_clock::now();
-  host_.Step();
+  if (!host_.Step()) ended_ = true;
   // The replay's video frames are read back from what the picture's camera draws, so they need drawn frames.
   if (const engine::Ref<Tessary::PaintPlaybackController> playback =
           Tessary::PaintPlaybackController::InstanceNotAutoCreate();
@@ -425,6 +425,7 @@ engine::Status Driver::Execute(const Command& command) {
 
 engine::Status Driver::Run(const std::vector<Line>& script) {
   for (const Line& line : script) {
+    if (ended_) return engine::Error{fmt::format("line {}: {}: the game has ended", line.number, line.text)};
     engine::Status status = Execute(line.command);
     {
       std::lock_guard lock(exceptions_mutex);

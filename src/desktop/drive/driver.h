@@ -71,6 +71,7 @@ class Driver {
   std::ostream& out_;
   int log_listener_ = 0;
   std::vector<std::string> exceptions_;
+  bool ended_ = false;  ///< The game has quit: no more frames run.
 };
 
 }  // namespace drive

@@ -37,7 +37,7 @@ constexpr double kPageSeconds = 2;
 /// The buttons by which a player closes a pop-up, tried in this order before the back key; a reward's only way out is
 /// to claim it.
 constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn",  "close_btn", "btn_ok",
-                                         "okBtn",     "btn_later", "claimBtn"};
+                                         "okBtn",     "btn_later", "claimBtn",  "btn_claim"};
 
 std::optional<glm::vec2> CentreOf(const engine::Node& node) {
   const engine::Canvas* canvas = engine::Canvas::Of(node);

@@ -19,6 +19,8 @@
 #include "framework/windows/ui_manager.h"
 #include "painting/canvas/paint_controller.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/home/tips/top_tip_window.h"
+#include "ui/popups/tips/tip_windows.h"
 
 namespace desktop::drive {
 namespace {
@@ -95,9 +97,12 @@ std::vector<glm::vec2> TappableButtons() {
 bool Driver::AtHome() const {
   engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate();
   if (!manager || !manager->IsWindowShown<Tessary::UI::GameMainWindow>()) return false;
-  // The home is the last full window, with no pop-up over it; the top bars and tips lie above every screen.
+  // No other screen and no pop-up over it; the bar that tells of a slow or lost connection may lie over any screen.
   for (const auto& window : manager->GetAllShownWindows().value_or(std::vector<engine::Ref<Game::UI::BaseWindow>>{})) {
-    if (!window || dynamic_cast<const Tessary::UI::GameMainWindow*>(window.Get())) continue;
+    if (!window || dynamic_cast<const Tessary::UI::GameMainWindow*>(window.Get()) ||
+        dynamic_cast<const Tessary::UI::TopTipWindow*>(window.Get())) {
+      continue;
+    }
     const Game::UI::UIWindowType type = window->WindowProperty().windowType;
     if (type >= Game::UI::UIWindowType::Normal && type <= Game::UI::UIWindowType::Popup2) return false;
   }
@@ -125,8 +130,16 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
       (void)act("network on");
       online_at.reset();
     }
+    if (ended_) return engine::Error{fmt::format("monkey {} {}: the game has ended", seconds, seed)};
     engine::Status done;
-    switch (Draw(dice)) {
+    Act drawn = Draw(dice);
+    // The play never says yes to leaving the game: while that is asked, it answers with the back key.
+    if (engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate();
+        manager && manager->IsWindowShown<Tessary::UI::Panel_QuitGameTip>() &&
+        (drawn == Act::TapAnywhere || drawn == Act::TapButton)) {
+      drawn = Act::Back;
+    }
+    switch (drawn) {
       case Act::TapAnywhere: {
         const glm::vec2 at = point();
         done = act(fmt::format("tap-at {:.0f} {:.0f}", at.x, at.y));
@@ -181,7 +194,7 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
   out_ << "# home" << std::endl;
   (void)act("network on");
   (void)act("resume");
-  for (int round = 0; round < kMostHomeRounds; ++round) {
+  for (int round = 0; round < kMostHomeRounds && !ended_; ++round) {
     if (AtHome()) return {};
     if (engine::Status dismissed = act("dismiss"); !dismissed) out_ << "# " << dismissed.message() << std::endl;
     if (AtHome()) return {};
@@ -189,6 +202,7 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
     (void)act(fmt::format("wait {}", kHomeRoundSeconds));
   }
   if (ExceptionLogged()) return engine::Error{fmt::format("monkey {} {}: an exception was logged", seconds, seed)};
+  if (ended_) return engine::Error{fmt::format("monkey {} {}: the game has ended", seconds, seed)};
   std::string shown;
   if (engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate()) {
     for (const auto& window :
