@@ -118,6 +118,22 @@ std::string RunDrive(const std::filesystem::path& folder, const std::string& scr
   return printed;
 }
 
+TEST(DriveMonkeyPlay, DismissClosesACardRevealedOnTheFlipBoardAndThenTheBoard) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("veyrin-drive-monkey-flip-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  int status = 0;
+  // The revealed card lies over the board, whose own close button waits until the card is closed.
+  const std::string printed = RunDrive(folder,
+                                       "wait-window GameMainWindow 120\nwait 4\ntap-text Let's flip\n"
+                                       "wait-window Panel_ActvityFlipDetailView\nwait 6\ntap task_login\nwait 1.5\n"
+                                       "tap card_0/card_btn\nwait 3\ndismiss\nwindows\n",
+                                       status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+  EXPECT_EQ(printed.find("Panel_ActvityFlipDetailView\n"), std::string::npos) << printed;
+  std::filesystem::remove_all(folder);
+}
+
 TEST(DriveMonkeyPlay, AFewSeedsPlayWithoutAFaultAndFindTheWayHome) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("veyrin-drive-monkey-play-" + std::to_string(::getpid()));
