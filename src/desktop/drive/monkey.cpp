@@ -92,6 +92,18 @@ std::vector<glm::vec2> TappableButtons() {
   return points;
 }
 
+/// The classes of the shown windows, bottom first, on one line.
+std::string ShownWindows() {
+  std::string shown;
+  if (engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate()) {
+    for (const auto& window :
+         manager->GetAllShownWindows().value_or(std::vector<engine::Ref<Game::UI::BaseWindow>>{})) {
+      if (window) shown += " " + window->ClassName();
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 bool Driver::AtHome() const {
@@ -116,12 +128,17 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
   const glm::vec2 shot = host_.GetWindow().DrawableSize();
   const double end = GameSeconds() + seconds;
   std::optional<double> online_at;  // While the network is down, when it comes back.
-  // Does the act, and prints the line that does it again.
+  // Does the act, and prints the line that does it again, then the windows where they changed.
+  std::string shown = ShownWindows();
   auto act = [&](const std::string& line) {
     out_ << line << std::endl;
     auto command = ParseCommand(line);
-    if (!command) return engine::Status(command.error());
-    return Execute(*command);
+    engine::Status done = command ? Execute(*command) : engine::Status(command.error());
+    if (std::string now = ShownWindows(); now != shown) {
+      shown = std::move(now);
+      out_ << "# shown:" << shown << std::endl;
+    }
+    return done;
   };
   auto point = [&] { return glm::vec2(dice.Between(0, shot.x), dice.Between(0, shot.y)); };
   out_ << fmt::format("# monkey {} {}", seconds, seed) << std::endl;
@@ -203,15 +220,8 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
   }
   if (ExceptionLogged()) return engine::Error{fmt::format("monkey {} {}: an exception was logged", seconds, seed)};
   if (ended_) return engine::Error{fmt::format("monkey {} {}: the game has ended", seconds, seed)};
-  std::string shown;
-  if (engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate()) {
-    for (const auto& window :
-         manager->GetAllShownWindows().value_or(std::vector<engine::Ref<Game::UI::BaseWindow>>{})) {
-      if (window) shown += " " + window->ClassName();
-    }
-  }
   return engine::Error{
-      fmt::format("monkey {} {}: the home screen is not reached again; shown:{}", seconds, seed, shown)};
+      fmt::format("monkey {} {}: the home screen is not reached again; shown:{}", seconds, seed, ShownWindows())};
 }
 
 }  // namespace desktop::drive
