@@ -113,7 +113,11 @@ def main():
         moment = dice.uniform(1, args.most_seconds)
         with log.open("a") as out:
             out.write(f"=== round {round_}: kill after {moment:.2f} s\n")
-        killed, _ = run(args.drive, data, script, log, moment)
+        # A play that ends early (a picture finished, a tap that missed) is followed by another until the kill.
+        deadline = time.monotonic() + moment
+        killed = False
+        while not killed and time.monotonic() < deadline - 1:
+            killed, _ = run(args.drive, data, script, log, deadline - time.monotonic())
         kills += killed
         finished += not killed
         kept = records(data)
