@@ -134,6 +134,26 @@ TEST(DriveMonkeyPlay, DismissClosesACardRevealedOnTheFlipBoardAndThenTheBoard) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(DriveMonkeyPlay, APictureOpenedFromAThemesPageIsPaintedInFullView) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("veyrin-drive-monkey-theme-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  int status = 0;
+  // The featured tab, its first theme, and that theme's first picture.
+  const std::string printed = RunDrive(folder,
+                                       "wait-window GameMainWindow 120\nwait 3\ndismiss\ntap-at 243 1094\nwait 2\n"
+                                       "tap-at 315 453\nwait-window Panel_FeatureThemeDetailView_New\nwait 3\n"
+                                       "tap-at 173 778\nwait-window Panel_PaintView_Third 60\nwait 3\nwindows\n",
+                                       status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed;
+  const size_t shown = printed.find("Panel_PaintView_Third\n");
+  ASSERT_NE(shown, std::string::npos) << printed;
+  EXPECT_EQ(printed.find("Panel_FeatureThemeDetailView_New", shown), std::string::npos)
+      << "the theme's page, a pop-up, would lie over the painting screen:\n"
+      << printed;
+  std::filesystem::remove_all(folder);
+}
+
 TEST(DriveMonkeyPlay, AFewSeedsPlayWithoutAFaultAndFindTheWayHome) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("veyrin-drive-monkey-play-" + std::to_string(::getpid()));
