@@ -3,7 +3,8 @@
 
 Each seed runs `monkey SECONDS SEED` in veyrin-drive from a usable home screen. A seed fails when the driver fails
 (a logged exception, or the home screen not reached again), or the program dies (a crash, a sanitizer's report).
-Its log is kept in the output folder: the lines that do not start with '#' replay what it did.
+Its log is kept in the output folder: its command lines (not those that start with '#' or '[') replay what it did,
+as far as the game's real-time loading lets a replay follow the same path.
 
     scripts/monkey.py --drive build/sanitize/bin/veyrin-drive --seconds 300 --seeds 1-24 --jobs 3
 """
