@@ -14,6 +14,7 @@
 #include "desktop/companion/companion.h"
 #include "desktop/companion/media/video_maker.h"
 #include "desktop/host.h"
+#include "engine/core/device.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -124,9 +125,14 @@ Driver::Driver(Host& host, std::ostream& out) : host_(host), out_(out) {
 
 Driver::~Driver() { engine::log::RemoveListener(log_listener_); }
 
+bool Driver::ExceptionLogged() const {
+  std::lock_guard lock(exceptions_mutex);
+  return !exceptions_.empty();
+}
+
 void Driver::Frame() {
   const auto start = std::chrono::steady_clock::now();
-  host_.Step();
+  if (!host_.Step()) ended_ = true;
   // The replay's video frames are read back from what the picture's camera draws, so they need drawn frames.
   if (const engine::Ref<Tessary::PaintPlaybackController> playback =
           Tessary::PaintPlaybackController::InstanceNotAutoCreate();
@@ -414,12 +420,19 @@ engine::Status Driver::Execute(const Command& command) {
     return OpenPicture(open->picture);
   } else if (std::holds_alternative<Dismiss>(command)) {
     return DismissPopups();
+  } else if (const auto* network = std::get_if<Network>(&command)) {
+    engine::Device::SetReachability(network->reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                       : engine::NetworkReachability::NotReachable);
+    Frame();
+  } else if (const auto* monkey = std::get_if<drive::Monkey>(&command)) {
+    return Monkey(monkey->seconds, monkey->seed);
   }
   return {};
 }
 
 engine::Status Driver::Run(const std::vector<Line>& script) {
   for (const Line& line : script) {
+    if (ended_) return engine::Error{fmt::format("line {}: {}: the game has ended", line.number, line.text)};
     engine::Status status = Execute(line.command);
     {
       std::lock_guard lock(exceptions_mutex);

@@ -59,11 +59,19 @@ class Driver {
   /// Chooses the colour by its swatch on the painting screen, or as its palette would without the screen.
   void SelectColor(int groupId);
   engine::Status Shot(const std::string& file) const;
+  /// Random play for `seconds` of game time from `seed`, each act printed as the script line that replays it; then
+  /// back keys and `dismiss` must bring the player home. Fails at the first logged exception, or where home is lost.
+  engine::Status Monkey(double seconds, uint32_t seed);
+  /// The home screen, with nothing over it.
+  bool AtHome() const;
+  /// Whether an exception has been logged since the line began.
+  bool ExceptionLogged() const;
 
   Host& host_;
   std::ostream& out_;
   int log_listener_ = 0;
   std::vector<std::string> exceptions_;
+  bool ended_ = false;  ///< The game has quit: no more frames run.
 };
 
 }  // namespace drive

@@ -34,10 +34,10 @@ constexpr int kMostPopups = 20;
 /// How many more pages `open` asks for, and how long it gives each.
 constexpr int kMostPages = 8;
 constexpr double kPageSeconds = 2;
-/// The buttons by which a player closes a pop-up, tried in this order before the back key; a reward's only way out is
-/// to claim it.
-constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn",  "close_btn", "btn_ok",
-                                         "okBtn",     "btn_later", "claimBtn"};
+/// The buttons by which a player closes a pop-up or a panel opened within it, of which the one drawn on top is tapped;
+/// then the buttons that answer it, tried in this order, before the back key. A reward's only way out is to claim it.
+constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn", "close_btn", "reveal_close", "gift_close"};
+constexpr const char* kAnswerButtons[] = {"btn_ok", "okBtn", "btn_later", "claimBtn", "btn_claim"};
 
 std::optional<glm::vec2> CentreOf(const engine::Node& node) {
   const engine::Canvas* canvas = engine::Canvas::Of(node);
@@ -91,12 +91,25 @@ engine::Ref<Game::UI::BaseWindow> TopPopup() {
   return top;
 }
 
-engine::Ref<engine::Node> CloseButtonOf(const Game::UI::BaseWindow& window) {
-  for (const char* name : kCloseButtons) {
-    engine::Ref<engine::Node> button = window.GetNode().FindDescendant(name);
-    if (button && button->ActiveInHierarchy()) return button;
+const engine::Node* CloseButtonOf(const Game::UI::BaseWindow& window) {
+  auto named = [](const engine::Node& node, const auto& names) {
+    return std::find(std::begin(names), std::end(names), node.Name()) != std::end(names);
+  };
+  const engine::Node* close = nullptr;
+  window.GetNode().Walk(false, [&](const engine::Node& node) {
+    if (named(node, kCloseButtons)) close = &node;
+    return true;
+  });
+  if (close) return close;
+  for (const char* name : kAnswerButtons) {
+    const engine::Node* answer = nullptr;
+    window.GetNode().Walk(false, [&](const engine::Node& node) {
+      if (!answer && node.Name() == name) answer = &node;
+      return !answer;
+    });
+    if (answer) return answer;
   }
-  return {};
+  return nullptr;
 }
 
 }  // namespace
@@ -144,8 +157,12 @@ engine::Status Driver::DismissPopups() {
     if (dynamic_cast<Tessary::UI::BasicGuidePanel*>(window.Get())) {
       // Any tap ends a guide.
       if (std::optional<glm::vec2> point = CentreOf(window->GetNode())) Press(*point, 0);
-    } else if (engine::Ref<engine::Node> close = CloseButtonOf(*window)) {
+    } else if (const engine::Node* close = CloseButtonOf(*window)) {
+      const engine::Ref<engine::Node> tapped(const_cast<engine::Node*>(close));
       if (std::optional<glm::vec2> point = CentreOf(*close)) Press(*point, 0);
+      Frames(kSettleSeconds);
+      // A panel within the window closed, and the window's own close button comes next.
+      if (window->IsShown() && (!tapped || !tapped->ActiveInHierarchy()) && CloseButtonOf(*window) != close) continue;
     } else {
       engine::Input::FeedKey(engine::Key::Escape, true);
       Frame();

@@ -142,6 +142,27 @@ const std::map<std::string, Parser>& Parsers() {
          if (message.empty()) return engine::Error{verb + " takes MESSAGE [TEXT]"};
          return Sdk{message, text};
        }},
+      {"network",
+       [](const std::string& verb, const std::string& rest) -> engine::
+                                                                Result<Command> {
+                                                                  if (rest != "on" && rest != "off")
+                                                                    return engine::Error{verb + " takes on or off"};
+                                                                  return Network{rest == "on"};
+                                                                }},
+      {"monkey",
+       [](const std::string& verb,
+          const std::string& rest) -> engine::
+                                       Result<Command> {
+                                         auto n = Numbers(verb, rest, 2);
+                                         if (!n) return n.error();
+                                         const double seconds = (*n)[0], seed = (*n)[1];
+                                         if (seconds <= 0) return engine::Error{"monkey: seconds must be above 0"};
+                                         if (seed < 0 || seed > UINT32_MAX || seed != std::floor(seed)) {
+                                           return engine::Error{
+                                               "monkey: the seed is a whole number from 0 to 4294967295"};
+                                         }
+                                         return Monkey{seconds, static_cast<uint32_t>(seed)};
+                                       }},
       {"shot",
        [](const std::string& verb, const std::string& rest) -> engine::
                                                                 Result<Command> {

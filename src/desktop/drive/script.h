@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <variant>
@@ -68,9 +69,18 @@ struct Sdk {
   std::string message;
   std::string text;
 };
+/// Cuts the device off the network, or brings it back.
+struct Network {
+  bool reachable;
+};
+/// Plays at random for that many seconds of game time, the same way for the same seed, then goes back home.
+struct Monkey {
+  double seconds;
+  uint32_t seed;
+};
 
 using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
-                             Windows, Tree, Shot, Sdk, Paint, Open, Dismiss>;
+                             Windows, Tree, Shot, Sdk, Paint, Open, Dismiss, Network, Monkey>;
 
 struct Line {
   int number;

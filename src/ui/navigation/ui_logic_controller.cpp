@@ -32,6 +32,7 @@
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/home/cells/cell_tags.h"
+#include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/panel_paint_detail.h"
@@ -509,8 +510,9 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
     windows->HideWindow<UI::Panel_JigsawFinish>(true);
   }
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
-  // TODO: UIManager::HideWindow, without animation, of
-  //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>.
+  // A theme's page is a pop-up, drawn over the painting screen: it goes at once, and comes back on the way out.
+  Game::UI::UIManager::Instance()->HideWindow<UI::Panel_FeatureThemeDetailView_New>(false);
+  // TODO: UIManager::HideWindow, without animation, of <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>.
   Game::UI::UIManager::Instance()->DestroyWindow<UI::Panel_ActvityFlipDetailView>();
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
     m_pictureItemClickArgs->IPictureWindow.Reset();
