@@ -11,12 +11,15 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/settings.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_image.h"
+#include "progress/login/player_login_proxy.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/panel_account_logout_tip.h"
@@ -156,6 +159,20 @@ TEST_F(SettingsTest, TheDeleteAccountRowNeedsIosAndASignedInPlayer) {
   engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
   page = Open();
   EXPECT_FALSE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "iOS, signed out";
+  page->Hide(false);
+  Step();
+
+  FD::DataManager::Instance()->playerLoginProxy()->OnSDKLoginResult(LoginResultType::Success,
+                                                                    {LoginPlatformType::Google, "u1"}, "");
+  ASSERT_TRUE(DataHelper::IsPlayerLogined());
+  page = Open();
+  EXPECT_TRUE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "iOS, signed in";
+  page->Hide(false);
+  Step();
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  page = Open();
+  EXPECT_FALSE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "Android, signed in: the deletion would never answer";
+  DataHelper::PlayerLogout();
 }
 
 // ---- The account block ----------------------------------------------------------------------------------------
