@@ -102,6 +102,11 @@ class TestSdk final : public SDK::SDKManager {
                             SDK::Callback<const SDK::UpdateAccountResultInfo&>) override {
     storeWrites.push_back(batch);
   }
+  /// The answer an account deletion waits for; the native side gives it only when the test calls it.
+  SDK::Callback<const SDK::DeleteAccountResultInfo&> deletion;
+  void DeleteStoreData(const std::string&, SDK::Callback<const SDK::DeleteAccountResultInfo&> action) override {
+    deletion = std::move(action);
+  }
 };
 
 /// Puts a test SDK where the game finds its SDK object, kept across scene loads.

@@ -2,6 +2,7 @@
 
 #include "framework/windows/ui_manager.h"
 #include "ui/popups/account/facebook_login_gate_window.h"
+#include "ui/popups/account/panel_account_logout_tip.h"
 #include "ui/popups/music/panel_music_choose.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
@@ -32,6 +33,8 @@ TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
        [] { Manager().HideWindow<Panel_MusicChoose>(false); }},
       {"prompt_low_memory", [] { Manager().ShowWindow<Panel_LowMemoryClearCacheTip>(); },
        [] { Manager().HideWindow<Panel_LowMemoryClearCacheTip>(false); }},
+      {"prompt_delete_account_confirm", [] { Panel_LogoutConfirmTip::ShowView({}); },
+       [] { Manager().HideWindow<Panel_LogoutConfirmTip>(false); }},
   };
   for (const Prompt& prompt : prompts) {
     prompt.show();
@@ -42,6 +45,14 @@ TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
     prompt.hide();
     Step(2);
   }
+}
+
+// The account deletion page is a whole page that slides in over the settings, not a card.
+TEST_F(FeedbackRenderTest, TheAccountDeletionPageCoversTheScreen) {
+  Manager().ShowWindow<Panel_AccountLogoutTip>();
+  StepSeconds(1.5);
+  engine::Image image = Shot("prompt_delete_account");
+  EXPECT_GT(engine::PixelAt(image, 10, 10)[0], 200) << "the page's paper, not the mask";
 }
 
 TEST_F(FeedbackRenderTest, TheSurveySheetRisesFromTheBottomWithItsTags) {

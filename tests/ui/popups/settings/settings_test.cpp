@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/events/game_response_data.h"
@@ -11,16 +13,21 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
+#include "data/facade/data_helper.h"
+#include "data/manager/data_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/settings.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_image.h"
+#include "framework/threading/main_loop.h"
+#include "progress/login/player_login_proxy.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/panel_account_logout_tip.h"
 #include "ui/popups/music/panel_music_choose.h"
+#include "ui/popups/popup_fixture.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
@@ -28,6 +35,9 @@
 #include "ui/popups/tips/tip_windows.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
+
+// After the fixtures, whose names of the test library it would otherwise hide.
+#include "support/test_sdk.h"
 
 namespace Tessary::UI {
 namespace {
@@ -156,6 +166,20 @@ TEST_F(SettingsTest, TheDeleteAccountRowNeedsIosAndASignedInPlayer) {
   engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
   page = Open();
   EXPECT_FALSE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "iOS, signed out";
+  page->Hide(false);
+  Step();
+
+  FD::DataManager::Instance()->playerLoginProxy()->OnSDKLoginResult(LoginResultType::Success,
+                                                                    {LoginPlatformType::Google, "u1"}, "");
+  ASSERT_TRUE(DataHelper::IsPlayerLogined());
+  page = Open();
+  EXPECT_TRUE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "iOS, signed in";
+  page->Hide(false);
+  Step();
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  page = Open();
+  EXPECT_FALSE(Find(*page, "m_logoutBtn")->ActiveSelf()) << "Android, signed in: the deletion would never answer";
+  DataHelper::PlayerLogout();
 }
 
 // ---- The account block ----------------------------------------------------------------------------------------
@@ -232,6 +256,80 @@ TEST_F(SettingsTest, ConfirmingTwiceRunsTheDeletionOnce) {
   Click(Find(*confirm, "btn2_no"));
   StepSeconds(1);
   EXPECT_EQ(runs, 1) << "No runs nothing";
+}
+
+/// The deletion page over a signed-in player, whose native side answers the deletion when the test says.
+class AccountDeletionTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    sdk = testing::InstallTestSdk();
+    PopupTest::SetUp();
+    Game::MainLoop::Init();
+    FD::DataManager::Instance()->playerLoginProxy()->OnSDKLoginResult(LoginResultType::Success,
+                                                                      {LoginPlatformType::Google, "u1"}, "");
+    UIBridge::onAccountLogoutFinish.Add(&listener, [this](const auto& args) { outcomes.push_back(args->success); });
+    UIBridge::onAccountExit.Add(&listener, [this](const auto&) { ++exits; });
+  }
+  void TearDown() override {
+    UIBridge::onAccountLogoutFinish.RemoveAll(&listener);
+    UIBridge::onAccountExit.RemoveAll(&listener);
+    PopupTest::TearDown();
+  }
+  /// Opens the page and confirms the deletion, which then waits for the native side.
+  engine::Ref<Panel_AccountLogoutTip> Confirm() {
+    Manager().ShowWindow<Panel_AccountLogoutTip>();
+    StepSeconds(1);
+    engine::Ref<Panel_AccountLogoutTip> page = Manager().GetWindow<Panel_AccountLogoutTip>();
+    Click(Find(*page, "logoutBtn"));
+    StepSeconds(1);
+    Click(Find(*Manager().GetWindow<Panel_LogoutConfirmTip>(), "btn2_ok"));
+    StepSeconds(1);
+    return page;
+  }
+  static std::string BoxTitle() {
+    engine::Ref<Panel_MessageBox> box = Manager().GetWindow<Panel_MessageBox>();
+    return box && box->IsShown() ? Find(*box, "lb_title")->GetComponent<engine::Label>()->Text() : "";
+  }
+
+  engine::Ref<testing::TestSdk> sdk;
+  engine::Object listener;
+  std::vector<bool> outcomes;
+  int exits = 0;
+};
+
+TEST_F(AccountDeletionTest, ThePageWaitsForTheAnswerThenClosesAndTellsTheOutcome) {
+  engine::Ref<Panel_AccountLogoutTip> page = Confirm();
+  EXPECT_TRUE(page->IsDeleting());
+  EXPECT_TRUE(Find(*page, "loadingPanel")->ActiveSelf());
+  Click(Find(*page, "closeBtn"));
+  StepSeconds(1);
+  EXPECT_TRUE(page->IsShown()) << "it cannot be left while the deletion runs";
+  ASSERT_TRUE(sdk->deletion);
+
+  sdk->deletion({.success = false, .msg = "offline"});
+  StepSeconds(1);
+  EXPECT_FALSE(page->IsShown());
+  EXPECT_EQ(BoxTitle(), "Delete Failed");
+  EXPECT_EQ(outcomes, std::vector<bool>{false});
+  EXPECT_EQ(exits, 0);
+  EXPECT_TRUE(DataHelper::IsPlayerLogined()) << "a failed deletion keeps the account";
+  Manager().GetWindow<Panel_MessageBox>()->Hide(false);
+  StepSeconds(1);
+
+  page = Confirm();
+  EXPECT_TRUE(page->IsDeleting());
+  sdk->deletion({.success = true});
+  // The player's files go on a worker, and the answer comes back to the main loop.
+  for (int frame = 0; frame < 200 && page->IsDeleting(); ++frame) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  StepSeconds(1);
+  EXPECT_FALSE(page->IsShown());
+  EXPECT_EQ(BoxTitle(), "Account Deleted");
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(DataHelper::IsPlayerLogined());
 }
 
 // ---- Cache clearing ---------------------------------------------------------------------------------------------
