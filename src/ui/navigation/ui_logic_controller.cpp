@@ -29,9 +29,11 @@
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/activities/tidy/panel_tidy_activity_choose_view.h"
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/home/cells/cell_tags.h"
+#include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/panel_paint_detail.h"
@@ -509,8 +511,9 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
     windows->HideWindow<UI::Panel_JigsawFinish>(true);
   }
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
-  // TODO: UIManager::HideWindow, without animation, of
-  //       <Panel_FeatureThemeDetailView_New>, <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>.
+  Game::UI::UIManager::Instance()->HideWindow<UI::Panel_FeatureThemeDetailView_New>(false);
+  Game::UI::UIManager::Instance()->HideWindow<UI::Panel_TidyActivityChooseView>(false);
+  Game::UI::UIManager::Instance()->HideWindow<UI::Panel_TidyActivityListView>(false);
   Game::UI::UIManager::Instance()->DestroyWindow<UI::Panel_ActvityFlipDetailView>();
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
     m_pictureItemClickArgs->IPictureWindow.Reset();
