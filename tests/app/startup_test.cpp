@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/debug/debug_options.h"
+#include "app/debug/panel_debug_options.h"
 #include "app/game_manager.h"
 #include "app/launch/panel_enter_game.h"
 #include "app/launch/panel_pre_loading.h"
@@ -112,6 +114,19 @@ TEST_F(AppTest, TheManagersExistWhenTheLoadingAnnouncesItsStart) {
   ASSERT_TRUE(RunUntil([] { return GlobalData::dataInitFinished; }, 30));
   Seconds(1);
   EXPECT_EQ(finishes, 1);
+  EXPECT_FALSE(Game::UI::UIManager::Instance()->IsWindowShown<Panel_DebugEntry>()) << "the developer setting is off";
+}
+
+TEST_F(AppTest, WithTheDeveloperSettingTheOptionsAreReadyWhenTheDataAre) {
+  ASSERT_TRUE(engine::Settings::DeclareText(R"({"debug.panel": {"value": true}})", "test"));
+  ASSERT_TRUE(engine::Scenes::LoadNow("Game"));
+  ASSERT_TRUE(RunUntil([] { return GlobalData::dataInitFinished; }, 30));
+  Seconds(1);
+  EXPECT_TRUE(Game::UI::UIManager::Instance()->IsWindowShown<Panel_DebugEntry>());
+  // The counts are read when the data are ready; the switches' texts wait for the panel to show.
+  const std::string coinsLine = "当前金币数量: " + std::to_string(DataHelper::GetCoinCount());
+  EXPECT_NE(DebugOptions::Current().PropPanelInfo().find(coinsLine), std::string::npos)
+      << DebugOptions::Current().PropPanelInfo();
 }
 
 TEST_F(AppTest, ASignInRestoredAtStartReadsTheCloudOnceTheDownloadIsReady) {

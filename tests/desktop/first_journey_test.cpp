@@ -220,5 +220,26 @@ TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOp
       << offline.substr(0, 3000);
 }
 
+TEST_F(FirstJourneyTest, APictureOfAThemeHidesTheThemeWhileItIsPaintedAndLeavingItReturnsThere) {
+  const std::string printed =
+      Drive("theme", kToHome + "tap menu_Feature\nwait 3\ntap-text A Spring Walk\n" +
+                         "wait-window Panel_FeatureThemeDetailView_New\nwait 3\ntap FeatureItem_SinglePic_New0\n" +
+                         "wait-window Panel_PaintView_Third 60\nwait 1\nwindows\nback\n" +
+                         "wait-window Panel_FeatureThemeDetailView_New 30\nwait 1\nwindows\n");
+  // The window lists from the painting screen's on, one line a window: the theme shows only in the one after it.
+  std::istringstream lines(LastWindows(printed, "Panel_PaintView_Third\n"));
+  std::string line;
+  int themes = 0;
+  bool home = false;
+  while (std::getline(lines, line)) {
+    if (line == "Panel_FeatureThemeDetailView_New") {
+      EXPECT_FALSE(home) << "the theme is listed once, above the home:\n" << printed;
+      ++themes;
+    }
+    home = home || line == "GameMainWindow";
+  }
+  EXPECT_EQ(themes, 1) << printed;
+}
+
 }  // namespace
 }  // namespace desktop

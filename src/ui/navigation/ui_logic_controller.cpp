@@ -29,6 +29,7 @@
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
+#include "ui/activities/tidy/panel_tidy_activity_choose_view.h"
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/home/cells/cell_tags.h"
@@ -512,7 +513,8 @@ void UILogicController::OnLoadPaintPictureFinished(const std::shared_ptr<LoadPai
   Game::UI::UIManager::Instance()->HideWindow<UI::GameMainWindow>(true);
   // A theme's page is a pop-up, drawn over the painting screen: it goes at once, and comes back on the way out.
   Game::UI::UIManager::Instance()->HideWindow<UI::Panel_FeatureThemeDetailView_New>(false);
-  // TODO: UIManager::HideWindow, without animation, of <Panel_TidyActivityChooseView> and <Panel_TidyActivityListView>.
+  Game::UI::UIManager::Instance()->HideWindow<UI::Panel_TidyActivityChooseView>(false);
+  Game::UI::UIManager::Instance()->HideWindow<UI::Panel_TidyActivityListView>(false);
   Game::UI::UIManager::Instance()->DestroyWindow<UI::Panel_ActvityFlipDetailView>();
   if (m_pictureItemClickArgs && m_pictureItemClickArgs->viewType == PicViewType::FlipActivity) {
     m_pictureItemClickArgs->IPictureWindow.Reset();

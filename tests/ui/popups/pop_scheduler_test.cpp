@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "common/events/game_response_iap.h"
+#include "common/events/game_response_net_load.h"
 #include "common/events/payloads/iap_args.h"
+#include "common/events/payloads/net_load_args.h"
+#include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "framework/popups/pop_window_manager.h"
 #include "framework/util/y_tools.h"
+#include "net/config/server_config.h"
 #include "support/test_sdk.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/popups/scheduler/inner_link_helper.h"
+#include "ui/popups/survey/panel_sampling_survey_view.h"
 
 namespace Tessary {
 namespace {
@@ -69,6 +78,62 @@ TEST_F(SchedulerTest, ASharedEventWaitsForTheHomeWindowsNextShowAndTheLastOneWin
   EXPECT_EQ(scheduler.PendingFacebookEventId(), "event_2");
   scheduler.CheckPopViewWhenGameMainBeforeShow();
   EXPECT_EQ(scheduler.PendingFacebookEventId(), "");
+}
+
+TEST_F(SchedulerTest, TheSurveyFollowsThePlayShareAndShowsOnceHoweverOftenItWaits) {
+  using SurveyType = StatisticsHelper_New::Type_Act_Sampling_Survey;
+  CheckToShowPopWindowCtrl& scheduler = *CheckToShowPopWindowCtrl::Instance();
+  ServerConfig::Instance();
+  const auto serve = [](const char* survey) {
+    auto args = std::make_shared<FinishLoadGroupConfigArgs>();
+    args->globalConfig = {{"sampling_survey", survey}};
+    GameResponse::NetLoad::onFinishLoadGroupConfig.Raise(args);
+  };
+  const auto waiting = [] {
+    std::vector<const Game::UI::PopWindowManager::PopWindowInfo*> surveys;
+    if (const auto* item = PopWindowManager::Instance()->Item(PopWindowScene::Main)) {
+      for (const auto& info : item->winList) {
+        if (info.winType == Game::UI::WindowClass::Of<UI::Panel_SamplingSurveyView>()) surveys.push_back(&info);
+      }
+    }
+    return surveys;
+  };
+  struct Case {
+    const char* survey;
+    int activeDays, retentionDays;
+    std::optional<SurveyType> queued;
+  };
+  const Case cases[] = {
+      {"A", 1, 1, std::nullopt},
+      {"b", 1, 1, std::nullopt},
+      {"B", 1, 8, SurveyType::play_days_1},            // the first day, nothing finished yet
+      {"B", 2, 9, SurveyType::retention_days_over_7},  // plays on fewer than a quarter of the days
+      {"B", 2, 8, std::nullopt},                       // exactly a quarter
+      {"B", 0, 7, std::nullopt},                       // not yet past the first week
+  };
+  for (const Case& c : cases) {
+    serve(c.survey);
+    GlobalData::activeDayCount.Set(c.activeDays);
+    GlobalData::retentionDayCount.Set(c.retentionDays);
+    const size_t before = waiting().size();
+    scheduler.CheckToShowSamplingSurvery("pic_left");
+    const auto after = waiting();
+    SCOPED_TRACE(::testing::Message() << c.survey << " " << c.activeDays << "/" << c.retentionDays);
+    ASSERT_EQ(after.size(), before + (c.queued ? 1 : 0));
+    if (c.queued) {
+      const auto* type = after.back()->data.Find<SurveyType>("type");
+      ASSERT_TRUE(type);
+      EXPECT_EQ(*type, *c.queued);
+      EXPECT_TRUE(after.back()->checkFun());
+    }
+  }
+  // Both waiting entries find the survey shown at their turn, and no new one is queued.
+  ASSERT_EQ(waiting().size(), 2u);
+  Game::GamePrefs::SetBool(CheckToShowPopWindowCtrl::kSamplingSurveyShownKey, true);
+  for (const auto* info : waiting()) EXPECT_FALSE(info->checkFun());
+  GlobalData::activeDayCount.Set(1);
+  scheduler.CheckToShowSamplingSurvery("pic_left");
+  EXPECT_EQ(waiting().size(), 2u);
 }
 
 TEST(InnerLinkTest, LinksReadExactlyAsWritten) {
