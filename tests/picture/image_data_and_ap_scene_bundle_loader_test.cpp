@@ -173,6 +173,20 @@ TEST_F(CombinedLoadTest, AnAbortedLoadAnswersAFailureAndKeepsNothing) {
   EXPECT_TRUE(log.Has("网络加载主动中断(ImageData)，id = owl"));
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].canEnter);
+
+  // The image data had come; the scene's download failed for another reason before the abort reached it. The load
+  // still answers, or its picture's loader would never end and no later picture could start.
+  answers.clear();
+  auto third = Begin();
+  third->OnBundleProgress({.isNet = true, .isOnStart = true});
+  const auto kept = Data("owl");
+  third->OnImageDataFinish(kept, LoadResultType::Success);
+  third->Abort();
+  third->OnBundleFinish(nullptr, {.resultType = LoadResultType::Failed_NetLoadingTimeout});
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_FALSE(answers[0].canEnter);
+  EXPECT_EQ(kept->referenceCount(), 0);
+  EXPECT_EQ(StateOf("owl"), State::Idle);
 }
 
 TEST_F(CombinedLoadTest, AStoppedLoaderNeverEntersAndAWaitingOneKeepsBothParts) {

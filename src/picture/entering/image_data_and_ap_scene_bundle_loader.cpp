@@ -175,7 +175,12 @@ void ImageDataAndAPSceneBundleLoader::OnBundleFinish(std::shared_ptr<FD::Assetbu
     ReportFailure();
     return;
   }
-  // A picture whose scene cannot be had is entered without it.
+  // An aborted load whose scene failed otherwise, racing the abort, still answers; else the picture is entered
+  // without its scene.
+  if (m_IsAborted) {
+    ReportFailure();
+    return;
+  }
   CheckFinish();
 }
 
