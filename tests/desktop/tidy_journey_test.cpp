@@ -29,10 +29,12 @@
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
+#include "minigames/puzzle_hand.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/activities/tidy/tidy_tip_views.h"
+#include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/home/shell/game_main_window.h"
 
 namespace desktop {
@@ -52,11 +54,6 @@ constexpr float kRoomScrollStep = 0.178f;
 
 /// Days that the app clock is ahead of the real time that has passed.
 std::atomic<int> gPassedDays{0};
-
-/// The end of a solved puzzle, as its last right move starts it; the puzzles' own tests win them by real drags.
-struct SolvedPuzzle : Tessary::StorageSubGameCtrl {
-  using StorageSubGameCtrl::RunWinSequence;
-};
 
 /// The whole game on a fresh data folder with its local server, installed the day before, so that the server's
 /// variant creates the kitty apartment on the second day; played by taps from the gallery's entrance to the
@@ -104,22 +101,25 @@ class TidyJourneyTest : public testing::Test {
     const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
     return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
   }
-  /// Opens the room's puzzle from the map, solves it and comes back to the map, through the room's painting the
-  /// first time.
+  /// Opens the room's puzzle from the map, solves it by drags from its start layout and comes back to the map,
+  /// through the room's painting the first time.
   void PlayRoom(Host& host, drive::Driver& driver, int level, bool shots) {
     const std::string room = "room_" + std::to_string(level);
     engine::Status played =
         Play(driver, "dismiss\nwait 1\ntap " + room + "_btn\nwait-window Storage_PlayWindow 30\nwait 1\n" +
                          (shots ? Shot(("tidy_puzzle_" + std::to_string(level)).c_str()) : ""));
     ASSERT_TRUE(played) << played.message();
-    SolvedPuzzle::RunWinSequence();
-    played = Play(driver, "wait 1.5\n" + (shots ? Shot("tidy_win") : std::string()));
+    Tessary::minigames_test::PuzzleHand hand([&host] { host.Step(); });
+    ASSERT_TRUE(hand.Solve(Tessary::UI::TidyUILogicCtrl::LevelToGameType(level)))
+        << "the drags into place win room " << level << "'s puzzle";
+    played = Play(driver, "wait 1.5\n" + (shots ? Shot(("tidy_win_" + std::to_string(level)).c_str()) : std::string()));
     ASSERT_TRUE(played) << played.message();
     ASSERT_TRUE(StepUntil(
         host, [level] { return LevelInfoView{level}.Status() == LevelStatus::finish; }, 10))
         << "the burst ends the puzzle and finishes room " << level;
     // A room finished the first time goes on to its picture; leaving it comes back to the map.
-    played = Play(driver, "wait 4\n" + (shots ? Shot("tidy_room_picture") : std::string()));
+    played = Play(driver,
+                  "wait 4\n" + (shots ? Shot(("tidy_room_picture_" + std::to_string(level)).c_str()) : std::string()));
     ASSERT_TRUE(played) << played.message();
     ReturnToMap(host, driver);
   }
@@ -222,7 +222,7 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
       ASSERT_TRUE(played) << played.message();
       ASSERT_EQ(LevelInfoView{level}.Status(), LevelStatus::unlock) << "five keys opened room " << level;
     }
-    PlayRoom(host, driver, level, level == 0);
+    PlayRoom(host, driver, level, true);
   }
   EXPECT_EQ(info->keyCount, 0);
   EXPECT_TRUE(info->allFinish);
