@@ -109,6 +109,13 @@ class TidyJourneyTest : public testing::Test {
         Play(driver, "dismiss\nwait 1\ntap " + room + "_btn\nwait-window Storage_PlayWindow 30\nwait 1\n" +
                          (shots ? Shot(("tidy_puzzle_" + std::to_string(level)).c_str()) : ""));
     ASSERT_TRUE(played) << played.message();
+    if (level == 0) {
+      // The starting hint shows the solved room, and the puzzle goes on from where it was.
+      played = Play(driver, "tap btn_tip\nwait-window Storage_TipWindow\nwait 1\n" + Shot("tidy_hint") +
+                                "tap btn_return\nwait 1\n");
+      ASSERT_TRUE(played) << played.message();
+      EXPECT_EQ(NetDataHelper::GetTidyPropCount(Tessary::TidyPorpType::tidyHint), 0);
+    }
     Tessary::minigames_test::PuzzleHand hand([&host] { host.Step(); });
     ASSERT_TRUE(hand.Solve(Tessary::UI::TidyUILogicCtrl::LevelToGameType(level)))
         << "the drags into place win room " << level << "'s puzzle";
@@ -201,6 +208,10 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
   engine::Status played = Play(driver, "wait 3\ndismiss\nwait 1\ndismiss\nwait 1\n" + Shot("tidy_gallery") +
                                            "tap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait 2\n" +
                                            Shot("tidy_map_keys"));
+  ASSERT_TRUE(played) << played.message();
+  // The rules, from the map's top bar, close once their pictures have faded in.
+  played =
+      Play(driver, "tap infoBtn\nwait-window Panel_TidyInfoView\nwait 3\n" + Shot("tidy_rules") + "back\nwait 1\n");
   ASSERT_TRUE(played) << played.message();
 
   // The day's open-app task pays the first key; the tasks window opens from the key counter.
