@@ -155,9 +155,12 @@ class TidyJourneyTest : public testing::Test {
     StepUntil(
         host,
         [] { return !Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyEnterPaintLoading>(); }, 60);
+    // A back pressed once the map is up would close it again, so the map is looked for just before each one.
     for (int tries = 0; tries < 8 && !map_shown(); ++tries) {
-      ASSERT_TRUE(Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) +
-                                   "dismiss\nwait 1\nback\nwait 2\n"));
+      ASSERT_TRUE(
+          Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) + "dismiss\nwait 1\n"));
+      if (map_shown()) break;
+      ASSERT_TRUE(Play(driver, "back\nwait 2\n"));
     }
     ASSERT_TRUE(StepUntil(host, map_shown, 10)) << "the map is back";
   }

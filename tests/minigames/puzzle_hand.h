@@ -169,18 +169,24 @@ class PuzzleHand {
   }
   /// Every piece to its place; the bowls and the plates are stacked three high on the first of each.
   void SolveCupboard() {
-    // A piece with a place of its own, or -1 and the piece it is let go just above.
-    const std::pair<int, int> moves[] = {{0, 0},  {1, 1},   {2, 2},   {3, 3},    {4, 4},   {5, 5},   {9, 7},
-                                         {10, 8}, {14, 10}, {15, 11}, {16, 12},  {17, 13}, {18, 14}, {6, 6},
-                                         {7, -6}, {8, -7},  {11, 9},  {12, -11}, {13, -12}};
+    // Each piece goes to its place, or is let go just above the piece it stacks on.
+    struct Move {
+      int piece;
+      int place;
+      int onPiece = -1;
+    };
+    const Move moves[] = {{0, 0},     {1, 1},     {2, 2},   {3, 3},       {4, 4},      {5, 5},   {9, 7},
+                          {10, 8},    {14, 10},   {15, 11}, {16, 12},     {17, 13},    {18, 14}, {6, 6},
+                          {7, -1, 6}, {8, -1, 7}, {11, 9},  {12, -1, 11}, {13, -1, 12}};
     Steps(3);  // the sensors meet what they start on
-    for (auto [piece, target] : moves) {
+    for (const Move& move : moves) {
       auto game = Playing<Cupboard_SubEngineGameCtrl>(StorageGameType::MatchCupboard);
       if (!game) return;
-      const engine::Ref<StorageCpoItem>& held = game->Pieces()[static_cast<size_t>(piece)];
+      const engine::Ref<StorageCpoItem>& held = game->Pieces()[static_cast<size_t>(move.piece)];
       const glm::vec3 to =
-          target >= 0 ? game->Places()[static_cast<size_t>(target)]->GetNode().WorldPosition()
-                      : game->Pieces()[static_cast<size_t>(-target)]->GetNode().WorldPosition() + glm::vec3(0, 0.5f, 0);
+          move.onPiece < 0
+              ? game->Places()[static_cast<size_t>(move.place)]->GetNode().WorldPosition()
+              : game->Pieces()[static_cast<size_t>(move.onPiece)]->GetNode().WorldPosition() + glm::vec3(0, 0.5f, 0);
       Carry(ScreenOf(held->GetNode().WorldPosition()), ScreenOf(to - held->GetCatchOffset()), 30);
     }
   }
