@@ -29,13 +29,13 @@
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
+#include "minigames/puzzle_hand.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 #include "ui/activities/tidy/tidy_tip_views.h"
+#include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/home/shell/game_main_window.h"
-#include "ui/paint/panel_paint_view_third.h"
-#include "ui/paint/panel_paint_view_transition.h"
 
 namespace desktop {
 namespace {
@@ -54,11 +54,6 @@ constexpr float kRoomScrollStep = 0.178f;
 
 /// Days that the app clock is ahead of the real time that has passed.
 std::atomic<int> gPassedDays{0};
-
-/// The end of a solved puzzle, as its last right move starts it; the puzzles' own tests win them by real drags.
-struct SolvedPuzzle : Tessary::StorageSubGameCtrl {
-  using StorageSubGameCtrl::RunWinSequence;
-};
 
 /// The whole game on a fresh data folder with its local server, installed the day before, so that the server's
 /// variant creates the kitty apartment on the second day; played by taps from the gallery's entrance to the
@@ -106,22 +101,32 @@ class TidyJourneyTest : public testing::Test {
     const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
     return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
   }
-  /// Opens the room's puzzle from the map, solves it and comes back to the map, through the room's painting the
-  /// first time.
+  /// Opens the room's puzzle from the map, solves it by drags from its start layout and comes back to the map,
+  /// through the room's painting the first time.
   void PlayRoom(Host& host, drive::Driver& driver, int level, bool shots) {
     const std::string room = "room_" + std::to_string(level);
     engine::Status played =
         Play(driver, "dismiss\nwait 1\ntap " + room + "_btn\nwait-window Storage_PlayWindow 30\nwait 1\n" +
                          (shots ? Shot(("tidy_puzzle_" + std::to_string(level)).c_str()) : ""));
     ASSERT_TRUE(played) << played.message();
-    SolvedPuzzle::RunWinSequence();
-    played = Play(driver, "wait 1.5\n" + (shots ? Shot("tidy_win") : std::string()));
+    if (level == 0) {
+      // The starting hint shows the solved room, and the puzzle goes on from where it was.
+      played = Play(driver, "tap btn_tip\nwait-window Storage_TipWindow\nwait 1\n" + Shot("tidy_hint") +
+                                "tap btn_return\nwait 1\n");
+      ASSERT_TRUE(played) << played.message();
+      EXPECT_EQ(NetDataHelper::GetTidyPropCount(Tessary::TidyPorpType::tidyHint), 0);
+    }
+    Tessary::minigames_test::PuzzleHand hand([&host] { host.Step(); });
+    ASSERT_TRUE(hand.Solve(Tessary::UI::TidyUILogicCtrl::LevelToGameType(level)))
+        << "the drags into place win room " << level << "'s puzzle";
+    played = Play(driver, "wait 1.5\n" + (shots ? Shot(("tidy_win_" + std::to_string(level)).c_str()) : std::string()));
     ASSERT_TRUE(played) << played.message();
     ASSERT_TRUE(StepUntil(
         host, [level] { return LevelInfoView{level}.Status() == LevelStatus::finish; }, 10))
         << "the burst ends the puzzle and finishes room " << level;
     // A room finished the first time goes on to its picture; leaving it comes back to the map.
-    played = Play(driver, "wait 4\n" + (shots ? Shot("tidy_room_picture") : std::string()));
+    played = Play(driver,
+                  "wait 4\n" + (shots ? Shot(("tidy_room_picture_" + std::to_string(level)).c_str()) : std::string()));
     ASSERT_TRUE(played) << played.message();
     ReturnToMap(host, driver);
   }
@@ -150,18 +155,12 @@ class TidyJourneyTest : public testing::Test {
     StepUntil(
         host,
         [] { return !Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyEnterPaintLoading>(); }, 60);
-    // The player leaves once the picture has flown in.
-    StepUntil(
-        host,
-        [] {
-          auto windows = Game::UI::UIManager::Instance();
-          return windows->IsWindowShown<Tessary::UI::Panel_PaintView_Third>() &&
-                 !windows->IsWindowShown<Tessary::UI::Panel_PaintViewTransition>();
-        },
-        30);
+    // A back pressed once the map is up would close it again, so the map is looked for just before each one.
     for (int tries = 0; tries < 8 && !map_shown(); ++tries) {
-      ASSERT_TRUE(Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) +
-                                   "dismiss\nwait 1\nback\nwait 2\n"));
+      ASSERT_TRUE(
+          Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) + "dismiss\nwait 1\n"));
+      if (map_shown()) break;
+      ASSERT_TRUE(Play(driver, "back\nwait 2\n"));
     }
     ASSERT_TRUE(StepUntil(host, map_shown, 10)) << "the map is back";
   }
@@ -213,6 +212,10 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
                                            "tap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait 2\n" +
                                            Shot("tidy_map_keys"));
   ASSERT_TRUE(played) << played.message();
+  // The rules, from the map's top bar, close once their pictures have faded in.
+  played =
+      Play(driver, "tap infoBtn\nwait-window Panel_TidyInfoView\nwait 3\n" + Shot("tidy_rules") + "back\nwait 1\n");
+  ASSERT_TRUE(played) << played.message();
 
   // The day's open-app task pays the first key; the tasks window opens from the key counter.
   played =
@@ -233,7 +236,7 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
       ASSERT_TRUE(played) << played.message();
       ASSERT_EQ(LevelInfoView{level}.Status(), LevelStatus::unlock) << "five keys opened room " << level;
     }
-    PlayRoom(host, driver, level, level == 0);
+    PlayRoom(host, driver, level, true);
   }
   EXPECT_EQ(info->keyCount, 0);
   EXPECT_TRUE(info->allFinish);

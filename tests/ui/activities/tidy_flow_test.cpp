@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "activities/tidy/tidy_activity_data.h"
+#include "activities/tidy/tidy_activity_data_proxy.h"
+#include "common/events/game_response_net_load.h"
+#include "common/events/payloads/net_load_args.h"
+#include "common/events/payloads/tidy_args.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/tidy_response.h"
+#include "common/events/ui_bridge.h"
+#include "common/global/global_data.h"
+#include "framework/windows/ui_manager.h"
+#include "net/config/server_config.h"
+#include "net/manager/net_data_helper.h"
+#include "net/manager/net_data_manager.h"
+#include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
+#include "ui/home/shell/game_main_window.h"
+#include "ui/popups/popup_fixture.h"
+
+namespace Tessary::UI {
+namespace {
+
+/// The level flow over a fresh player on the second day, with the key variant's activity created.
+class TidyFlowTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    GlobalData::retentionDayCount.Set(2);
+    NetDataManager::Instance();
+    ServerConfig::Instance();
+    auto config = std::make_shared<FinishLoadGroupConfigArgs>();
+    config->globalConfig = {{"test_interior_activity", "C"}};
+    GameResponse::NetLoad::onFinishLoadGroupConfig.Raise(config);
+    NetDataManager::Instance()->tidyActivityDataProxy()->Load();
+    TidyUILogicCtrl::Instance();
+    UIBridge::onPictureItemClick.Add(&events, [this](const auto& args) { tapped.push_back(args->picName); });
+  }
+  void TearDown() override {
+    UIBridge::onPictureItemClick.RemoveAll(&events);
+    PopupTest::TearDown();
+  }
+
+  engine::Object events;
+  std::vector<std::string> tapped;
+};
+
+TEST_F(TidyFlowTest, AFirstFinishWhosePictureOpensNoLoadingComesBackToTheHomeWindow) {
+  const LevelInfo* level = NetDataHelper::GetTidyActivityLevelInfo(0);
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->status, LevelStatus::unlock);
+  const std::string picture = level->GetPicName();
+  auto exit = std::make_shared<TidyActivityGameViewExitArgs>();
+  exit->exitReason = TidyActivityGameViewExitArgs::ExitReason::finish;
+  exit->levelId = 0;
+  // The picture is locked: its tap offers the unlocking choices, and the loading screen never opens.
+  TidyResponse::OnTidyActivityGameViewExit.Raise(exit);
+  EXPECT_EQ(tapped, std::vector<std::string>{picture});
+  EXPECT_EQ(NetDataHelper::GetTidyActivityLevelInfo(0)->status, LevelStatus::finish);
+  EXPECT_TRUE(Game::UI::UIManager::Instance()->IsWindowShown<GameMainWindow>())
+      << "the player is not left with nothing";
+}
+
+}  // namespace
+}  // namespace Tessary::UI
