@@ -161,5 +161,21 @@ TEST_F(ProxiesTest, TextsFallBackToEnglishThenToTheKey) {
   EXPECT_EQ(language.saveData().languageDic.at("ChineseSimplified").languageVersion, "7");
 }
 
+TEST_F(ProxiesTest, ACountOfOneTakesItsOwnWordingFromTheLanguageThatWordsTheKey) {
+  FD::LanguageProxy language;
+  language.LoadBuiltinTables(R"json({"English":{"Color pictures":"Color {0} pictures",
+                                     "Color pictures (one)":"Color {0} picture", "Use hints":"Use {0} hints"}})json");
+  struct Case {
+    const char* key;
+    int64_t count;
+    const char* text;
+  };
+  for (const Case& c : {Case{"Color pictures", 1, "Color 1 picture"}, Case{"Color pictures", 5, "Color 5 pictures"},
+                        Case{"Color pictures", 0, "Color 0 pictures"}, Case{"Use hints", 1, "Use 1 hints"},
+                        Case{"Nowhere {0}", 1, "Nowhere 1"}}) {
+    EXPECT_EQ(language.GetCountText(c.key, c.count), c.text) << c.key << " " << c.count;
+  }
+}
+
 }  // namespace
 }  // namespace Tessary::testing

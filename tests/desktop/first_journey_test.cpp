@@ -126,8 +126,8 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
       "first", Shot("splash") + kToHome + Shot("home") + "open fox_meadow\nwait-window Panel_PaintView_Third 60\n" +
                    Shot("painting") + "paint all\nwait-window Panel_PlaybackView 30\n" + Shot("replay") +
                    "wait-window Panel_PaintFinish 60\nwait 2\n" + Shot("finish") +
-                   "tap btn_save\nwait 2\ntap-text Share as photo\nwait 5\n" +
-                   "tap btn_save\nwait 2\ntap-text Share as video\nwait 30\n" +
+                   "tap btn_save\nwait 2\ntap-text Save as photo\nwait 5\n" +
+                   "tap btn_save\nwait 2\ntap-text Save as video\nwait 30\n" +
                    "tap-text Continue\nwait-window GameMainWindow 30\nwait 2\n" + Shot("home_after") + "windows\n");
   const std::string after = LastWindows(first, "GameMainWindow");
   EXPECT_EQ(after.find("Panel_PaintFinish"), std::string::npos) << "the finish screen has given way to the home:\n"

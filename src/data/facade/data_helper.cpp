@@ -28,6 +28,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "framework/text/text_format.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
@@ -558,6 +559,11 @@ std::string DataHelper::GetLocalizationText(std::string_view key) {
   FD::DataManager* manager = Manager();
   // Before the data manager exists the key, which is the English text, is the text.
   return manager ? manager->languageProxy()->GetText(key) : std::string(key);
+}
+
+std::string DataHelper::GetLocalizationCountText(std::string_view key, int64_t count) {
+  FD::DataManager* manager = Manager();
+  return manager ? manager->languageProxy()->GetCountText(key, count) : Game::FormatText(key, count);
 }
 
 engine::SystemLanguage DataHelper::GetCurrentLanguage() {

@@ -250,6 +250,8 @@ class DataHelper {
 
   // Localisation.
   static std::string GetLocalizationText(std::string_view key);
+  /// The localised format `key` with `count` as its {0}, worded for one where the table says how.
+  static std::string GetLocalizationCountText(std::string_view key, int64_t count);
   static engine::SystemLanguage GetCurrentLanguage();
 
   // Guide steps.

@@ -9,6 +9,7 @@
 #include "engine/io/text_asset.h"
 #include "framework/json/json_helper.h"
 #include "framework/json/json_value.h"
+#include "framework/text/text_format.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/request_until_answered.h"
 #include "net/records/temp_config_records.h"
@@ -160,16 +161,29 @@ std::optional<std::string> LanguageProxy::Lookup(const std::map<std::string, Net
   return text->second;
 }
 
-std::string LanguageProxy::GetText(std::string_view key, engine::SystemLanguage language) const {
-  if (key.empty()) return std::string(key);
+std::optional<std::string> LanguageProxy::FindText(std::string_view key, engine::SystemLanguage language) const {
   const std::string name = LanguageName(language);
   std::optional<std::string> found = Lookup(m_SaveData.languageDic, name, key);
-  if (!found) found = Lookup(m_BuiltinLanguageDic, name, key);
-  if (!found && language != engine::SystemLanguage::English) {
-    found = Lookup(m_SaveData.languageDic, std::string(kEnglish), key);
-    if (!found) found = Lookup(m_BuiltinLanguageDic, std::string(kEnglish), key);
-  }
+  return found ? found : Lookup(m_BuiltinLanguageDic, name, key);
+}
+
+std::string LanguageProxy::GetText(std::string_view key, engine::SystemLanguage language) const {
+  if (key.empty()) return std::string(key);
+  std::optional<std::string> found = FindText(key, language);
+  if (!found && language != engine::SystemLanguage::English) found = FindText(key, engine::SystemLanguage::English);
   return WithLineBreaks(found ? *found : std::string(key));
+}
+
+std::string LanguageProxy::GetCountText(std::string_view key, int64_t count) const {
+  if (count == 1) {
+    // The wording for one comes from the language that words the key, so that no text mixes two languages.
+    const engine::SystemLanguage language =
+        FindText(key, m_CurrentLanguate) ? m_CurrentLanguate : engine::SystemLanguage::English;
+    if (std::optional<std::string> one = FindText(std::string(key) + std::string(kOneSuffix), language)) {
+      return Game::FormatText(WithLineBreaks(*one), count);
+    }
+  }
+  return Game::FormatText(GetText(key), count);
 }
 
 }  // namespace Tessary::FD

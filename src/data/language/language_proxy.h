@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,11 @@ class LanguageProxy final : public DataProxy {
   engine::SystemLanguage currentLanguage() const { return m_CurrentLanguate; }
   std::string GetText(std::string_view key) const { return GetText(key, m_CurrentLanguate); }
   std::string GetText(std::string_view key, engine::SystemLanguage language) const;
+  /// The text of a format whose {0} is a count, filled in with `count`. A table may word a count of one apart, under
+  /// the key followed by `kOneSuffix` ("Color pictures (one)": "Color {0} picture"); other counts, and languages
+  /// whose tables have no such entry, use the key's own text.
+  std::string GetCountText(std::string_view key, int64_t count) const;
+  static constexpr std::string_view kOneSuffix = " (one)";
 
   /// Reads a built-in table document: language name -> {source text: translation}.
   void LoadBuiltinTables(std::string_view json);
@@ -49,6 +55,8 @@ class LanguageProxy final : public DataProxy {
   /// Asks for the server table of the device's language until the server answers, once a run.
   void RequestLanguageConfig();
   void OnFinishLoadLanguageConfig(const std::shared_ptr<FinishLoadLanguageConfigArgs>& args);
+  /// The text of `key` in the language's own tables, the server's before the built-in one; none when neither has it.
+  std::optional<std::string> FindText(std::string_view key, engine::SystemLanguage language) const;
   static std::optional<std::string> Lookup(const std::map<std::string, NetLanguageData>& tables,
                                            const std::string& language, std::string_view key);
 

@@ -181,6 +181,26 @@ TEST_F(PaintScreenPartsTest, ToolCountersReadAsTheStock) {
   EXPECT_EQ(hint.CountText(), "0");
 }
 
+TEST_F(PaintScreenPartsTest, TheProgressSitsOnAnOpaqueCardSoNoNumberShowsThroughItsText) {
+  Open(Tiles(3, 2, 40, 3));
+  engine::Ref<engine::Node> progress = screen->GetNode().FindDescendant("finishProgress");
+  engine::Ref<engine::Node> text = screen->GetNode().FindDescendant("bar_percent");
+  ASSERT_TRUE(progress && text && progress->ChildCount() > 0);
+  // The first child draws first, under the bar and its text, and over the canvas.
+  engine::Ref<engine::Node> card = progress->Child(0);
+  engine::Ref<engine::UIImage> image = card->GetComponent<engine::UIImage>();
+  ASSERT_TRUE(image && card->ActiveInHierarchy());
+  EXPECT_EQ(image->GetColor().a, 1.f);
+  const auto under = card->WorldCorners();
+  for (const engine::Ref<engine::Node>& part : {text, screen->GetNode().FindDescendant("bar_back")}) {
+    const auto over = part->WorldCorners();
+    EXPECT_LE(under[0].x, over[0].x);
+    EXPECT_LE(under[0].y, over[0].y);
+    EXPECT_GE(under[2].x, over[2].x);
+    EXPECT_GE(under[2].y, over[2].y);
+  }
+}
+
 TEST_F(PaintScreenPartsTest, ARewardFliesInAndCountsUpButAPurchaseDoesNotAnimate) {
   Open(Tiles(3, 2, 40, 3));
   const int hints = DataHelper::GetHintCount();

@@ -394,7 +394,7 @@ void Panel_PaintDetail::OnSaveClick(glm::vec3 worldPos) {
       [self] {
         if (self) self->SendBtnMsg(DetailBtnType::SaveVideo);
       },
-      worldPos);
+      worldPos, true);
 }
 
 void Panel_PaintDetail::OnLikeClick() { SendBtnMsg(DetailBtnType::Like); }

@@ -482,7 +482,7 @@ void Panel_FinishView::OnSaveClick() {
       [self] {
         if (self) self->SendDetailBtnClickMsg(DetailBtnType::SaveVideo);
       },
-      btn_save ? btn_save->GetNode().WorldPosition() : glm::vec3(0));
+      btn_save ? btn_save->GetNode().WorldPosition() : glm::vec3(0), true);
 }
 
 void Panel_FinishView::OnShareClick() {

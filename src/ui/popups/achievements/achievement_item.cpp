@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "framework/resources/sprite_tools.h"
-#include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/achievements/achievement_types.h"
@@ -227,9 +226,8 @@ void AchievementItem::RefreshUI() {
   if (iconGray) iconGray->set_useGray(!anyGot);
   if (desTxt) {
     const bool empty = m_config->describe.empty() || !shown;
-    desTxt->SetText(
-        empty ? std::string()
-              : Game::FormatText(DataHelper::GetLocalizationText(m_config->describe), shown->targetFinishCount));
+    desTxt->SetText(empty ? std::string()
+                          : DataHelper::GetLocalizationCountText(m_config->describe, shown->targetFinishCount));
   }
   if (progressBar) progressBar->GetNode().SetActive(false);
   if (clainBtnComp) clainBtnComp->GetNode().SetActive(false);

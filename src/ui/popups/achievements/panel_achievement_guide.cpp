@@ -10,7 +10,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
@@ -70,7 +69,7 @@ void Panel_AchievementGuide::OnInitProperty(Game::UI::UIWindowProperty& property
 void Panel_AchievementGuide::OnInitEnd() {
   if (claimBtn) claimBtn->on_click.Add(this, &Panel_AchievementGuide::OnClaimBtnClick);
   if (progressBar) progressBar->Init();
-  if (describe) describe->SetText(Game::FormatText(DataHelper::GetLocalizationText("Color pictures"), 1));
+  if (describe) describe->SetText(DataHelper::GetLocalizationCountText("Color pictures", 1));
 }
 
 void Panel_AchievementGuide::OnBeforeShow(const Game::UI::UIWindowContextData&) {

@@ -94,14 +94,17 @@ void Panel_AchievementGuide2::Refresh() {
   }
   if (lb_hintNum) lb_hintNum->SetText(std::to_string(hints) + " hint");
   if (lb_subtitle) lb_subtitle->SetText(DataHelper::GetLocalizationText(m_config->name));
-  const std::string describe = DataHelper::GetLocalizationText(m_config->describe);
   // A configuration without a reached tier describes its first one.
   const AchievementRewardConfig* described = last ? last : next;
-  if (lb_describe) lb_describe->SetText(described ? Game::FormatText(describe, described->targetFinishCount) : "");
+  if (lb_describe) {
+    lb_describe->SetText(
+        described ? DataHelper::GetLocalizationCountText(m_config->describe, described->targetFinishCount) : "");
+  }
   if (nextStageRoot) nextStageRoot->SetActive(next != nullptr);
   if (next && lb_nextStage) {
-    lb_nextStage->SetText(Game::FormatText(DataHelper::GetLocalizationText("achievement next stage description"),
-                                           Game::FormatText(describe, next->targetFinishCount)));
+    lb_nextStage->SetText(
+        Game::FormatText(DataHelper::GetLocalizationText("achievement next stage description"),
+                         DataHelper::GetLocalizationCountText(m_config->describe, next->targetFinishCount)));
   }
 }
 

@@ -1,8 +1,11 @@
 #include "ui/widgets/share/panel_share_tip.h"
 
+#include <utility>
+
 #include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
@@ -11,11 +14,12 @@ namespace Tessary::UI {
 
 ENGINE_COMPONENT(Panel_ShareTip);
 
-void Panel_ShareTip::ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos) {
+void Panel_ShareTip::ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos, bool saving) {
   auto manager = Game::UI::UIManager::Instance();
   if (!manager) return;
   Game::UI::UIWindowContextData data;
   data.Add(kWorldPos, worldPos);
+  data.Add(kSaving, saving);
   if (engine::Ref<Panel_ShareTip> tip = manager->ShowWindow<Panel_ShareTip>(std::move(data))) {
     tip->sharePhotoHandler = std::move(onSharePic);
     tip->shareVideoHandler = std::move(onShareVideo);
@@ -28,12 +32,26 @@ void Panel_ShareTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
 }
 
 void Panel_ShareTip::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
+  const bool* saving = showData.Find<bool>(kSaving);
+  SetRowTexts(saving && *saving);
   engine::Node* bubble = panel.Get();
   if (!bubble) return;
   if (const auto* world = showData.Find<glm::vec3>(kWorldPos)) {
     bubble->SetWorldPosition(*world);
   } else {
     bubble->SetAnchoredPosition({0, 0});
+  }
+}
+
+void Panel_ShareTip::SetRowTexts(bool saving) {
+  const std::pair<const engine::Ref<engine::Node>&, const char*> rows[] = {
+      {btn_sharePhoto, saving ? "Save as photo" : "Share as photo"},
+      {btn_shareVideo, saving ? "Save as video" : "Share as video"}};
+  for (const auto& [row, text] : rows) {
+    engine::Ref<engine::Node> node = row ? row->FindDescendant("lb_text") : nullptr;
+    if (engine::Ref<engine::Label> label = node ? node->GetComponent<engine::Label>() : nullptr) {
+      label->SetText(DataHelper::GetLocalizationText(text));
+    }
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace Tessary::UI {
 
-/// The little bubble beside a share button that offers sharing the picture as a photo or as a video. It reports the
+/// The little bubble beside a share or save button that offers the picture as a photo or as a video. It reports the
 /// choice to its opener and counts the share for the daily tasks.
 class Panel_ShareTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
  public:
@@ -20,9 +20,12 @@ class Panel_ShareTip final : public Game::UI::BaseWindow, public Game::UI::IWind
 
   /// The context entry with the bubble's place in the world, a `glm::vec3`.
   static constexpr const char* kWorldPos = "worldPos";
+  /// The context entry that marks a bubble opened by a save button, a `bool`: its rows then say that they save.
+  static constexpr const char* kSaving = "saving";
 
-  /// Opens the bubble at `worldPos` with the two handlers; a missing handler leaves its button doing nothing.
-  static void ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos);
+  /// Opens the bubble at `worldPos` with the two handlers; a missing handler leaves its button doing nothing. A bubble
+  /// opened by a save button (`saving`) names its rows after saving to the album rather than sharing.
+  static void ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos, bool saving = false);
 
   Action shareVideoHandler;
   Action sharePhotoHandler;
@@ -42,6 +45,7 @@ class Panel_ShareTip final : public Game::UI::BaseWindow, public Game::UI::IWind
  private:
   void OnShare(const Action& handler);
   void OnClickClose();
+  void SetRowTexts(bool saving);
 
   engine::Ref<engine::Node> panel;
   engine::Ref<engine::Node> btn_sharePhoto;

@@ -211,6 +211,7 @@ TEST_F(AchievementViewTest, TheFirstPictureGuideFillsItsBarAndClaimsTheFirstTier
   ASSERT_TRUE(guide);
   StepSeconds(1.5);
   EXPECT_EQ(TextOf(*guide, "bar_count"), "1/1");
+  EXPECT_EQ(TextOf(*guide, "describe"), "Color 1 picture");
   EXPECT_FLOAT_EQ(Find(*guide, "claimBtn")->LocalScale().x, 1);
   const int hints = DataHelper::GetHintCount();
   Click(Find(*guide, "claimBtn"));

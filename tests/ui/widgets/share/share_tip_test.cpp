@@ -7,6 +7,7 @@
 #include "../feedback/feedback_fixture.h"
 #include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
+#include "engine/ui/label.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/save/encrypted_record.h"
 #include "ui/widgets/share/panel_share_tip.h"
@@ -65,6 +66,25 @@ TEST_F(ShareTipTest, ABubbleStandsOnTheOpenersPointOrInTheMiddle) {
   Tip()->Hide(false);
   Manager().ShowWindow<Panel_ShareTip>(false);
   EXPECT_EQ(panel->AnchoredPosition(), glm::vec2(0, 0)) << "no world position: the middle of its parent";
+}
+
+TEST_F(ShareTipTest, ASaveButtonsBubbleSaysItSavesAndAShareButtonsThatItShares) {
+  struct Case {
+    bool saving;
+    const char* photo;
+    const char* video;
+  };
+  for (const Case& c : {Case{true, "Save as photo", "Save as video"}, Case{false, "Share as photo", "Share as video"},
+                        Case{true, "Save as photo", "Save as video"}}) {
+    SCOPED_TRACE(c.photo);
+    Panel_ShareTip::ShowView([] {}, [] {}, {0, 0, 0}, c.saving);
+    StepSeconds(1);
+    EXPECT_EQ(Find(*Tip(), "btn_sharePhoto")->FindDescendant("lb_text")->GetComponent<engine::Label>()->Text(),
+              c.photo);
+    EXPECT_EQ(Find(*Tip(), "btn_shareVideo")->FindDescendant("lb_text")->GetComponent<engine::Label>()->Text(),
+              c.video);
+    Tip()->Hide(false);
+  }
 }
 
 TEST_F(ShareTipTest, AChoiceCountsOneShareAndClosesAtOnce) {
