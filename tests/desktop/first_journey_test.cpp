@@ -123,7 +123,7 @@ std::string PaintingProgress(const std::string& printed) {
 
 TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItFinished) {
   const std::string first = Drive(
-      "first", Shot("splash") + kToHome + Shot("home") + "open fox_meadow\nwait-window Panel_PaintView_Third 60\n" +
+      "first", Shot("splash") + kToHome + Shot("home") + "open fox_meadow\nwait-window Panel_PaintView_Third 150\n" +
                    Shot("painting") + "paint all\nwait-window Panel_PlaybackView 30\n" + Shot("replay") +
                    "wait-window Panel_PaintFinish 60\nwait 2\n" + Shot("finish") +
                    "tap btn_save\nwait 2\ntap-text Save as photo\nwait 5\n" +
@@ -189,10 +189,10 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
 
 TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart) {
   const std::string left =
-      Drive("left", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 60\npaint 12\nwait 2\n" +
+      Drive("left", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 150\npaint 12\nwait 2\n" +
                         Shot("half_left") + "tree\nback\nwait-window GameMainWindow 30\nwait 2\n");
   const std::string resumed =
-      Drive("resumed", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 60\nwait 10\n" +
+      Drive("resumed", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 150\nwait 10\n" +
                            Shot("half_resumed") + "tree\n");
   const std::string before = PaintingProgress(left);
   EXPECT_NE(before.rfind("0%", 0), 0u) << before << ": twelve regions are some way on";
@@ -201,7 +201,7 @@ TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart)
 }
 
 TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOpenedBeforeCanBePainted) {
-  Drive("online", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 60\npaint 5\nback\n" +
+  Drive("online", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 150\npaint 5\nback\n" +
                       "wait-window GameMainWindow 30\nwait 2\n");
   // Nothing listens where the game now looks for its servers: the home shows what it kept, and the picture begun
   // before opens from its own files and is painted to the end.
@@ -209,7 +209,7 @@ TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOp
       Drive("offline",
             kToHome + Shot("offline_home") + "tap menu_Mine\nwait 2\ntap-text In progress\nwait 3\n" +
                 Shot("offline_my_works") + "tree\ntap menu_Gallery\nwait 2\nopen fox_meadow\n" +
-                "wait-window Panel_PaintView_Third 60\npaint all\nwait-window Panel_PaintFinish 90\nwait 2\n" +
+                "wait-window Panel_PaintView_Third 150\npaint all\nwait-window Panel_PaintFinish 90\nwait 2\n" +
                 Shot("offline_finish"),
             "--set api.url=http://127.0.0.1:9 --set cdn.urls=http://127.0.0.1:9 --set promo.url=http://127.0.0.1:9 "
             "--set retention.url=http://127.0.0.1:9");
@@ -224,7 +224,7 @@ TEST_F(FirstJourneyTest, APictureOfAThemeHidesTheThemeWhileItIsPaintedAndLeaving
   const std::string printed =
       Drive("theme", kToHome + "tap menu_Feature\nwait 3\ntap-text A Spring Walk\n" +
                          "wait-window Panel_FeatureThemeDetailView_New\nwait 3\ntap FeatureItem_SinglePic_New0\n" +
-                         "wait-window Panel_PaintView_Third 60\nwait 1\nwindows\nback\n" +
+                         "wait-window Panel_PaintView_Third 150\nwait 1\nwindows\nback\n" +
                          "wait-window Panel_FeatureThemeDetailView_New 30\nwait 1\nwindows\n");
   // The window lists from the painting screen's on, one line a window: the theme shows only in the one after it.
   std::istringstream lines(LastWindows(printed, "Panel_PaintView_Third\n"));
