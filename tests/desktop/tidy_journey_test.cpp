@@ -231,8 +231,18 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
     const std::string room = "room_" + std::to_string(level);
     if (level > 0) {
       // The rooms lie one above the other; the next one up is brought into view.
-      played = Play(driver, std::string(level > 1 ? kReopenMap : "") + Shot(("tidy_before_" + room).c_str()) + "tap " +
-                                room + "_btn\nwait 1\n" + (level == 1 ? Shot("tidy_unlocked") : ""));
+      played = Play(driver, std::string(level > 1 ? kReopenMap : ""));
+      ASSERT_TRUE(played) << played.message();
+      // The map takes no tap until it has opened and scrolled to the room; on a busy machine that can take a while.
+      ASSERT_TRUE(StepUntil(
+          host,
+          [] {
+            auto map = Game::UI::UIManager::Instance()->GetWindow<Tessary::UI::Panel_TidyActivityListView>();
+            return map && map->IsShown() && !map->IsLock();
+          },
+          30));
+      played = Play(driver, Shot(("tidy_before_" + room).c_str()) + "tap " + room + "_btn\nwait 1\n" +
+                                (level == 1 ? Shot("tidy_unlocked") : ""));
       ASSERT_TRUE(played) << played.message();
       ASSERT_EQ(LevelInfoView{level}.Status(), LevelStatus::unlock) << "five keys opened room " << level;
     }
