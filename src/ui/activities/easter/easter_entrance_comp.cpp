@@ -1,7 +1,5 @@
 #include "ui/activities/easter/easter_entrance_comp.h"
 
-#include <cmath>
-
 #include "activities/easter/easter_activity_data.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
@@ -12,10 +10,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "framework/popups/pop_window_manager.h"
 #include "framework/routines/coroutine_controller.h"
-#include "framework/text/text_format.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/easter_popups.h"
 #include "ui/activities/easter/easter_ui_logic.h"
@@ -34,14 +30,7 @@ engine::Routine Countdown(engine::Ref<EatserEntranceComp> entrance, YTime::DateT
   engine::Seconds wait(EatserEntranceComp::kTickSeconds);
   for (;;) {
     EatserEntranceComp* owner = entrance.Get();
-    if (!owner) co_return;
-    const YTime::TimeSpan remaining = end - DataHelper::GetTime();
-    EasterEntranceContent* face = owner->Content().Get();
-    if (remaining.Ticks() < 0) {
-      if (face) face->ShowTimeTxt(YTime::TimeSpan());
-      co_return;
-    }
-    if (face) face->ShowTimeTxt(remaining);
+    if (!owner || !ActivityEntranceContent::ShowTimeLeft(owner->Content().Get(), end)) co_return;
     co_await wait;
   }
 }
@@ -50,28 +39,6 @@ engine::Routine Countdown(engine::Ref<EatserEntranceComp> entrance, YTime::DateT
 
 ENGINE_COMPONENT(EasterEntranceContent);
 ENGINE_COMPONENT(EatserEntranceComp);
-
-// ---- Face
-
-void EasterEntranceContent::Bind(engine::Fields& fields) { fields("timeTxt", timeTxt)("redTip", redTip); }
-
-std::string EasterEntranceContent::TimeText(YTime::TimeSpan remaining) {
-  const double hours = remaining.TotalHours();
-  if (hours >= 24) {
-    return Game::FormatText(DataHelper::GetLocalizationText("{0}Days"),
-                            static_cast<int>(std::ceil(remaining.TotalDays())));
-  }
-  if (hours <= 1) return DataHelper::GetLocalizationText("1Hour");
-  return Game::FormatText(DataHelper::GetLocalizationText("{0}Hours"), static_cast<int>(std::ceil(hours)));
-}
-
-void EasterEntranceContent::ShowTimeTxt(YTime::TimeSpan remaining) {
-  if (timeTxt) timeTxt->SetText(TimeText(remaining));
-}
-
-void EasterEntranceContent::SetRedTip(bool show) {
-  if (redTip) redTip->SetActive(show);
-}
 
 // ---- Entrance
 

@@ -6,10 +6,10 @@
 #include "engine/core/routine.h"
 #include "framework/time/date_time.h"
 #include "framework/ui/base_ui_component.h"
+#include "ui/activities/activity_entrance_content.h"
 
 namespace engine {
 class Button;
-class Label;
 class Node;
 }  // namespace engine
 
@@ -25,19 +25,8 @@ class EasterActivityData;
 
 namespace Tessary::UI {
 
-/// The face of the Easter entrance: the time left and a red dot.
-class EasterEntranceContent final : public Game::UI::BaseUIComponent {
- public:
-  void Bind(engine::Fields& fields) override;
-  void ShowTimeTxt(YTime::TimeSpan remaining);
-  void SetRedTip(bool show);
-  /// Days above a day, "1Hour" up to an hour, else hours, each rounded up.
-  static std::string TimeText(YTime::TimeSpan remaining);
-
- private:
-  engine::Ref<engine::Label> timeTxt;
-  engine::Ref<engine::Node> redTip;
-};
+/// The face of the Easter entrance.
+class EasterEntranceContent final : public ActivityEntranceContent {};
 
 /// The Easter entrance of the gallery tab: shown while the week runs and its package is ready, it opens the detail
 /// view and queues the activity's tip on the days it may show.

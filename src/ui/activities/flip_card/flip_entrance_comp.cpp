@@ -1,7 +1,6 @@
 #include "ui/activities/flip_card/flip_entrance_comp.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "activities/flip_card/flip_card_activity_data.h"
 #include "commerce/analytics/statistics_helper_new.h"
@@ -17,10 +16,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
 #include "framework/popups/pop_window_manager.h"
-#include "framework/text/text_format.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
@@ -35,10 +32,6 @@ using Funnel = StatisticsHelper_New::Action_Flip_Activity_Funnel;
 
 constexpr const char* kContentAsset = "FlipEntranceContent";
 
-void Activate(const engine::Ref<engine::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
 bool BoardShown() {
   auto manager = Game::UI::UIManager::Instance();
   if (!manager) return false;
@@ -50,26 +43,6 @@ bool BoardShown() {
 
 ENGINE_COMPONENT(FlipEntranceContent);
 ENGINE_COMPONENT(FlipEntranceComp);
-
-// ---- Content
-
-void FlipEntranceContent::Bind(engine::Fields& fields) { fields("timeTxt", timeTxt)("redTip", redTip); }
-
-std::string FlipEntranceContent::TimeText(YTime::TimeSpan remaining) {
-  const double hours = remaining.TotalHours();
-  if (hours >= 24) {
-    return Game::FormatText(DataHelper::GetLocalizationText("{0}Days"),
-                            static_cast<int>(std::ceil(remaining.TotalDays())));
-  }
-  if (hours <= 1) return DataHelper::GetLocalizationText("1Hour");
-  return Game::FormatText(DataHelper::GetLocalizationText("{0}Hours"), static_cast<int>(std::ceil(hours)));
-}
-
-void FlipEntranceContent::ShowTimeTxt(YTime::TimeSpan remaining) {
-  if (timeTxt) timeTxt->SetText(TimeText(remaining));
-}
-
-void FlipEntranceContent::SetRedTip(bool show) { Activate(redTip, show); }
 
 // ---- Entrance
 
@@ -152,16 +125,8 @@ void FlipEntranceComp::ReleaseContent() {
 void FlipEntranceComp::StopTimer() { m_timer.Stop(); }
 
 engine::Routine FlipEntranceComp::TimerRoutine(YTime::DateTime end) {
-  for (;;) {
-    const YTime::TimeSpan remaining = end - DataHelper::GetTime();
-    if (remaining.Ticks() < 0) {
-      if (contentComp) contentComp->ShowTimeTxt(YTime::TimeSpan());
-      // The activity check ends the activity; until then the entrance stays without a timer.
-      co_return;
-    }
-    if (contentComp) contentComp->ShowTimeTxt(remaining);
-    co_await engine::Seconds(kTickSeconds);
-  }
+  // Past the end the activity check ends the activity; until then the entrance stays without a timer.
+  while (ActivityEntranceContent::ShowTimeLeft(contentComp.Get(), end)) co_await engine::Seconds(kTickSeconds);
 }
 
 bool FlipEntranceComp::CanShowRedTip(const FlipCardActivityData* activity) {

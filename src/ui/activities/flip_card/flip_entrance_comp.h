@@ -7,10 +7,10 @@
 #include "engine/core/routine.h"
 #include "framework/time/date_time.h"
 #include "framework/ui/base_ui_component.h"
+#include "ui/activities/activity_entrance_content.h"
 
 namespace engine {
 class Button;
-class Label;
 class Node;
 }  // namespace engine
 
@@ -26,19 +26,8 @@ struct UserClaimedReward_FlipCardArgs;
 
 namespace Tessary::UI {
 
-/// The face of the home entrance, from the activity's package: the time left and a red dot.
-class FlipEntranceContent final : public Game::UI::BaseUIComponent {
- public:
-  void Bind(engine::Fields& fields) override;
-  void ShowTimeTxt(YTime::TimeSpan remaining);
-  void SetRedTip(bool show);
-  /// The text for the time left: days above a day, "1Hour" up to an hour, else hours, each rounded up.
-  static std::string TimeText(YTime::TimeSpan remaining);
-
- private:
-  engine::Ref<engine::Label> timeTxt;
-  engine::Ref<engine::Node> redTip;
-};
+/// The face of the home entrance, from the activity's package.
+class FlipEntranceContent final : public ActivityEntranceContent {};
 
 /// The flip-card entrance of the gallery tab: shown while an activity runs, it opens the board and queues the
 /// activity's tip once a day, on at most three days.
