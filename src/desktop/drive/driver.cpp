@@ -130,7 +130,7 @@ bool Driver::ExceptionLogged() const {
   return !exceptions_.empty();
 }
 
-void Driver::Frame() {
+void Driver::Frame(bool realTime) {
   const auto start = std::chrono::steady_clock::now();
   if (!host_.Step()) ended_ = true;
   // The replay's video frames are read back from what the picture's camera draws, so they need drawn frames.
@@ -139,7 +139,7 @@ void Driver::Frame() {
       playback && playback->IsRecordFrameEnable()) {
     engine::RenderSystem::DrawFrame();
   }
-  if (engine::WebRequest::InFlight() > 0 || PictureWorkersBusy() || VideoBusy()) {
+  if (realTime || engine::WebRequest::InFlight() > 0 || PictureWorkersBusy() || VideoBusy()) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
   }
 }

@@ -38,7 +38,8 @@ class Driver {
   static constexpr double kFrameSeconds = 1.0 / 60;
 
  private:
-  void Frame();
+  /// One frame, kept to real time while anything runs in real time, or always when `realTime` is set.
+  void Frame(bool realTime = false);
   void Frames(double seconds);
   engine::Result<glm::vec2> NodePoint(const std::string& node) const;
   engine::Result<glm::vec2> TextPoint(const std::string& text) const;

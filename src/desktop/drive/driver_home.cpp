@@ -34,6 +34,8 @@ constexpr int kMostPopups = 20;
 /// How many more pages `open` asks for, and how long it gives each.
 constexpr int kMostPages = 8;
 constexpr double kPageSeconds = 2;
+/// How long, in real-time frames, `open` waits for a cell's thumbnail to come from the disk.
+constexpr int kMostThumbnailFrames = 60 * 20;
 /// The buttons by which a player closes a pop-up or a panel opened within it, of which the one drawn on top is tapped;
 /// then the buttons that answer it, tried in this order, before the back key. A reward's only way out is to claim it.
 constexpr const char* kCloseButtons[] = {"btn_close", "closeBtn", "close_btn", "reveal_close", "gift_close"};
@@ -134,6 +136,10 @@ engine::Status Driver::OpenPicture(const std::string& picture) {
   page->List()->ScrollToItem(row, 0.3f, nullptr);
   Frames(kSettleSeconds);
   engine::Ref<Tessary::UI::NormalListPictureItem> cell = page->GetSingleListPictureItem(name);
+  // A cell takes no tap before its thumbnail has loaded (it says the picture will be ready soon): wait for it, as a
+  // player would.
+  for (int frame = 0; cell && !cell->HasThumbnail() && frame < kMostThumbnailFrames; ++frame) Frame(true);
+  if (cell && !cell->HasThumbnail()) return engine::Error{"open: the thumbnail of '" + name + "' does not load"};
   engine::Node* button = cell ? cell->GetNode().FindDescendant("btn").Get() : nullptr;
   std::optional<glm::vec2> point = button && button->ActiveInHierarchy() ? CentreOf(*button) : std::nullopt;
   if (!point) return engine::Error{"open: the cell of '" + name + "' is not on screen"};
