@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/settings.h"
+#include "engine/core/terminate_report.h"
 #include "engine/io/resources.h"
 #include "engine/render/input_events.h"
 #include "engine/render/render_system.h"
@@ -44,6 +45,7 @@ Host::~Host() {
 }
 
 engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
+  engine::log::ReportTerminate();
   if (engine::Status applied = Apply(options, AssetsFolder()); !applied) return applied.error();
   if (const std::string assets = engine::Settings::Text("assets.dir"); !assets.empty()) {
     engine::Resources::SetRoot(assets);

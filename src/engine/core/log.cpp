@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
+#include "engine/core/terminate_report.h"
 
 #include <execinfo.h>
 
 #include <cstdio>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -119,6 +121,23 @@ void DeliverToMainThread() {
   for (const LogLine& line : lines) {
     for (const Entry& entry : *listeners) entry.listener(line);
   }
+}
+
+void ReportTerminate() {
+  std::set_terminate([] {
+    std::string what = "no exception";
+    if (const std::exception_ptr current = std::current_exception()) {
+      try {
+        std::rethrow_exception(current);
+      } catch (const std::exception& error) {
+        what = error.what();
+      } catch (...) {
+        what = "an exception of an unknown type";
+      }
+    }
+    std::fprintf(stderr, "[exception] terminated by %s\n%s", what.c_str(), CurrentStack().c_str());
+    std::abort();
+  });
 }
 
 }  // namespace engine::log
