@@ -117,6 +117,8 @@ void CircleScrollTool::Refresh() {
       auto* item = dynamic_cast<CircleScrollToolAbstractItem*>(pooled.Get());
       if (!item) {
         engine::LogError("Class CircleScrollToolItem Miss!!");
+        // Filed again, so that the next refresh takes this copy back instead of making one more.
+        if (pooled) SpecialObjPool::Instance()->PushBack(pooled);
         continue;
       }
       entry.m_item = engine::Ref<CircleScrollToolAbstractItem>(item);

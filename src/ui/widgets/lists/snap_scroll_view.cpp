@@ -178,6 +178,13 @@ void SnapScrollView::Update() {
   }
 }
 
-void SnapScrollView::Bind(engine::Fields& fields) { fields("gridSpace", gridSpace)("isSnap", isSnap); }
+void SnapScrollView::SetScaleCurveText(std::string text) {
+  if (auto curve = engine::Curve::Parse(text)) scaleCurve = *curve;
+}
+
+void SnapScrollView::Bind(engine::Fields& fields) {
+  fields("gridSpace", gridSpace)("isSnap", isSnap);
+  fields.Property("scaleCurve", this, &SnapScrollView::ScaleCurveText, &SnapScrollView::SetScaleCurveText);
+}
 
 }  // namespace Tessary::UI

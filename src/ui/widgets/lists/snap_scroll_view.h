@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -68,6 +69,8 @@ class SnapScrollView final : public engine::Component,
   void Bind(engine::Fields& fields) override;
 
  private:
+  std::string ScaleCurveText() const { return scaleCurve.ToString(); }
+  void SetScaleCurveText(std::string text);
   bool ValidIndex(int index) const { return index >= 0 && index < static_cast<int>(gridList.size()); }
   void Layout();
   glm::vec2 CenteredPosition(int index) const;

@@ -97,6 +97,19 @@ TEST_F(CarouselTest, ACarouselShowsOnlyTheEntriesInViewAndKeepsFractionsFinite) 
   EXPECT_LE(node->ChildCount(), made + 1) << "items go back to the pool and come out again";
 }
 
+TEST_F(CarouselTest, ATemplateThatIsNoCarouselItemLeavesItsEntriesEmptyAndMakesOneCopyAtMost) {
+  engine::Ref<engine::Node> node = engine::Node::Create("carousel", canvas);
+  node->SetSizeDelta({600, 100});
+  engine::Ref<CircleScrollTool> carousel = node->AddComponent<CircleScrollTool>();
+  carousel->m_template = Template("Plain", true);
+  carousel->Init();
+  carousel->SetData({std::string("a"), std::string("b")}, 20);
+  for (float amount : {0.1f, 0.2f, 0.3f}) carousel->SetAmount(amount);
+  for (const CircleScrollToolData& entry : carousel->GetData()) EXPECT_FALSE(entry.m_item);
+  ASSERT_EQ(node->ChildCount(), 1u) << "the one copy is taken back at every refresh";
+  EXPECT_FALSE(node->Child(0)->ActiveSelf()) << "and waits hidden in the pool";
+}
+
 TEST_F(CarouselTest, TouchingEdgesOverlap) {
   EXPECT_TRUE(CornersOverlap(CornersOf({100, 100}), [] {
     Corners item = CornersOf({100, 100});

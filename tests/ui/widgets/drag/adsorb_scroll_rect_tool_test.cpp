@@ -83,6 +83,19 @@ TEST_F(AdsorbTest, ThreeItemsShowTenEntriesByMovingTheHeadToTheTail) {
   EXPECT_EQ(changes.size(), before);
 }
 
+TEST_F(AdsorbTest, AFlingPastSeveralLinesInOneFrameRelaysTheItemsWhereTheStripIs) {
+  engine::Ref<AdsorbScrollRectTool> tool = Strip(10, 3);
+  ASSERT_TRUE(tool);
+  ScrollTo(5 * 1080 + 500);
+  EXPECT_FLOAT_EQ(content->AnchoredPosition().x, -(5 * 1080 + 500)) << "the strip is not pulled back to a line";
+  EXPECT_EQ(tool->ItemsId(), std::vector<int>({6, 7, 5}));
+  for (int id : {5, 6, 7}) {
+    engine::Ref<engine::Node> item = content->FindDescendant(std::to_string(id));
+    ASSERT_TRUE(item) << id;
+    EXPECT_FLOAT_EQ(item->AnchoredPosition().x, id * 1080.f) << id;
+  }
+}
+
 TEST_F(AdsorbTest, AnItemForEveryEntryIsNeverRecycled) {
   engine::Ref<AdsorbScrollRectTool> tool = Strip(10, 10);
   ASSERT_TRUE(tool);

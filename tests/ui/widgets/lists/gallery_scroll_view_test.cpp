@@ -91,6 +91,22 @@ TEST_F(GalleryTest, ScrollingBackUpBringsATallBlockAsSoonAsItsBottomShows) {
   for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1);
 }
 
+TEST_F(GalleryTest, AShortListPulledOutOfViewShowsItsRowsAgainWhenItSpringsBack) {
+  engine::Ref<GalleryScrollView> list = Gallery();
+  list->set_baseItemSize({520, 100});
+  for (const char* name : {"A", "B", "C"}) Add(*list, name, {520, 100}, true);
+  list->Refresh(true);
+  ASSERT_EQ(Shown(*list), std::vector<int>({0, 1, 2}));
+  Press({540, 700});
+  for (int i = 1; i <= 7; ++i) MoveTo({540, 700.f + 100 * i});
+  ASSERT_GT(Y(*list), 220) << "both lines pulled above the top";
+  EXPECT_TRUE(Shown(*list).empty());
+  Release({540, 1400});
+  Step(60);
+  EXPECT_NEAR(Y(*list), 0, 0.01);
+  EXPECT_EQ(Shown(*list), std::vector<int>({0, 1, 2}));
+}
+
 TEST_F(GalleryTest, ItsOwnAnimatedScrollIgnoresDragsAndStopScroll) {
   engine::Ref<GalleryScrollView> list = Gallery();
   AddRows(*list, 40);

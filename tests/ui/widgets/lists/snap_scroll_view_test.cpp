@@ -111,5 +111,20 @@ TEST_F(SnapScrollViewTest, MovingToAnItemAndToTheSelectedOne) {
   EXPECT_EQ(selected.back(), 1);
 }
 
+TEST_F(SnapScrollViewTest, ALayoutSetsTheGapAndTheScaleCurve) {
+  engine::Ref<SnapScrollView> strip = Make<SnapScrollView>(
+      R"(<SnapScrollView name="strip" class="ScrollRect HitArea" size="1000 400" content="#content" horizontal="true"
+           vertical="false" gridSpace="40" scaleCurve="0 1 0 -0.2;1 0.8 -0.2 0"><Node id="content" pivot="0 0.5"/></SnapScrollView>)");
+  ASSERT_TRUE(strip);
+  EXPECT_FLOAT_EQ(strip->scaleCurve.Evaluate(1), 0.8f);
+  engine::Ref<engine::Node> holder = strip->GetNode().FindDescendant("content");
+  engine::Ref<SnapCell> first = engine::Node::Create("cell", holder)->AddComponent<SnapCell>();
+  engine::Ref<SnapCell> second = engine::Node::Create("cell", holder)->AddComponent<SnapCell>();
+  strip->SetItems({first, second}, 0);
+  EXPECT_EQ(strip->GridCenterList(), (std::vector<glm::vec2>{{500, 0}, {740, 0}}));
+  EXPECT_FLOAT_EQ(second->scale, strip->scaleCurve.Evaluate(240.f / 500));
+  EXPECT_LT(second->scale, 1);
+}
+
 }  // namespace
 }  // namespace Tessary::UI
