@@ -3,8 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/facade/data_helper.h"
+#include "data/files/serialize_util.h"
+#include "data/manager/data_manager.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "feedback_fixture.h"
+#include "progress/purchases/purchase_data_proxy.h"
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 #include "ui/widgets/feedback/reward_window_common.h"
@@ -103,6 +108,22 @@ TEST_F(PropOverlayTest, CountersShowLargeCountsShortAndCountUpInTheirTime) {
     EXPECT_NEAR(frames / 60.0, c.seconds, 2.5 / 60) << c.from << " to " << c.to;
     EXPECT_EQ(Count(*overlay, "bucket_count"), c.to >= 1000 ? "999+" : std::to_string(c.to));
   }
+}
+
+TEST_F(PropOverlayTest, WithUnlimitedHintsTheHintCounterReadsInfinityEvenWhileCounting) {
+  // The purchase as the store keeps it, read back without an SDK.
+  engine::Preferences::SetString(FD::PurchaseDataProxy::kSaveKey,
+                                 FD::SerializeUtil::EncodeToBase64String(R"({"unlimitedhints":true})"));
+  FD::DataManager::Instance()->purchaseDataProxy()->Load();
+  ASSERT_TRUE(DataHelper::HasUnlimitedhints());
+  engine::Ref<Panel_PropsInfoForAniView> overlay = Overlay();
+  engine::Ref<BasePropInfoComp> hint = overlay->GetPropInfoComp(PropAniViewType::hint);
+  hint->PlayCountTextAni(3, 1200, nullptr);
+  Step(10);
+  EXPECT_EQ(Count(*overlay, "hint_count"), "∞");
+  EXPECT_FLOAT_EQ(Find(*overlay, "hint_count")->Size().x, 45) << "the number's background narrows to the sign";
+  overlay->GetPropInfoComp(PropAniViewType::bucket)->OnRefreshCount(7);
+  EXPECT_EQ(Count(*overlay, "bucket_count"), "7") << "only the hint counter knows unlimited hints";
 }
 
 TEST_F(PropOverlayTest, ASeveralIconFlightFliesAtMostFiveAndNoneForNoChange) {
