@@ -185,6 +185,23 @@ TEST_F(PropOverlayTest, SeveralPropsFlyOneAfterAnotherAndTheLastClosesTheOverlay
   EXPECT_EQ(Count(*overlay, "bucket_count"), "5");
 }
 
+TEST_F(PropOverlayTest, FlightsFarApartKeepTheOverlayUntilTheLastHasCountedUp) {
+  engine::Ref<Panel_PropsInfoForAniView> overlay = Overlay();
+  auto apart = std::make_shared<MultPropChangeAniData>();
+  apart->spaceTime = 3;
+  apart->showProps = {PropAniViewType::hint, PropAniViewType::bucket};
+  apart->aniProps = {Change(PropAniViewType::hint, 1, 2), Change(PropAniViewType::bucket, 4, 5)};
+  ASSERT_TRUE(overlay->PlayMultPropOneIconAddMoveAni(apart, [this] { ++finished; }));
+  StepSeconds(2.5);
+  EXPECT_EQ(Count(*overlay, "hint_count"), "2") << "the first flight has ended";
+  EXPECT_FALSE(overlay->AnimationgIng()) << "and nothing runs before the second starts";
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(finished, 0);
+  FramesUntil([this] { return !Shown(); });
+  EXPECT_EQ(Count(*overlay, "bucket_count"), "5");
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(PropOverlayTest, ARequestThatStartsNothingLeavesNoOverlayBehind) {
   engine::Ref<Panel_PropsInfoForAniView> overlay = Overlay();
   auto unchanged = std::make_shared<MultPropChangeAniData>();
