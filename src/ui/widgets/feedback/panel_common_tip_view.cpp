@@ -51,6 +51,7 @@ void Panel_CommonTipView::OnInitProperty(Game::UI::UIWindowProperty& property) {
 
 void Panel_CommonTipView::OnInit() {
   if (engine::Node* panel = content.Get()) orgin_content_height = panel->Size().y;
+  if (engine::Label* label = tip.Get()) m_orginTipHeight = label->GetNode().Size().y;
 }
 
 void Panel_CommonTipView::ShowTip(const std::string& tipstr, float showTime) {
@@ -63,7 +64,7 @@ void Panel_CommonTipView::AdjustContentHeight() {
   engine::Node* panel = content.Get();
   engine::Label* label = tip.Get();
   if (!panel || !label) return;
-  const float grown = orgin_content_height + (label->PreferredHeight() - label->GetNode().Size().y);
+  const float grown = orgin_content_height + (label->PreferredHeight() - m_orginTipHeight);
   panel->SetSizeWithCurrentAnchors(engine::Axis::Vertical, grown);
 }
 

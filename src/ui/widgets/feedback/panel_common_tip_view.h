@@ -55,6 +55,8 @@ class Panel_CommonTipView final : public Game::UI::BaseWindow {
   engine::Ref<engine::Label> tip;
   engine::Sequence showViewTween;
   float orgin_content_height = 0;
+  // The text's height in the resource: the text stretches with the panel, so its height now depends on the last tip.
+  float m_orginTipHeight = 0;
   bool m_CanHideNow = false;
 };
 

@@ -9,7 +9,6 @@
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 
@@ -41,10 +40,7 @@ bool Panel_PropsInfoForAniView::IsAnimationIng() {
 }
 
 glm::vec3 Panel_PropsInfoForAniView::GetScreenCenterWorldPos() {
-  const glm::vec2 centre = engine::Screen::Size() * 0.5f;
-  auto manager = Game::UI::UIManager::InstanceNotAutoCreate();
-  engine::Ref<engine::Canvas> canvas = manager ? manager->RootCanvas() : engine::Ref<engine::Canvas>();
-  return canvas ? canvas->ScreenToWorld(centre) : glm::vec3(centre, 0);
+  return GameUtil::TransformScreenPos_To_UIWorldPos(engine::Screen::Size() * 0.5f);
 }
 
 void Panel_PropsInfoForAniView::OnInitProperty(Game::UI::UIWindowProperty& property) {
@@ -177,8 +173,8 @@ void Panel_PropsInfoForAniView::PlayContentMoveUpAni(Action onFinish) {
 
 // ---- Flights ------------------------------------------------------------------------------------------------------
 
-void Panel_PropsInfoForAniView::FlyOne(const std::shared_ptr<PropChangeAniData>& args, float delayMove, float moveTime,
-                                       Action onDone) {
+void Panel_PropsInfoForAniView::PlayOnePropIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args,
+                                                          float delayMove, float moveTime, Action onDone) {
   engine::Ref<BasePropInfoComp> counter = GetPropInfoComp(args->type);
   const glm::vec3 start = args->externalIcon ? args->externalIcon->WorldPosition() : GetScreenCenterWorldPos();
   counter->SetIconBeforeMoveHandle(args->onBefroeIconMove);
@@ -188,7 +184,8 @@ void Panel_PropsInfoForAniView::FlyOne(const std::shared_ptr<PropChangeAniData>&
   });
 }
 
-void Panel_PropsInfoForAniView::FlyMany(const std::shared_ptr<PropChangeAniData>& args, bool sankai, Action onDone) {
+void Panel_PropsInfoForAniView::PlayOnePropMultIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args,
+                                                              bool sankai, Action onDone) {
   engine::Ref<BasePropInfoComp> counter = GetPropInfoComp(args->type);
   glm::vec3 start = GetScreenCenterWorldPos();
   float scale = 1;
@@ -220,7 +217,7 @@ bool Panel_PropsInfoForAniView::PlayContentShowAndOnePropAddMoveAni(std::shared_
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
   PlayContentMoveDownAni([self, args, delayMove, moveTime, onfinish = std::move(onfinish)] {
     if (!self) return;
-    self->FlyOne(args, delayMove, moveTime, [self, onfinish] {
+    self->PlayOnePropIconAddMoveAni(args, delayMove, moveTime, [self, onfinish] {
       if (!self) return;
       self->PlayContentMoveUpAni([self, onfinish] {
         if (!self) return;
@@ -241,7 +238,7 @@ bool Panel_PropsInfoForAniView::PlayContentShowAndOnePropMultIconAddMoveAni(std:
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
   PlayContentMoveDownAni([self, args, sankai, onfinish = std::move(onfinish)] {
     if (!self) return;
-    self->FlyMany(args, sankai, [self, onfinish] {
+    self->PlayOnePropMultIconAddMoveAni(args, sankai, [self, onfinish] {
       if (!self) return;
       self->PlayContentMoveUpAni([self, onfinish] {
         if (!self) return;
@@ -260,7 +257,7 @@ bool Panel_PropsInfoForAniView::PlayOnePropAddMoveAni(std::shared_ptr<PropChange
   if (!counter) return EndUnstarted(onfinish);
   ShowCounter(*counter, args->count_old);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  FlyOne(args, delayMove, moveTime, [self, onfinish = std::move(onfinish)] {
+  PlayOnePropIconAddMoveAni(args, delayMove, moveTime, [self, onfinish = std::move(onfinish)] {
     if (!self) return;
     self->HideView();
     if (onfinish) onfinish();
@@ -305,7 +302,7 @@ bool Panel_PropsInfoForAniView::PlayMultPropOneIconAddMoveAni(std::shared_ptr<Mu
       const float delay = first + space * static_cast<float>(i);
       const std::shared_ptr<PropChangeAniData> change = work[i];
       auto start = [self, change, one_ended] {
-        if (self) self->FlyOne(change, 0, kManyIconsMoveTime, one_ended);
+        if (self) self->PlayOnePropIconAddMoveAni(change, 0, kManyIconsMoveTime, one_ended);
       };
       if (delay <= 0) {
         start();

@@ -60,8 +60,9 @@ class Panel_PropsInfoForAniView final : public Game::UI::BaseWindow {
   /// A request that started nothing: its finish runs, and an idle overlay goes, so that it does not keep the top of
   /// the screen (and the back key) from the screens below.
   bool EndUnstarted(const Action& onfinish);
-  void FlyOne(const std::shared_ptr<PropChangeAniData>& args, float delayMove, float moveTime, Action onDone);
-  void FlyMany(const std::shared_ptr<PropChangeAniData>& args, bool sankai, Action onDone);
+  void PlayOnePropIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args, float delayMove, float moveTime,
+                                 Action onDone);
+  void PlayOnePropMultIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args, bool sankai, Action onDone);
   void ShowCounter(BasePropInfoComp& counter, int count);
 
   engine::Ref<engine::Node> content;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/util/game_util.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -19,8 +20,6 @@ constexpr float kLowY = -160;
 constexpr float kHighY = -120;
 constexpr float kEffectWait = 1;
 constexpr float kEffectMoveSeconds = 0.5f;
-// The phone design's canvas width.
-constexpr float kDesignWidth = 1080;
 
 }  // namespace
 
@@ -173,9 +172,7 @@ void dialogPos::LateUpdate() {
 void dialogPos::Bind(engine::Fields& fields) { fields.Optional("root", dialogPosRootGo); }
 
 void QVAutoAdapte::Awake() {
-  auto manager = Game::UI::UIManager::Instance();
-  if (!manager) return;
-  const float ratio = manager->GetCanvasActiveSize().x / kDesignWidth;
+  const float ratio = GameUtil::GetCanvasRatio().x;
   GetNode().SetLocalScale({ratio, ratio, GetNode().LocalScale().z});
 }
 

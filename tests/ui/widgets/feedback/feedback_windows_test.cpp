@@ -64,6 +64,30 @@ TEST_F(ToastTest, ShowTimesAndReplacement) {
   EXPECT_TRUE(Shown()) << "timed afresh";
 }
 
+TEST_F(ToastTest, ThePanelFitsEachTextWhateverTheOneBefore) {
+  const std::string one_line = "Saved";
+  const std::string three_lines =
+      "This picture is saved to your album, and you can find it again in My Painting whenever you like";
+  auto panel_height = [this] { return Find(*Toast(), "content")->Size().y; };
+  auto fits = [this] {
+    engine::Label& tip = *Find(*Toast(), "tip")->GetComponent<engine::Label>();
+    return tip.GetNode().Size().y >= tip.PreferredHeight() - 0.5f;
+  };
+  Panel_CommonTipView::ShowView(one_line, 2.5f);
+  const float one_line_height = panel_height();
+  EXPECT_TRUE(fits());
+  Panel_CommonTipView::ShowView(three_lines, 2.5f);
+  const float three_lines_height = panel_height();
+  EXPECT_GT(three_lines_height, one_line_height) << "the panel grew with the text";
+  EXPECT_TRUE(fits());
+  Panel_CommonTipView::ShowView(three_lines, 2.5f);
+  EXPECT_FLOAT_EQ(panel_height(), three_lines_height) << "the same text again, the same panel";
+  EXPECT_TRUE(fits());
+  Panel_CommonTipView::ShowView(one_line, 2.5f);
+  EXPECT_FLOAT_EQ(panel_height(), one_line_height) << "a short text after a long one";
+  EXPECT_TRUE(fits());
+}
+
 TEST_F(ToastTest, ATouchEndsItOnlyAfterTwoSeconds) {
   Panel_CommonTipView::ShowView("Tap to dismiss", 2.5f);
   StepSeconds(1.9);

@@ -3,8 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "data/facade/data_helper.h"
+#include "data/files/serialize_util.h"
+#include "data/manager/data_manager.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "feedback_fixture.h"
+#include "progress/purchases/purchase_data_proxy.h"
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 #include "ui/widgets/feedback/reward_window_common.h"
@@ -105,6 +110,22 @@ TEST_F(PropOverlayTest, CountersShowLargeCountsShortAndCountUpInTheirTime) {
   }
 }
 
+TEST_F(PropOverlayTest, WithUnlimitedHintsTheHintCounterReadsInfinityEvenWhileCounting) {
+  // The purchase as the store keeps it, read back without an SDK.
+  engine::Preferences::SetString(FD::PurchaseDataProxy::kSaveKey,
+                                 FD::SerializeUtil::EncodeToBase64String(R"({"unlimitedhints":true})"));
+  FD::DataManager::Instance()->purchaseDataProxy()->Load();
+  ASSERT_TRUE(DataHelper::HasUnlimitedhints());
+  engine::Ref<Panel_PropsInfoForAniView> overlay = Overlay();
+  engine::Ref<BasePropInfoComp> hint = overlay->GetPropInfoComp(PropAniViewType::hint);
+  hint->PlayCountTextAni(3, 1200, nullptr);
+  Step(10);
+  EXPECT_EQ(Count(*overlay, "hint_count"), "∞");
+  EXPECT_FLOAT_EQ(Find(*overlay, "hint_count")->Size().x, 45) << "the number's background narrows to the sign";
+  overlay->GetPropInfoComp(PropAniViewType::bucket)->OnRefreshCount(7);
+  EXPECT_EQ(Count(*overlay, "bucket_count"), "7") << "only the hint counter knows unlimited hints";
+}
+
 TEST_F(PropOverlayTest, ASeveralIconFlightFliesAtMostFiveAndNoneForNoChange) {
   engine::Ref<Panel_PropsInfoForAniView> overlay = Overlay();
   std::vector<std::string> order;
@@ -162,6 +183,23 @@ TEST_F(PropOverlayTest, SeveralPropsFlyOneAfterAnotherAndTheLastClosesTheOverlay
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Count(*overlay, "hint_count"), "3");
   EXPECT_EQ(Count(*overlay, "bucket_count"), "5");
+}
+
+TEST_F(PropOverlayTest, FlightsFarApartKeepTheOverlayUntilTheLastHasCountedUp) {
+  engine::Ref<Panel_PropsInfoForAniView> overlay = Overlay();
+  auto apart = std::make_shared<MultPropChangeAniData>();
+  apart->spaceTime = 3;
+  apart->showProps = {PropAniViewType::hint, PropAniViewType::bucket};
+  apart->aniProps = {Change(PropAniViewType::hint, 1, 2), Change(PropAniViewType::bucket, 4, 5)};
+  ASSERT_TRUE(overlay->PlayMultPropOneIconAddMoveAni(apart, [this] { ++finished; }));
+  StepSeconds(2.5);
+  EXPECT_EQ(Count(*overlay, "hint_count"), "2") << "the first flight has ended";
+  EXPECT_FALSE(overlay->AnimationgIng()) << "and nothing runs before the second starts";
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(finished, 0);
+  FramesUntil([this] { return !Shown(); });
+  EXPECT_EQ(Count(*overlay, "bucket_count"), "5");
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(PropOverlayTest, ARequestThatStartsNothingLeavesNoOverlayBehind) {

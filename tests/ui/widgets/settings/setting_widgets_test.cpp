@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui_fixture.h"
+#include "framework/windows/ui_manager.h"
 #include "ui/widgets/settings/high_light_example_comp.h"
 #include "ui/widgets/settings/setting_widgets.h"
 
@@ -105,6 +107,15 @@ TEST_F(SettingWidgetsTest, AStackAddsItsPartsGapsAndPadding) {
   EXPECT_FLOAT_EQ(stack->GetTotalVertical(), 210);
   stack->m_isVertical = false;
   EXPECT_FLOAT_EQ(stack->GetTotalVertical(), 0);
+}
+
+TEST_F(SettingWidgetsTest, AnAdaptingRectangleScalesWithTheCanvasWidthAlone) {
+  engine::Screen::SetSize({1620, 2160});
+  engine::Ref<engine::Node> node = Child("adapt");
+  node->SetLocalScale({1, 1, 2});
+  node->AddComponent<QVAutoAdapte>();
+  EXPECT_EQ(node->LocalScale(), glm::vec3(1.5f, 1.5f, 2));
+  EXPECT_FALSE(Game::UI::UIManager::InstanceNotAutoCreate()) << "scaling a rectangle opens no window manager";
 }
 
 TEST_F(SettingWidgetsTest, ASwitchShowsOneOfItsLooks) {
