@@ -168,7 +168,9 @@ engine::Status Driver::DismissPopups() {
       if (std::optional<glm::vec2> point = CentreOf(*close)) Press(*point, 0);
       Frames(kSettleSeconds);
       // A panel within the window closed, and the window's own close button comes next.
-      if (window->IsShown() && (!tapped || !tapped->ActiveInHierarchy()) && CloseButtonOf(*window) != close) continue;
+      if (window && window->IsShown() && (!tapped || !tapped->ActiveInHierarchy()) && CloseButtonOf(*window) != close) {
+        continue;
+      }
     } else {
       engine::Input::FeedKey(engine::Key::Escape, true);
       Frame();
