@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/particle_system.h"
+#include "engine/core/layers.h"
 #include "engine/ui_fixture.h"
 #include "framework/effects/base_effect.h"
+#include "framework/effects/base_ui_effect.h"
 #include "framework/effects/pool_effect.h"
 #include "framework/input/touch_detector.h"
 #include "framework/pools/pool_manager.h"
@@ -188,6 +190,17 @@ TEST_F(BaseEffectTest, WithoutAFixedLifeItStopsOnceNothingInItPlays) {
   effect->GetNode().GetComponent<engine::ParticleSystem>()->Clear(true);
   Step(2);
   EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(BaseEffectTest, AUIEffectTakesItsWholeHierarchyToTheUILayer) {
+  engine::Ref<engine::Node> node = engine::Node::Create("burst", canvas);
+  engine::Ref<engine::Node> spark = engine::Node::Create("spark", node);
+  spark->SetActive(false);
+  node->AddComponent<Game::UI::BaseUIEffect>();
+  const int ui = engine::Layers::NameToLayer("UI");
+  ASSERT_GE(ui, 0);
+  EXPECT_EQ(node->Layer(), ui);
+  EXPECT_EQ(spark->Layer(), ui);
 }
 
 TEST_F(BaseEffectTest, APooledEffectGoesBackToItsPoolWhenItStops) {

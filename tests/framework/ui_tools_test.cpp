@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/tween.h"
+#include "engine/core/layers.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
@@ -132,6 +133,22 @@ TEST_F(UIToolsTest, DepthsAndDeepChildren) {
   EXPECT_EQ(a->GetComponent<engine::Canvas>()->SortingOrder(), 41);
   EXPECT_EQ(UITools::GetPanelDepthMaxMin(empty, true, false), a);
   EXPECT_EQ(UITools::FindUIRoot(deep), canvas);
+}
+
+TEST_F(UIToolsTest, LayersGoDownTheHierarchyByNumberOrByAKnownName) {
+  engine::Ref<engine::Node> top = Panel(false);
+  engine::Ref<engine::Node> child = engine::Node::Create("child", top);
+  const int ui = engine::Layers::NameToLayer("UI");
+  ASSERT_GT(ui, 0);
+  for (std::string_view unknown : {"", "No Such Layer"}) {
+    UITools::SetLayer(top, unknown);
+    EXPECT_EQ(child->Layer(), 0) << unknown;
+  }
+  UITools::SetLayer(top, "UI");
+  EXPECT_EQ(top->Layer(), ui);
+  EXPECT_EQ(child->Layer(), ui);
+  UITools::SetLayer(top, 0);
+  EXPECT_EQ(child->Layer(), 0);
 }
 
 TEST_F(UIToolsTest, LengthsFollowTheTighterSideOfTheScreen) {

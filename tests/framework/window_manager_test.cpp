@@ -143,18 +143,25 @@ TEST_F(WindowManagerTest, AnAnimatedWindowStaysLockedAndIgnoresClicksUntilItsEnt
 }
 
 TEST_F(WindowManagerTest, ALockedWindowsButtonsTellTheirOwnListenersNothingEither) {
-  Write("ui/test/guarded.xml", R"(<Canvas override_sorting="true" anchor="stretch">
-  <HitBox name="btn_ok" class="ScaleButton" size="200 200"/>
+  for (const char* kind : {"ScaleButton", "Button"}) {
+    SCOPED_TRACE(kind);
+    Write("ui/test/guarded.xml", std::string(R"(<Canvas override_sorting="true" anchor="stretch">
+  <HitBox name="btn_ok" class=")") + kind +
+                                     R"(" size="200 200"/>
 </Canvas>)");
-  engine::Ref<Guarded> guarded = Manager().ShowWindow<Guarded>();
-  engine::Ref<ScaleButton> ok = guarded->GetNode().FindChild("btn_ok")->GetComponent<ScaleButton>();
-  int heard = 0;
-  ok->on_click.Add(ok.Get(), [&heard] { ++heard; });
-  Tap(kCentre);
-  EXPECT_EQ(heard, 0);
-  Step(20);
-  Tap(kCentre);
-  EXPECT_EQ(heard, 1);
+    engine::Ref<Guarded> guarded = Manager().ShowWindow<Guarded>();
+    engine::Ref<engine::Button> ok = guarded->GetNode().FindChild("btn_ok")->GetComponent<engine::Button>();
+    ASSERT_TRUE(ok);
+    int heard = 0;
+    ok->on_click.Add(ok.Get(), [&heard] { ++heard; });
+    Tap(kCentre);
+    EXPECT_EQ(heard, 0);
+    Step(20);
+    Tap(kCentre);
+    EXPECT_EQ(heard, 1);
+    Manager().DestroyWindow<Guarded>();
+    Step();
+  }
 }
 
 TEST_F(WindowManagerTest, DuringAnExitAnimationTheWindowIsOutOfTheShownMapButStillLockedAndShown) {

@@ -3,6 +3,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "framework/ui/ui_tools.h"
 
 namespace Game::UI {
 
@@ -18,7 +19,7 @@ void BaseUIEffect::Init() {
   BaseEffect::Init();
   if (m_IsUIInit) return;
   m_IsUIInit = true;
-  // TODO: LayerNames::Find — move the whole effect to the layer named "UI", once layers have names.
+  UITools::SetLayer(NodeRef(), kUILayerName);
   if (!useRenderInfo) return;
   for (const auto& system : GetNode().GetComponentsInChildren<engine::ParticleSystem>(true)) {
     system->SetSortingOrder(renderInfo.sortingOrder);

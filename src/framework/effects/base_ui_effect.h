@@ -4,8 +4,8 @@
 
 namespace Game::UI {
 
-/// An effect shown among the UI: the same play, pause, stop and life as `BaseEffect`, and, with `useRenderInfo`,
-/// its particle systems drawn at `renderInfo`'s sorting order.
+/// An effect shown among the UI: the same play, pause, stop and life as `BaseEffect`, moved with its whole hierarchy
+/// to the layer "UI" and, with `useRenderInfo`, its particle systems drawn at `renderInfo`'s sorting order.
 class BaseUIEffect : public CFrameWork::BaseEffect {
  public:
   struct RenderInfo {
@@ -19,6 +19,8 @@ class BaseUIEffect : public CFrameWork::BaseEffect {
   void Init() override;
 
  private:
+  static constexpr std::string_view kUILayerName = "UI";
+
   bool useRenderInfo = false;
   RenderInfo renderInfo;
   bool m_IsUIInit = false;

@@ -4,7 +4,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_event.h"
 #include "framework/ui/button_manager.h"
-#include "framework/windows/base_window.h"
 
 namespace Game::UI {
 
@@ -86,10 +85,7 @@ void ScaleButton::OnPointerUp(engine::PointerEventData& event) {
 void ScaleButton::OnPointerClick(engine::PointerEventData& event) {
   if (!IsInteractable() || !m_isCanTriggerClickEvent) return;
   m_isCanTriggerClickEvent = false;
-  if (m_isTriggeredLongPress) return;
-  if (engine::Ref<BaseWindow> window = GetNode().GetComponentInParent<BaseWindow>(); window && window->IsLock()) {
-    return;
-  }
+  if (m_isTriggeredLongPress || !ClickAllowed()) return;  // A gated click starts no cool-down either.
   Button::OnPointerClick(event);
   if (m_clickIntervalEnable)
     ButtonManager::Instance()->AddClickInterval(engine::Ref<engine::Button>(this), m_clickInterval);

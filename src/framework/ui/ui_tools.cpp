@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/color.h"
+#include "engine/core/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_image.h"
 #include "framework/pools/collection_pools.h"
@@ -13,6 +14,12 @@ engine::Ref<engine::Node> UITools::FindUIRoot(engine::Ref<engine::Node> node) {
   if (!node) return {};
   engine::Canvas* canvas = engine::Canvas::Of(*node);
   return canvas ? canvas->RootCanvas().NodeRef() : engine::Ref<engine::Node>();
+}
+
+void UITools::SetLayer(engine::Ref<engine::Node> node, std::string_view layerName) {
+  if (layerName.empty()) return;
+  // A name that no layer has would give the impossible layer -1; the hierarchy keeps its layers instead.
+  if (const int layer = engine::Layers::NameToLayer(layerName); layer >= 0) SetLayer(node, layer);
 }
 
 engine::Ref<engine::Node> UITools::GetPanelDepthMaxMin(engine::Ref<engine::Node> node, bool isMax,

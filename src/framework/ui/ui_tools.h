@@ -31,6 +31,8 @@ class UITools {
     CFrameWork::StaticTool::AddChildToTarget(target, child, resetPosition, setLayerFromParent);
   }
   static void SetLayer(engine::Ref<engine::Node> node, int layer) { CFrameWork::StaticTool::SetLayer(node, layer); }
+  /// The same by the layer's name; nothing for an empty name or one that no layer has.
+  static void SetLayer(engine::Ref<engine::Node> node, std::string_view layerName);
 
   /// The canvases under `node`, by ascending sorting order.
   static void GetSortedPanel(engine::Ref<engine::Node> node, bool includeInactive,

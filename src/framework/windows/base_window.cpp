@@ -10,6 +10,17 @@
 #include "framework/windows/window_listener.h"
 
 namespace Game::UI {
+namespace {
+
+/// Keeps every button of a locked window quiet, whoever listens to it, not only the window's own click hook.
+bool ClickReachesWindow(const engine::Button& button) { return !BaseWindow::IsInLockedWindow(button.GetNode()); }
+
+}  // namespace
+
+bool BaseWindow::IsInLockedWindow(const engine::Node& node) {
+  engine::Ref<BaseWindow> window = node.GetComponentInParent<BaseWindow>();
+  return window && window->IsLock();
+}
 
 template <typename F>
 void BaseWindow::ForEachListener(F&& call) {
@@ -19,6 +30,7 @@ void BaseWindow::ForEachListener(F&& call) {
 }
 
 void BaseWindow::Init() {
+  engine::Button::SetClickGate(&ClickReachesWindow);
   m_MinPanelDepth = 1;
   CheckComponent();
   m_WindowListenerList.clear();

@@ -55,6 +55,8 @@ class BaseWindow : public BaseUITween {
 
   bool IsShown() const { return m_IsShown; }
   bool IsLock() const { return m_IsLock; }
+  /// Whether the node lies in a window that is locked, whose buttons therefore ignore clicks.
+  static bool IsInLockedWindow(const engine::Node& node);
   const UIWindowProperty& WindowProperty() const { return m_WindowProperty; }
   int MinPanelDepth() const { return m_MinPanelDepth; }
   void SetMinPanelDepth(int depth) { m_MinPanelDepth = depth; }
