@@ -437,6 +437,16 @@ TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
   UIResponse::onMusicChange.RemoveAll(&listener);
 }
 
+TEST_P(PopupLookTest, MusicChoose) {
+  Manager().ShowWindow<Panel_MusicChoose>();
+  StepSeconds(1);
+  engine::Ref<Panel_MusicChoose> music = Manager().GetWindow<Panel_MusicChoose>();
+  ASSERT_TRUE(music);
+  Click(Find(*music, "Item2"));
+  Step();
+  Shot("music_choose");
+}
+
 // ---- The deletion's result ----------------------------------------------------------------------------------------
 
 TEST_F(SettingsTest, TheResultBoxKeepsItsOneButtonInsideTheCard) {
