@@ -141,6 +141,14 @@ GEMS = [
     "Get Together", "Ebb-and-Flow", "Dare to Challenge", "Feast-Your-Eyes", "Always Switched-on", "Meditation Time",
 ]
 
+# Each achievement's own colour, in the order of GEMS: a claimed tier's gem shows it, an unclaimed one is greyed by
+# the screen.
+GEM_COLOURS = [
+    "#f44c57", "#f25fa3", "#facc3f", "#e954f2", "#f6eb76", "#07aec9", "#b17df3", "#da6ad2", "#5ea5f5", "#fff947",
+    "#93a1ff", "#4bdef7", "#ef7deb", "#2dd7e1", "#e14f60", "#47b5f2", "#80f6e0", "#e5f969", "#f878f9", "#ec5599",
+    "#fde2ff", "#f97346", "#cd85f6", "#d96ee9", "#fb820d",
+]
+
 
 def badge(index, symbol):
     colour = MEDALS[index % len(MEDALS)]
@@ -156,8 +164,8 @@ def badge(index, symbol):
         '</svg>')
 
 
-# Five cuts of gem, white and grey so that a screen's tint gives each its colour, with its facets' light.
-def gem(index):
+# Five cuts of gem in the achievement's colour, with its facets' light.
+def gem(index, colour):
     cut = index % 5
     cx = cy = 64
     if cut == 0:
@@ -180,8 +188,9 @@ def gem(index):
         facets = f'<polygon fill="{LINE}" points="64,6 114,35 64,64"/><polygon fill="{LINE}" points="14,93 64,122 64,64"/>'
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
-        f'<g fill="{CARD}" stroke="{MUTED}" stroke-width="3" stroke-linejoin="round">{outline}</g>'
-        f'<g opacity="0.9">{facets}</g>'
+        f'<g fill="{colour}" stroke="{INK}" stroke-opacity="0.45" stroke-width="3" stroke-linejoin="round">'
+        f'{outline}</g>'
+        f'<g opacity="0.55">{facets}</g>'
         '</svg>')
 
 
@@ -197,7 +206,7 @@ def main():
     for i, (name, symbol) in enumerate(BADGES):
         render(badge(i, symbol), OUT / "ui_special" / f"{name}.png", 200)
     for i, name in enumerate(GEMS):
-        render(gem(i), OUT / "ui_main" / f"{name}.png", 128)
+        render(gem(i, GEM_COLOURS[i]), OUT / "ui_main" / f"{name}.png", 128)
 
 
 if __name__ == "__main__":

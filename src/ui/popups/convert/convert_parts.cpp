@@ -1,5 +1,6 @@
 #include "ui/popups/convert/convert_parts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/events/game_response_data.h"
@@ -105,6 +106,7 @@ void ConvertPropsComp::OnPropNumChanged(const std::shared_ptr<PropCountChangedAr
     return;
   }
   OnRefreshCount(args->type, args->count_old);
+  ++m_countingUp;
   engine::Ref<ConvertPropsComp> self(this);
   PlayIconMoveAni_Add(args->type, args->count_old, args->count_new, [self] {
     if (self) self->OnFinish();
@@ -136,7 +138,10 @@ void ConvertPropsComp::PlayCountTextAni(PropType type, int start, int end, std::
 }
 
 void ConvertPropsComp::OnFinish() {
-  const bool busy = (backet && backet->AnimationgIng()) || (hint && hint->AnimationgIng());
+  // A counter reads as idle again once its icon has landed, while its number still counts up; the conversion is
+  // over only when every count it started has ended.
+  m_countingUp = std::max(m_countingUp - 1, 0);
+  const bool busy = m_countingUp > 0 || (backet && backet->AnimationgIng()) || (hint && hint->AnimationgIng());
   if (!busy && onAniFinish) onAniFinish();
 }
 

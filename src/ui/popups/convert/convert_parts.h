@@ -74,6 +74,8 @@ class ConvertPropsComp final : public Game::UI::BaseUIComponent {
  private:
   engine::Ref<BasePropInfoComp> CounterOf(PropType type) const;
   void OnFinish();
+
+  int m_countingUp = 0;  // converted amounts still flying in or counting up
 };
 
 }  // namespace Tessary::UI

@@ -73,12 +73,11 @@ ENGINE_COMPONENT(Panel_ActivityReward_New);
 
 Type Panel_ActivityReward_New::ParseType(const std::string& eventTypeStr) {
   if (eventTypeStr.empty()) return Type::bonus;
+  // Only the four event kinds are server types: the failure pages are the window's own, never a server's answer.
   const std::string name = Lower(eventTypeStr);
   if (name == "bonus") return Type::bonus;
   if (name == "picture") return Type::picture;
   if (name == "feature") return Type::feature;
-  if (name == "error") return Type::Error;
-  if (name == "protocolerror") return Type::protocolError;
   if (name == "reward") return Type::reward;
   return Type::UnknowType;
 }

@@ -22,10 +22,20 @@ constexpr float kFadeIn = 0.5f;
 // The sign-in reward's record, kept by the account block.
 constexpr const char* kLoginAwardKey = "HasGetLoginSDKAward";
 
-/// The world height of a rectangle's middle.
-float MiddleY(const engine::Node& node) {
+/// The world position of a rectangle's middle, wherever its pivot lies.
+glm::vec3 Middle(const engine::Node& node) {
   const std::array<glm::vec3, 4> corners = node.WorldCorners();
-  return (corners[0].y + corners[1].y) / 2;
+  return (corners[0] + corners[2]) / 2.f;
+}
+
+float MiddleY(const engine::Node& node) { return Middle(node).y; }
+
+/// Puts the highlight's middle on the target's middle: a target pinned by its edge, as a tab at the end of its row
+/// is, would otherwise leave the pointer beside it.
+void CentreOn(engine::Node& highlight, const engine::Node& target) {
+  const glm::vec3 shift = Middle(target) - Middle(highlight);
+  const glm::vec3 position = highlight.WorldPosition();
+  highlight.SetWorldPosition({position.x + shift.x, position.y + shift.y, position.z});
 }
 
 }  // namespace
@@ -116,8 +126,7 @@ void Guide_ClickEventMenuItem::SetStages() {
 
 void Guide_ClickEventMenuItem::PlacePointer(engine::Node& target) {
   if (!rect_target || !rect_tip) return;
-  const glm::vec3 position = rect_target->WorldPosition();
-  rect_target->SetWorldPosition({target.WorldPosition().x, target.WorldPosition().y, position.z});
+  CentreOn(*rect_target, target);
   const glm::vec2 tip = rect_tip->AnchoredPosition();
   rect_tip->SetAnchoredPosition({tip.x, rect_target->AnchoredPosition().y + kTipAbove});
 }
@@ -137,8 +146,7 @@ void Guide_ClickSubEventItem::SetStages() {
 
 void Guide_ClickSubEventItem::PlacePointer(engine::Node& target) {
   if (!rect_target || !rect_tip) return;
-  const glm::vec3 position = rect_target->WorldPosition();
-  rect_target->SetWorldPosition({target.WorldPosition().x, target.WorldPosition().y, position.z});
+  CentreOn(*rect_target, target);
   const glm::vec2 tip = rect_tip->AnchoredPosition();
   rect_tip->SetAnchoredPosition({tip.x, rect_target->AnchoredPosition().y - kTipBelow});
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/prefs/game_prefs.h"
@@ -138,6 +140,14 @@ TEST_P(PopupLookTest, AchievementView) {
   ASSERT_TRUE(UIController_AchievementView::Instance()->Window());
   StepSeconds(1.5);
   Shot("achievement_view");
+  // On every screen, the cards keep inside the list, whatever the scale the list was adapted by.
+  engine::Ref<Panel_AchievementView> view = UIController_AchievementView::Instance()->Window();
+  const std::array<glm::vec3, 4> list = Find(*view, "viewport")->WorldCorners();
+  for (const engine::Ref<AchievementItem>& card : view->Items()) {
+    const std::array<glm::vec3, 4> corners = card->content->WorldCorners();
+    EXPECT_GE(corners[0].x, list[0].x - 0.5f);
+    EXPECT_LE(corners[2].x, list[2].x + 0.5f);
+  }
 }
 
 }  // namespace

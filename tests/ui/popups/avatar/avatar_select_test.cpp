@@ -7,12 +7,15 @@
 #include "common/events/game_response_data.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "engine/io/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/ui/scale_button.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
+#include "ui/activities/tidy/tidy_list_parts.h"
+#include "ui/popups/avatar/avatar_items.h"
 #include "ui/popups/avatar/panel_avatar_select_view.h"
 #include "ui/popups/popup_fixture.h"
 
@@ -135,6 +138,25 @@ TEST_F(AvatarSelectTest, ClosingClearsTheNewMarksAndTheCellsAreReused) {
   EXPECT_EQ(content->ChildCount(), cells) << "the hidden cells came back from the cache";
   for (const engine::Ref<AvatarListItem>& cell : view->ListItems()) EXPECT_FALSE(cell->RedPointShown());
   view->Hide(false);
+}
+
+TEST_F(AvatarSelectTest, TheTidyUpListShowsThePlayersOwnAvatarView) {
+  engine::Ref<engine::Node> root = Manager().RootCanvas()->NodeRef();
+  ASSERT_TRUE(engine::Resources::Instantiate("ui/prefabs/tidy_activity/panel_tidy_activity_list_view", root));
+  engine::Ref<TidyAvatarComp> tidy = root->GetComponentInChildren<TidyAvatarComp>(true);
+  ASSERT_TRUE(tidy);
+  engine::Ref<AvatarBaseItem> avatar = tidy->GetNode().GetComponentInChildren<AvatarBaseItem>(true);
+  ASSERT_TRUE(avatar);
+  tidy->Init();
+  // A portrait left from an earlier show gives way to the default head of a signed-out player.
+  engine::Ref<engine::Node> portrait = avatar->GetNode().FindDescendant("userIcon");
+  engine::Ref<engine::Node> head = avatar->GetNode().FindDescendant("defaultIcon");
+  portrait->SetActive(true);
+  head->SetActive(false);
+  tidy->Show(false);
+  Step();
+  EXPECT_FALSE(avatar->UserIconShown());
+  EXPECT_TRUE(head->ActiveSelf());
 }
 
 TEST_P(PopupLookTest, AvatarSelectView) {

@@ -4,6 +4,8 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "data/manager/data_manager.h"
+#include "data/purchases/gzo_data_proxy.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -44,6 +46,17 @@ TEST_F(DivertHazelwickTest, TheServerDayCountGatesThePromotion) {
        std::vector<std::pair<std::string, bool>>{{"3", true}, {"0", true}, {"4", false}, {"-1", false}}) {
     ServerSays({{"reward_code_day_test", days}});
     EXPECT_EQ(DivertHazelwickControl::CanShowDivertHazelwick(), shown) << days;
+  }
+}
+
+TEST_F(DivertHazelwickTest, ATimedPremiumIsSentAsALevelByTheDaysItHasLeft) {
+  EXPECT_EQ(DivertHazelwickControl::GetVipLevel(), 0);
+  engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
+  ASSERT_TRUE(data && data->gzoDataProxy());
+  for (const auto& [days, level] : std::vector<std::pair<int, int>>{{6, 1}, {7, 2}, {29, 2}, {30, 3}}) {
+    data->gzoDataProxy()->SetVirtualVipLevel(days);
+    ASSERT_EQ(data->gzoDataProxy()->GetVirtualVipRemainDays(), days);
+    EXPECT_EQ(DivertHazelwickControl::GetVipLevel(), level) << days;
   }
 }
 

@@ -125,7 +125,9 @@ TEST_F(ActivityRewardTest, PagesFollowTheEventTypeAndTheCloseButtonStandsAsideWh
                                                                             {"feature", Type::feature},
                                                                             {"reward", Type::reward},
                                                                             {"featured", Type::UnknowType},
-                                                                            {"bonus_pic", Type::UnknowType}}) {
+                                                                            {"bonus_pic", Type::UnknowType},
+                                                                            {"error", Type::UnknowType},
+                                                                            {"protocolError", Type::UnknowType}}) {
     EXPECT_EQ(Panel_ActivityReward_New::ParseType(text), type) << text;
   }
 }

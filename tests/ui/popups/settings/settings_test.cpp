@@ -13,6 +13,7 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
+#include "common/sound/game_sound_ctrl.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/device.h"
@@ -423,9 +424,15 @@ TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
   Click(Find(*music, "Item2"));
   EXPECT_EQ(music->ChoosingIndex(), 2);
   EXPECT_EQ(Find(*music, "itemsSelectFrame")->Parent()->Name(), "Item2") << "the frame moves behind the entry";
+  engine::Ref<GameSoundCtrl> sound = GameSoundCtrl::Instance();
+  ASSERT_TRUE(sound);
+  EXPECT_TRUE(sound->IsTryListeningMusic());
+  EXPECT_EQ(sound->GetTryListeningMusicIndex(), 2);
   Click(Find(*music, "CloseBtn"));
   StepSeconds(1);
   EXPECT_TRUE(heard.empty()) << "closing keeps the music";
+  EXPECT_FALSE(sound->IsTryListeningMusic()) << "closing ends the preview and the music from before comes back";
+  EXPECT_EQ(sound->GetChoosingBGMusicIndex(), before);
 
   music = open();
   EXPECT_EQ(music->ChoosingIndex(), before);
@@ -435,6 +442,16 @@ TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].second, heard[0].first == 0);
   UIResponse::onMusicChange.RemoveAll(&listener);
+}
+
+TEST_P(PopupLookTest, MusicChoose) {
+  Manager().ShowWindow<Panel_MusicChoose>();
+  StepSeconds(1);
+  engine::Ref<Panel_MusicChoose> music = Manager().GetWindow<Panel_MusicChoose>();
+  ASSERT_TRUE(music);
+  Click(Find(*music, "Item2"));
+  Step();
+  Shot("music_choose");
 }
 
 // ---- The deletion's result ----------------------------------------------------------------------------------------

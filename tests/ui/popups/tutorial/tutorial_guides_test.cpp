@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
@@ -41,10 +43,11 @@ class TutorialGuidesTest : public PopupTest {
     PopupTest::TearDown();
   }
   /// A control of the home screen that a guide points at, in the middle of the screen.
-  void PlaceTarget(const char* name) {
+  engine::Ref<engine::Node> PlaceTarget(const char* name) {
     engine::Ref<engine::Node> target = engine::Node::Create(name, root->Child(0));
     target->SetSizeDelta({200, 200});
     target->AddComponent<engine::UIImage>();
+    return target;
   }
   static void Tap(glm::vec2 point) {
     engine::Input::FeedMouseButton(engine::MouseButton::Left, true, point);
@@ -109,6 +112,22 @@ TEST_F(TutorialGuidesTest, ATapBesideTheTargetEndsTheGuideWithoutItsAction) {
   StepSeconds(1);
   EXPECT_EQ(hearer->scrolls, 0);
   EXPECT_FALSE(Manager().IsWindowShown<Guide_ClickSubEventItem>());
+}
+
+TEST_F(TutorialGuidesTest, ThePointerStandsOverTheMiddleOfATargetPinnedByItsEdge) {
+  // The events switch is the last tag of its row, placed by its right edge.
+  engine::Ref<engine::Node> target = PlaceTarget(Guide_ClickSubEventItem::kTarget);
+  target->SetPivot({1, 0.5f});
+  engine::Ref<Guide_ClickSubEventItem> guide = Manager().ShowWindow<Guide_ClickSubEventItem>();
+  ASSERT_TRUE(guide);
+  StepSeconds(1);
+  const auto middle = [](const engine::Node& node) {
+    const std::array<glm::vec3, 4> corners = node.WorldCorners();
+    return (corners[0] + corners[2]) / 2.f;
+  };
+  const glm::vec3 pointer = middle(*Find(*guide, "rect_target"));
+  EXPECT_NEAR(pointer.x, middle(*target).x, 0.5f);
+  EXPECT_NEAR(pointer.y, middle(*target).y, 0.5f);
 }
 
 TEST_F(TutorialGuidesTest, WithoutItsTargetATapStillEndsTheGuide) {
