@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/prompts/prompts.h"
+#include "data/paths/path_define.h"
+#include "engine/io/image.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -99,6 +103,24 @@ TEST(PictureExport, AnAlbumSaveAsksForStorageFirstAndTheNativeAnswerIsShownInThe
 
   sdk->onSaveToPhotoAlbumResult(SDK::SavePhotoResult::Success);
   EXPECT_EQ(sdk->systemMessages, std::vector<std::string>{"|Image saved successfully!"});
+  engine::DestroyAllKept();
+}
+
+TEST(PictureExport, AnImageOrAGridIsSharedAsAFileAndNothingToShareAnswersFalse) {
+  const engine::Ref<testing::TestSdk> sdk = testing::InstallTestSdk();
+  ASSERT_TRUE(sdk);
+  ShareManager* share = ShareManager::Instance();
+  std::vector<bool> answers;
+  share->ShareTextureToSocial("pic_1", std::nullopt, [&](bool ok) { answers.push_back(ok); });
+  share->ComposeAndSharePicToSocial({"a", "b", "c"}, true, [&](bool ok) { answers.push_back(ok); });
+  EXPECT_EQ(answers, (std::vector<bool>{false, false})) << "no image, and an odd grid, share nothing";
+
+  const std::string file = PathDefine::GetTempCacheFilePath("pic_share_test.png");
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  std::filesystem::remove(file);
+  share->ShareTextureToSocial("pic_share_test", engine::Image::Blank(4, 4, engine::PixelFormat::RGBA32), {});
+  EXPECT_TRUE(std::filesystem::exists(file)) << "the image goes to the share sheet as a file named after the picture";
+  std::filesystem::remove(file);
   engine::DestroyAllKept();
 }
 

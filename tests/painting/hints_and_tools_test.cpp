@@ -9,10 +9,12 @@
 #include "common/global/game_status.h"
 #include "common/prompts/prompts.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/tools/paint_bucket_effect_controller.h"
 #include "painting/tools/paint_bucket_effect_item.h"
 #include "painting/tools/paint_bucket_trigger.h"
+#include "painting/tools/paint_effect.h"
 #include "painting/tools/paint_highlight_tex_setting.h"
 #include "painting/tools/paint_hint.h"
 #include "painting_fixture.h"
@@ -126,6 +128,49 @@ TEST(HighlightStyles, SixStylesAndTheBuiltInOneReachTheMaterial) {
     EXPECT_EQ(material->GetColor("_Highlight_Color1"), style.color1) << style.index;
   }
   engine::DestroyAllKept();
+}
+
+TEST_F(PaintingTest, APaintedRoomSplashesInItsColourAtTheTapAndTheSplashGoesBackToItsPool) {
+  Open(Tiles(3, 3, 9, 2));  // rooms 1 and 3 in group 1, room 2 in group 2
+  SelectColor(1);
+  Tap(CenterOf(2));
+  EXPECT_FALSE(engine::Scenes::FindComponent<PaintSplashEffect>()) << "a wrong colour splashes nothing";
+
+  Tap(CenterOf(1));
+  const engine::Ref<PaintSplashEffect> splash = engine::Scenes::FindComponent<PaintSplashEffect>();
+  ASSERT_TRUE(splash);
+  const glm::vec3 at = splash->GetNode().WorldPosition();
+  const auto model = controller->GetCurrentPaintTextureData();
+  const glm::ivec2 center = PaintController::CenterGridOf(*model->GetRoom(1), model->width);
+  const glm::vec3 room = controller->GridPosToWorldPos(center.x, center.y);
+  EXPECT_NEAR(at.x, room.x, 0.5f);
+  EXPECT_NEAR(at.y, room.y, 0.5f);
+  EXPECT_FLOAT_EQ(at.z, -1) << "in front of the picture";
+  EXPECT_FLOAT_EQ(splash->GetNode().LocalScale().x, 1) << "the default sizes give 1 at every zoom";
+  engine::Color expected = controller->GetCurrentRuntimeData()->GetRoom(1)->color;
+  expected = {expected.r * 1.12f, expected.g * 1.12f, expected.b * 1.12f, 1};
+  const engine::Color shown =
+      splash->GetNode().GetComponent<engine::MeshRenderer>()->SharedMaterial()->GetColor("_Color");
+  EXPECT_NEAR(shown.r, expected.r, 1e-5f);
+  EXPECT_NEAR(shown.g, expected.g, 1e-5f);
+  EXPECT_NEAR(shown.b, expected.b, 1e-5f);
+  EXPECT_FLOAT_EQ(shown.a, 1);
+  Frames(40);
+  EXPECT_FALSE(engine::Scenes::FindComponent<PaintSplashEffect>()) << "it ends by itself";
+
+  GameStatus::isNowPaintintByTestTools = true;
+  Tap(CenterOf(3));
+  GameStatus::isNowPaintintByTestTools = false;
+  EXPECT_FALSE(engine::Scenes::FindComponent<PaintSplashEffect>()) << "painting by the test tools splashes nothing";
+  EXPECT_TRUE(controller->GetCurrentRuntimeData()->IsPainted(*model->GetRoom(3)));
+
+  const engine::Ref<PaintEffect> effect = engine::Scenes::FindComponent<PaintEffect>();
+  ASSERT_TRUE(effect);
+  effect->effSize_Min = 0.5f;
+  effect->effSize_Max = 2;
+  effect->paintScaleSize_Min = 0;
+  effect->paintScaleSize_Max = 2;
+  EXPECT_FLOAT_EQ(effect->CalcEffectSize(), 1.25f) << "zoom 1 lies half-way";
 }
 
 TEST_F(PaintingTest, BucketClustersAreBoundedAndTheItemBendsToOneSide) {

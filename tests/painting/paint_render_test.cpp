@@ -208,6 +208,9 @@ TEST_F(PaintRenderTest, TheTimeLapseReplaysTheStepsAndRecordsFramesFromTheFinish
   EXPECT_EQ(context->width, 768);
   int total = -1;
   context->onAllFinish = [&](int frames) { total = frames; };
+  // A frame folder that is gone is made again: the frames below are all written.
+  const std::string folder = PathDefine::VideoRecordFrameCacheFolderPath();
+  std::filesystem::remove_all(folder);
   PaintPlaybackHelper::PlayAndRecord("fox_meadow", context);
   ASSERT_TRUE(RunFramesUntil([&] { return total >= 0; }));
   const int paintFrames = static_cast<int>((steps + 1) / 2);
@@ -218,7 +221,6 @@ TEST_F(PaintRenderTest, TheTimeLapseReplaysTheStepsAndRecordsFramesFromTheFinish
   SaveShot(*finished, "playback_fox_end");
   EXPECT_LT(WhiteShare(*finished), 0.2f);
 
-  const std::string folder = PathDefine::VideoRecordFrameCacheFolderPath();
   const auto frame = [&](int number) {
     auto bytes = engine::ReadFile(folder + fmt::format("{:05d}.jpg", number));
     EXPECT_TRUE(bytes) << number;

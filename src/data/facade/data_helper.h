@@ -178,6 +178,8 @@ class DataHelper {
   static bool IsPicHasCoinUnlock(std::string_view picNameID);
   static int player_GetPicTrialCount(std::string_view picNameID);
   static bool IsPicRemoveWatermark(std::string_view picName);
+  /// The picture's own watermark was removed, by the player's record of it.
+  static bool IsPictureHasRemoveWatermark(std::string_view picNameID);
   /// Whether the picture can be opened now.
   static bool GetPicUnlokData(std::string_view picNameID, PicTypeInUI type);
   static bool GetPicUnlokData(const IPicData* picture);

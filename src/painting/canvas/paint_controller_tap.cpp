@@ -146,7 +146,7 @@ void PaintController::DoClickToPaint(glm::vec2 screenPos, bool tween) {
 
 PaintParamsInfo PaintController::ParamsOf(const PaintCheckResult& result) const {
   PaintParamsInfo info;
-  info.triggerdWorldPos = GridPosToWorldPos(result.gx, result.gy);
+  info.triggeredWorldPos = GridPosToWorldPos(result.gx, result.gy);
   info.triggeredScreenPos = GridPosToScreenPos(result.gx, result.gy);
   info.isPaintAllGroup = m_PaintMode == PaintMode::PaintAllGroupOnce || m_PaintMode == PaintMode::PaintAllGroupAlways;
   return info;

@@ -12,6 +12,7 @@
 #include "engine/io/image.h"
 #include "engine/render/render_target.h"
 #include "framework/routines/coroutine_controller.h"
+#include "painting/export/pic_composer.h"
 #include "painting/playback/paint_playback_controller.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "picture/export/paint_water_marker.h"
@@ -34,10 +35,13 @@ void PicSaver::OnInit() {
   }
 }
 
+bool PicSaver::UseWaterMark(const std::string& picNameID) {
+  return !DataHelper::IsPictureHasRemoveWatermark(picNameID) && !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) &&
+         !DataHelper::IsWallpaperPic(picNameID);
+}
+
 void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper) {
-  // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
-  const bool useWaterMark =
-      !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) && !DataHelper::IsWallpaperPic(picNameID);
+  const bool useWaterMark = UseWaterMark(picNameID);
   if (isSetWallpaper) {
     SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, true);
     return;
@@ -83,6 +87,21 @@ void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameI
 void PicSaver::SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper) {
   if (useWaterMark) PaintWaterMarker::Instance()->PaintOnTexture2D(image);
   DoSaveTexToPhotoAlbumOrSetWallpaper(image, isSetWallpaper);
+}
+
+void PicSaver::SaveTextureToPhotoAlbum(const std::string& picNameID, engine::Image tex, bool isSetWallpaper) {
+  const bool useWaterMark =
+      !DataHelper::IsPictureHasRemoveWatermark(picNameID) && !DataHelper::HasRemoveAds(RemoveAdType::WaterMark);
+  const engine::Ref<PicSaver> self(this);
+  Prompts::Current().AskStorageAccess([self, tex = std::move(tex), useWaterMark, isSetWallpaper](bool granted) mutable {
+    if (granted && self) self->SaveTexture2D(std::move(tex), useWaterMark, isSetWallpaper);
+  });
+}
+
+void PicSaver::ComposeAndSavePictureToPhotoAlbum(bool useWaterMark, const std::vector<std::string>& picNameIDs) {
+  if (std::optional<engine::Image> composed = PicComposer::CreateComposedTex(true, picNameIDs)) {
+    SaveTexture2D(std::move(*composed), useWaterMark, false);
+  }
 }
 
 void PicSaver::SaveRT(const engine::Ref<engine::RenderTarget>& rt, bool useWaterMark, bool isSetWallpaper) {

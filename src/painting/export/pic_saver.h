@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/singleton/singleton.h"
 
@@ -25,9 +26,17 @@ class PicSaver final : public Game::Singleton<PicSaver> {
  public:
   enum class Kind { PhotoAlbum, VideoAlbum, Wallpaper };
 
+  /// Whether a saved picture carries the watermark: not when its own was removed, the player's purchases remove it,
+  /// or it is a wallpaper picture.
+  static bool UseWaterMark(const std::string& picNameID);
   void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper);
   void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark, bool isSetWallpaper);
   void SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper);
+  /// Saves an image made elsewhere, with the watermark unless it is removed for the picture, once storage access is
+  /// granted.
+  void SaveTextureToPhotoAlbum(const std::string& picNameID, engine::Image tex, bool isSetWallpaper);
+  /// Composes the pictures into one grid, in high quality, and saves it to the album.
+  void ComposeAndSavePictureToPhotoAlbum(bool useWaterMark, const std::vector<std::string>& picNameIDs);
   void SaveRT(const engine::Ref<engine::RenderTarget>& rt, bool useWaterMark, bool isSetWallpaper);
   void SaveVideoToAlbum(const std::string& picNameID);
   bool IsLocked() const { return m_IsLock; }

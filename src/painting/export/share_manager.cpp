@@ -1,5 +1,6 @@
 #include "painting/export/share_manager.h"
 
+#include <fmt/format.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "engine/io/image.h"
+#include "painting/export/pic_composer.h"
 #include "painting/playback/paint_playback_frame_renderer.h"
 #include "picture/export/paint_water_marker.h"
 #include "platform/sdk/sdk_manager.h"
@@ -117,10 +119,12 @@ void ShareManager::ShareVideoToSocial(const std::string& picNameID, std::functio
   }
 }
 
+bool ShareManager::UseWaterMark(const std::string& picNameID) {
+  return !DataHelper::IsPictureHasRemoveWatermark(picNameID) && !DataHelper::HasRemoveAds(RemoveAdType::WaterMark);
+}
+
 void ShareManager::SharePicToSocial(const std::string& picNameID, std::function<void(bool)> onFinish) {
-  const bool removed = DataHelper::HasRemoveAds(RemoveAdType::WaterMark);
-  // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
-  SharePicToSocial(picNameID, !removed, std::move(onFinish));
+  SharePicToSocial(picNameID, UseWaterMark(picNameID), std::move(onFinish));
 }
 
 void ShareManager::SharePicToSocial(const std::string& picNameID, bool useWaterMark,
@@ -133,6 +137,31 @@ void ShareManager::SharePicToSocial(const std::string& picNameID, bool useWaterM
       data->LoadPictureBytesImmediate(picNameID, PicTextureType::Paint_High, aspect);
   if (!bytes) return;
   DoSharePicToSocial(picNameID, std::move(*bytes), useWaterMark, std::move(onFinish));
+}
+
+void ShareManager::ComposeAndSharePicToSocial(const std::vector<std::string>& picNameIDs, bool useWaterMark,
+                                              std::function<void(bool)> onFinish) {
+  const std::optional<engine::Image> composed = PicComposer::CreateComposedTex(false, picNameIDs);
+  engine::Result<std::vector<uint8_t>> bytes =
+      composed ? engine::EncodePng(*composed) : engine::Result<std::vector<uint8_t>>(engine::Error{"nothing composed"});
+  if (!bytes) {
+    if (onFinish) onFinish(false);
+    return;
+  }
+  DoSharePicToSocial(fmt::format("{0}_(composed{1})", picNameIDs.front(), picNameIDs.size()), std::move(*bytes),
+                     useWaterMark, std::move(onFinish));
+}
+
+void ShareManager::ShareTextureToSocial(const std::string& picNameID, std::optional<engine::Image> tex,
+                                        std::function<void(bool)> onFinish) {
+  engine::Result<std::vector<uint8_t>> bytes =
+      tex && !tex->empty() ? engine::EncodePng(*tex) : engine::Result<std::vector<uint8_t>>(engine::Error{"no image"});
+  tex.reset();
+  if (!bytes) {
+    if (onFinish) onFinish(false);
+    return;
+  }
+  DoSharePicToSocial(picNameID, std::move(*bytes), UseWaterMark(picNameID), std::move(onFinish));
 }
 
 void ShareManager::DoSharePicToSocial(const std::string& name, std::vector<uint8_t> bytes, bool useWaterMark,

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/io/image.h"
 #include "framework/singleton/singleton.h"
 
 namespace Tessary {
@@ -25,8 +27,17 @@ class ShareManager final : public Game::Singleton<ShareManager> {
                    std::function<void(bool)> finishCallback);
   bool IsVideoExist(const std::string& picNameID) const;
   void ShareVideoToSocial(const std::string& picNameID, std::function<void(bool)> onFinish);
+  /// Whether a shared picture carries the watermark: not when its own was removed or the player's purchases remove
+  /// it. Wallpaper pictures are not spared here.
+  static bool UseWaterMark(const std::string& picNameID);
   void SharePicToSocial(const std::string& picNameID, std::function<void(bool)> onFinish);
   void SharePicToSocial(const std::string& picNameID, bool useWaterMark, std::function<void(bool)> onFinish);
+  /// Composes the pictures into one grid, in low quality, and shares it as "<first id>_(composed<count>)".
+  void ComposeAndSharePicToSocial(const std::vector<std::string>& picNameIDs, bool useWaterMark,
+                                  std::function<void(bool)> onFinish);
+  /// Shares an image made elsewhere under the picture's id, with the watermark unless it is removed for the picture.
+  void ShareTextureToSocial(const std::string& picNameID, std::optional<engine::Image> tex,
+                            std::function<void(bool)> onFinish);
   /// The options handed to the native encoder, in their member order.
   static std::string VideoOptions(bool isWallpaper, bool isAnimated);
   /// The cached video's path; empty for an id that may not name a file.

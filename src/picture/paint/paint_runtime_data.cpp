@@ -137,7 +137,7 @@ void PaintRuntimeData::RaisePaintRoom(const Room& room, PaintResultType result, 
   args->picNameID = picNameID_;
   args->roomID = room.roomID;
   args->groupID = room.groupID;
-  args->triggerdWorldPos = info.triggerdWorldPos;
+  args->triggerdWorldPos = info.triggeredWorldPos;
   args->triggeredScreenPos = info.triggeredScreenPos;
   args->isPaintAllGroup = info.isPaintAllGroup;
   args->runtimeData = weak_from_this().lock();

@@ -43,7 +43,7 @@ enum class PaintResultType : int32_t { Success = 0, WrongColor = 1, AlreadyPaint
 
 /// Where a paint was triggered, and whether a whole group was painted at once.
 struct PaintParamsInfo {
-  glm::vec3 triggerdWorldPos{0, 0, 0};
+  glm::vec3 triggeredWorldPos{0, 0, 0};
   glm::vec2 triggeredScreenPos{0, 0};
   bool isPaintAllGroup = false;
 };
