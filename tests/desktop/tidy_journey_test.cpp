@@ -36,6 +36,8 @@
 #include "ui/activities/tidy/tidy_tip_views.h"
 #include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/paint/panel_paint_view_third.h"
+#include "ui/paint/panel_paint_view_transition.h"
 
 namespace desktop {
 namespace {
@@ -147,22 +149,44 @@ class TidyJourneyTest : public testing::Test {
     scroll->StopMovement();
     scroll->SetVerticalNormalizedPosition(std::min(1.0f, kRoomScrollStep * static_cast<float>(level)));
   }
+  /// The map is back for good: shown, done with its opening scroll, and no part of the room's painting is over it.
+  static bool MapReady() {
+    auto manager = Game::UI::UIManager::Instance();
+    auto map = manager->GetWindow<Tessary::UI::Panel_TidyActivityListView>();
+    return map && map->IsShown() && !map->IsLock() &&
+           !manager->IsWindowShown<Tessary::UI::Panel_TidyEnterPaintLoading>() &&
+           !manager->IsWindowShown<Tessary::UI::Panel_PaintViewTransition>() &&
+           !manager->IsWindowShown<Tessary::UI::Panel_PaintView_Third>();
+  }
   static void ReturnToMap(Host& host, drive::Driver& driver) {
     auto map_shown = [] {
       return Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyActivityListView>();
     };
-    // The room's picture loads first; the painting screen follows it.
+    auto in_transition = [] {
+      return Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_PaintViewTransition>();
+    };
+    // The room's picture loads first and its painting screen then opens over the map; on a busy machine that
+    // comes late, and a map that only looks back would be covered again.
     StepUntil(
         host,
-        [] { return !Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_TidyEnterPaintLoading>(); }, 60);
-    // A back pressed once the map is up would close it again, so the map is looked for just before each one.
+        [&in_transition] {
+          return Game::UI::UIManager::Instance()->IsWindowShown<Tessary::UI::Panel_PaintView_Third>() &&
+                 !in_transition();
+        },
+        60);
+    // A back pressed once the map is up would close it again, so the map is looked for just before each one; and
+    // the pop-ups are cleared only while it is still away, since its own avatar-frame tip comes with it.
     for (int tries = 0; tries < 8 && !map_shown(); ++tries) {
+      StepUntil(
+          host, [&in_transition] { return !in_transition(); }, 10);
       ASSERT_TRUE(
           Play(driver, "windows\n" + Shot(("tidy_return_" + std::to_string(tries)).c_str()) + "dismiss\nwait 1\n"));
       if (map_shown()) break;
-      ASSERT_TRUE(Play(driver, "back\nwait 2\n"));
+      ASSERT_TRUE(Play(driver, "back\n"));
+      StepUntil(host, map_shown, 5);
     }
-    ASSERT_TRUE(StepUntil(host, map_shown, 10)) << "the map is back";
+    // The map ignores the back key while it opens, so the next reopening waits for it to settle.
+    ASSERT_TRUE(StepUntil(host, MapReady, 20)) << "the map is back";
   }
 
   /// The player's second day, as the day bookkeeping counts it, and the server's configuration refreshed: the

@@ -1,5 +1,7 @@
 #include "ui/activities/tidy/tidy_tip_views.h"
 
+#include <algorithm>
+
 #include "activities/tidy/tidy_activity_statistics_ctrl.h"
 #include "common/util/game_util.h"
 #include "engine/scene/fields.h"
@@ -104,10 +106,30 @@ void Panel_TidyInfoView::OnInit() {
   closeBtn->on_click.Add(this, &Panel_TidyInfoView::OnCloseBtnClick);
 }
 
+void Panel_TidyInfoView::FitListsBetweenPanels() {
+  if (!topPanel || !bottomPanel) return;
+  for (const auto& list : {listDay, listKey}) {
+    if (!list) continue;
+    // The cards hang from the list's top edge, which follows the title bar as it grows for a notch.
+    list->SetPivot({0.5f, 1});
+    list->SetOffsetMax({list->OffsetMax().x, -(topPanel->Size().y + kListMargin)});
+    list->SetOffsetMin({list->OffsetMin().x, bottomPanel->Size().y + kListMargin});
+    float needed = 0;
+    for (size_t i = 0; i < list->ChildCount(); ++i) {
+      const engine::Ref<engine::Node> card = list->Child(i);
+      needed = std::max(needed, -card->AnchoredPosition().y + card->Size().y);
+    }
+    const float room = list->Size().y;
+    const float scale = needed > room && room > 0 ? room / needed : 1;
+    list->SetLocalScale({scale, scale, 1});
+  }
+}
+
 void Panel_TidyInfoView::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
   const TidyActivityAbType* given = showData.Find<TidyActivityAbType>(kTypeKey);
   const TidyActivityAbType type = given ? *given : TidyActivityAbType::unlockByDay;
   const bool byKeys = type == TidyActivityAbType::unlockByKeys;
+  FitListsBetweenPanels();
   listDay->SetActive(!byKeys);
   listKey->SetActive(byKeys);
   const auto& images = byKeys ? keyIamges : dayIamges;

@@ -89,6 +89,8 @@ class Panel_TidyInfoView final : public TidyPopupWindow {
   static constexpr float kFadeSeconds = 0.5f;
   static constexpr float kPauseSeconds = 0.1f;
   static constexpr float kNotch = 88;
+  /// Space between the rule cards and the title bar above them or the button row below them.
+  static constexpr float kListMargin = 24;
 
   Panel_TidyInfoView() : TidyPopupWindow(0.75f) {}
   static void ShowView(TidyActivityAbType type);
@@ -108,6 +110,9 @@ class Panel_TidyInfoView final : public TidyPopupWindow {
   void OnClickBgMask() override { HideUnlessLocked(); }
 
  private:
+  /// Places the rule cards between the title bar and the button row, shrunk evenly where they would not fit.
+  void FitListsBetweenPanels();
+
   engine::Ref<engine::Node> topPanel;
   engine::Ref<engine::Node> bottomPanel;
   engine::Ref<Game::UI::ScaleButton> closeBtn;
