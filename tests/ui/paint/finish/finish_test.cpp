@@ -180,6 +180,15 @@ TEST_F(FinishTest, TheBadgeNeitherRestartsWhenShownAgainNorLeavesWhenShownDuring
   badge->Hide(true);
   StepSeconds(1);
   EXPECT_FALSE(badge->isShown());
+  // Hidden while it still grows, then shown again during the wait before it shrinks: it stays.
+  badge->Show(WaterMarkType::WatchAdToRemoveWaterMark, true);
+  StepSeconds(0.1);
+  badge->Hide(true);
+  StepSeconds(0.3);
+  badge->Show(WaterMarkType::WatchAdToRemoveWaterMark, true);
+  StepSeconds(1);
+  EXPECT_TRUE(badge->isShown());
+  EXPECT_FLOAT_EQ(node->LocalScale().x, 1.f);
 }
 
 TEST_F(FinishTest, TheDailyTaskNamesItsGoalInItsText) {
