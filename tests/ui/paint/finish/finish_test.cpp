@@ -126,7 +126,8 @@ TEST_F(FinishTest, AnOrdinaryPictureFliesBackThroughTheTransition) {
   auto transition = Manager().GetWindow<Panel_PaintFinishTransition>();
   ASSERT_TRUE(transition);
   EXPECT_TRUE(transition->IsShown());
-  StepSeconds(0.3);
+  // The stored picture decodes off the main thread, which a busy machine may take a while to do.
+  ASSERT_TRUE(StepUntil([&] { return !after.empty(); }));
   ASSERT_EQ(after.size(), 1u);
   EXPECT_TRUE(Node(*transition, "picRoot")->ActiveSelf());
   bool flown = false;
