@@ -59,8 +59,8 @@ void Panel_PaintViewTransition::LoadPicture(const std::string& picName, std::fun
   if (picName.empty()) return;
   engine::Ref<Panel_PaintViewTransition> self(this);
   // A finished picture whose painted thumbnail is gone gets it back from the network.
-  CacheExtension::LoadPictureSmart(rawImage, picName, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
-                                   true,
+  const PicAspectType aspect = DataHelper::IsWallpaperPic(picName) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+  CacheExtension::LoadPictureSmart(rawImage, picName, aspect, PicSourceType::Default, LoadPriority::High, true,
                                    [self, onFinish](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                      if (self) self->FinishLoadPicture(texture);
                                      if (onFinish) onFinish();

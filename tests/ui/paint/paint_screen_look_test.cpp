@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/events/game_response_common.h"
+#include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
+#include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
 #include "engine/io/image.h"
 #include "engine/render/render_system.h"
@@ -102,6 +104,10 @@ TEST_P(PaintScreenLookTest, ThePaletteAndToolsLieOverTheCanvas) {
   GameResponse::Common::onTriggerPopReward(offer);
   Seconds(2);
   screen->Hint()->PlaySpecialTipAnimation();
+  // The view moved away from the whole picture: the locate button comes under the top bar.
+  auto moved = std::make_shared<NeedShowOrHideResetViewButtonArgs>();
+  moved->isShow = true;
+  GameResponse::Paint::onNeedShowOrHideResetViewButton(moved);
   Seconds(1);
   Shot("tips");
 

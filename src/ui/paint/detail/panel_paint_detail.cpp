@@ -427,7 +427,7 @@ void Panel_PaintDetail::OnVideoPreprocessSuccess() {
 }
 
 void Panel_PaintDetail::OnPicWatermarkRemoved(const std::shared_ptr<PicWatermarkRemovedArgs>& args) {
-  if (args->picNameID == m_picName && m_waterMarkPanel) m_waterMarkPanel->Hide(true);
+  if (args && args->picNameID == m_picName && m_waterMarkPanel) m_waterMarkPanel->Hide(true);
 }
 
 void Panel_PaintDetail::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>&) {

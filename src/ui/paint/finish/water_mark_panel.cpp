@@ -47,10 +47,11 @@ void WaterMarkPanel::OnOpened() {
 void WaterMarkPanel::Hide(bool animate) {
   if (!isShown()) return;
   m_seq.Kill();
+  // A growth still running ends here, so that its end never drops the close that follows.
+  m_tweener.Kill();
+  m_isPlayingAnimationOpen = false;
   engine::Node& node = GetNode();
   if (!animate) {
-    m_tweener.Kill();
-    m_isPlayingAnimationOpen = false;
     node.SetActive(false);
     return;
   }

@@ -37,6 +37,7 @@
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/save/player_data_proxy.h"
 #include "ui/home/cells/cell_tags.h"
+#include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/widgets/feedback/message_box.h"
@@ -56,7 +57,8 @@ constexpr float kPageFadeSeconds = 0.2f;
 constexpr float kFrameFadeSeconds = 0.1f;
 constexpr float kFrameFadeAt = 0.35f;
 constexpr float kNextIconSpacing = 10;
-constexpr int kColumns = 2;
+// The page sizes its grid in the phone list's design units; the whole grid is then scaled to the page.
+constexpr ListAdaptType kListAdapt = ListAdaptType::normal;
 
 void SendSchedule(const BasePictureGroup* group, StatisticsHelper_New::Action_JigsawPic_Finish action) {
   if (group) StatisticsHelper_New::Send_JigsawPic_Finish(action, group->groupId(), group->GetFinishCount());
@@ -359,11 +361,15 @@ void Panel_JigsawFinish::RefreshLayout() {
   const int count = jigsawPictureGroup ? jigsawPictureGroup->Count() : 0;
   SetShown(picRoot, count > 0);
   if (count > 0 && picsLayout) {
-    const glm::vec2 cell = picsLayout->CellSize();
-    const glm::vec2 spacing = picsLayout->Spacing();
-    const int columns = std::min(count, kColumns);
-    const int rows = (count + kColumns - 1) / kColumns;
-    const glm::vec2 base{columns * cell.x + (columns - 1) * spacing.x, rows * cell.y + (rows - 1) * spacing.y};
+    // The grid is the library's row of this group, scaled down to fit the page.
+    const bool isJigsaw = dynamic_cast<const JigsawPictureGroup*>(jigsawPictureGroup.get()) != nullptr;
+    const glm::vec4 margin = ScrollViewItemSizeUtil::GetItemRectOffset(isJigsaw, isALlFinish, false);
+    picsLayout->SetPadding({static_cast<int>(margin.x), static_cast<int>(margin.y), static_cast<int>(margin.z),
+                            static_cast<int>(margin.w)});
+    picsLayout->SetCellSize(ScrollViewItemSizeUtil::Get_Orign_ItemSize(isJigsaw, isALlFinish, false, kListAdapt));
+    picsLayout->SetSpacing(ScrollViewItemSizeUtil::GetItemInnerSpace(isJigsaw, isALlFinish, false));
+    const glm::vec2 base =
+        ScrollViewItemSizeUtil::Get_Orgin_OneListItemSize(count, isJigsaw, isALlFinish, false, kListAdapt);
     const float scale = std::min(origin_PicsSize.x / base.x, origin_PicsSize.y / base.y);
     if (engine::Node* scaled = pictureScale.Get()) {
       scaled->SetSizeDelta(base);

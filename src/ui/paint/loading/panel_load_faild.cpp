@@ -46,7 +46,12 @@ void Panel_LoadingMask::ShowView(bool showLoading, bool showTxt, float closeBtnI
   auto manager = Game::UI::UIManager::Instance();
   if (!manager) return;
   engine::Ref<Panel_LoadingMask> mask = manager->GetWindow<Panel_LoadingMask>();
-  if (!mask || !mask->IsShown()) mask = manager->ShowWindow<Panel_LoadingMask>();
+  if (mask && mask->IsShown()) {
+    // Shown again while open: the close button waits for its new delay, as at any show.
+    if (mask->btn_close) mask->btn_close->SetActive(false);
+  } else {
+    mask = manager->ShowWindow<Panel_LoadingMask>();
+  }
   if (mask) mask->Apply(showLoading, showTxt, closeBtnInterval, closeViewInterval);
 }
 

@@ -1,7 +1,6 @@
 #include "ui/paint/recommend/recommend_panel.h"
 
 #include <algorithm>
-#include <set>
 
 #include "commerce/analytics/statistics_helper_new.h"
 #include "commerce/analytics/statisticser.h"
@@ -10,7 +9,6 @@
 #include "common/events/ui_response.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
-#include "data/records/pic_data.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -22,7 +20,9 @@
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
 #include "picture/textures/cache_extension.h"
-#include "progress/catalogue/picture_catalogue.h"
+#include "ui/home/rows/custom_ui_data.h"
+#include "ui/home/rows/scroll_view_item_size_util.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/lists/gallery_scroll_view.h"
@@ -44,16 +44,10 @@ constexpr float kEndRowHeight = 300;
 constexpr float kNotchOffset = 88;
 constexpr float kBottomPadding = 130;
 
-/// One row: the picture it shows and what a tap on it runs.
+/// One row: the packed row of the list (its first picture is the one shown) and what a tap on it runs.
 struct RecommendRowData {
-  std::string picName;
-  engine::Ref<engine::Component> window;
+  ScrollViewCustomItemData row;
   std::function<void()> tapHandler;
-};
-
-/// The end row and its button's handler.
-struct Recommend_EmptyScrollItemData {
-  std::function<void()> btnHandler;
 };
 
 float CanvasPerScreen() {
@@ -140,8 +134,10 @@ void RecommendPictureItem::SetItem(const std::string& picName, engine::Ref<engin
 bool RecommendPictureItem::HasTexture() const { return img_pic && img_pic->HasTexture(); }
 
 void RecommendPictureItem::OnBtnClick() {
-  if (engine::Input::TouchCount() > 1 || !DataHelper::CheckAndSetClickGolalCD()) return;
-  // TODO: GameMainWindow::isTweeningPanel — no picture opens while the home shell slides between tabs.
+  // No picture opens while the home shell slides between tabs.
+  if (engine::Input::TouchCount() > 1 || !DataHelper::CheckAndSetClickGolalCD() || GameMainWindow::isTweeningPanel) {
+    return;
+  }
   if (!HasTexture()) {
     Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Picture will be ready soon"));
     return;
@@ -180,7 +176,15 @@ void RecommendListItem::OnRefreshData(int, const std::any& data) {
     engine::LogError("info =null");
     return;
   }
-  if (RecommendPictureItem* cell = singleItem.Get()) cell->SetItem(row->picName, row->window);
+  const std::vector<CustomSinglePicData>& infos = row->row.singleInfos;
+  if (infos.empty()) {
+    engine::LogError("info count =0");
+    return;
+  }
+  if (infos.size() > 1) engine::LogWarning("info count ={}", infos.size());
+  if (RecommendPictureItem* cell = singleItem.Get()) {
+    cell->SetItem(infos.front().picNameID.value_or(std::string()), row->row.pictureWindow);
+  }
 }
 
 void RecommendListItem::OnRecycle() {
@@ -239,6 +243,7 @@ void RecommendPanel::OnInit() {
       if (self) self->OnContentClick();
     };
   }
+  listAdapt = ScrollViewItemSizeUtil::GetListAdaptType();
   m_firstEmptyItemHeight = rectTransform().Size().y;
   if (engine::Node* content = contentPanel.Get()) {
     if (engine::Ref<engine::Node> parent = content->Parent()) {
@@ -247,8 +252,14 @@ void RecommendPanel::OnInit() {
   }
   if (GalleryScrollView* list = myScrollView.Get()) {
     list->Init();
-    // TODO: ScrollViewItemSizeUtil for the row size, paddings and spacing of the list kind (phone or tablet).
-    list->set_paddingBottom(static_cast<int>(kBottomPadding));
+    list->set_baseItemSize(ScrollViewItemSizeUtil::Get_Real_OneListItemSize(1, false, false, false, listAdapt));
+    const int side = static_cast<int>(ScrollViewItemSizeUtil::GetListPaddingSizeX(listAdapt));
+    list->set_paddingLeft(side);
+    list->set_paddingRight(side);
+    list->set_space(ScrollViewItemSizeUtil::orgin_normalList_itemSpace *
+                    ScrollViewItemSizeUtil::GetListItemScaleX(listAdapt));
+    list->set_paddingBottom(static_cast<int>(kBottomPadding) - static_cast<int>(list->space().y));
+    list->MinContentHeigth = 2 * m_firstEmptyItemHeight;
   }
   if (closeBtn) closeBtn->on_click.Add(this, &RecommendPanel::OnCloseBtnClick);
 }
@@ -275,37 +286,37 @@ void RecommendPanel::RebuildWith(const std::vector<std::string>& pictures) {
   GalleryScrollView* list = myScrollView.Get();
   if (!list) return;
   // One row a picture still to paint, one a jigsaw set still open.
-  // TODO: CustomUIData::PackupDatas with this panel as the window, list kind recommend, unfinished pictures only.
-  std::vector<std::string> rows;
-  std::set<std::string> groups;
-  const PictureCatalogue& catalogue = PictureCatalogue::Current();
-  for (const std::string& name : pictures) {
-    if (name.empty() || DataHelper::IsPictureHasFinished(name)) continue;
-    if (std::shared_ptr<IPicData> picture = catalogue.GetGenericPicData(name); picture && picture->IsJigsawPic()) {
-      if (!groups.insert(picture->GetJigsawId().value_or(name)).second) continue;
-    }
-    rows.push_back(name);
-  }
+  std::vector<CustomSinglePicData> singles;
+  singles.reserve(pictures.size());
+  for (const std::string& name : pictures) singles.emplace_back(name, PicTypeInUI::recommend);
+  const std::optional<std::vector<ScrollViewCustomItemData>> rows = CustomUIData::PackupDatas(
+      engine::Ref<engine::Component>(this), &singles, true, PicTypeInUI::recommend, listAdapt, false);
   list->ClearData();
   list->Clear();
-  m_picCount = std::min(static_cast<int>(rows.size()), kMaxRows);
+  m_picCount = rows ? std::min(static_cast<int>(rows->size()), kMaxRows) : 0;
   if (m_picCount < kMinRows) {
     m_picCount = 0;
     return;
   }
-  const glm::vec2 rowSize = list->baseItemSize();
   engine::Ref<RecommendPanel> self(this);
   for (int i = 0; i < m_picCount; ++i) {
-    RecommendRowData row{rows[i], engine::Ref<engine::Component>(this), [self] {
-                           if (self) self->PicItemClick();
-                         }};
-    list->AddData(std::make_shared<GalleryScrollViewItemData>(kRowTemplate, row, rowSize, true));
+    const ScrollViewCustomItemData& row = (*rows)[i];
+    list->AddData(std::make_shared<GalleryScrollViewItemData>(kRowTemplate,
+                                                              RecommendRowData{row,
+                                                                               [self] {
+                                                                                 if (self) self->PicItemClick();
+                                                                               }},
+                                                              row.itemSize, true));
   }
-  Recommend_EmptyScrollItemData end{[self] {
-    if (self) self->OnEndItemBtnClick();
-  }};
-  const float width = list->Content() ? list->Content()->Size().x - 2.f * list->paddingLeft() : rowSize.x;
-  list->AddData(std::make_shared<GalleryScrollViewItemData>(kEndTemplate, end, glm::vec2(width, kEndRowHeight)));
+  const float width = list->Content() ? list->Content()->Size().x - 2.f * list->paddingLeft() : list->baseItemSize().x;
+  const glm::vec2 endSize{width, kEndRowHeight};
+  list->AddData(std::make_shared<GalleryScrollViewItemData>(kEndTemplate,
+                                                            Recommend_EmptyScrollItemData(endSize,
+                                                                                          [self] {
+                                                                                            if (self)
+                                                                                              self->OnEndItemBtnClick();
+                                                                                          }),
+                                                            endSize));
   list->Refresh(true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/ui/pointer_handlers.h"
 #include "framework/ui/base_ui_component.h"
+#include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/widgets/lists/scroll_view_item.h"
 
 namespace engine {
@@ -201,6 +202,7 @@ class RecommendPanel final : public Game::UI::BaseUIComponent, public Game::UI::
   engine::Ref<Game::UI::ScaleButton> closeBtn;
   engine::Ref<RecommendContentDragComponent> dragComponent;
 
+  ListAdaptType listAdapt = ListAdaptType::normal;
   bool m_isDirty = false;
   bool m_isOnTop = false;
   int m_picCount = 0;

@@ -126,7 +126,8 @@ TEST_F(FinishTest, AnOrdinaryPictureFliesBackThroughTheTransition) {
   auto transition = Manager().GetWindow<Panel_PaintFinishTransition>();
   ASSERT_TRUE(transition);
   EXPECT_TRUE(transition->IsShown());
-  StepSeconds(0.3);
+  // The stored picture decodes off the main thread, which a busy machine may take a while to do.
+  ASSERT_TRUE(StepUntil([&] { return !after.empty(); }));
   ASSERT_EQ(after.size(), 1u);
   EXPECT_TRUE(Node(*transition, "picRoot")->ActiveSelf());
   bool flown = false;
@@ -180,6 +181,15 @@ TEST_F(FinishTest, TheBadgeNeitherRestartsWhenShownAgainNorLeavesWhenShownDuring
   badge->Hide(true);
   StepSeconds(1);
   EXPECT_FALSE(badge->isShown());
+  // Hidden while it still grows, then shown again during the wait before it shrinks: it stays.
+  badge->Show(WaterMarkType::WatchAdToRemoveWaterMark, true);
+  StepSeconds(0.1);
+  badge->Hide(true);
+  StepSeconds(0.3);
+  badge->Show(WaterMarkType::WatchAdToRemoveWaterMark, true);
+  StepSeconds(1);
+  EXPECT_TRUE(badge->isShown());
+  EXPECT_FLOAT_EQ(node->LocalScale().x, 1.f);
 }
 
 TEST_F(FinishTest, TheDailyTaskNamesItsGoalInItsText) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
@@ -53,6 +57,24 @@ class JigsawTest : public FeedbackTest {
   int exits = 0;
 };
 
+/// The grid is the list's row of the set, with its cells, spacing and margins, scaled to fit the page's picture area.
+void ExpectTheGridOfTheListRow(const Panel_JigsawFinish& page, int pieces, bool whole) {
+  const auto* grid = page.GetNode().FindDescendant("picsLayout")->GetComponent<engine::GridLayoutGroup>().Get();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->CellSize(), ScrollViewItemSizeUtil::Get_Orign_ItemSize(true, whole, false, ListAdaptType::normal));
+  EXPECT_EQ(grid->Spacing(), ScrollViewItemSizeUtil::GetItemInnerSpace(true, whole, false));
+  const glm::vec2 row =
+      ScrollViewItemSizeUtil::Get_Orgin_OneListItemSize(pieces, true, whole, false, ListAdaptType::normal);
+  const engine::Node& scaled = *page.GetNode().FindDescendant("pictureScale");
+  EXPECT_EQ(scaled.Size(), row);
+  const glm::vec2 area = page.GetNode().FindDescendant("picRoot")->Size();
+  const float fit = std::min(area.x / row.x, area.y / row.y);
+  EXPECT_FLOAT_EQ(scaled.LocalScale().x, fit);
+  const glm::vec2 frame = page.GetNode().FindDescendant("pictureRt")->Size();
+  EXPECT_NEAR(frame.x, row.x * fit, 0.01f);
+  EXPECT_NEAR(frame.y, row.y * fit, 0.01f);
+}
+
 TEST_F(JigsawTest, NextWalksOnFromTheOpenPieceAndWrapsRound) {
   catalogue->AddJigsaw("set", 4);
   MarkFinished("set_0");
@@ -79,6 +101,7 @@ TEST_F(JigsawTest, NextWalksOnFromTheOpenPieceAndWrapsRound) {
   // The pieces carry the gallery's paint tags: a tick on the finished ones while the set is open.
   EXPECT_TRUE(Find(*page->Items()[0], "finish")->ActiveInHierarchy());
   EXPECT_FALSE(Find(*page->Items()[1], "finish")->ActiveInHierarchy());
+  ExpectTheGridOfTheListRow(*page, 4, false);
 }
 
 TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
@@ -92,6 +115,7 @@ TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
   EXPECT_FALSE(Shown(*page, "tipTxt"));
   EXPECT_FALSE(Shown(*page, "deleteBtn"));  // Opened from the finish screen.
   EXPECT_FALSE(Find(*page->Items()[0], "finish")->ActiveInHierarchy()) << "a whole set shows no paint tags";
+  ExpectTheGridOfTheListRow(*page, 2, true);
   // Two columns: the first piece rounds its left corners, the second its right ones.
   const glm::vec4 first = page->Items()[0]->Image()->CornerRadii();
   const glm::vec4 second = page->Items()[1]->Image()->CornerRadii();

@@ -196,6 +196,7 @@ TEST_F(LoadingTest, TheWaitMaskClosesByItselfOnlyWhenAskedAndRestartsItsDelays) 
   StepSeconds(30);
   EXPECT_TRUE(mask->IsShown());
   Panel_LoadingMask::ShowView(false, false, 1, 3);
+  EXPECT_FALSE(Active(*mask, "btn_close")) << "shown again, it waits for its close button again";
   StepSeconds(2);
   Panel_LoadingMask::ShowView(false, false, 1, 3);  // Again while open: 3 s from now.
   StepSeconds(2);

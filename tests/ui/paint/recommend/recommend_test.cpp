@@ -4,10 +4,16 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "engine/io/image.h"
+#include "engine/render/texture.h"
 #include "engine/ui/pointer_event.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
+#include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/config/server_config.h"
+#include "net/manager/net_data_manager.h"
 #include "net/records/temp_picture_records.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"
@@ -103,10 +109,19 @@ TEST_F(RecommendTest, OnlyPicturesStillToPaintMakeRowsAndTwentyAreNeeded) {
   Panel().RebuildWith(mixed);
   EXPECT_EQ(Panel().PicCount(), 0);
   EXPECT_FALSE(Panel().IsCanShow());
-  // A jigsaw set takes one row, however many of its pieces are recommended.
+  // A jigsaw set takes one row, however many of its pieces are recommended. Recommended pictures are known by the
+  // backup catalogue, which each answer fills.
   catalogue->AddJigsaw("set", 4);
+  engine::Ref<NetDataManager> net = NetDataManager::Instance();
+  ASSERT_TRUE(net && net->netBackupPictureDataProxy());
   std::vector<std::string> withSet = Names("j", 19);
-  for (int i = 0; i < 4; ++i) withSet.push_back("set_" + std::to_string(i));
+  for (int i = 0; i < 4; ++i) {
+    TempData_GalleryPicture piece;
+    piece.picName = "set_" + std::to_string(i);
+    piece.picJigsawId = "set";
+    net->netBackupPictureDataProxy()->AddPicture(piece, FD::NetBackupPictureDataProxy::PictureKind::Gallery);
+    withSet.push_back(piece.picName);
+  }
   Panel().RebuildWith(withSet);
   EXPECT_EQ(Panel().PicCount(), 20);
 }
@@ -174,6 +189,38 @@ TEST_F(RecommendTest, APanelLeftOpenPeeksOnTheNextFinishAndItsFirstTapOpensIt) {
   Tap();
   StepSeconds(0.6);
   EXPECT_TRUE(Panel().IsOnTop());
+}
+
+TEST_F(RecommendTest, ACellOpensItsPictureOnceLoadedAndNeverWhileTheHomeSlides) {
+  OpenFinish();
+  StepSeconds(1);
+  Answer(Names("r", 25));
+  StepSeconds(0.5);
+  Tap();
+  StepSeconds(0.6);
+  std::vector<std::string> opened;
+  UIBridge::onPictureItemClick.Add(
+      &owner_, [&opened](const std::shared_ptr<PictureItemClickArgs>& args) { opened.push_back(args->picName); });
+  const auto cells = Find(*finish, "myScrollView")->GetComponentsInChildren<RecommendPictureItem>(false);
+  ASSERT_FALSE(cells.empty());
+  RecommendPictureItem& cell = *cells.front();
+  engine::Ref<engine::Node> button = cell.GetNode().FindDescendant("recommend_btn");
+  ASSERT_TRUE(button);
+  Click(button);  // Its picture has not arrived.
+  EXPECT_TRUE(opened.empty());
+  cell.GetNode()
+      .FindDescendant("recommend_pic")
+      ->GetComponent<engine::RawImage>()
+      ->SetTexture(engine::Texture::FromImage(engine::Image::Blank(4, 4, engine::PixelFormat::RGBA32)));
+  GameMainWindow::isTweeningPanel = true;
+  StepSeconds(1);
+  Click(button);
+  EXPECT_TRUE(opened.empty());
+  GameMainWindow::isTweeningPanel = false;
+  StepSeconds(1);
+  Click(button);
+  EXPECT_EQ(opened, std::vector<std::string>{cell.PicName()});
+  UIBridge::onPictureItemClick.RemoveAll(&owner_);
 }
 
 }  // namespace
