@@ -101,8 +101,10 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
   std::ostringstream out;
   drive::Driver driver(host, out);
   // The tip of the week leads in; the first visit points at the first egg, and the first touch takes the hint.
-  engine::Status played = Play(
-      driver, "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n" + Shot("first_visit"));
+  engine::Status played = Play(driver,
+                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
+                               "Panel_ActvityEasterDetailView\nwait 1.5\n" +
+                                   Shot("first_visit"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_FALSE(activity->needShowRedTip) << "the activity is no longer new";
   const int held = MainHolds();
@@ -175,7 +177,8 @@ TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
   drive::Driver driver(host, out);
   // The first egg opens its game and counts as finished; a colour, then its picture goes to the album.
   engine::Status played = Play(driver,
-                               "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
+                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
+                               "Panel_ActvityEasterDetailView\nwait 1.5\n"
                                "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
                                "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
                                "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
@@ -212,7 +215,8 @@ TEST_F(EasterJourneyTest, UnlockAllLeadsAPlayerWithoutPremiumToTheStore) {
   std::ostringstream out;
   drive::Driver driver(host, out);
   engine::Status played = Play(driver,
-                               "wait 3\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
+                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
+                               "Panel_ActvityEasterDetailView\nwait 1.5\n"
                                "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
                                "wait-window Panel_UnlockAllTip\nwait 1\n" +
                                    Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");

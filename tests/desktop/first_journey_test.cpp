@@ -133,6 +133,8 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
   EXPECT_EQ(after.find("Panel_PaintFinish"), std::string::npos) << "the finish screen has given way to the home:\n"
                                                                 << first;
   EXPECT_EQ(after.find("Panel_PaintView_Third"), std::string::npos) << first;
+  // The home's timers keep running while a painting hides it.
+  EXPECT_EQ(first.find("cannot start a routine"), std::string::npos) << first;
 
   // The picture as painted, and as saved to the album, against the picture drawn in colour.
   const std::optional<engine::Image> reference = ReadImage(ColouredReference("fox_meadow"));

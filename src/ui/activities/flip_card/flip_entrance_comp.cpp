@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "framework/popups/pop_window_manager.h"
+#include "framework/routines/coroutine_controller.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
@@ -85,7 +86,11 @@ void FlipEntranceComp::CheckToShowOrHideUI() {
     return;
   }
   if (!isShown()) Show(true);
-  if (activityData->EndDt > DataHelper::GetTime()) m_timer = StartRoutine(TimerRoutine(activityData->EndDt));
+  if (activityData->EndDt > DataHelper::GetTime()) {
+    // On the shared runner: the gallery that holds the entrance may be inactive, as under a painting.
+    m_timer =
+        Game::CoroutineController::DoCoroutine(TimerRoutine(engine::Ref<FlipEntranceComp>(this), activityData->EndDt));
+  }
 }
 
 void FlipEntranceComp::OnBeforeShow() {
@@ -122,11 +127,19 @@ void FlipEntranceComp::ReleaseContent() {
   yAsset = {};
 }
 
-void FlipEntranceComp::StopTimer() { m_timer.Stop(); }
+void FlipEntranceComp::StopTimer() {
+  // At the app's end the shared runner may already be gone.
+  if (Game::CoroutineController::InstanceNotAutoCreate()) m_timer.Stop();
+}
 
-engine::Routine FlipEntranceComp::TimerRoutine(YTime::DateTime end) {
+engine::Routine FlipEntranceComp::TimerRoutine(engine::Ref<FlipEntranceComp> entrance, YTime::DateTime end) {
   // Past the end the activity check ends the activity; until then the entrance stays without a timer.
-  while (ActivityEntranceContent::ShowTimeLeft(contentComp.Get(), end)) co_await engine::Seconds(kTickSeconds);
+  engine::Seconds wait(kTickSeconds);
+  for (;;) {
+    FlipEntranceComp* owner = entrance.Get();
+    if (!owner || !ActivityEntranceContent::ShowTimeLeft(owner->contentComp.Get(), end)) co_return;
+    co_await wait;
+  }
 }
 
 bool FlipEntranceComp::CanShowRedTip(const FlipCardActivityData* activity) {

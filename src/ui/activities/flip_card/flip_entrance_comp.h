@@ -51,7 +51,8 @@ class FlipEntranceComp final : public Game::UI::BaseUIComponent {
   void CheckToShowActivityTip();
   static bool TipMayShow();
   void StopTimer();
-  engine::Routine TimerRoutine(YTime::DateTime end);
+  /// Counts down to `end` twice a second on the shared runner, for as long as the entrance and its content exist.
+  static engine::Routine TimerRoutine(engine::Ref<FlipEntranceComp> entrance, YTime::DateTime end);
   void ReleaseContent();
   void OnClick();
   void OnActivityStateChanged(const std::shared_ptr<FlipCardActivityStateChangedArgs>& args);
