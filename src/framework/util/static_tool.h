@@ -68,6 +68,8 @@ class StaticTool {
   /// "#rgb", "#rrggbb", "#rrggbbaa" or a colour name; opaque black for anything else.
   static engine::Color StringToColor(std::string_view text);
   static std::string GetFileNameWithoutExtension(std::string_view path);
+  /// The sum of the characters' advances in the named font at that size and the normal style; 0 for no such font.
+  static float GetStringHorizontal(std::string_view text, std::string_view font, int size);
 
   // Numbers, time and waits.
 
@@ -97,6 +99,8 @@ class StaticTool {
                                bool same_layer);
   /// Sets the layer on the node and every descendant.
   static void SetLayer(engine::Ref<engine::Node> node, int layer);
+  /// The same with the layer of that name; nothing for an empty name or one that no layer has.
+  static void SetLayer(engine::Ref<engine::Node> node, std::string_view layer_name);
   /// A child at a path of names, else the first descendant of that name, depth-first in order.
   static engine::Ref<engine::Node> FindDeepChild(engine::Ref<engine::Node> node, std::string_view name);
   /// Adds each ancestor's `T`, from the parent up, that the list does not hold yet.
