@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-/// The built-in values of the settings that hold keys. Nothing outside the cipher classes reads them, and no log line
-/// ever shows them.
-// TODO: Settings::Get — read these from the settings file once it exists; the values here stay its defaults.
+/// The built-in values of the settings that hold keys ("records.key", "api.payload_key"), used while the settings are
+/// not declared, as in tests. Nothing outside the cipher classes reads them, and no log line ever shows them.
 namespace Game::SettingsDefaults {
 
 /// The key of every record stored as encrypted text. Records written by earlier installations only open with it.

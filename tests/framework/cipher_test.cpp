@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/io/resources.h"
 #include "framework/crypto/aes_center.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"
@@ -18,7 +20,7 @@
 namespace Game {
 namespace {
 
-constexpr std::string_view kKey = SConfig::STRINGENCRYPTIONKEY;
+const std::string_view kKey = SConfig::STRINGENCRYPTIONKEY;
 
 std::string Hex(std::string_view bytes, size_t size) {
   std::string padded(bytes.substr(0, size));
@@ -140,6 +142,18 @@ TEST(Base64AndMd5, StrictDecodingAndLowerCaseDigests) {
   for (const char* bad : {"TWE", "TW=E", "====", "TWE*", "T===", "TWE=TWE="}) EXPECT_FALSE(Base64Decode(bad)) << bad;
   EXPECT_EQ(Md5Hex(std::string_view("")), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Md5Hex(std::string_view("abc")), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(SConfig, TheRecordKeyIsTheSettingWithTheStoredKeyAsItsDefault) {
+  EXPECT_EQ(std::string_view(SConfig::STRINGENCRYPTIONKEY), SettingsDefaults::kRecordKey) << "no settings declared";
+  ASSERT_TRUE(engine::Settings::Declare(engine::Resources::Root() / "settings.json"));
+  EXPECT_EQ(std::string_view(SConfig::STRINGENCRYPTIONKEY), SettingsDefaults::kRecordKey)
+      << "the declared default opens the records of earlier installations";
+  ASSERT_TRUE(engine::Settings::Set("records.key", "another key 123"));
+  EXPECT_EQ(SExtensions::Encrypt("record", SConfig::STRINGENCRYPTIONKEY),
+            StringEncrypt::Encrypt("record", "another key 123"));
+  engine::Settings::Clear();
+  EXPECT_EQ(std::string_view(SConfig::STRINGENCRYPTIONKEY), SettingsDefaults::kRecordKey);
 }
 
 TEST(SInt, GivesBackTheValueButHoldsItMasked) {

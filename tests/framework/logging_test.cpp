@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -158,6 +159,18 @@ TEST(ExceptionAgent, VersionsAndEventParameters) {
   EXPECT_EQ(parameters.Dump(), R"({"e_object":"abc","e_action":"Name","e_source":"why","e_scenes":"stack",)"
                                R"("e_type":"Ios","e_status":"7.5.1","e_number":751,"e_count":5})");
   EXPECT_EQ(ExceptionAgent("7.5.1", true).mBaseInfo().platform, "Android");
+
+  // By default the facts are the engine's.
+  engine::Device::SetAppVersion("1.10.3");
+  engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+  const BaseInfo ios = ExceptionAgent().mBaseInfo();
+  engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  const BaseInfo android = ExceptionAgent().mBaseInfo();
+  engine::Device::Reset();
+  EXPECT_EQ(ios.appVersionStr, "1.10.3");
+  EXPECT_EQ(ios.appVersion, 1103);
+  EXPECT_EQ(ios.platform, "Ios");
+  EXPECT_EQ(android.platform, "Android");
 }
 
 TEST(ExceptionHunter, GroupsByStackDigestInTheOrderFirstSeen) {

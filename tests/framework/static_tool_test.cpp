@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/layers.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
 #include "framework/util/base_extensions.h"
+#include "support/test_fonts.h"
 
 namespace Game {
 enum class Fruit { Apple = 1, Pear = 4 };
@@ -61,6 +63,20 @@ TEST(StaticTool, PatternsAndTexts) {
   EXPECT_FALSE(StaticTool::IsSameDay(*YTime::DateTime::FromParts(2024, 3, 5), *YTime::DateTime::FromParts(2023, 3, 5)));
 }
 
+TEST(StaticTool, TheWidthOfATextIsTheSumOfItsAdvances) {
+  const auto font = engine::TestFont();
+  ASSERT_TRUE(font);
+  const std::string name(engine::kDefaultFontSet);
+  const float a = StaticTool::GetStringHorizontal("a", name, 40);
+  const float w = StaticTool::GetStringHorizontal("W", name, 40);
+  EXPECT_GT(a, 0);
+  EXPECT_NE(a, w);
+  EXPECT_FLOAT_EQ(StaticTool::GetStringHorizontal("aWa", name, 40), 2 * a + w);
+  EXPECT_FLOAT_EQ(StaticTool::GetStringHorizontal("aa", name, 80), 4 * a) << "advances scale with the size";
+  EXPECT_EQ(StaticTool::GetStringHorizontal("", name, 40), 0);
+  EXPECT_EQ(StaticTool::GetStringHorizontal("aa", "no such font", 40), 0);
+}
+
 TEST(StaticTool, EnumerationsThroughTheirTable) {
   std::vector<Game::Fruit> seen;
   StaticTool::ForeachEnum<Game::Fruit>([&](Game::Fruit fruit) { seen.push_back(fruit); });
@@ -90,6 +106,15 @@ TEST_F(SceneTest, FindsAddsAndReparentsNodes) {
   EXPECT_EQ(loose->LocalPosition(), glm::vec3(0));
   EXPECT_EQ(loose->LocalScale(), glm::vec3(1));
   EXPECT_EQ(loose->ChildAt(0).Layer(), 5);
+
+  ASSERT_TRUE(engine::Layers::Define(9, "Sticker"));
+  StaticTool::SetLayer(loose, "Sticker");
+  EXPECT_EQ(loose->Layer(), 9);
+  EXPECT_EQ(loose->ChildAt(0).Layer(), 9);
+  StaticTool::SetLayer(loose, "");
+  StaticTool::SetLayer(loose, "no such layer");
+  EXPECT_EQ(loose->ChildAt(0).Layer(), 9) << "an empty or unknown name changes nothing";
+  engine::Layers::Reset();
 
   auto first = StaticTool::GetOrAddComponent<engine::Canvas>(box);
   EXPECT_EQ(StaticTool::GetOrAddComponent<engine::Canvas>(box), first);

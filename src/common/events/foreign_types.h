@@ -28,7 +28,6 @@ enum class PropType : int;
 enum class PropChangedReason : int;
 enum class PicTypeInUI : int;
 enum class PictureGroupType : int;
-enum class CallAllPanelRefreshType : int;
 class PicSyncInfo;
 class PicThemeInfo;
 class PlayerLoginData;

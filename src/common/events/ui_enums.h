@@ -2,6 +2,11 @@
 
 namespace Tessary {
 
+/// Why every open panel is asked to refresh (`UIBridge::onCallAllPanelRefresh`).
+enum class CallAllPanelRefreshType : int {
+  AllExchangeCoinsAndStars = 0,
+};
+
 /// Where a picture item was clicked.
 enum class PicViewType {
   TopBanner = 0,

@@ -197,8 +197,11 @@ bool DataHelper::CallExchangeHintAndBuckets(int hintsCount) {
   if (GameResponse::Data::onPlayerAllExchanged.HasHandlers()) {
     GameResponse::Data::onPlayerAllExchanged(std::make_shared<PlayerAllExchangedArgs>());
   }
-  // TODO: UIBridge::onCallAllPanelRefresh with CallAllPanelRefreshType::AllExchangeCoinsAndStars, once the
-  // navigation code defines the refresh types.
+  if (UIBridge::onCallAllPanelRefresh.HasHandlers()) {
+    auto refresh = std::make_shared<CallAllPanelRefreshArgs>();
+    refresh->m_refreshType = CallAllPanelRefreshType::AllExchangeCoinsAndStars;
+    UIBridge::onCallAllPanelRefresh(refresh);
+  }
   return true;
 }
 

@@ -7,11 +7,11 @@ namespace Game {
 /// An integer kept masked in memory, so that a memory scanner does not find the plain value.
 class SInt {
  public:
-  SInt(int value = 0) : iValue_(value ^ SConfig::INTCONFUSEVALUE) {}
-  operator int() const { return iValue_ ^ SConfig::INTCONFUSEVALUE; }
+  SInt(int value = 0) : iValue(value ^ SConfig::INTCONFUSEVALUE) {}
+  operator int() const { return iValue ^ SConfig::INTCONFUSEVALUE; }
 
  private:
-  int iValue_;
+  int iValue;
 };
 
 }  // namespace Game

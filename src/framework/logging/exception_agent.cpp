@@ -3,11 +3,12 @@
 #include <charconv>
 #include <vector>
 
+#include "engine/core/device.h"
+
 namespace GameException {
 
 ExceptionAgent::ExceptionAgent()
-    // TODO: engine::Application::Version — the version text the build carries; the desktop build reports Android.
-    : ExceptionAgent("", true) {}
+    : ExceptionAgent(engine::Device::AppVersion(), engine::Device::Platform() == engine::RuntimePlatform::Android) {}
 
 ExceptionAgent::ExceptionAgent(std::string_view app_version, bool on_android) {
   base_info_.appVersion = TransVersionToInt(app_version);

@@ -32,7 +32,9 @@ ENGINE_COMPONENT(GizmosDrawer_World);
 
 void FPS::Bind(engine::Fields& fields) { fields("time_interval", timeInterval); }
 
-void GizmosDrawer_World::Bind(engine::Fields& fields) { fields("w", w)("h", h); }
+void GizmosDrawer_World::Bind(engine::Fields& fields) {
+  fields("type", type)("w", w)("h", h)("offset", offset)("color", color)("line_width", lineWidth);
+}
 
 void FPS::Awake() {
   // A canvas of its own over everything, so the rate shows whatever window is open.

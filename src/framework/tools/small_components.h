@@ -86,11 +86,19 @@ class PathMark : public engine::Component {
   std::vector<glm::vec3> nodesList;
 };
 
-/// A rectangle that a template carries to say how large its world area is, in world units.
+/// What `GizmosDrawer_World` outlines.
+enum class GizmosDrawerType { Draw_Rect = 0, Other = 1 };
+
+/// A rectangle that a template carries to say how large its world area is, in world units. The outline it describes
+/// (`w` by `h` around `offset`, in world space, `lineWidth` thick) is an editing aid: the game draws nothing.
 class GizmosDrawer_World : public engine::Component {
  public:
+  GizmosDrawerType type = GizmosDrawerType::Draw_Rect;
   float w = 0;
   float h = 0;
+  glm::vec3 offset{0, 0, 0};
+  engine::Color color{1, 0, 0, 1};
+  int lineWidth = 1;
   void Bind(engine::Fields& fields) override;
 };
 

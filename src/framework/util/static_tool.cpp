@@ -2,6 +2,10 @@
 
 #include <regex>
 
+#include "engine/core/layers.h"
+#include "engine/text/font_library.h"
+#include "engine/text/font_set.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 
 namespace CFrameWork {
@@ -51,6 +55,16 @@ std::string StaticTool::GetFileNameWithoutExtension(std::string_view path) {
   return std::string(name);
 }
 
+float StaticTool::GetStringHorizontal(std::string_view text, std::string_view font, int size) {
+  std::shared_ptr<const engine::FontSet> set = engine::SharedFontLibrary().Find(font);
+  if (!set) return 0;
+  float width = 0;
+  for (char32_t c : engine::DecodeUtf8(text)) {
+    width += set->Advance(c, static_cast<float>(size), engine::FontStyle::Normal).value_or(0);
+  }
+  return width;
+}
+
 void StaticTool::AddChildToTarget(engine::Ref<engine::Node> target, engine::Ref<engine::Node> child, bool reset,
                                   bool same_layer) {
   if (!target || !child) return;
@@ -64,8 +78,13 @@ void StaticTool::AddChildToTarget(engine::Ref<engine::Node> target, engine::Ref<
 }
 
 void StaticTool::SetLayer(engine::Ref<engine::Node> node, int layer) {
-  // TODO: LayerNames::Find — the form that takes a layer's name, once layers have names.
   if (node) SetLayerDown(*node, layer);
+}
+
+void StaticTool::SetLayer(engine::Ref<engine::Node> node, std::string_view layer_name) {
+  if (layer_name.empty()) return;
+  const int layer = engine::Layers::NameToLayer(layer_name);
+  if (layer >= 0) SetLayer(node, layer);
 }
 
 engine::Ref<engine::Node> StaticTool::FindDeepChild(engine::Ref<engine::Node> node, std::string_view name) {

@@ -19,8 +19,10 @@
 #include "framework/time/date_time.h"
 
 namespace engine {
+class Camera;
 class Canvas;
-}
+class Tween;
+}  // namespace engine
 
 namespace CFrameWork {
 
@@ -66,6 +68,8 @@ class StaticTool {
   /// "#rgb", "#rrggbb", "#rrggbbaa" or a colour name; opaque black for anything else.
   static engine::Color StringToColor(std::string_view text);
   static std::string GetFileNameWithoutExtension(std::string_view path);
+  /// The sum of the characters' advances in the named font at that size and the normal style; 0 for no such font.
+  static float GetStringHorizontal(std::string_view text, std::string_view font, int size);
 
   // Numbers, time and waits.
 
@@ -95,6 +99,8 @@ class StaticTool {
                                bool same_layer);
   /// Sets the layer on the node and every descendant.
   static void SetLayer(engine::Ref<engine::Node> node, int layer);
+  /// The same with the layer of that name; nothing for an empty name or one that no layer has.
+  static void SetLayer(engine::Ref<engine::Node> node, std::string_view layer_name);
   /// A child at a path of names, else the first descendant of that name, depth-first in order.
   static engine::Ref<engine::Node> FindDeepChild(engine::Ref<engine::Node> node, std::string_view name);
   /// Adds each ancestor's `T`, from the parent up, that the list does not hold yet.
@@ -118,6 +124,39 @@ class StaticTool {
   /// under `window`, by their authored order, each one more.
   static void ReCalcRenderOrder(engine::Ref<engine::Node> window, engine::Ref<engine::Canvas> panel,
                                 int min_panel_depth);
+
+  /// Stops a running tween where it is, or at its end when `complete`; nothing for none.
+  static void KillTweener(const engine::Tween& tween, bool complete);
+  /// Whether the pointer is over a UI element.
+  static bool IsPointerInUI();
+
+  // Coordinates. Screen points are pixels from the bottom-left corner; the UI root canvas, the UI camera and the
+  // canvas sizes come from the window manager.
+
+  /// The UI root canvas's size in canvas units; (0, 0) while there is no window manager.
+  static glm::vec2 GetCanvasSize();
+  /// The window manager's design resolution; (0, 0) while there is none.
+  static glm::vec2 GetDesignCanvasSize();
+  static float GetCanvasScaleRatioX() { return GetCanvasSize().x / GetDesignCanvasSize().x; }
+  static glm::vec2 WorldToView(engine::Ref<engine::Camera> camera, glm::vec3 point);
+  static glm::vec2 ViewToScreen(glm::vec2 view);
+  /// The point of the UI root's rectangle under a screen point, in the root's own space.
+  static glm::vec2 ScreenToCanvas(engine::Ref<engine::Camera> camera, glm::vec2 screen);
+  static glm::vec3 ViewToWorld(glm::vec2 view);
+  static glm::vec3 ScreenToWorld(glm::vec2 screen);
+  static glm::vec3 ScreenToWorld(engine::Ref<engine::Camera> camera, glm::vec2 screen);
+  /// A point of the canvas, measured from its centre, as a viewport point of the active canvas size.
+  static glm::vec2 CanvasToViewPos(glm::vec2 canvas);
+  static glm::vec3 CanvasToWorld(glm::vec2 canvas);
+  static glm::vec2 WorldToCanvas(engine::Ref<engine::Camera> camera, glm::vec3 point);
+  static glm::vec3 UIWorldPos_To_UICanvasLocalPos(glm::vec3 point);
+  static glm::vec3 UICanvasLocalPos_To_UIWorldPos(glm::vec3 point);
+  /// How long one canvas unit of the UI root is in the world; 1 without a root canvas.
+  static float GetUICanvasLengthToWorldLengthRatio();
+  static float ScreenLengthToWorldLength(float size, engine::Ref<engine::Camera> camera);
+  static float ScreenSizeToWorldSize(float size, engine::Ref<engine::Camera> camera, glm::vec3 worldPoint);
+  /// Screen pixels as world units at a depth in the camera's view; 0 without a camera.
+  static float ScreenSizeToWorldSize(float size, engine::Ref<engine::Camera> camera, float viewDepth);
 
   // Enumerations; see `EnumTable`.
 

@@ -5,9 +5,7 @@
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "engine/core/screen.h"
-#include "engine/text/font_library.h"
-#include "engine/text/font_set.h"
-#include "engine/text/utf8.h"
+#include "framework/util/static_tool.h"
 
 namespace Tessary {
 
@@ -65,13 +63,7 @@ glm::vec3 QVTools::GetScreenCenterWorldPos() {
 }
 
 float QVTools::GetStringHorizontal(std::string_view text, std::string_view font, int fontSize) {
-  std::shared_ptr<const engine::FontSet> set = engine::SharedFontLibrary().Find(font);
-  if (!set) return 0;
-  float width = 0;
-  for (char32_t c : engine::DecodeUtf8(text)) {
-    width += set->Advance(c, static_cast<float>(fontSize), engine::FontStyle::Normal).value_or(0);
-  }
-  return width;
+  return CFrameWork::StaticTool::GetStringHorizontal(text, font, fontSize);
 }
 
 float QVTools::Remap_Clamp(float value, float inMin, float inMax, float outMin, float outMax) {

@@ -60,8 +60,6 @@ constexpr int kBlinkLoops = 3;
 // The row scale grows with the canvas past the phone's width, damped so that tablet rows do not reach the edges.
 constexpr float kHorizontalScaleDamp = 0.9f;
 constexpr const char* kSwitchSound = "s_sound_switch";
-// The refresh that follows an exchange of coins and stars.
-constexpr auto kAllExchangeCoinsAndStars = static_cast<CallAllPanelRefreshType>(0);
 
 void ShowBtn(engine::Node* node) {
   if (node && !node->ActiveSelf()) node->SetActive(true);
@@ -273,7 +271,7 @@ void Panel_GameSetting::InitBtnActive() {
 
 void Panel_GameSetting::InitSubscriptions() {
   UIBridge::onCallAllPanelRefresh.Add(this, [this](const std::shared_ptr<CallAllPanelRefreshArgs>& args) {
-    if (args && args->m_refreshType == kAllExchangeCoinsAndStars) {
+    if (args && args->m_refreshType == CallAllPanelRefreshType::AllExchangeCoinsAndStars) {
       UpdateBtnActiveWhenShown();
     }
   });
