@@ -4,6 +4,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/window.h"
 #include "platform/ios/sdk_ios.h"
 #include "platform/sdk/sdk_manager.h"
 
@@ -29,15 +30,14 @@ void GameSystem::InitSystem() {
 }
 
 void GameSystem::InitGameEngineParams() {
-  // The game believes it runs on a phone (the desktop reports Android or iOS), where vertical sync is off, the app
-  // does not run in the background and the window keeps its size.
-  // TODO: Window::SetVSync(false) and Window::SetRunInBackground(false), once the window takes them at run time.
+  // As on a phone: vertical sync off, the frame rate held by the engine. The app does not run in the background: the
+  // desktop pauses it while its window is minimised, as a phone does when it leaves the screen.
+  if (engine::Window* window = engine::Window::Current()) window->SetVSync(false);
   SetFrameRate(kTargetFrameRate);
 }
 
 void GameSystem::SetFrameRate(int framesPerSecond) {
-  // TODO: Window::SetFrameRate, once the window takes its frame rate at run time.
-  static_cast<void>(framesPerSecond);
+  if (engine::Window* window = engine::Window::Current()) window->SetFrameRate(framesPerSecond);
 }
 
 void GameSystem::PauseGame() {

@@ -172,6 +172,16 @@ void Window::UpdateScreenSize() const {
   Screen::SetDrawableSize({viewport.width, viewport.height});
 }
 
+void Window::SetFrameRate(int frames_per_second) {
+  if (options_.headless) return;
+  options_.frame_rate = std::max(0, frames_per_second);
+  next_frame_ = std::chrono::steady_clock::now();
+}
+
+void Window::SetVSync(bool on) {
+  if (!options_.headless) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
 void Window::Present() {
   SDL_GL_SwapWindow(window_);
   Pace();

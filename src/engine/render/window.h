@@ -54,6 +54,11 @@ class Window {
   /// From window units with the origin at the top-left, as SDL reports pointers, to screen points.
   glm::vec2 WindowToScreen(glm::vec2 window_point) const;
 
+  /// The frames per second that `Present` keeps to (0: as fast as they come), and whether the swap waits for the
+  /// screen's refresh. A headless window keeps neither: its frames are stepped by whoever runs it.
+  void SetFrameRate(int frames_per_second);
+  void SetVSync(bool on);
+
   /// Shows what was drawn, then waits out the rest of the frame when a frame rate is set.
   void Present();
   /// Waits out the rest of the frame without showing anything, as while minimised.

@@ -15,7 +15,8 @@ void PaintTextureIssueChecker::OnInit() {
   mOpenBalckPictureTest = Game::GamePrefs::GetBool(kTestSwitchPrefKey, false);
   GameResponse::Data::onSaveGameDataCheckPoint.Add(this, &PaintTextureIssueChecker::OnSaveGameDataCheckPoint);
   const std::string path = PathDefine::GetDebugSaveFilePath(kReportListFileName);
-  if (const std::optional<std::string> text = FileUtil::ReadAllText(path)) {
+  // Before the first checkpoint there is no list yet, which is no fault.
+  if (const std::optional<std::string> text = FileUtil::Exists(path) ? FileUtil::ReadAllText(path) : std::nullopt) {
     engine::Result<std::vector<AlreadyUploadDebugFileInfo>> list =
         Game::FromJsonText<std::vector<AlreadyUploadDebugFileInfo>>(*text);
     if (list) m_AlreadyUploadDebugFileList = std::move(*list);
