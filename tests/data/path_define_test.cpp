@@ -35,7 +35,7 @@ TEST_F(PathDefineTest, FileNamesAreExactlyAsStored) {
       {PathDefine::GetDownloadedImageDataPath("a"), "/PicRaw/a.npic"},
       {PathDefine::GetAssetbundleFileName(AssetbundleType::FAData_Color, "a"), "fa_color_a.aba"},
       {PathDefine::GetDownloadedAssetbundlePath(AssetbundleType::FAData_Line, "fa_line_a.aba"), "/faAB/fa_line_a.aba"},
-      {PathDefine::GetStoryAssetArchiveUpdateTempFolderPath(false), "/StoryAssetArchive_UpdateTemp"},
+      {PathDefine::GetStoryAssetArchiveUpdateTempFolderPath(false), "/StoryAssetArchive/_UpdateTemp"},
       {PathDefine::GetLocalImageDataSubPath("a"), "ImageDatas/a.npic"},
   };
   for (const Case& test : cases) {

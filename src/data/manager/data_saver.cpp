@@ -119,7 +119,8 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   co_await engine::NextFrame{};
   if (manager) manager->dailyTaskDataProxy()->SaveData();
   co_await engine::NextFrame{};
-  // The login record's last sync time, which the full save writes second, is not written on this way out.
+  // The time of the last cloud sync takes the frame after the daily task, so that quitting keeps it too.
+  if (manager) manager->playerLoginProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->facebookLinkDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
