@@ -76,7 +76,7 @@ void DataSaver::SaveData() {
   manager->guideProxy()->SaveData();
   manager->facebookLinkDataProxy()->WriteToFile();
   manager->achievementDataProxy()->WriteToFile();
-  manager->achievementRewardProxy()->WriteToFile();
+  manager->achievementRewardDataProxy()->WriteToFile();
   if (auto content = NetDataManager::InstanceNotAutoCreate()) content->Save();
   RaiseCheckPoint();
   Game::GamePrefs::RealSave();
@@ -126,7 +126,7 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   co_await engine::NextFrame{};
   if (manager) manager->achievementDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
-  if (manager) manager->achievementRewardProxy()->WriteToFile();
+  if (manager) manager->achievementRewardDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (auto content = NetDataManager::InstanceNotAutoCreate()) co_await content->WriteToFile();
   co_await engine::NextFrame{};
