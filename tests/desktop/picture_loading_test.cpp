@@ -202,6 +202,48 @@ TEST_F(PictureLoadingTest, AThumbnailIsDownloadedOnceThenCachedRecordedAndReadFr
   recovered->cache->Release();
 }
 
+TEST_F(PictureLoadingTest, OnlyALoadThatMayUseTheNetworkDownloadsAMissingContainer) {
+  std::optional<LoadResultType> result;
+  auto load = [&](Tessary::ImageDataLoadType type) {
+    result.reset();
+    data->LoadImageDataWithLoadType(
+        second, LoadPriority::Normal, type,
+        [&](std::shared_ptr<ImageDataCache> cache, LoadResultType answer, int) {
+          if (cache) cache->Release();
+          result = answer;
+        },
+        0);
+    EXPECT_TRUE(Pump([&] { return result.has_value(); }));
+    return result.value_or(LoadResultType::Failed);
+  };
+  EXPECT_EQ(load(Tessary::ImageDataLoadType::LocalOnly), LoadResultType::Failed);
+  EXPECT_EQ(Requests("ImageDatas", second + ".npic"), 0u);
+  EXPECT_EQ(load(Tessary::ImageDataLoadType::NoNeedUpdate), LoadResultType::Success);
+  EXPECT_EQ(Requests("ImageDatas", second + ".npic"), 1u);
+}
+
+TEST_F(PictureLoadingTest, AMissingPaintedThumbnailComesFromTheCdnOnlyWhenRecoveryIsAsked) {
+  const std::string path = PathDefine::GetPicTexturePath(first, PicTextureType::Paint_Low, PicAspectType::Normal);
+  auto painted = [&](bool recover) {
+    std::optional<TextureAnswer> answer;
+    data->LoadPicture(
+        first, PicTextureType::Paint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
+        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+          answer = {cache, result};
+        },
+        2);
+    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+    if (answer && answer->cache) answer->cache->Release();
+    return answer ? answer->result : LoadResultType::Failed;
+  };
+  EXPECT_EQ(painted(false), LoadResultType::Failed);
+  EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 0u);
+  EXPECT_EQ(painted(true), LoadResultType::Success);
+  EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 1u);
+  Written(path);
+  EXPECT_TRUE(Md5().CheckPicUpdate(first, PicMD5Type::ImageIcon)) << "the coloured thumbnail records nothing";
+}
+
 TEST_F(PictureLoadingTest, AServerImageThatDoesNotDecodeGoesAndComesAgainFromTheCdn) {
   const std::string id = "author_mira";
   const std::string path = PathDefine::GetPicTexturePath(id, PicTextureType::NetImageIcon, PicAspectType::Normal);
