@@ -64,7 +64,8 @@ TEST_F(DataSaverTest, TheAndroidWayOutKeepsTheLastSyncTimeOneRecordAFrameAndThen
     ++frames;
   }
   EXPECT_EQ(sdk->exits, 1);
-  EXPECT_EQ(frames, 18) << "the painting and the flush, thirteen record frames, the content and the last three";
+  EXPECT_EQ(frames, 18)
+      << "the painting, the flush, thirteen records, the content, the check point and the preferences";
   EXPECT_FALSE(LastSync().empty());
   EXPECT_FALSE(saver->isSaving());
 }
