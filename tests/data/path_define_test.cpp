@@ -2,6 +2,8 @@
 #include "data/files/file_util.h"
 #include "data/records/picture_save_data.h"
 #include "data_fixture.h"
+#include "net/content/net_asset_data_proxy.h"
+#include "net/manager/net_data_manager.h"
 
 namespace Tessary::testing {
 namespace {
@@ -35,7 +37,7 @@ TEST_F(PathDefineTest, FileNamesAreExactlyAsStored) {
       {PathDefine::GetDownloadedImageDataPath("a"), "/PicRaw/a.npic"},
       {PathDefine::GetAssetbundleFileName(AssetbundleType::FAData_Color, "a"), "fa_color_a.aba"},
       {PathDefine::GetDownloadedAssetbundlePath(AssetbundleType::FAData_Line, "fa_line_a.aba"), "/faAB/fa_line_a.aba"},
-      {PathDefine::GetStoryAssetArchiveUpdateTempFolderPath(false), "/StoryAssetArchive_UpdateTemp"},
+      {PathDefine::GetStoryAssetArchiveUpdateTempFolderPath(false), "/StoryAssetArchive/_UpdateTemp"},
       {PathDefine::GetLocalImageDataSubPath("a"), "ImageDatas/a.npic"},
   };
   for (const Case& test : cases) {
@@ -65,6 +67,15 @@ TEST_F(PathDefineTest, NoNameFromAServerReachesOutsideItsFolder) {
     record.picNameID = name;
     EXPECT_FALSE(FileHelper::SavePicData(record));
   }
+  // The file part of an ad icon's address is a name from the server too.
+  FD::NetAssetDataProxy* icons = NetDataManager::Instance()->netAssetDataProxy();
+  icons->AddOrModifyUiImage("ad", "https://cdn.example/ads/ad_icon.png");
+  icons->AddOrModifyUiImage("up", "https://cdn.example/ads/..");
+  const auto adIcon = [](const std::string& id) {
+    return PathDefine::GetPicTexturePath(id, PicTextureType::NetImageIcon, {}, PicSourceType::ADAppIcon);
+  };
+  EXPECT_EQ(adIcon("ad"), root + "/ADAppIconFile/ad_icon.png");
+  EXPECT_EQ(adIcon("up"), "");
   EXPECT_EQ(Read(root + "/secret.pg"), "{\"picNameID\":\"secret\"}") << "nothing outside was deleted";
   EXPECT_FALSE(std::filesystem::exists(root + "/evil.cfgb"));
   size_t files = 0;

@@ -1,3 +1,6 @@
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <optional>
 
 #include "data/caches/assetbundle_cache_manager.h"
@@ -197,6 +200,103 @@ TEST_F(PictureLoadingTest, AThumbnailIsDownloadedOnceThenCachedRecordedAndReadFr
     return bytes && bytes->size() > 4;
   })) << "the good thumbnail is written back";
   recovered->cache->Release();
+}
+
+TEST_F(PictureLoadingTest, OnlyALoadThatMayUseTheNetworkDownloadsAMissingContainer) {
+  std::optional<LoadResultType> result;
+  auto load = [&](Tessary::ImageDataLoadType type) {
+    result.reset();
+    data->LoadImageDataWithLoadType(
+        second, LoadPriority::Normal, type,
+        [&](std::shared_ptr<ImageDataCache> cache, LoadResultType answer, int) {
+          if (cache) cache->Release();
+          result = answer;
+        },
+        0);
+    EXPECT_TRUE(Pump([&] { return result.has_value(); }));
+    return result.value_or(LoadResultType::Failed);
+  };
+  EXPECT_EQ(load(Tessary::ImageDataLoadType::LocalOnly), LoadResultType::Failed);
+  EXPECT_EQ(Requests("ImageDatas", second + ".npic"), 0u);
+  EXPECT_EQ(load(Tessary::ImageDataLoadType::NoNeedUpdate), LoadResultType::Success);
+  EXPECT_EQ(Requests("ImageDatas", second + ".npic"), 1u);
+}
+
+TEST_F(PictureLoadingTest, AMissingPaintedThumbnailComesFromTheCdnOnlyWhenRecoveryIsAsked) {
+  const std::string path = PathDefine::GetPicTexturePath(first, PicTextureType::Paint_Low, PicAspectType::Normal);
+  auto painted = [&](bool recover) {
+    std::optional<TextureAnswer> answer;
+    data->LoadPicture(
+        first, PicTextureType::Paint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
+        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+          answer = {cache, result};
+        },
+        2);
+    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+    if (answer && answer->cache) answer->cache->Release();
+    return answer ? answer->result : LoadResultType::Failed;
+  };
+  EXPECT_EQ(painted(false), LoadResultType::Failed);
+  EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 0u);
+  EXPECT_EQ(painted(true), LoadResultType::Success);
+  EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 1u);
+  Written(path);
+  EXPECT_TRUE(Md5().CheckPicUpdate(first, PicMD5Type::ImageIcon)) << "the coloured thumbnail records nothing";
+}
+
+TEST_F(PictureLoadingTest, AServerImageThatDoesNotDecodeGoesAndComesAgainFromTheCdn) {
+  const std::string id = "author_mira";
+  const std::string path = PathDefine::GetPicTexturePath(id, PicTextureType::NetImageIcon, PicAspectType::Normal);
+  auto caches = DataCacheManager::Instance();
+  auto load = [&] {
+    std::optional<TextureAnswer> answer;
+    data->LoadPicture(
+        id, PicTextureType::NetImageIcon, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, false,
+        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+          answer = {cache, result};
+        },
+        1);
+    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+    if (answer && answer->cache) answer->cache->Release();
+    caches->RemoveTextureCache(id);
+    return answer ? answer->result : LoadResultType::Failed;
+  };
+  EXPECT_EQ(load(), LoadResultType::Success);
+  Written(path);
+  EXPECT_EQ(load(), LoadResultType::Success);
+  EXPECT_EQ(Requests("TitleIcon", id + ".png"), 1u) << "the file answers";
+
+  ASSERT_TRUE(Tessary::FD::FileWriter::WriteFileImmediate(path, {0x89, 'P', 'N', 'G'}, false));
+  EXPECT_EQ(load(), LoadResultType::Success);
+  EXPECT_EQ(Requests("TitleIcon", id + ".png"), 2u);
+  EXPECT_TRUE(Pump([&] {
+    auto bytes = FileUtil::ReadAllBytes(path);
+    return bytes && bytes->size() > 4;
+  })) << "the good image is written back";
+}
+
+// The download is recorded as current before its file is written; a write that failed used to leave the older file
+// behind, counted as current from then on.
+TEST_F(PictureLoadingTest, AThumbnailWhoseWriteFailsLeavesNoOlderFileBehind) {
+  // A tiny file system of our own for the thumbnails, seen by this process only.
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    GTEST_SKIP() << "no mount namespace here";
+  }
+  const std::string folder = PathDefine::PicTexFolderPath();
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0);
+  const std::string path = PathDefine::GetPicTexturePath(first, PicTextureType::NoPaint_Low, PicAspectType::Normal);
+  ASSERT_TRUE(Tessary::FD::FileWriter::WriteFileImmediate(path, {'o', 'l', 'd'}, false));
+  // What is left is less than the thumbnail needs.
+  ASSERT_TRUE(Tessary::FD::FileWriter::WriteFileImmediate(folder + "filler", std::vector<uint8_t>(56 << 10), false));
+
+  auto answer = Thumbnail(first);
+  ASSERT_TRUE(answer && answer->cache);
+  EXPECT_EQ(answer->result, LoadResultType::Success);
+  EXPECT_FALSE(Md5().CheckPicUpdate(first, PicMD5Type::ImageIcon)) << "recorded as current";
+  EXPECT_TRUE(Pump([&] { return !FileUtil::Exists(path); })) << "the old file went with the failed write";
+  answer->cache->Release();
+  umount(folder.c_str());
 }
 
 TEST_F(PictureLoadingTest, TheMiddleLineTextureIsBuiltFromTheContainerAndLetsTheContainerGo) {

@@ -146,6 +146,25 @@ TEST_F(YACenterTest, AVersionThatCannotBeHadIsAskedAgainEveryTenSecondsWithoutAn
   EXPECT_TRUE(center->RetryList().empty());
 }
 
+// A package started again by hand while its retry waited, whose version failed once more, used to stay in the manager:
+// the queued retry was then refused and the package never became ready in that run.
+TEST_F(YACenterTest, AStartWhileTheRetryWaitsLeavesTheRetryFreeToRun) {
+  engine::Ref<YACenter> center = YACenter::Instance();
+  center->StartYAssetTask(Config());
+  RunUntil([&] { return !center->RetryList().empty(); });
+  ASSERT_EQ(center->RetryList().size(), 1u);
+  center->StartYAssetTask(Config());  // an activity asks again
+  RunUntil([&] { return !engine::AssetPackages::Exists("easter"); });
+  EXPECT_FALSE(engine::AssetPackages::Exists("easter"));
+  EXPECT_EQ(center->RetryList().size(), 1u) << "queued once";
+
+  Publish();
+  Advance(11);
+  RunUntil([&] { return !finishes.empty(); });
+  ASSERT_EQ(finishes.size(), 1u);
+  EXPECT_TRUE(finishes[0].Flag);
+}
+
 // A package whose manifest could not be had used to stay in the manager, so that every later start of it was
 // refused and its callers never heard again in that run.
 TEST_F(YACenterTest, AFailedPackageIsDroppedSoThatALaterStartRunsAgain) {

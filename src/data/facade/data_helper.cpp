@@ -91,7 +91,7 @@ FD::AchievementDataProxy* Counters() {
 
 FD::AchievementRewardDataProxy* Rewards() {
   FD::DataManager* manager = Manager();
-  return manager ? manager->achievementRewardProxy() : nullptr;
+  return manager ? manager->achievementRewardDataProxy() : nullptr;
 }
 
 FD::LevelDataProxy* Level() {

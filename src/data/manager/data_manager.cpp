@@ -36,22 +36,22 @@ namespace Tessary::FD {
 
 DataManager::DataManager()
     : m_PlayerDataProxy(std::make_unique<PlayerDataProxy>()),
-      m_LanguageProxy(std::make_unique<LanguageProxy>()),
       m_PurchaseDataProxy(std::make_unique<PurchaseDataProxy>()),
-      m_AssetbundleProxy(std::make_unique<AssetbundleProxy>()),
+      m_LanguageProxy(std::make_unique<LanguageProxy>()),
       m_StatisticsProxy(std::make_unique<StatisticsProxy>()),
-      m_StatisticsSpecialDataProxy(std::make_unique<StatisticsSpecialDataProxy>()),
+      m_StatisticsSpecialProxy(std::make_unique<StatisticsSpecialDataProxy>()),
       m_LiquidityStatisticsProxy(std::make_unique<LiquidityStatisticsProxy>()),
-      m_pushInfoProxy(std::make_unique<PushInfoProxy>()),
+      m_AssetbundleProxy(std::make_unique<AssetbundleProxy>()),
       m_gzoDataProxy(std::make_unique<GzoDataProxy>()),
+      m_pushInfoProxy(std::make_unique<PushInfoProxy>()),
       m_PlayerLoginProxy(std::make_unique<PlayerLoginProxy>()),
-      m_LevelDataProxy(std::make_unique<LevelDataProxy>()),
+      m_levelDataProxy(std::make_unique<LevelDataProxy>()),
       m_userPropDataProxy(std::make_unique<UserPropDataProxy>()),
-      m_DailyTaskDataProxy(std::make_unique<DailyTaskDataProxy>()),
+      m_dailyTaskDataProxy(std::make_unique<DailyTaskDataProxy>()),
       m_facebookLinkDataProxy(std::make_unique<FacebookLinkDataProxy>()),
-      m_AchievementDataProxy(std::make_unique<AchievementDataProxy>()),
-      m_guideDataProxy(std::make_unique<GuideDataProxy>()),
-      m_AchievementRewardDataProxy(std::make_unique<AchievementRewardDataProxy>()) {}
+      m_achievementDataProxy(std::make_unique<AchievementDataProxy>()),
+      m_achievementRewardDataProxy(std::make_unique<AchievementRewardDataProxy>()),
+      m_guideDataProxy(std::make_unique<GuideDataProxy>()) {}
 
 DataManager::~DataManager() = default;
 
@@ -59,16 +59,16 @@ void DataManager::OnInit() {
   m_LanguageProxy->Init();
   m_PlayerDataProxy->Init();
   m_StatisticsProxy->Init();
-  m_StatisticsSpecialDataProxy->Init();
+  m_StatisticsSpecialProxy->Init();
   m_LiquidityStatisticsProxy->Init();
   m_gzoDataProxy->Init();
-  m_LevelDataProxy->Init();
+  m_levelDataProxy->Init();
   m_userPropDataProxy->Init();
-  m_DailyTaskDataProxy->Init();
+  m_dailyTaskDataProxy->Init();
   m_facebookLinkDataProxy->Init();
   m_PlayerLoginProxy->Init();
-  m_AchievementDataProxy->Init();
-  m_AchievementRewardDataProxy->Init();
+  m_achievementDataProxy->Init();
+  m_achievementRewardDataProxy->Init();
   m_guideDataProxy->Init();
   CreateFolders();
 }
@@ -138,8 +138,8 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
   m_StatisticsProxy->Load();
   co_await DataProxy::Wait(m_StatisticsProxy.get());
   co_await engine::NextFrame{};
-  m_StatisticsSpecialDataProxy->Load();
-  co_await DataProxy::Wait(m_StatisticsSpecialDataProxy.get());
+  m_StatisticsSpecialProxy->Load();
+  co_await DataProxy::Wait(m_StatisticsSpecialProxy.get());
   co_await engine::NextFrame{};
   m_LiquidityStatisticsProxy->Load();
   co_await DataProxy::Wait(m_LiquidityStatisticsProxy.get());
@@ -152,20 +152,20 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
   co_await engine::NextFrame{};
   m_PlayerLoginProxy->Load();
   co_await DataProxy::Wait(m_PlayerLoginProxy.get());
-  m_LevelDataProxy->Load();
-  co_await DataProxy::Wait(m_LevelDataProxy.get());
+  m_levelDataProxy->Load();
+  co_await DataProxy::Wait(m_levelDataProxy.get());
   m_userPropDataProxy->Load();
   co_await DataProxy::Wait(m_userPropDataProxy.get());
-  m_DailyTaskDataProxy->Load();
-  co_await DataProxy::Wait(m_DailyTaskDataProxy.get());
+  m_dailyTaskDataProxy->Load();
+  co_await DataProxy::Wait(m_dailyTaskDataProxy.get());
   m_facebookLinkDataProxy->Load();
   co_await DataProxy::Wait(m_facebookLinkDataProxy.get());
-  m_AchievementDataProxy->Load();
-  co_await DataProxy::Wait(m_AchievementDataProxy.get());
+  m_achievementDataProxy->Load();
+  co_await DataProxy::Wait(m_achievementDataProxy.get());
   m_guideDataProxy->Load();
   co_await DataProxy::Wait(m_guideDataProxy.get());
-  m_AchievementRewardDataProxy->Load();
-  co_await DataProxy::Wait(m_AchievementRewardDataProxy.get());
+  m_achievementRewardDataProxy->Load();
+  co_await DataProxy::Wait(m_achievementRewardDataProxy.get());
   report(kProgressBeforeCleaning);
   if (engine::Ref<PurifierManager> purifier = PurifierManager::Instance()) {
     co_await purifier->StartRoutine(purifier->CleanWhenDataLoading(

@@ -77,13 +77,13 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   PurchaseDataProxy* purchaseDataProxy() const { return m_PurchaseDataProxy.get(); }
   PushInfoProxy* pushInfoProxy() const { return m_pushInfoProxy.get(); }
   PlayerLoginProxy* playerLoginProxy() const { return m_PlayerLoginProxy.get(); }
-  LevelDataProxy* levelDataProxy() const { return m_LevelDataProxy.get(); }
-  DailyTaskDataProxy* dailyTaskDataProxy() const { return m_DailyTaskDataProxy.get(); }
+  LevelDataProxy* levelDataProxy() const { return m_levelDataProxy.get(); }
+  DailyTaskDataProxy* dailyTaskDataProxy() const { return m_dailyTaskDataProxy.get(); }
   FacebookLinkDataProxy* facebookLinkDataProxy() const { return m_facebookLinkDataProxy.get(); }
-  AchievementDataProxy* achievementDataProxy() const { return m_AchievementDataProxy.get(); }
-  AchievementRewardDataProxy* achievementRewardProxy() const { return m_AchievementRewardDataProxy.get(); }
+  AchievementDataProxy* achievementDataProxy() const { return m_achievementDataProxy.get(); }
+  AchievementRewardDataProxy* achievementRewardDataProxy() const { return m_achievementRewardDataProxy.get(); }
   StatisticsProxy* statisticsProxy() const { return m_StatisticsProxy.get(); }
-  StatisticsSpecialDataProxy* statisticsSpecialDataProxy() const { return m_StatisticsSpecialDataProxy.get(); }
+  StatisticsSpecialDataProxy* statisticsSpecialDataProxy() const { return m_StatisticsSpecialProxy.get(); }
   LiquidityStatisticsProxy* liquidityStatisticsProxy() const { return m_LiquidityStatisticsProxy.get(); }
 
   // Picture files.
@@ -149,22 +149,22 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   static void CreateFolders();
 
   std::unique_ptr<PlayerDataProxy> m_PlayerDataProxy;
-  std::unique_ptr<LanguageProxy> m_LanguageProxy;
   std::unique_ptr<PurchaseDataProxy> m_PurchaseDataProxy;
-  std::unique_ptr<AssetbundleProxy> m_AssetbundleProxy;
+  std::unique_ptr<LanguageProxy> m_LanguageProxy;
   std::unique_ptr<StatisticsProxy> m_StatisticsProxy;
-  std::unique_ptr<StatisticsSpecialDataProxy> m_StatisticsSpecialDataProxy;
+  std::unique_ptr<StatisticsSpecialDataProxy> m_StatisticsSpecialProxy;
   std::unique_ptr<LiquidityStatisticsProxy> m_LiquidityStatisticsProxy;
-  std::unique_ptr<PushInfoProxy> m_pushInfoProxy;
+  std::unique_ptr<AssetbundleProxy> m_AssetbundleProxy;
   std::unique_ptr<GzoDataProxy> m_gzoDataProxy;
+  std::unique_ptr<PushInfoProxy> m_pushInfoProxy;
   std::unique_ptr<PlayerLoginProxy> m_PlayerLoginProxy;
-  std::unique_ptr<LevelDataProxy> m_LevelDataProxy;
+  std::unique_ptr<LevelDataProxy> m_levelDataProxy;
   std::unique_ptr<UserPropDataProxy> m_userPropDataProxy;
-  std::unique_ptr<DailyTaskDataProxy> m_DailyTaskDataProxy;
+  std::unique_ptr<DailyTaskDataProxy> m_dailyTaskDataProxy;
   std::unique_ptr<FacebookLinkDataProxy> m_facebookLinkDataProxy;
-  std::unique_ptr<AchievementDataProxy> m_AchievementDataProxy;
+  std::unique_ptr<AchievementDataProxy> m_achievementDataProxy;
+  std::unique_ptr<AchievementRewardDataProxy> m_achievementRewardDataProxy;
   std::unique_ptr<GuideDataProxy> m_guideDataProxy;
-  std::unique_ptr<AchievementRewardDataProxy> m_AchievementRewardDataProxy;
   bool m_IsDone = false;
 };
 

@@ -13,6 +13,7 @@
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "framework/util/black_picture_center.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/http/net_loader.h"
 #include "net/http/net_url_define.h"
@@ -289,8 +290,10 @@ void DataManager::DoLoadPictureRaw(const std::string& picNameID, PicTextureType 
     }
     const auto& image = data->GetImageData();
     if (!image || image->imageBytes.empty()) return answer(nullptr, LoadResultType::Failed);
+    // Some older GPUs show a painting black with mipmaps; they go without.
     engine::Ref<engine::Texture> texture = engine::Texture::Create(
-        2, 2, engine::PixelFormat::RGBA32, {true, engine::FilterMode::Trilinear, engine::WrapMode::Clamp});
+        2, 2, engine::PixelFormat::RGBA32,
+        {Game::BlackPictureCenter::IsSetMipmap(), engine::FilterMode::Trilinear, engine::WrapMode::Clamp});
     texture->SetName(picNameID + "_lineTex");
     if (!texture->LoadImage(image->imageBytes, picNameID + "_lineTex")) {
       engine::Destroy(texture);

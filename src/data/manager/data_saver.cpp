@@ -76,7 +76,7 @@ void DataSaver::SaveData() {
   manager->guideProxy()->SaveData();
   manager->facebookLinkDataProxy()->WriteToFile();
   manager->achievementDataProxy()->WriteToFile();
-  manager->achievementRewardProxy()->WriteToFile();
+  manager->achievementRewardDataProxy()->WriteToFile();
   if (auto content = NetDataManager::InstanceNotAutoCreate()) content->Save();
   RaiseCheckPoint();
   Game::GamePrefs::RealSave();
@@ -119,13 +119,14 @@ engine::Routine DataSaver::SaveDataWhenForceExit() {
   co_await engine::NextFrame{};
   if (manager) manager->dailyTaskDataProxy()->SaveData();
   co_await engine::NextFrame{};
-  // The login record's last sync time, which the full save writes second, is not written on this way out.
+  // The time of the last cloud sync takes the frame after the daily task, so that quitting keeps it too.
+  if (manager) manager->playerLoginProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->facebookLinkDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (manager) manager->achievementDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
-  if (manager) manager->achievementRewardProxy()->WriteToFile();
+  if (manager) manager->achievementRewardDataProxy()->WriteToFile();
   co_await engine::NextFrame{};
   if (auto content = NetDataManager::InstanceNotAutoCreate()) co_await content->WriteToFile();
   co_await engine::NextFrame{};

@@ -224,9 +224,7 @@ std::string PathDefine::GetStoryAssetArchivePath(std::string_view storyName) {
   return JoinName(StoryAssetArchiveFolderPath(), storyName, ".s2");
 }
 std::string PathDefine::GetStoryAssetArchiveUpdateTempFolderPath(bool autoCreate) {
-  std::string folder = StoryAssetArchiveFolderPath();
-  folder.pop_back();  // The staging folder stands beside the archive folder: ".../StoryAssetArchive_UpdateTemp".
-  folder += "_UpdateTemp";
+  const std::string folder = StoryAssetArchiveFolderPath() + "_UpdateTemp";
   if (autoCreate) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

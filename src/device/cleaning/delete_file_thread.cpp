@@ -18,10 +18,10 @@ constexpr size_t kProgressEvery = 10;
 DeleteFileThread::DeleteFileThread(std::optional<std::vector<std::string>> deleteFileList, FileAction onFileDeleted,
                                    ProgressAction onProgress, FinishAction onFinished)
     : state_(std::make_shared<State>()), hasList_(deleteFileList.has_value()) {
-  if (deleteFileList) state_->deleteFileList = std::move(*deleteFileList);
-  state_->fileDeleteAct = std::move(onFileDeleted);
-  state_->progressAct = std::move(onProgress);
-  state_->onfinishedAct = std::move(onFinished);
+  if (deleteFileList) state_->m_deleteFileList = std::move(*deleteFileList);
+  state_->m_fileDeleteAct = std::move(onFileDeleted);
+  state_->m_progressAct = std::move(onProgress);
+  state_->m_onfinishedAct = std::move(onFinished);
 }
 
 DeleteFileThread::~DeleteFileThread() {
@@ -46,46 +46,46 @@ int64_t DeleteFileThread::DeleteFile(const std::string& path) {
 void DeleteFileThread::PostProgress(const std::shared_ptr<State>& state) {
   // The value is read when the report runs, so reports that run after the end say 1.
   Game::MainLoop::DispatchMainQueue([state] {
-    if (!state->disposed && state->progressAct) state->progressAct(state->progress.load());
+    if (!state->disposed && state->m_progressAct) state->m_progressAct(state->m_progress.load());
   });
 }
 
 void DeleteFileThread::Start() {
-  if (state_->isRun) return;
+  if (state_->m_isRun) return;
   if (thread_.joinable()) thread_.join();
-  state_->deleteFileSize = 0;
-  state_->isFinished = false;
+  state_->m_deleteFileSize = 0;
+  state_->m_isfinished = false;
   if (!hasList_) {
     engine::LogError("Delete thread list is null");
-    state_->progress = 1;
-    state_->isFinished = true;
-    if (state_->progressAct) state_->progressAct(1);
-    if (state_->onfinishedAct) state_->onfinishedAct(0);
+    state_->m_progress = 1;
+    state_->m_isfinished = true;
+    if (state_->m_progressAct) state_->m_progressAct(1);
+    if (state_->m_onfinishedAct) state_->m_onfinishedAct(0);
     return;
   }
-  state_->isRun = true;
+  state_->m_isRun = true;
   thread_ = std::thread(&DeleteFileThread::Run, state_);
 }
 
 void DeleteFileThread::Run(std::shared_ptr<State> state) {
   PostProgress(state);
   size_t handled = 0;
-  for (const std::string& path : state->deleteFileList) {
+  for (const std::string& path : state->m_deleteFileList) {
     const int64_t freed = DeleteFile(path);
-    if (freed > 0) state->deleteFileSize += freed;
+    if (freed > 0) state->m_deleteFileSize += freed;
     Game::MainLoop::DispatchMainQueue([state, path] {
-      if (!state->disposed && state->fileDeleteAct) state->fileDeleteAct(path);
+      if (!state->disposed && state->m_fileDeleteAct) state->m_fileDeleteAct(path);
     });
     if (++handled % kProgressEvery == 0) PostProgress(state);
   }
   PostProgress(state);
-  const int64_t bytes = state->deleteFileSize.load();
+  const int64_t bytes = state->m_deleteFileSize.load();
   Game::MainLoop::DispatchMainQueue([state, bytes] {
-    if (!state->disposed && state->onfinishedAct) state->onfinishedAct(bytes);
+    if (!state->disposed && state->m_onfinishedAct) state->m_onfinishedAct(bytes);
   });
-  state->progress = 1;
-  state->isFinished = true;
-  state->isRun = false;
+  state->m_progress = 1;
+  state->m_isfinished = true;
+  state->m_isRun = false;
 }
 
 }  // namespace Tessary

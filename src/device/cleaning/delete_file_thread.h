@@ -31,9 +31,9 @@ class DeleteFileThread {
   /// Drops the callbacks: reports queued after this do nothing.
   void Dispose();
 
-  bool IsFinished() const { return state_->isFinished.load(); }
-  float Progress() const { return state_->progress.load(); }
-  int64_t DeletedBytes() const { return state_->deleteFileSize.load(); }
+  bool IsFinished() const { return state_->m_isfinished.load(); }
+  float Progress() const { return state_->m_progress.load(); }
+  int64_t DeletedBytes() const { return state_->m_deleteFileSize.load(); }
 
   /// The bytes that deleting the file freed: -1 for a missing file, 0 when it could not be deleted.
   static int64_t DeleteFile(const std::string& path);
@@ -41,14 +41,14 @@ class DeleteFileThread {
  private:
   /// What the thread and the queued reports share; it outlives the job object.
   struct State {
-    std::vector<std::string> deleteFileList;
-    FileAction fileDeleteAct;
-    ProgressAction progressAct;
-    FinishAction onfinishedAct;
-    std::atomic<float> progress{0};
-    std::atomic<bool> isFinished{false};
-    std::atomic<int64_t> deleteFileSize{0};
-    std::atomic<bool> isRun{false};
+    std::vector<std::string> m_deleteFileList;
+    FileAction m_fileDeleteAct;
+    ProgressAction m_progressAct;
+    FinishAction m_onfinishedAct;
+    std::atomic<float> m_progress{0};
+    std::atomic<bool> m_isfinished{false};
+    std::atomic<int64_t> m_deleteFileSize{0};
+    std::atomic<bool> m_isRun{false};
     std::atomic<bool> disposed{false};
   };
   static void Run(std::shared_ptr<State> state);

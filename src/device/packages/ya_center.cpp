@@ -123,10 +123,11 @@ engine::Routine YACenter::DownloadRoutine(YAConfig config) {
   }
 
   if (retry) {
+    // Gone in either case: a package left behind would refuse the retry that is already queued for it.
+    engine::AssetPackages::Destroy(name);
     if (std::find(retryList.begin(), retryList.end(), config) != retryList.end()) co_return;
     retryList.push_back(config);
     lastCheckTime = static_cast<float>(engine::Time::GameTime());
-    engine::AssetPackages::Destroy(name);
     co_return;
   }
   // A package that failed goes, so that a later start of it runs again.

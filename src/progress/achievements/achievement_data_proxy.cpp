@@ -44,7 +44,7 @@ constexpr std::array<std::tuple<PictureClassType, std::string_view, int>, 14> kC
 
 AchievementRewardDataProxy* Rewards() {
   auto manager = DataManager::InstanceNotAutoCreate();
-  return manager ? manager->achievementRewardProxy() : nullptr;
+  return manager ? manager->achievementRewardDataProxy() : nullptr;
 }
 
 std::vector<std::string_view> SplitClassNames(std::string_view text) {

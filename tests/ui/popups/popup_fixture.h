@@ -23,7 +23,7 @@ inline void LoadFreshPlayer() {
   data.gzoDataProxy()->Load();
   data.levelDataProxy()->Load();
   data.achievementDataProxy()->Load();
-  data.achievementRewardProxy()->Load();
+  data.achievementRewardDataProxy()->Load();
   data.dailyTaskDataProxy()->Load();
 }
 
