@@ -346,6 +346,42 @@ TEST_F(LocalServerTest, ThemesEventsBannersFramesOffersDeepLinksAndActivitiesFol
   NetLoad::onFinishConfirmReward.RemoveAll(&listener);
 }
 
+TEST_F(LocalServerTest, TextsOneThemeTheRatingSwitchAndRecommendationsAnswerAsTheGameAsks) {
+  using NetLoad = Tessary::GameResponse::NetLoad;
+  std::shared_ptr<Tessary::FinishLoadLanguageConfigArgs> texts;
+  std::shared_ptr<Tessary::FinishLoadTargetFeatureConfigArgs> theme;
+  engine::Object listener;
+  NetLoad::onFinishLoadLanguageConfig.Add(&listener, [&](const auto& a) { texts = a; });
+  NetLoad::onFinishLoadTargetFeatureConfig.Add(&listener, [&](const auto& a) { theme = a; });
+  auto loader = NetConfigDataLoader::Instance();
+  ResultAnswer language, target;
+  Answer<Tessary::TempData_CommentConfig> comment;
+  Answer<Tessary::FinishLoadRecommendPictureArgs> recommended;
+  loader->RequestLanguageConfig(engine::SystemLanguage::English, "0", true, language.Callback());
+  loader->RequestTargetFeatureConfig("t0", target.Callback());
+  loader->RequestCommentConfig(comment.Callback());
+  loader->RequestRecommendPictureList("fox", recommended.Callback());
+  ASSERT_TRUE(Pump([&] { return language.calls && target.calls && comment.calls && recommended.calls; }));
+
+  EXPECT_EQ(language.result, NetLoadResponseType::Success);
+  ASSERT_TRUE(texts && texts->config);
+  EXPECT_EQ(texts->config->dic.at("Flip"), "Flip and find");
+  EXPECT_EQ(target.result, NetLoadResponseType::Success);
+  ASSERT_TRUE(theme && theme->featureConfig);
+  EXPECT_EQ(theme->featureConfig->featureId, "t0");
+  EXPECT_FALSE(theme->featureConfig->pics.empty());
+  ASSERT_EQ(comment.result, NetLoadResponseType::Success);
+  EXPECT_TRUE(comment.payload->flag);
+  ASSERT_EQ(recommended.result, NetLoadResponseType::Success);
+  EXPECT_FALSE(recommended.payload->picList.empty());
+
+  const auto recommend = server->RequestsTo("/normalApi/v2/recommend");
+  ASSERT_EQ(recommend.size(), 1u);
+  EXPECT_EQ(recommend[0].query, recommend[0].form);
+  EXPECT_EQ(server->RequestsTo("/normalApi/v1/getLanguage").at(0).method, "GET");
+  EXPECT_EQ(server->RequestsTo("/normalApi/v1/guideComment").at(0).method, "GET");
+}
+
 TEST_F(LocalServerTest, TheNeighbouringServicesAnswerInTheirForms) {
   Answer<Tessary::TempData_DivertHazelwickInfo> code;
   NetConfigDataLoader::Instance()->RequestHazelwickRewardCode(server->BaseUrl() + "/normalApi/v1/generateCode", 1, 2, 3,

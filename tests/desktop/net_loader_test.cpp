@@ -129,7 +129,18 @@ TEST_F(NetLoaderTest, AWaitingRequestLoadsWhileOneCallerWantsItAndEndsWithoutTra
   loader->Load(Cdn(kTall), LoadPriority::Background, Listen(fourth), nullptr, -1);
   loader->AbortNetLoadRequest(Cdn(kTall));
   loader->AbortNetLoadRequest(Cdn(kTall));
-  ASSERT_TRUE(Pump([&] { return first.calls && third.calls; }, 2400)) << "the busy worker times out after 7 s";
+  // Two kinds of load for one address: each abort takes the first that someone still waits for.
+  constexpr const char* kNewest = "/release/1.0/ImageDatas/newest.npic";
+  Heard bytes, bundle;
+  loader->Load(Cdn(kNewest), LoadPriority::Background, Listen(bytes), nullptr, -1);
+  loader->LoadAssetbundle(Cdn(kNewest), LoadPriority::Background, false, Listen(bundle), nullptr, -1);
+  loader->AbortNetLoadRequest(Cdn(kNewest));
+  loader->AbortNetLoadRequest(Cdn(kNewest));
+  ASSERT_TRUE(Pump([&] { return first.calls && third.calls && bundle.calls; }, 2400))
+      << "the busy worker times out after 7 s";
+  EXPECT_EQ(bytes.error, "abortInQueue");
+  EXPECT_EQ(bundle.error, "abortInQueue");
+  EXPECT_TRUE(server->RequestsTo("newest.npic").empty());
   EXPECT_EQ(first.body, "npic-fox");
   EXPECT_EQ(second.body, "npic-fox");
   EXPECT_EQ(third.error, "abortInQueue");

@@ -139,7 +139,7 @@ TEST_F(GameStartControllerTest, AStoppedLoaderNeverEntersAndGivesItsDataBack) {
   EXPECT_EQ(owl->referenceCount(), 0);
 }
 
-TEST_F(GameStartControllerTest, EnteringTakesThePlayersFillAnimationSetting) {
+TEST_F(GameStartControllerTest, EnteringTakesThePlayersFillAnimationAndHighlightFlashSettings) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) /
       ("game_start_controller_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
@@ -163,6 +163,19 @@ TEST_F(GameStartControllerTest, EnteringTakesThePlayersFillAnimationSetting) {
     EXPECT_EQ(PaintSetting::AllowPaintTween, test.animated) << (test.setting ? *test.setting ? "on" : "off" : "none");
     GameStartLoadStateManager::Instance()->SetState("fox", State::Idle);
   }
+  // The highlight blinks on every change while the player's flash setting is on, never while it is off.
+  for (const bool flash : {true, false, true}) {
+    Game::GamePrefs::SetBool("HighlightFlashStatus", flash);
+    PaintSetting::roomGroupHighlightBlinkType =
+        flash ? RoomGroupHighlightBlinkType::None : RoomGroupHighlightBlinkType::EveryTime;
+    GameStartLoader loader("fox");
+    loader.OnLoadFinish(Entry("fox"), LoadResultType::Success);
+    EXPECT_EQ(PaintSetting::roomGroupHighlightBlinkType,
+              flash ? RoomGroupHighlightBlinkType::EveryTime : RoomGroupHighlightBlinkType::None)
+        << (flash ? "on" : "off");
+    GameStartLoadStateManager::Instance()->SetState("fox", State::Idle);
+  }
+  PaintSetting::roomGroupHighlightBlinkType = RoomGroupHighlightBlinkType::None;
   engine::Preferences::Close();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }

@@ -7,9 +7,11 @@
 #include "commerce/config/extra_config_manager.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
+#include "common/prefs/highlight_flash.h"
 #include "framework/util/parse_helper.h"
 #include "net/config/ad_app_data.h"
 #include "net/config/server_config.h"
+#include "picture/model/paint_setting.h"
 
 namespace Tessary {
 namespace {
@@ -166,5 +168,9 @@ bool ServerConfigHelper::GetHintABTest() { return true; }
 int ServerConfigHelper::GetAchievementTestType() { return 2; }
 int ServerConfigHelper::GetPictureAnimationType() { return 0; }
 bool ServerConfigHelper::GetResumeSwitch() { return false; }
+
+RoomGroupHighlightBlinkType ServerConfigHelper::GetRoomGroupHighlightBlinkType() {
+  return HighlightFlashSwitch() ? RoomGroupHighlightBlinkType::EveryTime : RoomGroupHighlightBlinkType::None;
+}
 
 }  // namespace Tessary

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 namespace Tessary {
 
 class ADAppData;
+enum class RoomGroupHighlightBlinkType : int32_t;
 
 /// The report kinds whose delivery settings the server tunes.
 enum class DeliberConfigType : int {
@@ -92,6 +94,8 @@ class ServerConfigHelper {
   static int GetAchievementTestType();
   static int GetPictureAnimationType();
   static bool GetResumeSwitch();
+  /// The player's highlight-flash setting: every highlight blinks while it is on, none while it is off.
+  static RoomGroupHighlightBlinkType GetRoomGroupHighlightBlinkType();
 
   ServerConfigHelper() = delete;
 };

@@ -238,7 +238,7 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shar
   FD::DataCacheHelper::ClearPicCache_OnStartPaint();
   PaintSetting::roomGroupSortType =
       static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
-  // TODO: ServerConfigHelper::GetRoomGroupHighlightBlinkType, once the server key has its getter.
+  PaintSetting::roomGroupHighlightBlinkType = ServerConfigHelper::GetRoomGroupHighlightBlinkType();
   PaintSetting::AllowPaintTween = FillAnimationSwitch();
   PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;

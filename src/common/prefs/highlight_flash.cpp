@@ -1,4 +1,4 @@
-#include "painting/canvas/highlight_flash.h"
+#include "common/prefs/highlight_flash.h"
 
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
