@@ -1,9 +1,8 @@
 #include "ui/paint/ui_config_helper.h"
 
 #include "commerce/config/extra_config_manager.h"
-#include "common/global/game_version.h"
-#include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/prefs/highlight_flash.h"
 #include "data/facade/data_helper.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
@@ -53,13 +52,7 @@ bool UIConfigHelper::GetFillAnimationSwitch() {
 }
 void UIConfigHelper::SetFillAnimationSwitch(bool on) { SetSwitch(kFillAnimationKey, on); }
 
-bool UIConfigHelper::GetHighlightFlashSwitch() {
-  return StoredOr(kHighlightFlashKey, [] {
-    // Bigger: the cut-off version is newer than the one first installed.
-    return GameVersion::CompareVersion(GlobalData::InstallGameVersion.Get(), kHighlightFlashBeforeVersion) ==
-           VersionCompareResult::Bigger;
-  });
-}
+bool UIConfigHelper::GetHighlightFlashSwitch() { return HighlightFlashSwitch(); }
 void UIConfigHelper::SetHighlightFlashSwitch(bool on) { SetSwitch(kHighlightFlashKey, on); }
 
 void UIConfigHelper::SetIsHideFinishedColorBlockSwitch(bool on) { SetSwitch(kHideFinishedColorBlockKey, on); }

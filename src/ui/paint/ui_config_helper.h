@@ -18,8 +18,6 @@ class UIConfigHelper {
   static constexpr std::string_view kHideFinishedColorBlockKey = "IsHideFinishedColorBlock";
   static constexpr std::string_view kMiniMapKey = "IsShowMiniMap";
   static constexpr std::string_view kActivityFlipBgmKey = "ActivityFilpBGMStatus";
-  /// Devices first installed before this version keep the highlight flash on by default.
-  static constexpr std::string_view kHighlightFlashBeforeVersion = "7.5.0";
 
   static bool GetSoundSwitch();
   static void SetSoundSwitch(bool on);
