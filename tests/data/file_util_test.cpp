@@ -8,10 +8,13 @@
 #include <random>
 #include <thread>
 
+#include "data/files/file_helper.h"
 #include "data/files/file_util.h"
+#include "data/records/picture_save_data.h"
 #include "data_fixture.h"
 #include "engine/core/call_bridge.h"
 #include "engine/core/device.h"
+#include "engine/io/image.h"
 #include "framework/crypto/base64.h"
 #include "platform/android/sdk_android.h"
 
@@ -115,6 +118,25 @@ TEST_F(FileUtilTest, AWriteThatFailsGetsTheNativeWritersTryOnceTheBridgeExists) 
   EXPECT_EQ(written, std::vector<std::string>{Game::Base64Encode(Bytes("text")) + " " + path});
   engine::CallBridge::Clear();
   engine::Device::Reset();
+}
+
+TEST_F(FileUtilTest, AStepRecordOrPaintingThatWasNotWrittenHasNoPath) {
+  PictureSaveData record;
+  record.picNameID = "fox";
+  const engine::Image painted = engine::Image::Blank(4, 4, engine::PixelFormat::RGBA32);
+  // Neither folder exists yet, so both writes fail.
+  EXPECT_FALSE(FileHelper::SavePicData(record));
+  EXPECT_FALSE(FileHelper::SavePaintedTexture("fox", PicTextureType::Paint_Low, PicAspectType::Normal, painted));
+
+  std::filesystem::create_directories(std::filesystem::path(PathDefine::GetPicSaveDataPath("fox")).parent_path());
+  std::filesystem::create_directories(
+      std::filesystem::path(PathDefine::GetPicTexturePath("fox", PicTextureType::Paint_Low, PicAspectType::Normal))
+          .parent_path());
+  EXPECT_EQ(FileHelper::SavePicData(record), PathDefine::GetPicSaveDataPath("fox"));
+  EXPECT_EQ(FileHelper::SavePaintedTexture("fox", PicTextureType::Paint_Low, PicAspectType::Normal, painted),
+            PathDefine::GetPicTexturePath("fox", PicTextureType::Paint_Low, PicAspectType::Normal));
+  EXPECT_FALSE(FileHelper::SavePaintedTexture("fox", PicTextureType::NoPaint_Low, PicAspectType::Normal, painted))
+      << "only painted kinds are saved";
 }
 
 TEST_F(FileUtilTest, FoldersAreMadeAndEmptiedButAMissingOneIsNotCreated) {
