@@ -202,6 +202,25 @@ TEST_F(CachesTest, LoadsQueueByPriorityAndMergeOnTheirFile) {
   }
   Frames(5);
   EXPECT_EQ(finished, (std::vector<int>{1, 2, 3})) << "the aborted request calls nobody";
+
+  // A running load withdrawn and asked for again before the next frame goes on and answers both calls.
+  finished.clear();
+  auto answer = [&](const std::shared_ptr<FD::FileLoadRequest>& done, int callbackID) {
+    EXPECT_EQ(done->bytes().size(), 16u << 20) << done->error();
+    finished.push_back(callbackID);
+  };
+  ASSERT_TRUE(FileUtil::WriteAllBytes(root + "/large", std::vector<uint8_t>(16 << 20, 'x')));  // Takes a while.
+  loader->LoadFile(root + "/large", FD::FilePathType::www_Persistent_full, LoadPriority::Normal, answer, {}, 4);
+  Frames();
+  ASSERT_EQ(loader->QueuedFileCount(), 0u);
+  ASSERT_TRUE(finished.empty()) << "the load is running";
+  loader->AbortLoadRequest(root + "/large");
+  loader->LoadFile(root + "/large", FD::FilePathType::www_Persistent_full, LoadPriority::Normal, answer, {}, 5);
+  for (int frame = 0; frame < 2000 && finished.size() < 2; ++frame) {
+    Frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(finished, (std::vector<int>{4, 5}));
 }
 
 }  // namespace
