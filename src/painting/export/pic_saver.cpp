@@ -35,9 +35,9 @@ void PicSaver::OnInit() {
 }
 
 void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper) {
-  // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
-  const bool useWaterMark =
-      !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) && !DataHelper::IsWallpaperPic(picNameID);
+  const bool useWaterMark = !DataHelper::IsPictureHasRemoveWatermark(picNameID) &&
+                            !DataHelper::HasRemoveAds(RemoveAdType::WaterMark) &&
+                            !DataHelper::IsWallpaperPic(picNameID);
   if (isSetWallpaper) {
     SavePictureToPhotoAlbumOrSetWallpaper(picNameID, useWaterMark, true);
     return;

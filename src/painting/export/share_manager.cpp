@@ -118,8 +118,8 @@ void ShareManager::ShareVideoToSocial(const std::string& picNameID, std::functio
 }
 
 void ShareManager::SharePicToSocial(const std::string& picNameID, std::function<void(bool)> onFinish) {
-  const bool removed = DataHelper::HasRemoveAds(RemoveAdType::WaterMark);
-  // TODO: DataHelper::IsPictureHasRemoveWatermark, the picture's own removal, once the player record holds it.
+  const bool removed =
+      DataHelper::IsPictureHasRemoveWatermark(picNameID) || DataHelper::HasRemoveAds(RemoveAdType::WaterMark);
   SharePicToSocial(picNameID, !removed, std::move(onFinish));
 }
 
