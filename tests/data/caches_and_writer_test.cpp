@@ -163,6 +163,18 @@ TEST_F(CachesTest, AFailedBackgroundWriteStillAnswersOnTheMainThread) {
   EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
+TEST_F(CachesTest, ADownloadThatCannotBeWrittenLeavesNothingEvenInAFlush) {
+  auto writer = FD::FileWriter::Instance();
+  // An empty folder where each file should go: the new content cannot take its place.
+  for (const char* name : {"/framed.png", "/flushed.png"}) std::filesystem::create_directories(root + name);
+  writer->WriteFile(root + "/framed.png", Bytes("png"));
+  Frames();
+  EXPECT_FALSE(std::filesystem::exists(root + "/framed.png"));
+  writer->WriteFile(root + "/flushed.png", Bytes("png"));
+  writer->FlushWriteProcess(false);
+  EXPECT_FALSE(std::filesystem::exists(root + "/flushed.png")) << "the flush runs no callback, yet nothing stays";
+}
+
 TEST_F(CachesTest, LoadsQueueByPriorityAndMergeOnTheirFile) {
   using Queue = FD::CustomQueue<std::shared_ptr<FD::FileLoadRequest>>;
   Queue queue;
