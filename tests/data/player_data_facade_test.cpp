@@ -6,8 +6,13 @@
 #include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/records/player_save_data.h"
 #include "data_fixture.h"
+#include "engine/io/preferences.h"
+#include "framework/crypto/s_config.h"
+#include "framework/crypto/string_encrypt.h"
 #include "progress/purchases/purchase_data_proxy.h"
+#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::testing {
 namespace {
@@ -113,6 +118,21 @@ TEST_F(PlayerDataFacadeTest, TrialsUnlocksAndEntriesReachThePlayerRecord) {
   EXPECT_EQ(DataHelper::GetAllEnterPicCount(), 2);
   EXPECT_EQ(DataHelper::GetPictureEnterCount("owl"), 2);
   EXPECT_EQ(DataHelper::GetRecentEnterPics(), (std::vector<std::string>{"owl", "fox", "owl"}));
+}
+
+TEST_F(PlayerDataFacadeTest, AnEventExistsOnceCollectedOrGatheredThroughALink) {
+  engine::Preferences::SetString(
+      "__FacebookLinkData",
+      Game::SExtensions::Encrypt(R"({"dataList":[{"eventId":"linked","isGathered":true},{"eventId":"open"}]})",
+                                 Game::SConfig::STRINGENCRYPTIONKEY));
+  FD::DataManager& manager = Load();
+  manager.playerDataProxy()->GetPlayerData()->collectedEvents.push_back(MyEventInfo{"collected", {"fox"}, "1"});
+  EXPECT_TRUE(DataHelper::IsExistEvent("collected"));
+  EXPECT_TRUE(DataHelper::IsExistEvent("linked"));
+  EXPECT_FALSE(DataHelper::IsExistEvent("open")) << "recorded through a link but not gathered";
+  EXPECT_TRUE(DataHelper::IsCanGatherFacebookLinkReward("open"));
+  EXPECT_FALSE(DataHelper::IsExistEvent("unknown")) << "no social-event list to ask";
+  EXPECT_EQ(DataHelper::GetAllCollectedEventPicIDs(), std::vector<std::string>{"fox"});
 }
 
 TEST_F(PlayerDataFacadeTest, AClickWithinHalfASecondOfTheLastIsRefused) {
