@@ -8,11 +8,16 @@
 #include <random>
 #include <thread>
 
+#include "data/files/file_helper.h"
 #include "data/files/file_util.h"
+#include "data/files/serialize_util.h"
+#include "data/records/picture_save_data.h"
 #include "data_fixture.h"
 #include "engine/core/call_bridge.h"
 #include "engine/core/device.h"
+#include "engine/io/image.h"
 #include "framework/crypto/base64.h"
+#include "framework/threading/main_loop.h"
 #include "platform/android/sdk_android.h"
 
 namespace Tessary::testing {
@@ -115,6 +120,76 @@ TEST_F(FileUtilTest, AWriteThatFailsGetsTheNativeWritersTryOnceTheBridgeExists) 
   EXPECT_EQ(written, std::vector<std::string>{Game::Base64Encode(Bytes("text")) + " " + path});
   engine::CallBridge::Clear();
   engine::Device::Reset();
+}
+
+TEST_F(FileUtilTest, AStepRecordOrPaintingThatWasNotWrittenHasNoPath) {
+  PictureSaveData record;
+  record.picNameID = "fox";
+  const engine::Image painted = engine::Image::Blank(4, 4, engine::PixelFormat::RGBA32);
+  // Neither folder exists yet, so both writes fail.
+  EXPECT_FALSE(FileHelper::SavePicData(record));
+  EXPECT_FALSE(FileHelper::SavePaintedTexture("fox", PicTextureType::Paint_Low, PicAspectType::Normal, painted));
+
+  std::filesystem::create_directories(std::filesystem::path(PathDefine::GetPicSaveDataPath("fox")).parent_path());
+  std::filesystem::create_directories(
+      std::filesystem::path(PathDefine::GetPicTexturePath("fox", PicTextureType::Paint_Low, PicAspectType::Normal))
+          .parent_path());
+  EXPECT_EQ(FileHelper::SavePicData(record), PathDefine::GetPicSaveDataPath("fox"));
+  EXPECT_EQ(FileHelper::SavePaintedTexture("fox", PicTextureType::Paint_Low, PicAspectType::Normal, painted),
+            PathDefine::GetPicTexturePath("fox", PicTextureType::Paint_Low, PicAspectType::Normal));
+  EXPECT_FALSE(FileHelper::SavePaintedTexture("fox", PicTextureType::NoPaint_Low, PicAspectType::Normal, painted))
+      << "only painted kinds are saved";
+}
+
+TEST_F(FileUtilTest, ContainersGoOnAPoolThreadAndTheVideoCacheKeepsItsNewestThree) {
+  Game::MainLoop::Init();
+  int finished = 0;
+  FileHelper::DeleteNpicFileAsync({}, [&] { ++finished; });
+  EXPECT_EQ(finished, 1) << "an empty list answers before the call returns";
+
+  const std::vector<std::string> names = {"fox", "owl"};
+  for (const std::string& name : names) {
+    const std::string path = PathDefine::GetDownloadedImageDataPath(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_TRUE(FileUtil::WriteAllText(path, "npic"));
+  }
+  bool allGone = false;
+  FileHelper::DeleteNpicFileAsync(names, [&] {
+    ++finished;
+    allGone = !FileHelper::IsImageDataFileExist("fox") && !FileHelper::IsImageDataFileExist("owl");
+  });
+  EXPECT_EQ(finished, 1) << "answered on the main thread only";
+  for (int frame = 0; frame < 2000 && finished < 2; ++frame) {
+    Frames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(finished, 2);
+  EXPECT_TRUE(allGone) << "after every deletion";
+
+  const std::string videos = PathDefine::VideoCacheFolderPath();
+  std::filesystem::create_directories(videos);
+  auto count = [&] {
+    return std::distance(std::filesystem::directory_iterator(videos), std::filesystem::directory_iterator());
+  };
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(FileUtil::WriteAllText(videos + "/v" + std::to_string(i) + ".mp4", "v"));
+  FileHelper::CheckVideoCacheFileAndDeleteSomeIfNeed();
+  EXPECT_EQ(count(), 5);
+  ASSERT_TRUE(FileUtil::WriteAllText(videos + "/v5.mp4", "v"));
+  FileHelper::CheckVideoCacheFileAndDeleteSomeIfNeed();
+  EXPECT_EQ(count(), 3);
+}
+
+TEST_F(FileUtilTest, EmptyTextsAndBytesStayEmptyThroughTheSerialiser) {
+  EXPECT_EQ(FD::SerializeUtil::EncodeToBase64String(""), "");
+  auto decoded = FD::SerializeUtil::DecodeFromBase64String("");
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(*decoded, "");
+  EXPECT_FALSE(FD::SerializeUtil::DecodeFromBase64String("not base64!"));
+  std::string error = "stale";
+  EXPECT_FALSE(FD::SerializeUtil::ToObject<PictureSaveData>({}, error));
+  EXPECT_EQ(error, "");
+  EXPECT_FALSE(FD::SerializeUtil::ToObject<PictureSaveData>(Bytes("{broken"), error));
+  EXPECT_NE(error, "");
 }
 
 TEST_F(FileUtilTest, FoldersAreMadeAndEmptiedButAMissingOneIsNotCreated) {

@@ -138,11 +138,8 @@ void AssetbundleProxy::LoadFromNet(AssetbundleType type, const std::string& picN
     if (auto content = NetDataManager::InstanceNotAutoCreate()) {
       content->mD5ConfigDataProxy()->OnAssetbundleUpdateSuccess(fileName, request.bytes());
     }
-    // The MD5 is recorded already, so a write that fails must leave no older file to count as current.
-    FileWriter::Instance()->WriteFile(PathDefine::GetDownloadedAssetbundlePath(type, fileName), request.bytes(), true,
-                                      [](const std::shared_ptr<FileWriteRequest>& write) {
-                                        if (!write->succeeded()) FileUtil::Delete(write->filePath());
-                                      });
+    // The MD5 is recorded already; a write that fails leaves no older file to count as current (the writer's rule).
+    FileWriter::Instance()->WriteFile(PathDefine::GetDownloadedAssetbundlePath(type, fileName), request.bytes());
     answer(cache, LoadResultType::Success);
   };
   auto progress = [onLoadProgress](float value) {

@@ -29,6 +29,8 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "framework/text/text_format.h"
+#include "net/content/facebook_event_data_proxy.h"
+#include "net/content/facebook_link_data_proxy.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
@@ -269,6 +271,15 @@ std::string DataHelper::GetProductPriceSymbol(std::string_view productId) {
 const IapMap* DataHelper::GetIapMapByProductName(ProductName productName) {
   return IapMapData() ? IapMapData()->GetIapProductInfo(productName) : nullptr;
 }
+const IapMap* DataHelper::GetIapMapByProductId(std::string_view productId) {
+  return IapMapData() ? IapMapData()->GetIapProductInfo(productId) : nullptr;
+}
+std::optional<std::string> DataHelper::GetShowPrice_Unlimitedhints() {
+  return GetProductShowPrice(kUnlimitedhintsProductId);
+}
+const PackageReward* DataHelper::GetSubPackageReward() {
+  return IapMapData() ? &IapMapData()->GetSubPackageReward() : nullptr;
+}
 const PackageReward* DataHelper::GetPackageReward(int id) {
   return IapMapData() ? IapMapData()->GetPackageReward(id) : nullptr;
 }
@@ -285,6 +296,9 @@ MyPictureInfo* DataHelper::GetMyPic(std::string_view picNameID) {
 std::vector<MyPictureInfo> DataHelper::GetAllMyPic(bool includeStoryPic) {
   return Player() ? Player()->GetAllMyPic(includeStoryPic) : std::vector<MyPictureInfo>();
 }
+std::vector<MyPictureInfo> DataHelper::GetAllFinishPic(bool includeStoryPic) {
+  return Player() ? Player()->GetAllFinishPic(includeStoryPic) : std::vector<MyPictureInfo>();
+}
 int DataHelper::GetAllFinishPicCount() { return Player() ? Player()->GetAllFinishPicCount() : 0; }
 int DataHelper::GetPictureEnterCount(std::string_view picName) {
   return Player() ? Player()->GetPictureEnterCount(picName) : 0;
@@ -292,6 +306,7 @@ int DataHelper::GetPictureEnterCount(std::string_view picName) {
 void DataHelper::RecordPictureEnterCount(std::string_view picName) {
   if (Player()) Player()->RecordPictureEnterCount(picName);
 }
+int DataHelper::GetAllEnterPicCount() { return Player() ? Player()->GetAllEnterPicCount() : 0; }
 std::vector<std::string> DataHelper::GetRecentEnterPics() {
   return Player() ? Player()->GetRecentEnterPics() : std::vector<std::string>();
 }
@@ -300,6 +315,12 @@ std::vector<std::string> DataHelper::GetRecentFinishPics() {
 }
 std::optional<std::vector<std::string>> DataHelper::GetAllCollectedEventIds() {
   return Player() ? Player()->GetAllCollectedEventIds() : std::nullopt;
+}
+std::optional<std::vector<std::string>> DataHelper::GetAllCollectedEventPicIDs() {
+  return Player() ? Player()->GetAllCollectedEventPicIDs() : std::nullopt;
+}
+bool DataHelper::IsEventIdHasCollected(std::string_view eventId) {
+  return Player() && Player()->IsEventIdHasCollected(eventId);
 }
 const std::vector<std::string>* DataHelper::GetDislikePicList() {
   return Player() ? Player()->GetDislikePicList() : nullptr;
@@ -310,6 +331,12 @@ void DataHelper::AddDislikePicture(const std::vector<std::string>& picList) {
 }
 void DataHelper::RemoveDislikePicture(const std::vector<std::string>& picList) {
   if (Player()) Player()->RemoveDislikePicture(&picList);
+}
+bool DataHelper::IsPictureHasRemoveWatermark(std::string_view picNameID) {
+  return Player() && Player()->IsPictureHasRemoveWatermark(picNameID);
+}
+bool DataHelper::IsJigsawHasRemoveWatermark(std::string_view jigsawId) {
+  return Player() && Player()->IsJigsawHasRemoveWaterMark(jigsawId);
 }
 bool DataHelper::RemovePictureWatermark(std::string_view picNameID) {
   return Player() && Player()->RemovePicWatermark(picNameID);
@@ -359,8 +386,20 @@ void DataHelper::AddWatchUnlockVideoPic(std::string_view picNameID) {
 bool DataHelper::IsPicHasCoinUnlock(std::string_view picNameID) {
   return Player() && Player()->IsPicHasCoinUnlock(picNameID);
 }
+bool DataHelper::AddCoinUnlockVideoPic(std::string_view picNameID) {
+  return Player() && Player()->AddCoinUnlockVideoPic(picNameID);
+}
 int DataHelper::player_GetPicTrialCount(std::string_view picNameID) {
   return Player() ? Player()->GetPicTrialCount(picNameID) : -1;
+}
+int DataHelper::player_GetPicWatchTrialADCount(std::string_view picNameID) {
+  return Player() ? Player()->GetPicWatchTrialADCount(picNameID) : 0;
+}
+void DataHelper::player_SetPicTrialCount(std::string_view picNameID, int count) {
+  if (Player()) Player()->SetPicTrialCount(picNameID, count, false);
+}
+void DataHelper::player_SetPicTrialCount_ByWatchAD(std::string_view picNameID, int count) {
+  if (Player()) Player()->SetPicTrialCount(picNameID, count, true);
 }
 
 bool DataHelper::IsPicRemoveWatermark(std::string_view picName) {
@@ -478,12 +517,30 @@ void DataHelper::AddDailyTaskCount(FD::DailyTaskType type) {
 void DataHelper::RecordUseHintCount(int count) {
   if (Counters()) Counters()->RecordUseHintCount(count);
 }
+int DataHelper::GetSerialLoginDayCount() {
+  const FD::AchievementSaveData* counters = Counters() ? Counters()->data() : nullptr;
+  return counters ? counters->loginData.curSerialLoginDayCount : 0;
+}
+int DataHelper::GetFinishPicCountInOneDay() {
+  const FD::AchievementSaveData* counters = Counters() ? Counters()->data() : nullptr;
+  return counters ? counters->pictureData.curFinishPicCountInOneDay : 0;
+}
+int DataHelper::GetMaxFinishPicCountInOneDay() {
+  const FD::AchievementSaveData* counters = Counters() ? Counters()->data() : nullptr;
+  return counters ? counters->pictureData.maxFinishPicCountInOneDay : 0;
+}
 int DataHelper::GetMaxSerialLoginDayCount() { return Counters() ? Counters()->GetMaxSerialLoginDayCount() : 0; }
 int DataHelper::GetUseHintTotalCount() { return Counters() ? Counters()->GetUseHintTotalCount() : 0; }
 int DataHelper::GetSavePicCount() { return Counters() ? Counters()->GetSavePicCount() : 0; }
 int DataHelper::GetSharePicCount() { return Counters() ? Counters()->GetSharePicCount() : 0; }
 int DataHelper::GetFinishPicCountByClass(PictureClassType type) {
   return Counters() ? Counters()->GetFinishPicCountByClass(type) : 0;
+}
+std::shared_ptr<AchievementConfig> DataHelper::GetAchievementConfig(AchievementType type) {
+  for (const auto& config : GetAchievementConfigList()) {
+    if (config && config->type == type) return config;
+  }
+  return nullptr;
 }
 const std::vector<std::shared_ptr<AchievementConfig>>& DataHelper::GetAchievementConfigList() {
   static const std::vector<std::shared_ptr<AchievementConfig>> kNone;
@@ -503,6 +560,24 @@ bool DataHelper::GatherAchievementReward(AchievementType type) { return Rewards(
 int DataHelper::GetRecordedPicCount() { return Level() ? Level()->GetRecordedPicCount() : 0; }
 const std::vector<std::string>* DataHelper::GetRecordedPicList() {
   return Level() ? Level()->GetRecordedPicList() : nullptr;
+}
+
+void DataHelper::GatherRedeemingReward(const std::string& eventId, const TempData_RewardInfoConfig* rewardInfo) {
+  auto content = NetDataManager::InstanceNotAutoCreate();
+  if (content) content->facebookEventDataProxy()->GatherRedeemingReward(eventId, rewardInfo);
+}
+
+bool DataHelper::IsCanGatherFacebookLinkReward(std::string_view eventId) {
+  FD::DataManager* manager = Manager();
+  return manager && manager->facebookLinkDataProxy()->IsCanGatherReward(eventId);
+}
+
+bool DataHelper::IsExistEvent(std::string_view eventId) {
+  if (IsEventIdHasCollected(eventId)) return true;
+  FD::DataManager* manager = Manager();
+  if (manager && manager->facebookLinkDataProxy()->IsExistGatheredEvent(eventId)) return true;
+  auto content = NetDataManager::InstanceNotAutoCreate();
+  return content && content->facebookEventDataProxy()->IsExistEvent(eventId);
 }
 
 std::shared_ptr<IPicData> DataHelper::GetGenericPicData(std::string_view picNameID) {

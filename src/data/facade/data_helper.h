@@ -132,6 +132,9 @@ class DataHelper {
   static std::string GetProductPriceSymbol(ProductName productName);
   static std::string GetProductPriceSymbol(std::string_view productId);
   static const IapMap* GetIapMapByProductName(ProductName productName);
+  static const IapMap* GetIapMapByProductId(std::string_view productId);
+  static std::optional<std::string> GetShowPrice_Unlimitedhints();
+  static const PackageReward* GetSubPackageReward();
   /// Pack `id`, from 1.
   static const PackageReward* GetPackageReward(int id);
   /// From 0: the second new-user pack for 1, the first otherwise.
@@ -142,21 +145,29 @@ class DataHelper {
   static MyPictureInfo* GetMyPic(std::string_view picNameID);
   /// The player's picture records; without `includeStoryPic` the story-book ones are left out.
   static std::vector<MyPictureInfo> GetAllMyPic(bool includeStoryPic);
+  static std::vector<MyPictureInfo> GetAllFinishPic(bool includeStoryPic);
   /// Finished pictures, story-book ones left out.
   static int GetAllFinishPicCount();
   static int GetPictureEnterCount(std::string_view picName);
   /// Counts one more entry into the picture and puts it first among the recent ones.
   static void RecordPictureEnterCount(std::string_view picName);
+  /// The number of distinct pictures ever entered.
+  static int GetAllEnterPicCount();
   /// The pictures entered last (at most 20) and finished last (at most 10), newest first.
   static std::vector<std::string> GetRecentEnterPics();
   static std::vector<std::string> GetRecentFinishPics();
   /// The ids of the collected deep-link events, in the order they were collected; none without any.
   static std::optional<std::vector<std::string>> GetAllCollectedEventIds();
+  /// The pictures of every collected event, newest event first; none without any event.
+  static std::optional<std::vector<std::string>> GetAllCollectedEventPicIDs();
+  static bool IsEventIdHasCollected(std::string_view eventId);
   static const std::vector<std::string>* GetDislikePicList();
   static bool IsDisLikePicture(std::string_view picName);
   static void AddDislikePicture(const std::vector<std::string>& picList);
   static void RemoveDislikePicture(const std::vector<std::string>& picList);
+  static bool IsPictureHasRemoveWatermark(std::string_view picNameID);
   static bool RemovePictureWatermark(std::string_view picNameID);
+  static bool IsJigsawHasRemoveWatermark(std::string_view jigsawId);
   static bool RemoveJigsawWaterMark(std::string_view jigsawId);
   /// A fresh player save and achievement-reward record, both written at once.
   static void DeletePlayerData();
@@ -176,7 +187,14 @@ class DataHelper {
   /// Keeps the picture as unlocked by a video; a new one raises the unlock event.
   static void AddWatchUnlockVideoPic(std::string_view picNameID);
   static bool IsPicHasCoinUnlock(std::string_view picNameID);
+  /// Keeps the picture as unlocked with coins; a new one is written at once.
+  static bool AddCoinUnlockVideoPic(std::string_view picNameID);
+  /// -1 for a picture without a trial entry, and without the data owner.
   static int player_GetPicTrialCount(std::string_view picNameID);
+  static int player_GetPicWatchTrialADCount(std::string_view picNameID);
+  static void player_SetPicTrialCount(std::string_view picNameID, int count);
+  /// The same, the count earned by a watched video.
+  static void player_SetPicTrialCount_ByWatchAD(std::string_view picNameID, int count);
   static bool IsPicRemoveWatermark(std::string_view picName);
   /// The picture's own watermark was removed, by the player's record of it.
   static bool IsPictureHasRemoveWatermark(std::string_view picNameID);
@@ -220,12 +238,16 @@ class DataHelper {
 
   // Achievements and the finished-picture record.
   static void RecordUseHintCount(int count);
+  static int GetSerialLoginDayCount();
   static int GetMaxSerialLoginDayCount();
+  static int GetFinishPicCountInOneDay();
+  static int GetMaxFinishPicCountInOneDay();
   static int GetUseHintTotalCount();
   static int GetSavePicCount();
   static int GetSharePicCount();
   static int GetFinishPicCountByClass(PictureClassType type);
   /// The displayed goals in order; empty without the data owner.
+  static std::shared_ptr<AchievementConfig> GetAchievementConfig(AchievementType type);
   static const std::vector<std::shared_ptr<AchievementConfig>>& GetAchievementConfigList();
   static int GetAchievementProgress(AchievementType type);
   static FD::AchievementRewardStatus GetAchievementRewardStatus(AchievementType type, int targetCount);
@@ -235,6 +257,12 @@ class DataHelper {
   static bool GatherAchievementReward(AchievementType type);
   static int GetRecordedPicCount();
   static const std::vector<std::string>* GetRecordedPicList();
+
+  // Social events.
+  static void GatherRedeemingReward(const std::string& eventId, const TempData_RewardInfoConfig* rewardInfo);
+  static bool IsCanGatherFacebookLinkReward(std::string_view eventId);
+  /// Collected by the player or gathered through a link; else whatever the social-event list knows.
+  static bool IsExistEvent(std::string_view eventId);
 
   // Content.
   static std::shared_ptr<IPicData> GetGenericPicData(std::string_view picNameID);

@@ -72,13 +72,22 @@ void FileWriter::WriteAndFinish(const std::shared_ptr<FileWriteRequest>& request
   if (invokeCallback) request->OnFinish(request);
 }
 
+void FileWriter::WriteDownloadAndFinish(const std::shared_ptr<FileWriteRequest>& request, bool invokeCallback) {
+  request->set_succeeded(FileUtil::WriteAllBytes(request->filePath(), request->bytes(), request->useTempFile()));
+  // The frame queue keeps downloads whose MD5 is recorded already: an older copy left behind would count as current,
+  // so a failed write leaves nothing and the next load fetches the file again. This holds in a flush too, which runs
+  // no callback.
+  if (!request->succeeded()) FileUtil::Delete(request->filePath());
+  if (invokeCallback) request->OnFinish(request);
+}
+
 engine::Routine FileWriter::WriteOnePerFrame() {
   while (true) {
     if (!m_WriteRequestQueue.empty()) {
       auto request = std::move(m_WriteRequestQueue.front());
       m_WriteRequestQueue.pop_front();
       std::lock_guard guard(m_Shared->pathLock);
-      WriteAndFinish(request, true);
+      WriteDownloadAndFinish(request, true);
     }
     co_await engine::NextFrame{};
   }
@@ -92,7 +101,7 @@ void FileWriter::FlushWriteProcess(bool invokeCallback) {
   while (!m_WriteRequestQueue.empty()) {
     auto request = std::move(m_WriteRequestQueue.front());
     m_WriteRequestQueue.pop_front();
-    WriteAndFinish(request, invokeCallback);
+    WriteDownloadAndFinish(request, invokeCallback);
   }
   std::lock_guard queue(m_Shared->queueLock);
   while (!m_Shared->queue.empty()) {

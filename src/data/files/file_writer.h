@@ -46,7 +46,8 @@ class FileWriteRequest {
 
 /// Takes file writes off the caller's path: a frame queue written one file a frame on the main thread, and a
 /// background queue served by one thread, started on first use. Callbacks always run on the main thread. Two
-/// writes of one path never overlap, and the newer content is the one left on disk.
+/// writes of one path never overlap, and the newer content is the one left on disk. The frame queue holds
+/// downloaded files: one that cannot be written leaves nothing at its path, so that it is fetched again.
 class FileWriter final : public Game::EngineSingleton<FileWriter> {
  public:
   static constexpr int kIdleSleepMilliseconds = 50;
@@ -75,6 +76,7 @@ class FileWriter final : public Game::EngineSingleton<FileWriter> {
   void StartAsyncProcess();
   static void AsyncLoop(std::shared_ptr<Shared> shared);
   static void WriteAndFinish(const std::shared_ptr<FileWriteRequest>& request, bool invokeCallback);
+  static void WriteDownloadAndFinish(const std::shared_ptr<FileWriteRequest>& request, bool invokeCallback);
 
   std::deque<std::shared_ptr<FileWriteRequest>> m_WriteRequestQueue;
   std::shared_ptr<Shared> m_Shared;
