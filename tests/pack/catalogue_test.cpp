@@ -111,13 +111,20 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
   EXPECT_TRUE(groupSizes.count(4) && groupSizes.count(6)) << "a group of four pieces and one of six";
 }
 
-// The game has a page for wallpapers and draws each container mode its own way, so each must have a picture.
-TEST(Catalogue, HoldsTheWallpapersAndAPictureForEachMode) {
-  int wallpapers = 0;
+// The game has pages for patterns and wallpapers and draws each container mode its own way, so each must have
+// pictures; the library needs enough illustrations and patterns that a player always finds something new.
+TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
+  int wallpapers = 0, patterns = 0, illustrations = 0;
   std::set<std::string> modes;
   const nlohmann::json catalogue = Catalogue();
   for (const nlohmann::json& picture : catalogue.at("pictures")) {
     if (picture.value("wallpaper", false)) ++wallpapers;
+    const std::set<int> classes = ClassesOf(picture);
+    if (classes.count(18) || classes.count(19)) {
+      ++patterns;
+    } else if (!classes.count(29)) {
+      ++illustrations;  // a jigsaw piece is a part of an illustration, not one of its own
+    }
     for (const auto& flag : picture.value("flags", nlohmann::json::array())) modes.insert(flag.get<std::string>());
     if (picture.contains("lineColour")) modes.insert("line-colour");
     if (picture.contains("source")) {
@@ -127,6 +134,8 @@ TEST(Catalogue, HoldsTheWallpapersAndAPictureForEachMode) {
     }
   }
   EXPECT_GE(wallpapers, 4);
+  EXPECT_GE(patterns, 40);
+  EXPECT_GE(illustrations, 40);
   EXPECT_EQ(modes, (std::set<std::string>{"colour-image", "own-line-colours", "no-group-table", "line-colour",
                                           "sub-colour parts"}));
 }

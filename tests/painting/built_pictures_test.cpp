@@ -8,6 +8,7 @@
 
 #include "engine/io/file.h"
 #include "picture/container/image_data_parser.h"
+#include "picture/container/room_area_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
 #include "picture/picture_test_support.h"
@@ -42,6 +43,7 @@ TEST_P(BuiltPictureTest, EveryRegionLiesUnderItsNumberAndCanBePainted) {
   std::optional<ImageData> parsed = ImageDataParser::ToImageData(*bytes);
   ASSERT_TRUE(parsed) << "the game cannot read it";
   const std::vector<RoomData> regions = parsed->metaData.roomDatas;
+  const std::optional<std::vector<uint8_t>> areaBytes = parsed->roomAreaDataBytes;
 
   const Outcome outcome = Process(std::make_shared<const ImageData>(std::move(*parsed)));
   ASSERT_TRUE(outcome.completed && outcome.model) << "the game cannot process it";
@@ -77,6 +79,21 @@ TEST_P(BuiltPictureTest, EveryRegionLiesUnderItsNumberAndCanBePainted) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+
+  // A region that the container gives as runs (slivers merged into it) must come out as exactly those pixels: a
+  // neighbour that leaked into it would have taken some of them first. A region under sub-colour parts may share
+  // its pixels with them, so only the others are counted.
+  if (areaBytes) {
+    const std::optional<RoomAreaData> areas = ImageDataParser::RoomAreaDataFromBytes(*areaBytes);
+    ASSERT_TRUE(areas) << "the game cannot read the region-area block";
+    for (const RoomAreaRawData& area : areas->datas) {
+      const std::shared_ptr<Room> room = model.GetRoom(area.roomID);
+      if (!room || !room->subRooms.empty()) continue;
+      int64_t pixels = 0;
+      for (int32_t size : area.sizeList) pixels += size;
+      EXPECT_EQ(room->GridCount(), pixels) << "region " << area.roomID << " lost pixels to a neighbour";
+    }
+  }
 
   // Every region that the player must paint is in a colour group, so that some number paints it.
   for (const std::shared_ptr<Room>& room : model.rooms) {
