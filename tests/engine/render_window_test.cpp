@@ -16,7 +16,11 @@ namespace {
 TEST(WindowWithoutDisplay, IsRefusedInOneClearLine) {
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
+  // Without a runtime folder the display libraries print their own complaints, which must not join the line.
+  ::unsetenv("XDG_RUNTIME_DIR");
+  testing::internal::CaptureStderr();
   auto window = Window::Open({.headless = false});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_FALSE(window);
   EXPECT_NE(window.message().find("no display"), std::string::npos) << window.message();
   EXPECT_EQ(window.message().find('\n'), std::string::npos) << window.message();
