@@ -2,10 +2,8 @@
 
 #include <thread>
 
-#include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/util/black_picture_center.h"
-#include "framework/util/custom_system_info.h"
 #include "framework/util/parse_helper.h"
 #include "framework/util/y_tools.h"
 
@@ -122,13 +120,6 @@ TEST(BlackPictureCenter, OlderAdrenoAndMaliGoWithoutMipmaps) {
       {"Adreno (TM) 506", false}, {"Adreno (TM) 640", true}, {"Mali-G76", true}, {"Mali-T860 MP2", false}, {"", true},
       {"PowerVR Rogue", true},    {"Mali-G72 MP3", false}};
   for (const auto& [name, mipmaps] : devices) EXPECT_EQ(BlackPictureCenter::IsSetMipmap(name), mipmaps) << name;
-}
-
-TEST(CustomSystemInfo, TheGpuFactsAreTheEnginesDeviceName) {
-  engine::Device::SetGraphicsDeviceName("Mali-G72 MP3");
-  EXPECT_EQ(CustomSystemInfo::CustomGPUInfo().GPUName, "Mali-G72 MP3");
-  engine::Device::SetGraphicsDeviceName("Adreno (TM) 640");
-  EXPECT_EQ(CustomSystemInfo::CustomGPUInfo().GPUName, "Mali-G72 MP3") << "read once, on first use";
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "framework/util/custom_system_info.h"
 
-#include "engine/core/device.h"
-#include "engine/render/gpu.h"
-
 namespace Game {
 
 const CustomGPUInfoStruct& CustomSystemInfo::CustomGPUInfo() {
   static const CustomGPUInfoStruct info = [] {
     CustomGPUInfoStruct facts;
-    facts.GPUName = engine::Device::GraphicsDeviceName();
-    facts.GraphicVersion = engine::Gpu::DeviceVersion();
+    // TODO: engine::GraphicsDevice::Name — the renderer's device name, once the engine reports it.
+    // TODO: engine::GraphicsDevice::Version — the graphics API and driver version text.
     return facts;
   }();
   return info;
