@@ -37,6 +37,20 @@ class BrokenUpdate : public Component {
 };
 ENGINE_COMPONENT(BrokenUpdate);
 
+/// Throws something that is no standard exception when the app pauses, before the others have saved.
+class BrokenSaver : public Component {
+ public:
+  void OnApplicationPause(bool) override { throw 5; }
+};
+ENGINE_COMPONENT(BrokenSaver);
+
+class Saver : public Component {
+ public:
+  void OnApplicationPause(bool paused) override { ran.push_back(paused ? "saved" : "resumed"); }
+  void OnApplicationQuit() override { ran.push_back("quit"); }
+};
+ENGINE_COMPONENT(Saver);
+
 Routine ThrowsAfterAFrame() {
   co_await NextFrame{};
   throw std::runtime_error("routine broke");
@@ -102,6 +116,7 @@ TEST_F(CallbackFailureTest, EveryKindOfCallbackThatThrowsIsLoggedAndTheFrameGoes
   Routines::Start(ThrowsSomethingStrange(), owner);
   Tween::Float({}, 0, 1, 0.125f, [](float) {}).OnComplete([] { throw std::runtime_error("tween broke"); });
   Tween::Float({}, 0, 1, 0.125f, [](float) {}).OnComplete([] { throw 8; });
+  Tween::Float({}, 0, 1, 0.125f, [](float) { throw 9; });
   Event<> event;
   event.Add(owner.Get(), [] { throw std::runtime_error("handler broke"); });
   event.Add(owner.Get(), [] { ran.push_back("next handler"); });
@@ -119,11 +134,20 @@ TEST_F(CallbackFailureTest, EveryKindOfCallbackThatThrowsIsLoggedAndTheFrameGoes
                         "routine failed: unknown exception",
                         "tween complete callback failed: tween broke",
                         "tween complete callback failed",
+                        "tween setter failed",
                         "event handler failed: handler broke",
                     }));
   EXPECT_EQ(frames, 4) << "the frames went on";
   EXPECT_EQ(std::count(ran.begin(), ran.end(), "update"), 3) << "the broken component still updates";
   EXPECT_EQ(ran.back(), "next handler");
+}
+
+TEST_F(CallbackFailureTest, APauseHookThatThrowsAnythingLeavesTheOthersToSave) {
+  Node::Create("broken")->AddComponent<BrokenSaver>();
+  Node::Create("saver")->AddComponent<Saver>();
+  const std::vector<std::string> logged = Logged([] { Frame::Quit(); });
+  EXPECT_EQ(logged, (std::vector<std::string>{"BrokenSaver.OnApplicationPause failed: unknown exception"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"saved", "quit"}));
 }
 
 }  // namespace
