@@ -217,6 +217,33 @@ TEST_F(AssetPackageTest, ManifestFileNamesNeverLeaveTheCache) {
   }
 }
 
+TEST(PackageManifest, MalformedManifestsAreErrorsThatNameThem) {
+  const std::string md5(32, 'a');
+  const struct {
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"", "not a JSON object"},
+      {"{\"package\": \"easter\", ", "not a JSON object"},
+      {"[1, 2]", "not a JSON object"},
+      {R"({"package": "easter", "files": []})", "needs package, version and files"},
+      {R"({"package": "easter", "version": "4", "files": {}})", "needs package, version and files"},
+      {R"({"package": "easter", "version": "4", "files": [7]})", "a file is not an object"},
+      {R"({"package": "easter", "version": "4", "files": [{"file": "a.bundle", "size": 3}]})",
+       "file 'a.bundle' has no MD5"},
+      {R"({"package": "easter", "version": "4", "files": [{"file": "a.bundle", "md5": ")" + md5 + R"(", "size": -3}]})",
+       "file 'a.bundle' has no size"},
+      {R"({"package": "easter", "version": "4", "files": [{"file": "a.bundle", "md5": ")" + md5 +
+           R"(", "size": 3, "assets": ["Panel_Egg"]}]})",
+       "an asset of 'a.bundle' needs a name and a path"},
+  };
+  for (const auto& test : cases) {
+    Result<PackageManifest> manifest = ParsePackageManifest(test.text, "easter 4");
+    ASSERT_FALSE(manifest) << test.text;
+    EXPECT_EQ(manifest.message(), std::string("manifest 'easter 4': ") + test.why) << test.text;
+  }
+}
+
 TEST_F(AssetPackageTest, FailedFilesAreTriedAgainThenReported) {
   WriteManifest("3", "easter_ui.bundle", std::string(32, '0'));
   Ref<AssetPackage> package = AssetPackages::Create("easter");

@@ -17,6 +17,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_image.h"
 #include "render_fixture.h"
+#include "support/test_fonts.h"
 
 namespace engine {
 namespace {
@@ -294,6 +295,25 @@ TEST_F(UITest, ConsecutiveGraphicsWithOneTextureAndMaterialShareADraw) {
   odd->NodeRef()->AddComponent<RectMask>();
   Draw();
   EXPECT_EQ(Gpu::Stats().draw_calls, 3) << "a clipped graphic draws apart, and splits the run";
+}
+
+TEST_F(UITest, GlyphsOfConsecutiveLabelsShareADraw) {
+  if (!TestFont()) GTEST_SKIP() << "the game's fonts are not installed";
+  const char* texts[] = {"Sunset garden", "<b>Bold</b> and <i>italic</i>", "\u753b and \u221e", "12 345"};
+  float y = 400;
+  for (const char* text : texts) {
+    Ref<Label> label = Place(root_, "label", 10, y, 250, 60)->AddComponent<Label>();
+    label->SetText(text);
+    label->SetFontSize(32);
+    label->SetColor(Color::Hex(0x33303A));
+    y -= 70;
+  }
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "the paper, then every glyph of the four labels";
+
+  Box(root_, "between", 10, 20, 8, 8, Color::kWhite)->NodeRef()->SetSiblingIndex(2);
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 4) << "a box between two labels splits their run";
 }
 
 TEST_F(UITest, ACanvasDrawnIntoALargerTargetSpansIt) {

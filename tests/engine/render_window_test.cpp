@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <SDL2/SDL.h>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/render/gpu.h"
@@ -16,7 +17,11 @@ namespace {
 TEST(WindowWithoutDisplay, IsRefusedInOneClearLine) {
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");
+  // Without a runtime folder the display libraries print their own complaints, which must not join the line.
+  ::unsetenv("XDG_RUNTIME_DIR");
+  testing::internal::CaptureStderr();
   auto window = Window::Open({.headless = false});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_FALSE(window);
   EXPECT_NE(window.message().find("no display"), std::string::npos) << window.message();
   EXPECT_EQ(window.message().find('\n'), std::string::npos) << window.message();
@@ -51,6 +56,30 @@ TEST_F(WindowTest, TheScreenIsLetterboxedIntoTheDrawable) {
   EXPECT_EQ(screen->height, 240);
   EXPECT_EQ(PixelAt(*screen, 0, 0), (Rgba{255, 255, 255, 255}));
   EXPECT_EQ(PixelAt(*screen, 269, 239), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(WindowTest, MinimisingRestoringAndClosingArriveAsWindowEventsAndStillReachInput) {
+  const Uint32 id = SDL_GetWindowID(window_->Native());
+  auto window_event = [id](Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = id;
+    event.window.event = what;
+    return event;
+  };
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  for (SDL_Event event : {window_event(SDL_WINDOWEVENT_MINIMIZED), window_event(SDL_WINDOWEVENT_RESTORED),
+                          window_event(SDL_WINDOWEVENT_FOCUS_LOST), window_event(SDL_WINDOWEVENT_CLOSE), quit}) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  int forwarded = 0;
+  const std::vector<WindowEvent> events = window_->PollEvents([&forwarded](const SDL_Event&) { ++forwarded; });
+  EXPECT_EQ(events, (std::vector<WindowEvent>{WindowEvent::Minimized, WindowEvent::Restored, WindowEvent::FocusLost,
+                                              WindowEvent::CloseRequested, WindowEvent::CloseRequested}))
+      << "SIGINT and SIGTERM arrive as the quit event";
+  EXPECT_EQ(forwarded, 4) << "window events go on to input too, which lets go of the mouse when the focus goes";
 }
 
 }  // namespace

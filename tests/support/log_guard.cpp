@@ -5,7 +5,7 @@
 namespace {
 
 /// A logged exception fails the test that caused it, so that no failure inside a callback stays hidden.
-/// A test that expects one says so with `ExpectLoggedException`.
+/// A test that expects one catches the failure, with EXPECT_NONFATAL_FAILURE or a ScopedFakeTestPartResultReporter.
 class LogGuard final : public testing::Environment {
  public:
   void SetUp() override {

@@ -49,6 +49,9 @@ void StepAll() {
     } catch (const std::exception& failure) {
       LogException("tween failed: {}", failure.what());
       tween.Kill(true);
+    } catch (...) {
+      LogException("tween failed: unknown exception");
+      tween.Kill(true);
     }
   }
   runner.stepping = false;

@@ -74,6 +74,11 @@ bool WaitIsOver(State& state) {
         state.stopped = true;
         state.on_finish = nullptr;
         return true;
+      } catch (...) {
+        LogException("routine wait failed: unknown exception");
+        state.stopped = true;
+        state.on_finish = nullptr;
+        return true;
       }
   }
   return true;
@@ -125,6 +130,8 @@ void End(uint64_t id, bool finish) {
       callback();
     } catch (const std::exception& failure) {
       LogException("routine finish callback failed: {}", failure.what());
+    } catch (...) {
+      LogException("routine finish callback failed: unknown exception");
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <thread>
 
@@ -16,6 +17,18 @@ namespace engine {
 namespace {
 
 Window* current_window = nullptr;
+
+constexpr const char* kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY, or run headless";
+
+/// Whether the environment names a display, or a video driver chosen by hand. Without one, SDL's probing only
+/// reaches libraries that print complaints of their own.
+bool DisplayNamed() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -35,13 +48,14 @@ Status Failure(std::string what) {
 
 Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
   if (current_window) return Error{"a window is already open"};
+  if (!options.headless && !DisplayNamed()) return Error{kNoDisplay};
   if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure("no display (SDL video did not start)").error();
   // Without a display SDL falls back to drivers that show nothing; a window nobody can see is no window.
   const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   if (!options.headless && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return Error{"no display: set DISPLAY or WAYLAND_DISPLAY, or run headless"};
+    return Error{kNoDisplay};
   }
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

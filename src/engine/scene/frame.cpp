@@ -42,6 +42,8 @@ void RunSystems(Frame::Phase phase) {
       run();
     } catch (const std::exception& failure) {
       LogException("frame system failed: {}", failure.what());
+    } catch (...) {
+      LogException("frame system failed: unknown exception");
     }
   }
   std::erase_if(systems, [](const System& system) { return system.owned && !system.owner; });
@@ -140,6 +142,8 @@ void Frame::Pause(bool paused) {
       component->OnApplicationPause(paused);
     } catch (const std::exception& failure) {
       LogException("{}.OnApplicationPause failed: {}", component->ClassName(), failure.what());
+    } catch (...) {
+      LogException("{}.OnApplicationPause failed: unknown exception", component->ClassName());
     }
   }
   AfterPause().Raise(paused);
@@ -164,6 +168,8 @@ void Frame::Quit(bool pause_first) {
       component->OnApplicationQuit();
     } catch (const std::exception& failure) {
       LogException("{}.OnApplicationQuit failed: {}", component->ClassName(), failure.what());
+    } catch (...) {
+      LogException("{}.OnApplicationQuit failed: unknown exception", component->ClassName());
     }
   }
   AfterQuit().Raise();
