@@ -340,6 +340,30 @@ TEST_F(ContentStoresTest, AnOfflineRunKeepsTheStoredThemesAndNews) {
   EXPECT_FALSE(laterEvents.GetNetEventConfigList()) << "an answered empty news list is kept as empty";
 }
 
+TEST_F(ContentStoresTest, AnUnreadableNewsFileIsReportedAndLeavesNoSavedList) {
+  std::mutex mutex;
+  std::vector<std::string> warnings;
+  const int listener = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
+    std::lock_guard guard(mutex);
+    if (line.text.starts_with("Parse EventDataInfo failed: ")) warnings.push_back(line.text);
+  });
+  const std::string brokenJson = Game::SExtensions::Encrypt("{\"configList\": [", Game::SConfig::STRINGENCRYPTIONKEY);
+  for (const std::string& stored : {std::string("not the record cipher"), brokenJson}) {
+    SCOPED_TRACE(stored);
+    Write(FD::NetEventDataProxy::kFileName, stored);
+    {
+      std::lock_guard guard(mutex);
+      warnings.clear();
+    }
+    FD::NetEventDataProxy events;
+    events.Load();
+    EXPECT_FALSE(events.GetNetEventConfigList());
+    std::lock_guard guard(mutex);
+    EXPECT_EQ(warnings.size(), 1u) << "a file that does not decrypt is as unreadable as broken JSON";
+  }
+  engine::log::RemoveListener(listener);
+}
+
 // Avatar frames.
 
 TEST_F(ContentStoresTest, ConditionsFoldLeftToRight) {
