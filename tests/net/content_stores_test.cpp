@@ -538,6 +538,25 @@ TEST_F(ContentStoresTest, ASaveBeforeTheStoresHaveLoadedWritesNothing) {
   EXPECT_NE(Read(NetConfig(FD::NetPictureDataProxy::kPictureFileName)).find("kept"), std::string::npos);
 }
 
+TEST_F(ContentStoresTest, TheForcedExitSaveWritesOneStoreAFrameAndEndsWithTheLast) {
+  engine::Ref<NetDataManager> manager = NetDataManager::Instance();
+  manager->LoadData();
+  for (int i = 0; i < 200 && !manager->isDone(); ++i) Frames();
+  ASSERT_TRUE(manager->isDone());
+  const std::string first = NetConfig("__MD5ConfigData");
+  const std::string last = NetConfig("__EasterActivityData");
+  std::filesystem::remove(first);
+  std::filesystem::remove(last);
+
+  engine::RoutineHandle writer = engine::Routines::Start(manager->WriteToFile(), manager);
+  EXPECT_TRUE(std::filesystem::exists(first)) << "the first store is written in the first step";
+  EXPECT_FALSE(std::filesystem::exists(last));
+  int frames = 0;
+  for (; writer.Running() && frames < 30; ++frames) Frames();
+  EXPECT_EQ(frames, 13) << "fourteen writes, one a frame, and no frame after the last";
+  EXPECT_TRUE(std::filesystem::exists(last));
+}
+
 TEST_F(ContentStoresTest, TheFacadeAnswersEmptyWithoutTheManagerAndDoesNotMakeIt) {
   EXPECT_FALSE(NetDataHelper::GetGenericPicData("a", true));
   EXPECT_FALSE(NetDataHelper::GetAllPicClass());
