@@ -21,6 +21,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
+#include "net/manager/net_data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
@@ -263,10 +264,10 @@ void RecommendPanel::SetDragHeight(float height) {
   if (dragComponent) dragComponent->rectTransform().SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);
 }
 
-void RecommendPanel::Refresh(const std::vector<std::string>& recommended) {
+void RecommendPanel::Refresh() {
   if (!m_isDirty) return;
-  // TODO: NetDataHelper::GetRecommendPictureList, which holds the same names as the last answer.
-  RebuildWith(recommended);
+  const std::vector<std::string>* recommended = NetDataHelper::GetRecommendPictureList();
+  RebuildWith(recommended ? *recommended : std::vector<std::string>());
 }
 
 void RecommendPanel::RebuildWith(const std::vector<std::string>& pictures) {

@@ -6,7 +6,9 @@
 #include "common/events/ui_bridge.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_image.h"
+#include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/config/server_config.h"
+#include "net/manager/net_data_manager.h"
 #include "net/records/temp_picture_records.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
@@ -60,7 +62,8 @@ class RecommendTest : public FeedbackTest {
       picture.picName = name;
       args->picList.push_back(picture);
     }
-    GameResponse::NetLoad::onAfterFinishLoadRecommendPicture(args);
+    NetDataManager::Instance()->netBackupPictureDataProxy()->OnRecommendAnswered(NetLoadResponseType::Success, args,
+                                                                                 nullptr);
   }
   RecommendPanel& Panel() { return *finish->Recommendations(); }
   /// The end row's button, once the list has scrolled down to it.
