@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "desktop/server/api_answers.h"
 #include "desktop/server/server_content.h"
+#include "engine/io/file.h"
 
 namespace desktop::server {
 namespace {
@@ -60,6 +62,32 @@ TEST(BuiltContentTest, EveryFileThatTheServerListsIsOnItsCdn) {
     EXPECT_TRUE(std::filesystem::is_regular_file(root / "cdn" / path)) << path;
   }
   EXPECT_GE(content->pictures().size(), 9u);
+}
+
+TEST(BuiltContentTest, NeighbouringDaysOfTheCalendarShowDifferentDrawings) {
+  const std::filesystem::path root = BuildFolder();
+  auto content = ServerContent::Load(root / "content", root / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  ApiAnswers answers(*content, "KEY");
+  // The line thumbnail is what the calendar shows; colour variants of one drawing share it.
+  auto drawing = [&](YTime::DateTime day) {
+    const std::string name = answers.DailySource(day).name;
+    auto bytes = engine::ReadFile(root / "cdn" / ServerContent::kContentRoot / "Thumbnails" / (name + ".png"));
+    EXPECT_TRUE(bytes) << name;
+    return bytes ? *bytes : std::vector<uint8_t>();
+  };
+  const YTime::DateTime tomorrow = YTime::DateTime::Today().AddDays(1);
+  std::set<std::string> names;
+  std::vector<uint8_t> later = drawing(tomorrow);
+  for (int back = 1; back <= ApiAnswers::kDailyDaysBack + 1; ++back) {
+    const YTime::DateTime day = tomorrow.AddDays(-back);
+    std::vector<uint8_t> earlier = drawing(day);
+    EXPECT_NE(earlier, later) << day.Format("yyyyMMdd") << " and the day after";
+    names.insert(answers.DailySource(day).name);
+    later = std::move(earlier);
+  }
+  const size_t distinct = std::min<size_t>(content->pictures().size(), ApiAnswers::kDailyDaysBack);
+  EXPECT_GE(names.size(), distinct) << "no picture comes back before the catalogue is used up";
 }
 
 }  // namespace

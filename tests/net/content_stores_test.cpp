@@ -340,6 +340,30 @@ TEST_F(ContentStoresTest, AnOfflineRunKeepsTheStoredThemesAndNews) {
   EXPECT_FALSE(laterEvents.GetNetEventConfigList()) << "an answered empty news list is kept as empty";
 }
 
+TEST_F(ContentStoresTest, AnUnreadableNewsFileIsReportedAndLeavesNoSavedList) {
+  std::mutex mutex;
+  std::vector<std::string> warnings;
+  const int listener = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
+    std::lock_guard guard(mutex);
+    if (line.text.starts_with("Parse EventDataInfo failed: ")) warnings.push_back(line.text);
+  });
+  const std::string brokenJson = Game::SExtensions::Encrypt("{\"configList\": [", Game::SConfig::STRINGENCRYPTIONKEY);
+  for (const std::string& stored : {std::string("not the record cipher"), brokenJson}) {
+    SCOPED_TRACE(stored);
+    Write(FD::NetEventDataProxy::kFileName, stored);
+    {
+      std::lock_guard guard(mutex);
+      warnings.clear();
+    }
+    FD::NetEventDataProxy events;
+    events.Load();
+    EXPECT_FALSE(events.GetNetEventConfigList());
+    std::lock_guard guard(mutex);
+    EXPECT_EQ(warnings.size(), 1u) << "a file that does not decrypt is as unreadable as broken JSON";
+  }
+  engine::log::RemoveListener(listener);
+}
+
 // Avatar frames.
 
 TEST_F(ContentStoresTest, ConditionsFoldLeftToRight) {
@@ -512,6 +536,25 @@ TEST_F(ContentStoresTest, ASaveBeforeTheStoresHaveLoadedWritesNothing) {
   manager->Save();
   EXPECT_NE(Read(NetConfig("__NetAvatarFrameDataProxy")).find("frame"), std::string::npos);
   EXPECT_NE(Read(NetConfig(FD::NetPictureDataProxy::kPictureFileName)).find("kept"), std::string::npos);
+}
+
+TEST_F(ContentStoresTest, TheForcedExitSaveWritesOneStoreAFrameAndEndsWithTheLast) {
+  engine::Ref<NetDataManager> manager = NetDataManager::Instance();
+  manager->LoadData();
+  for (int i = 0; i < 200 && !manager->isDone(); ++i) Frames();
+  ASSERT_TRUE(manager->isDone());
+  const std::string first = NetConfig("__MD5ConfigData");
+  const std::string last = NetConfig("__EasterActivityData");
+  std::filesystem::remove(first);
+  std::filesystem::remove(last);
+
+  engine::RoutineHandle writer = engine::Routines::Start(manager->WriteToFile(), manager);
+  EXPECT_TRUE(std::filesystem::exists(first)) << "the first store is written in the first step";
+  EXPECT_FALSE(std::filesystem::exists(last));
+  int frames = 0;
+  for (; writer.Running() && frames < 30; ++frames) Frames();
+  EXPECT_EQ(frames, 13) << "fourteen writes, one a frame, and no frame after the last";
+  EXPECT_TRUE(std::filesystem::exists(last));
 }
 
 TEST_F(ContentStoresTest, TheFacadeAnswersEmptyWithoutTheManagerAndDoesNotMakeIt) {

@@ -19,6 +19,8 @@ constexpr std::string_view kBundleFolder = "Android";
 constexpr int kAllClass = 0;
 constexpr int kJigsawClass = 29;
 constexpr int kWallpaperClass = 90;
+/// The least distance, in catalogue places, between the daily pictures of neighbouring days.
+constexpr int64_t kDailyStep = 7;
 constexpr int kBonusClass = 999;
 constexpr int kExpiryDays = 3650;
 /// The picture type of a tall wallpaper; the catalogue marks those with its own flag.
@@ -74,8 +76,13 @@ std::string ApiAnswers::DailyName(DateTime day) { return "daily_" + Day(day); }
 
 const CataloguePicture& ApiAnswers::DailySource(DateTime day) const {
   const auto& pictures = content_.pictures();
+  const auto count = static_cast<int64_t>(pictures.size());
+  // The catalogue keeps the colour variants of one drawing together, so neighbouring days step further than the
+  // longest such run; a step that shares no factor with the count still reaches every picture.
+  int64_t step = kDailyStep;
+  while (std::gcd(step, count) != 1) ++step;
   const int64_t number = day.Ticks() / YTime::kTicksPerDay;
-  return pictures[static_cast<size_t>(number % static_cast<int64_t>(pictures.size()))];
+  return pictures[static_cast<size_t>(number % count * (step % count) % count)];
 }
 
 bool ApiAnswers::InClass(const CataloguePicture& picture, int classId) const {

@@ -51,7 +51,7 @@ class ApiAnswers {
   /// The pictures of a gallery page: newest first from `startDate`, whole days only.
   std::vector<const CataloguePicture*> GalleryPage(int classId, YTime::DateTime startDate, YTime::DateTime today,
                                                    bool* isEnd) const;
-  /// The daily picture of a day: the catalogue in rotation.
+  /// The daily picture of a day: the catalogue in rotation, neighbouring days a few places apart.
   const CataloguePicture& DailySource(YTime::DateTime day) const;
   static std::string DailyName(YTime::DateTime day);
 

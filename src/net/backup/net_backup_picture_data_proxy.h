@@ -69,6 +69,10 @@ class NetBackupPictureDataProxy final : public VitalDataProxy {
   /// Adds a transfer record to the list of its kind, or of the kind given.
   void AddPicture(const TempData_GalleryPicture& temp, PictureKind kind);
 
+  /// A recommendation answer; public for the tests, which hand it answers without a server.
+  void OnRecommendAnswered(NetLoadResponseType result, const std::shared_ptr<FinishLoadRecommendPictureArgs>& args,
+                           const OnFinish& onFinish);
+
  protected:
   bool DoPatch(int oldVersion, int newVersion, std::string& error) override;
 
@@ -77,8 +81,6 @@ class NetBackupPictureDataProxy final : public VitalDataProxy {
   void OnFinishLoadPictureConfig(const std::shared_ptr<FinishLoadPictureConfigArgs>& args);
   void OnFinishLoadBannerConfig(const std::shared_ptr<FinishLoadBannerConfigArgs>& args);
   void OnFinishLoadFlipCardRequest(const std::shared_ptr<FinishLoadFlipCardRequestArgs>& args);
-  void OnRecommendAnswered(NetLoadResponseType result, const std::shared_ptr<FinishLoadRecommendPictureArgs>& args,
-                           const OnFinish& onFinish);
   void AddToJigsawGroup(const std::shared_ptr<NormalPicture>& picture);
   void RebuildLookups();
 

@@ -42,9 +42,9 @@ NetDataManager::NetDataManager()
       m_netIapConfigDataProxy(std::make_unique<FD::NetIapConfigDataProxy>()),
       m_netSpecialConfigDataProxy(std::make_unique<FD::NetSpecialConfigDataProxy>()),
       m_netAvatarFrameDataProxy(std::make_unique<FD::NetAvatarFrameDataProxy>()),
+      m_tidyActivityDataProxy(std::make_unique<FD::TidyActivityDataProxy>()),
       m_flipCardActivityProxy(std::make_unique<FD::FlipCardActivityProxy>()),
-      m_easterActivityDataProxy(std::make_unique<FD::EasterActivityDataProxy>()),
-      m_tidyActivityDataProxy(std::make_unique<FD::TidyActivityDataProxy>()) {}
+      m_easterActivityDataProxy(std::make_unique<FD::EasterActivityDataProxy>()) {}
 
 NetDataManager::~NetDataManager() = default;
 

@@ -55,9 +55,9 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   FD::NetIapConfigDataProxy* netIapConfigDataProxy() const { return m_netIapConfigDataProxy.get(); }
   FD::NetSpecialConfigDataProxy* netSpecialConfigDataProxy() const { return m_netSpecialConfigDataProxy.get(); }
   FD::NetAvatarFrameDataProxy* netAvatarFrameDataProxy() const { return m_netAvatarFrameDataProxy.get(); }
+  FD::TidyActivityDataProxy* tidyActivityDataProxy() const { return m_tidyActivityDataProxy.get(); }
   FD::FlipCardActivityProxy* flipCardActivityProxy() const { return m_flipCardActivityProxy.get(); }
   FD::EasterActivityDataProxy* easterActivityDataProxy() const { return m_easterActivityDataProxy.get(); }
-  FD::TidyActivityDataProxy* tidyActivityDataProxy() const { return m_tidyActivityDataProxy.get(); }
 
  private:
   void OnInit() override;
@@ -78,9 +78,9 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   std::unique_ptr<FD::NetIapConfigDataProxy> m_netIapConfigDataProxy;
   std::unique_ptr<FD::NetSpecialConfigDataProxy> m_netSpecialConfigDataProxy;
   std::unique_ptr<FD::NetAvatarFrameDataProxy> m_netAvatarFrameDataProxy;
+  std::unique_ptr<FD::TidyActivityDataProxy> m_tidyActivityDataProxy;
   std::unique_ptr<FD::FlipCardActivityProxy> m_flipCardActivityProxy;
   std::unique_ptr<FD::EasterActivityDataProxy> m_easterActivityDataProxy;
-  std::unique_ptr<FD::TidyActivityDataProxy> m_tidyActivityDataProxy;
   bool m_IsDone = false;
   bool m_isLoading = false;
 };

@@ -201,9 +201,11 @@ void NetEventDataProxy::Load() {
   if (FileUtil::Exists(path)) {
     const std::string text = FileUtil::ReadAllText(path).value_or("");
     if (!text.empty()) {
-      const std::string plain = Game::SExtensions::Decrypt(text, Game::SConfig::STRINGENCRYPTIONKEY).value_or("");
-      auto record = Game::JsonHelper::ToObject<EventDataInfo>(plain);
-      if (!record) {
+      const std::optional<std::string> plain = Game::SExtensions::Decrypt(text, Game::SConfig::STRINGENCRYPTIONKEY);
+      auto record = Game::JsonHelper::ToObject<EventDataInfo>(plain.value_or(""));
+      if (!plain) {
+        engine::LogWarning("Parse EventDataInfo failed: the file does not decrypt");
+      } else if (!record) {
         engine::LogWarning("Parse EventDataInfo failed: {}", record.message());
       } else if (*record) {
         m_localDataInfo = std::move(**record);

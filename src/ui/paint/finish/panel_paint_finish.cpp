@@ -12,7 +12,6 @@
 #include "framework/ui/scale_button.h"
 #include "net/api/net_config_data_load_helper.h"
 #include "net/config/server_config_helper.h"
-#include "net/records/temp_picture_records.h"
 #include "ui/paint/finish/finish_picture_panel.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
 #include "ui/paint/recommend/recommend_panel.h"
@@ -49,7 +48,6 @@ void Panel_PaintFinish::OnBeforeShow(const Game::UI::UIWindowContextData& showDa
   Panel_FinishView::OnBeforeShow(showData);
   if (RecommendPanel* recommend = recommendPanel.Get()) recommend->Hide(false);
   m_isFinishLoadRecommendPicture = false;
-  m_recommendPictures.clear();
   m_isNeedLoadRecommendPicture = ServerConfigHelper::GetRecommendABTest() && !DataHelper::IsJigsawPic(m_picName);
   GameResponse::NetLoad::onAfterFinishLoadRecommendPicture.Remove(this,
                                                                   &Panel_PaintFinish::OnFinishLoadRecommendPicture);
@@ -66,8 +64,6 @@ void Panel_PaintFinish::OnAfterShow(const Game::UI::UIWindowContextData& showDat
 void Panel_PaintFinish::OnFinishLoadRecommendPicture(const std::shared_ptr<FinishLoadRecommendPictureArgs>& args) {
   if (!args) return;
   m_isFinishLoadRecommendPicture = true;
-  m_recommendPictures.clear();
-  for (const TempData_GalleryPicture& picture : args->picList) m_recommendPictures.push_back(picture.picName);
   if (RecommendPanel* recommend = recommendPanel.Get()) recommend->MarkDirty();
   // During the entrance the window is locked, and the check waits for its end.
   if (!IsLock() && !IsVideoShown()) CheckToShowRecommendPanel();
@@ -77,7 +73,7 @@ void Panel_PaintFinish::CheckToShowRecommendPanel() {
   RecommendPanel* recommend = recommendPanel.Get();
   if (!m_isFinishLoadRecommendPicture || !recommend) return;
   recommend->SetPicName(m_picName);
-  recommend->Refresh(m_recommendPictures);
+  recommend->Refresh();
   if (recommend->IsCanShow() && !recommend->isShown()) recommend->Show(Game::UI::Action());
 }
 

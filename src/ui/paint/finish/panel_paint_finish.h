@@ -45,8 +45,6 @@ class Panel_PaintFinish final : public Panel_FinishView {
   engine::Ref<PiantFinishSkipTip> skipTip;
   bool m_isFinishLoadRecommendPicture = false;
   bool m_isNeedLoadRecommendPicture = false;
-  /// The names of the last recommendation answer.
-  std::vector<std::string> m_recommendPictures;
 };
 
 }  // namespace Tessary::UI

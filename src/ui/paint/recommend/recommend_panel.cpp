@@ -19,6 +19,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
+#include "net/manager/net_data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/home/rows/custom_ui_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
@@ -274,10 +275,10 @@ void RecommendPanel::SetDragHeight(float height) {
   if (dragComponent) dragComponent->rectTransform().SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);
 }
 
-void RecommendPanel::Refresh(const std::vector<std::string>& recommended) {
+void RecommendPanel::Refresh() {
   if (!m_isDirty) return;
-  // TODO: NetDataHelper::GetRecommendPictureList, which holds the same names as the last answer.
-  RebuildWith(recommended);
+  const std::vector<std::string>* recommended = NetDataHelper::GetRecommendPictureList();
+  RebuildWith(recommended ? *recommended : std::vector<std::string>());
 }
 
 void RecommendPanel::RebuildWith(const std::vector<std::string>& pictures) {

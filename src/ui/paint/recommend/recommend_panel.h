@@ -144,8 +144,8 @@ class RecommendPanel final : public Game::UI::BaseUIComponent, public Game::UI::
   static engine::Ref<RecommendPanel> instance() { return s_instance; }
 
   void MarkDirty() { m_isDirty = true; }
-  /// Rebuilds the list from the last recommendation answer when it is marked dirty.
-  void Refresh(const std::vector<std::string>& recommended);
+  /// Rebuilds the list from the last recommendation that brought pictures, when it is marked dirty.
+  void Refresh();
   /// Builds the list from these recommended pictures: unfinished ones only, at most 40 rows and an end row, or an
   /// empty list below 20 rows.
   void RebuildWith(const std::vector<std::string>& pictures);

@@ -66,7 +66,8 @@ class RecommendTest : public FeedbackTest {
       picture.picName = name;
       args->picList.push_back(picture);
     }
-    GameResponse::NetLoad::onAfterFinishLoadRecommendPicture(args);
+    NetDataManager::Instance()->netBackupPictureDataProxy()->OnRecommendAnswered(NetLoadResponseType::Success, args,
+                                                                                 nullptr);
   }
   RecommendPanel& Panel() { return *finish->Recommendations(); }
   /// The end row's button, once the list has scrolled down to it.
