@@ -29,6 +29,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "framework/text/text_format.h"
+#include "net/content/facebook_link_data_proxy.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/manager/net_data_helper.h"
 #include "net/manager/net_data_manager.h"
@@ -592,6 +593,17 @@ bool DataHelper::IsRewardCollectEvenType(std::string_view str) { return LowerEqu
 bool DataHelper::IsDeepLinkBonusPic(std::string_view str) { return LowerEquals(str, "bonus_pic"); }
 bool DataHelper::IsDeepLinkSinglePic(std::string_view str) { return LowerEquals(str, "picture"); }
 bool DataHelper::IsDeepLinkFeature(std::string_view str) { return LowerEquals(str, "featured"); }
+
+bool DataHelper::IsExistEvent(std::string_view eventId) {
+  if (FD::DataManager* manager = Manager()) {
+    if (manager->playerDataProxy()->IsEventIdHasCollected(eventId)) return true;
+    if (const FD::FacebookLinkDataProxy* links = manager->facebookLinkDataProxy();
+        links && links->IsExistGatheredEvent(eventId)) {
+      return true;
+    }
+  }
+  return NetDataHelper::IsExistEventId(eventId);
+}
 
 bool DataHelper::IsEventDefaultUseFacebook() {
   if (!Manager()) return true;

@@ -11,6 +11,7 @@
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "net/manager/net_data_helper.h"
+#include "ui/popups/avatar/avatar_items.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 
 namespace Tessary::UI {
@@ -236,7 +237,7 @@ void ListBgComp::OnWindowAfterHide(const Game::UI::UIWindowContextData&) {
 // ---- TidyAvatarComp and TidyPropComp ------------------------------------------------------------------------------
 
 void TidyAvatarComp::Bind(engine::Fields& fields) {
-  fields("button", button)("lock_Obj", lock_Obj)("unlockEftObj", unlockEftObj);
+  fields("button", button)("avatarBaseItem", avatarBaseItem)("lock_Obj", lock_Obj)("unlockEftObj", unlockEftObj);
 }
 
 void TidyAvatarComp::OnInit() {
@@ -249,12 +250,15 @@ void TidyAvatarComp::OnInit() {
 
 void TidyAvatarComp::OnBeforeShow() {
   BaseUIComponent::OnBeforeShow();
-  // TODO: AvatarBaseItem::LoadUserIcon — the player's own picture in place of the drawn face.
+  if (avatarBaseItem) {
+    avatarBaseItem->Init();
+    avatarBaseItem->LoadUserIcon();
+  }
 }
 
 void TidyAvatarComp::OnAfterHide() {
   BaseUIComponent::OnAfterHide();
-  // TODO: AvatarBaseItem — release the player's picture.
+  if (avatarBaseItem) avatarBaseItem->ReleaseTexture();
 }
 
 void TidyAvatarComp::SetUnLockStatusUI(bool unlocked) {

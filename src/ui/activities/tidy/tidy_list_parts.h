@@ -29,6 +29,7 @@ class ScaleButton;
 
 namespace Tessary::UI {
 
+class AvatarBaseItem;
 class UISkeletonPlayer;
 
 /// A texture of the storage-game package, held until it is let go.
@@ -166,6 +167,7 @@ class TidyAvatarComp final : public Game::UI::BaseUIComponent {
 
  private:
   engine::Ref<Game::UI::ScaleButton> button;
+  engine::Ref<AvatarBaseItem> avatarBaseItem;
   engine::Ref<engine::Node> lock_Obj;
   engine::Ref<engine::Node> unlockEftObj;
 };

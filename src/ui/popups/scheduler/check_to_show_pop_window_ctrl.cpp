@@ -336,8 +336,8 @@ void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, co
 
 void CheckToShowPopWindowCtrl::ClaimFacebookEvent() {
   if (facebookEventId.empty()) return;
-  // The deep-link event store records every event whose reward was taken.
-  if (NetDataHelper::IsExistEventId(facebookEventId)) {
+  // An event redeemed before, in the save, the older link record or the event store, is not offered again.
+  if (DataHelper::IsExistEvent(facebookEventId)) {
     auto content = std::make_shared<UI::MessageBoxContent>();
     content->okBtnOnly = true;
     content->title = DataHelper::GetLocalizationText("You have already claimed this bonus");
