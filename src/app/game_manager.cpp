@@ -11,6 +11,7 @@
 #include "commerce/ads/ad_manager.h"
 #include "commerce/ads/ad_revenu_event_manager.h"
 #include "commerce/ads/ad_show_checker.h"
+#include "commerce/ads/game_ad_enable_checker.h"
 #include "commerce/analytics/statistics_helper.h"
 #include "commerce/analytics/statisticser.h"
 #include "commerce/config/extra_config_manager.h"
@@ -168,7 +169,7 @@ void GameManager::CreateManagers() {
   DeliveryStatisticser_New::Instance();
   LiquidityStatistics::Instance()->Init();
   ServerConfig::Instance();
-  // TODO: GameAdEnableChecker::Init
+  GameAdEnableChecker::Instance()->Init();
   ExtraConfigManager::Instance()->Init();
   MainListener::Instance()->Init();
   MainListener_RK::Instance()->Init();

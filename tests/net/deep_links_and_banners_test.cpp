@@ -5,6 +5,7 @@
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/data_fixture.h"
+#include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/manager/data_saver.h"
 #include "data/props/user_prop_data_proxy.h"
@@ -149,6 +150,18 @@ TEST_F(DeepLinksAndBannersTest, ThePlayersDataLoadsTheOldLinkRecordAndTheFullSav
   const std::string written = Read(path);
   EXPECT_NE(Game::SExtensions::Decrypt(written, Game::SConfig::STRINGENCRYPTIONKEY).value_or("").find("e1"),
             std::string::npos);
+}
+
+TEST_F(DeepLinksAndBannersTest, AnEventGatheredInTheOldLinkRecordCountsAsRedeemed) {
+  const std::string old = R"({"version":"1.0","dataList":[{"eventId":"e1","isGathered":true},{"eventId":"e2"}]})";
+  ASSERT_TRUE(FileUtil::WriteAllText(PathDefine::GetFackbookLinkDataPath(),
+                                     Game::SExtensions::Encrypt(old, Game::SConfig::STRINGENCRYPTIONKEY)));
+  auto manager = FD::DataManager::Instance();
+  manager->LoadData();
+  for (int frame = 0; frame < 30 && !manager->isDone(); ++frame) Frames();
+  ASSERT_TRUE(manager->isDone());
+  EXPECT_TRUE(DataHelper::IsExistEvent("e1"));
+  EXPECT_FALSE(DataHelper::IsExistEvent("e2")) << "recorded but never gathered";
 }
 
 std::shared_ptr<FinishLoadBannerConfigArgs> Banners(std::vector<std::pair<std::string, bool>> types) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/data_args.h"
@@ -121,6 +122,17 @@ TEST_F(ServerConfigTest, TheServerSetsANewPlayersFreeVideoTokensOnceAndOnlyWithA
   Receive({{"ads_free_qty", "7"}});
   EXPECT_EQ(unreadable.VideoTokenCount(), FD::UserPropDataProxy::kNewUserVideoTokens) << "the chance is used up";
   GlobalData::isNewUser = false;
+}
+
+TEST_F(ServerConfigTest, IntegerListsAreReadAgainAfterEachExtraConfigurationRefresh) {
+  ExtraConfigManager& extra = *ExtraConfigManager::Instance();
+  extra.OnSDKReceiveServerConfig(SDK::StringMap{{"playdays", "7;x;;3"}});
+  ServerConfig& config = *ServerConfig::Instance();
+  EXPECT_EQ(config.GetFirebase_Ints("playdays"), (std::vector<int>{3, 7}));
+  EXPECT_EQ(config.GetFirebase_Ints("regdays"), std::nullopt);
+  extra.OnSDKReceiveServerConfig(SDK::StringMap{{"playdays", "1;2"}, {"regdays", "30"}});
+  EXPECT_EQ(config.GetFirebase_Ints("playdays"), (std::vector<int>{1, 2}));
+  EXPECT_EQ(config.GetFirebase_Ints("regdays"), std::vector<int>{30});
 }
 
 }  // namespace

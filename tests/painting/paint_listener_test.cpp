@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "commerce/config/extra_config_manager.h"
 #include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/payloads/ui_response_rk_args.h"
 #include "common/events/ui_bridge.h"
+#include "common/events/ui_response_rk.h"
 #include "painting/canvas/paint_listener.h"
 #include "painting_fixture.h"
 
@@ -41,6 +44,32 @@ TEST_F(PaintingTest, StuckPointsAreReportedAfterALongPauseAndOnLeavingUnfinished
   EXPECT_EQ(checker.LastReport()->groupID, 3);
   EXPECT_EQ(checker.LastReport()->roomIDs, "2,3,4,5,6,7,8,9") << "ten rooms or fewer left: all of them";
   EXPECT_EQ(checker.LastReport()->remainRoomCount, 8);
+}
+
+TEST_F(PaintingTest, ThePopUpRewardFollowsTheExtraConfigurationAndIsCountedPerPainting) {
+  ExtraConfigManager::Instance()->Init();
+  Open(Tiles(3, 3, 15, 3));
+  Frames(2);
+  const auto listener = controller->GetNode().GetComponent<PaintListener>();
+  ASSERT_TRUE(listener);
+  EXPECT_EQ(listener->popupAdSettings(), PaintListener::PopupAdSettings{}) << "the defaults until a delivery";
+
+  ExtraConfigManager::Instance()->OnSDKReceiveServerConfig(
+      SDK::StringMap{{"PopupAdControl", "Switch,0,Times,5"}, {"noClick_Time", "12"}, {"popupAd_Switch", "x"}});
+  PaintListener::PopupAdSettings delivered;
+  delivered.on = false;
+  delivered.times = 5;
+  delivered.noClickTime = 12;
+  EXPECT_EQ(listener->popupAdSettings(), delivered) << "an unreadable value keeps its default";
+
+  auto click = std::make_shared<PopVideoClickArgs>();
+  click->count = 2;
+  UIResponse_RK::onPopVideoClick(click);
+  auto lapsed = std::make_shared<PopVideoTimerEndArgs>();
+  lapsed->unUseCount = 3;
+  UIResponse_RK::onPopVideoTimerEnd(lapsed);
+  EXPECT_EQ(listener->popVideoClickCount(), 1);
+  EXPECT_EQ(listener->popVideoUnUseCount(), 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/events/ui_response_rk.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
@@ -38,6 +39,8 @@ StatisticsProxy::~StatisticsProxy() {
   GameResponse::Paint::onFinishAllPaint.RemoveAll(this);
   GameResponse::Paint::onPaintHint.RemoveAll(this);
   GameResponse::Data::onCollectedEventPics.RemoveAll(this);
+  UIResponse_RK::onShowRewardPanel.RemoveAll(this);
+  UIResponse_RK::onActivityRewardGetBtnClick.RemoveAll(this);
 }
 
 void StatisticsProxy::Init() {
@@ -46,6 +49,8 @@ void StatisticsProxy::Init() {
   GameResponse::Paint::onFinishAllPaint.Add(this, &StatisticsProxy::OnFinishAllPaint);
   GameResponse::Paint::onPaintHint.Add(this, &StatisticsProxy::OnPaintHint);
   GameResponse::Data::onCollectedEventPics.Add(this, &StatisticsProxy::OnCollectedEventPics);
+  UIResponse_RK::onShowRewardPanel.Add(this, &StatisticsProxy::OnShowRewardPanel);
+  UIResponse_RK::onActivityRewardGetBtnClick.Add(this, &StatisticsProxy::OnActivityRewardGetBtnClick);
 }
 
 void StatisticsProxy::Load() {
@@ -135,5 +140,10 @@ void StatisticsProxy::WatchVideoComplete() {
 void StatisticsProxy::OnCollectedEventPics(const std::shared_ptr<CollectedEventPicsArgs>&) {
   if (m_SaveData) ++m_SaveData->fbEventGetCount_total;
 }
+
+// The reward panel's showing and its take button count nothing in this record.
+void StatisticsProxy::OnShowRewardPanel(const std::shared_ptr<ShowRewardPanelArgs>&) {}
+
+void StatisticsProxy::OnActivityRewardGetBtnClick(const std::shared_ptr<ActivityRewardGetBtnClickArgs>&) {}
 
 }  // namespace Tessary

@@ -9,11 +9,13 @@
 
 namespace Tessary {
 
+struct ActivityRewardGetBtnClickArgs;
 struct CollectedEventPicsArgs;
 struct ExitPaintArgs;
 struct FinishAllPaintArgs;
 struct PaintHintArgs;
 struct PaintInitFinishArgs;
+struct ShowRewardPanelArgs;
 
 /// The owner of "pst.sd", the activity counters; each new total goes to both delivery milestone senders.
 class StatisticsProxy final : public FD::DataProxy {
@@ -43,6 +45,8 @@ class StatisticsProxy final : public FD::DataProxy {
   void OnFinishAllPaint(const std::shared_ptr<FinishAllPaintArgs>& args);
   void OnPaintHint(const std::shared_ptr<PaintHintArgs>& args);
   void OnCollectedEventPics(const std::shared_ptr<CollectedEventPicsArgs>& args);
+  void OnShowRewardPanel(const std::shared_ptr<ShowRewardPanelArgs>& args);
+  void OnActivityRewardGetBtnClick(const std::shared_ptr<ActivityRewardGetBtnClickArgs>& args);
 
   std::optional<StatisticsData> m_SaveData;
   bool m_IsInPainting = false;

@@ -35,6 +35,12 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 void ServerConfig::OnInit() {
   GameResponse::NetLoad::onFinishLoadGroupConfig.Add(this, &ServerConfig::OnFinishLoadGroupConfig);
+  GameResponse::Common::onRefreshExtraConfig.Add(this, &ServerConfig::OnRefreshExtraConfig);
+}
+
+// The integer lists are read from the extra configuration; a refresh may have changed any of them.
+void ServerConfig::OnRefreshExtraConfig(const std::shared_ptr<RefreshExtraConfigArgs>&) {
+  m_FirebaseEventConfig.m_ConfigDic_int.clear();
 }
 
 std::optional<std::string> ServerConfig::GetConfig(std::string_view key) const {

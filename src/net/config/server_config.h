@@ -13,6 +13,7 @@ namespace Tessary {
 
 class ADAppData;
 struct FinishLoadGroupConfigArgs;
+struct RefreshExtraConfigArgs;
 
 /// The server's global configuration for this run: every "getGroupConfig" answer merges over what is held (nothing
 /// is removed and nothing is saved), and a few structured values are derived from it and from the SDK's extra
@@ -23,7 +24,8 @@ class ServerConfig final : public Game::Singleton<ServerConfig> {
   std::optional<std::string> GetConfig(std::string_view key) const;
   bool isReceivedConfig() const { return m_isReceivedConfig; }
   std::shared_ptr<ADAppData> GetADAppData() const { return adAppData; }
-  /// The integers of an extra-configuration value split at ";", sorted; none when it holds none.
+  /// The integers of an extra-configuration value split at ";", sorted; none when it holds none. Kept until the
+  /// extra configuration is refreshed.
   std::optional<std::vector<int>> GetFirebase_Ints(const std::string& key);
 
   /// The cross-promoted app of a "settings_recommend" text: items "name|value" joined with ","; none unless both
@@ -38,6 +40,7 @@ class ServerConfig final : public Game::Singleton<ServerConfig> {
 
   void OnInit() override;
   void OnFinishLoadGroupConfig(const std::shared_ptr<FinishLoadGroupConfigArgs>& args);
+  void OnRefreshExtraConfig(const std::shared_ptr<RefreshExtraConfigArgs>& args);
   /// Deletes every file of the icon folder but the current app's icon.
   void CheckAppIconTexture() const;
 

@@ -3,8 +3,13 @@
 #include <cmath>
 
 #include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/config/extra_config_manager.h"
+#include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
+#include "common/events/payloads/common_args.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/events/payloads/ui_response_rk_args.h"
+#include "common/events/ui_response_rk.h"
 #include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/time.h"
@@ -43,6 +48,10 @@ void PaintListener::OnEnable() {
   GameResponse::Paint::onSelectedRoomGroup.Add(this, &PaintListener::OnSelectedRoomGroup);
   GameResponse::Paint::onPaintHint.Add(this, &PaintListener::OnPaintHint);
   GameResponse::Paint::onExitPaint.Add(this, &PaintListener::OnExitPaint);
+  GameResponse::Common::onRefreshExtraConfig.Add(this, &PaintListener::OnRefreshExtraConfig);
+  UIResponse_RK::onPopVideoClick.Add(this, &PaintListener::OnPopVideoClick);
+  UIResponse_RK::onPopVideoTimerEnd.Add(this, &PaintListener::OnPopVideoTimerEnd);
+  ReadPopupAdSettings();
 }
 
 void PaintListener::OnDisable() {
@@ -51,6 +60,9 @@ void PaintListener::OnDisable() {
   GameResponse::Paint::onSelectedRoomGroup.RemoveAll(this);
   GameResponse::Paint::onPaintHint.RemoveAll(this);
   GameResponse::Paint::onExitPaint.RemoveAll(this);
+  GameResponse::Common::onRefreshExtraConfig.RemoveAll(this);
+  UIResponse_RK::onPopVideoClick.RemoveAll(this);
+  UIResponse_RK::onPopVideoTimerEnd.RemoveAll(this);
 }
 
 void PaintListener::Update() {
@@ -64,6 +76,7 @@ void PaintListener::OnPaintInitFinish(const std::shared_ptr<PaintInitFinishArgs>
   const MyPictureInfo* record = DataHelper::GetMyPic(m_PicNameID);
   m_CurrentPicTotalPaintTime = record ? record->totalPaintTime : 0;
   m_IsStartTotalPaintTime = false;
+  m_PopVideoClickCount = m_PopVideoUnUseCount = 0;
   m_EventSendChecker.OnPaintInitFinish(args->picNameID);
 }
 
@@ -83,6 +96,32 @@ void PaintListener::OnPaintHint(const std::shared_ptr<PaintHintArgs>& args) {
 
 void PaintListener::OnExitPaint(const std::shared_ptr<ExitPaintArgs>& args) {
   if (args) m_EventSendChecker.OnExitPaint(*args);
+}
+
+void PaintListener::OnRefreshExtraConfig(const std::shared_ptr<RefreshExtraConfigArgs>&) { ReadPopupAdSettings(); }
+
+void PaintListener::ReadPopupAdSettings() {
+  const ExtraConfigManager* config = ExtraConfigManager::InstanceNotAutoCreate();
+  if (!config) return;
+  PopupAdSettings& settings = m_PopupAdSettings;
+  int on = settings.on ? 1 : 0;
+  config->GetInt("PopupAdControl", "Switch", on);
+  settings.on = on == 1;
+  config->GetInt("PopupAdControl", "OnTime", settings.onTime);
+  config->GetInt("PopupAdControl", "PaintTime", settings.paintTime);
+  config->GetInt("PopupAdControl", "Times", settings.times);
+  config->GetInt_NoSubKey("noClick_Time", settings.noClickTime);
+  config->GetInt_NoSubKey("increaseTime_PopupAd", settings.increaseTime);
+  config->GetInt_NoSubKey("timeLimitmax_PopupAd", settings.timeLimitMax);
+  config->GetInt_NoSubKey("popupAd_Switch", settings.popupAdSwitch);
+}
+
+void PaintListener::OnPopVideoClick(const std::shared_ptr<PopVideoClickArgs>& args) {
+  if (args) ++m_PopVideoClickCount;
+}
+
+void PaintListener::OnPopVideoTimerEnd(const std::shared_ptr<PopVideoTimerEndArgs>& args) {
+  if (args) m_PopVideoUnUseCount += args->unUseCount;
 }
 
 // The stuck-point reporter.

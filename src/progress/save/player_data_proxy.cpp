@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/events/event_helper.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
@@ -472,13 +473,8 @@ void PlayerDataProxy::DeletePicSaveData(std::string_view picNameID) {
   }
   const bool wasFinished = IsPictureHasFinished(picNameID);
   m_SaveData->RemovePic(picNameID);
-  if (GameResponse::Data::onPlayerFinishedPicDataDirty.HasHandlers()) {
-    auto args = std::make_shared<PlayerFinishedPicDataDirtyArgs>();
-    args->picNameID = std::string(picNameID);
-    args->isFinishedPic = wasFinished;
-    args->type = PlayerFinishedPicDataDirtyArgs::DirtyType::DeletePic;
-    GameResponse::Data::onPlayerFinishedPicDataDirty(args);
-  }
+  EventHelper::SendPlayerFinishedPicDataDirty(picNameID, wasFinished,
+                                              PlayerFinishedPicDataDirtyArgs::DirtyType::DeletePic);
 }
 
 void PlayerDataProxy::SaveFinishedPicBySync(std::string_view picNameID, std::string_view timestamp) {
@@ -575,13 +571,8 @@ void PlayerDataProxy::OnSavePaintedData(const std::shared_ptr<SavePaintedDataArg
     m_SaveData->SortPictures();
   }
   if (args->isFinishPaint) RemoveDeletedEntry(name);
-  if (GameResponse::Data::onPlayerFinishedPicDataDirty.HasHandlers()) {
-    auto dirty = std::make_shared<PlayerFinishedPicDataDirtyArgs>();
-    dirty->picNameID = name;
-    dirty->isFinishedPic = args->isFinishPaint;
-    dirty->type = PlayerFinishedPicDataDirtyArgs::DirtyType::FinishPic;
-    GameResponse::Data::onPlayerFinishedPicDataDirty(dirty);
-  }
+  EventHelper::SendPlayerFinishedPicDataDirty(name, args->isFinishPaint,
+                                              PlayerFinishedPicDataDirtyArgs::DirtyType::FinishPic);
 }
 
 }  // namespace Tessary::FD

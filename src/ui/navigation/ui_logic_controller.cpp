@@ -323,11 +323,10 @@ void UILogicController::WatchVideoGate(Action watchVideoAction, bool isInterstit
 
 void UILogicController::CheckToShowSecondDayIapTip(bool isInterstitial, Action watchVideoAction) {
   if (CanShowSecondDayIapTip()) {
-    GamePrefs::SetBool(kShownSecondDayIapTipKey, true);
-    GamePrefs::SetInt(kSecondDayIapTipActiveDayKey, ActiveDays());
+    UI::Panel_SecondDayIapTip::SetHasShowThisTipView();
     OfferPurchaseOrWatch(isInterstitial, std::move(watchVideoAction));
   } else if (CanShowThirdDayIapTip()) {
-    GamePrefs::SetInt(kThirdDayIapTipActiveDayKey, ActiveDays());
+    UI::Panel_SecondDayIapTip::SetThirdDayIapTipActiveDay();
     OfferPurchaseOrWatch(isInterstitial, std::move(watchVideoAction));
   } else {
     CheckAdStatus(isInterstitial, std::move(watchVideoAction));
@@ -367,9 +366,9 @@ bool UILogicController::CanShowSecondDayIapTip() const {
 
 bool UILogicController::CanShowThirdDayIapTip() const {
   if (!NeedToGetIdfaPremission() || !GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return false;
-  const int secondDay = GamePrefs::GetInt(kSecondDayIapTipActiveDayKey, 0);
+  const int secondDay = UI::Panel_SecondDayIapTip::GetShowThisTipActiveDay();
   if (secondDay > 0 && secondDay >= ActiveDays()) return false;
-  return GamePrefs::GetInt(kThirdDayIapTipActiveDayKey, 0) != ActiveDays();
+  return UI::Panel_SecondDayIapTip::GetThirdDayIapTipActiveDay() != ActiveDays();
 }
 
 bool UILogicController::NeedToGetIdfaPremission() {

@@ -37,8 +37,6 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   static constexpr std::string_view kWatchVideoUnlockPicTipKey = "WatchVideoUnlockPicTip";
   static constexpr std::string_view kWatchVideoUnlockPicTipActiveDayKey = "WatchVideoUnlockPicTipActiveDay";
   static constexpr std::string_view kShownSecondDayIapTipKey = "ShownSecondDayIapTip";
-  static constexpr std::string_view kSecondDayIapTipActiveDayKey = "SecondDayIapTipActiveDay";
-  static constexpr std::string_view kThirdDayIapTipActiveDayKey = "ThirdDayIapTipActiveDay";
   static constexpr std::string_view kCommentStarCountKey = "CommentStarCount";
   static constexpr std::string_view kIsShownCommentWindowKey = "IsShownCommentWindow";
   static constexpr std::string_view kIsHideWatchAdRemoveMarkKey = "IsHideWatchAdRemoveMark";

@@ -449,8 +449,15 @@ void UILogicController::SaveOrShareJigsaw(const std::string& groupId, bool share
 void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picName, const std::string& jigsawId,
                                                          WaterMarkType type) {
   if (picName.empty() && jigsawId.empty()) return;
-  TryToShowRemoveWaterMarkTipAndAd(
-      picName, type, [picName, jigsawId] { UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId); });
+  TryToShowRemoveWaterMarkTipAndAd(picName, type, [picName, jigsawId] {
+    UI::Panel_RemoveWaterMarkTip::SendRemoveWaterMark(picName, jigsawId);
+    if (!UIResponse::onRemoveMarkEvent.HasHandlers()) return;
+    auto removed = std::make_shared<RemoveMarkArgs>();
+    removed->type = jigsawId.empty() ? RemoveMarkArgs::RemoveMarktype::picture : RemoveMarkArgs::RemoveMarktype::jigsaw;
+    removed->picName = picName;
+    removed->jigsawId = jigsawId;
+    UIResponse::onRemoveMarkEvent(removed);
+  });
 }
 
 void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& nameForAdShowEvent, WaterMarkType type,

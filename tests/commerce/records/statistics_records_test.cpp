@@ -10,9 +10,12 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/events/payloads/ui_response_rk_args.h"
+#include "common/events/ui_response_rk.h"
 #include "data/files/serialize_util.h"
 #include "engine/io/file.h"
 #include "framework/crypto/base64.h"
+#include "framework/json/json_helper.h"
 
 namespace Tessary::testing {
 namespace {
@@ -105,6 +108,16 @@ TEST_F(StatisticsRecordsTest, PaintingCountsFreeHintsFirstEntriesAndTime) {
   EXPECT_EQ(proxy.data()->useHintCount_total, 1);
   EXPECT_NEAR(proxy.data()->paintSecond_total, 1.0, 0.05);
   EXPECT_NEAR(data.liquidityStatisticsProxy()->data()->paintSecond_total, 1.0, 0.05);
+}
+
+TEST_F(StatisticsRecordsTest, TheRewardPanelIsHeardAndCountsNothing) {
+  FD::DataManager& data = LoadAll();
+  ASSERT_TRUE(UIResponse_RK::onShowRewardPanel.HasHandlers());
+  ASSERT_TRUE(UIResponse_RK::onActivityRewardGetBtnClick.HasHandlers());
+  const StatisticsData before = *data.statisticsProxy()->data();
+  UIResponse_RK::onShowRewardPanel(std::make_shared<ShowRewardPanelArgs>());
+  UIResponse_RK::onActivityRewardGetBtnClick(std::make_shared<ActivityRewardGetBtnClickArgs>());
+  EXPECT_EQ(Game::JsonHelper::ToJson(*data.statisticsProxy()->data()), Game::JsonHelper::ToJson(before));
 }
 
 TEST_F(StatisticsRecordsTest, NewTotalsReachBothMilestoneGenerations) {

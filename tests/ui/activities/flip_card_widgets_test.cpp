@@ -3,13 +3,21 @@
 #include <string>
 
 #include "activities/flip_card/flip_card_activity_data.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
 #include "framework/time/time_span.h"
+#include "framework/util/y_tools.h"
+#include "support/test_sdk.h"
 #include "ui/activities/flip_card/flip_card_ani_comp.h"
+#include "ui/activities/flip_card/flip_card_parts.h"
 #include "ui/activities/flip_card/flip_entrance_comp.h"
 #include "ui/activities/flip_card/flip_task_list_comp.h"
+#include "ui/paint/ui_config_helper.h"
 
 namespace Tessary::testing {
 namespace {
@@ -82,6 +90,34 @@ TEST(FlipCardWidgetsTest, AFlipReportsItsEndOnceWhetherItRunsOutOrIsCutShort) {
   EXPECT_EQ(ended, 2) << "and only once";
   engine::Destroy(card.Get());
   engine::Frame::Run(0);
+}
+
+class MusicHearer final : public engine::Object {
+ public:
+  std::vector<bool> heard;
+  void OnChanged(const std::shared_ptr<AcitivityFlipBgmStatusChangedArgs>& args) { heard.push_back(args->status); }
+};
+
+TEST(FlipCardWidgetsTest, TheMusicButtonTurnsTheSettingOverAndAnnouncesIt) {
+  Game::YTools::Init();
+  testing::InstallTestSdk();
+  engine::Ref<engine::Node> root = engine::Node::Create("sound");
+  auto sound = root->AddComponent<UI::FlipSoundBtn>();
+  sound->btn = engine::Node::Create("btn", root)->AddComponent<engine::Button>();
+  sound->Init();
+  ASSERT_TRUE(UI::UIConfigHelper::GetActivityFilpBGMSwitch()) << "the music starts on";
+  auto hearer = engine::New<MusicHearer>();
+  UIBridge::onAcitivityFlipBgmStatusChanged.Add(hearer.Get(), &MusicHearer::OnChanged);
+
+  sound->btn->on_click();
+  EXPECT_FALSE(UI::UIConfigHelper::GetActivityFilpBGMSwitch());
+  sound->btn->on_click();
+  EXPECT_TRUE(UI::UIConfigHelper::GetActivityFilpBGMSwitch());
+  EXPECT_EQ(hearer->heard, (std::vector<bool>{false, true}));
+
+  UIBridge::onAcitivityFlipBgmStatusChanged.RemoveAll(hearer.Get());
+  engine::Destroy(root.Get());
+  engine::Preferences::DeleteAll();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "commerce/analytics/statistics_helper_new.h"
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -294,6 +297,22 @@ void FlipRewardComp::OnRelease() {
 // ---- Music switch
 
 void FlipSoundBtn::Bind(engine::Fields& fields) { fields("btn", btn)("closeObj", closeObj)("openObj", openObj); }
+
+void FlipSoundBtn::OnInit() {
+  if (btn) btn->on_click.Add(this, &FlipSoundBtn::OnClick);
+}
+
+void FlipSoundBtn::OnClick() {
+  StatisticsHelper_New::Send_Flip_Activity_Funnel(StatisticsHelper_New::Action_Flip_Activity_Funnel::clk_music_icon, "",
+                                                  "", -1);
+  const bool on = !UIConfigHelper::GetActivityFilpBGMSwitch();
+  UIConfigHelper::SetActivityFilpBGMSwitch(on);
+  Refresh();
+  if (!UIBridge::onAcitivityFlipBgmStatusChanged.HasHandlers()) return;
+  auto changed = std::make_shared<AcitivityFlipBgmStatusChangedArgs>();
+  changed->status = on;
+  UIBridge::onAcitivityFlipBgmStatusChanged(changed);
+}
 
 void FlipSoundBtn::Refresh() {
   const bool on = UIConfigHelper::GetActivityFilpBGMSwitch();

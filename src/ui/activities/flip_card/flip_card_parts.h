@@ -155,7 +155,8 @@ class FlipRewardComp final : public Game::UI::BaseUIComponent {
   std::string pic;
 };
 
-/// The music switch of the board.
+/// The music switch of the board. A tap turns the activity's music over, stores it and announces the new setting
+/// on `UIBridge::onAcitivityFlipBgmStatusChanged`, which the window applies.
 class FlipSoundBtn final : public Game::UI::BaseUIComponent {
  public:
   void Bind(engine::Fields& fields) override;
@@ -163,7 +164,12 @@ class FlipSoundBtn final : public Game::UI::BaseUIComponent {
 
   engine::Ref<engine::Button> btn;
 
+ protected:
+  void OnInit() override;
+
  private:
+  void OnClick();
+
   engine::Ref<engine::Node> closeObj;
   engine::Ref<engine::Node> openObj;
 };

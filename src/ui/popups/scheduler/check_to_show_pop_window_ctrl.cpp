@@ -43,6 +43,7 @@
 #include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/popups/tips/tip_windows.h"
 #include "ui/store/offers/panel_discount_product_pop_view.h"
+#include "ui/store/offers/panel_second_day_iap_tip.h"
 #include "ui/store/purchase/purchase_finish_window.h"
 #include "ui/store/reward/vip_daily_reward.h"
 #include "ui/store/shop/store_window.h"
@@ -178,7 +179,7 @@ bool CheckToShowPopWindowCtrl::CheckToShowSubscriptExpiredTipView() {
 
 void CheckToShowPopWindowCtrl::CheckToShowDiscountPopView() {
   if (!GamePrefs::GetBool(kShownSecondDayIapTipKey, false)) return;
-  const int shownDay = GamePrefs::GetInt("SecondDayIapTipActiveDay", 0);
+  const int shownDay = UI::Panel_SecondDayIapTip::GetShowThisTipActiveDay();
   if (shownDay >= 1 && shownDay >= GlobalData::activeDayCount.Get()) return;
   QueueDiscountPopView(UI::Panel_DiscountProductPopView::Source_dlg_discount::retention_user_pop, true);
 }
@@ -335,8 +336,8 @@ void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, co
 
 void CheckToShowPopWindowCtrl::ClaimFacebookEvent() {
   if (facebookEventId.empty()) return;
-  // The deep-link event store records every event whose reward was taken.
-  if (NetDataHelper::IsExistEventId(facebookEventId)) {
+  // An event redeemed before, in the save, the older link record or the event store, is not offered again.
+  if (DataHelper::IsExistEvent(facebookEventId)) {
     auto content = std::make_shared<UI::MessageBoxContent>();
     content->okBtnOnly = true;
     content->title = DataHelper::GetLocalizationText("You have already claimed this bonus");
