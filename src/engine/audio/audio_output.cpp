@@ -4,8 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <mutex>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -84,7 +87,16 @@ void SDLCALL FillFromVoice(int, void* stream, int length, void* data) {
 
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+/// Whether the kernel lists a sound card. Without one the ALSA library only fills standard error with complaints, so
+/// only the sound servers are asked, and a machine with neither stays silent.
+bool HasSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
 bool OpenDevice() {
+  if (!std::getenv("SDL_AUDIODRIVER") && !HasSoundCard()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, kBufferFrames, nullptr,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) == 0) {
