@@ -351,9 +351,6 @@ void DataHelper::DeletePlayerData() {
 }
 bool DataHelper::IsNeedUpdateApp() { return Player() && Player()->IsNeedUpdateApp(); }
 bool DataHelper::IsPictureHasPainted(std::string_view picNameID) { return GetMyPic(picNameID) != nullptr; }
-bool DataHelper::IsPictureHasRemoveWatermark(std::string_view picNameID) {
-  return Player() && Player()->IsPictureHasRemoveWatermark(picNameID);
-}
 bool DataHelper::IsPictureHasFinished(std::string_view picNameID) {
   const MyPictureInfo* pic = GetMyPic(picNameID);
   return pic && pic->isFinished;

@@ -196,8 +196,6 @@ class DataHelper {
   /// The same, the count earned by a watched video.
   static void player_SetPicTrialCount_ByWatchAD(std::string_view picNameID, int count);
   static bool IsPicRemoveWatermark(std::string_view picName);
-  /// The picture's own watermark was removed, by the player's record of it.
-  static bool IsPictureHasRemoveWatermark(std::string_view picNameID);
   /// Whether the picture can be opened now.
   static bool GetPicUnlokData(std::string_view picNameID, PicTypeInUI type);
   static bool GetPicUnlokData(const IPicData* picture);
