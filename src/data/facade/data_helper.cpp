@@ -671,17 +671,6 @@ bool DataHelper::IsDeepLinkBonusPic(std::string_view str) { return LowerEquals(s
 bool DataHelper::IsDeepLinkSinglePic(std::string_view str) { return LowerEquals(str, "picture"); }
 bool DataHelper::IsDeepLinkFeature(std::string_view str) { return LowerEquals(str, "featured"); }
 
-bool DataHelper::IsExistEvent(std::string_view eventId) {
-  if (FD::DataManager* manager = Manager()) {
-    if (manager->playerDataProxy()->IsEventIdHasCollected(eventId)) return true;
-    if (const FD::FacebookLinkDataProxy* links = manager->facebookLinkDataProxy();
-        links && links->IsExistGatheredEvent(eventId)) {
-      return true;
-    }
-  }
-  return NetDataHelper::IsExistEventId(eventId);
-}
-
 bool DataHelper::IsEventDefaultUseFacebook() {
   if (!Manager()) return true;
   if (Player()->HasCollectedEvent()) return true;  // A player who collected an event keeps the social page.

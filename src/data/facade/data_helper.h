@@ -293,9 +293,6 @@ class DataHelper {
   static bool IsDeepLinkBonusPic(std::string_view str);
   static bool IsDeepLinkSinglePic(std::string_view str);
   static bool IsDeepLinkFeature(std::string_view str);
-  /// Whether the deep-link event was already redeemed: collected into the save, gathered in the older link record, or
-  /// recorded by the content's social events.
-  static bool IsExistEvent(std::string_view eventId);
   static bool IsEventDefaultUseFacebook();
   static bool IsLoadingInBackground() { return false; }
   static bool IsNeedUpdateConfig() { return false; }
