@@ -17,8 +17,18 @@ else()
   set(VEYRIN_GLUE_FLAGS -Og)
 endif()
 
+# The fuzzers are built by clang, whose libFuzzer drives them; every object is instrumented for it. The tree is held to
+# its warnings by the ordinary build, so clang's own extra ones do not stop this one.
+option(VEYRIN_FUZZ "Build the readers' fuzzers with libFuzzer (needs clang)" OFF)
+if(VEYRIN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  set(VEYRIN_WARNINGS_AS_ERRORS)
+else()
+  set(VEYRIN_WARNINGS_AS_ERRORS -Werror)
+endif()
+
 # Designated initialisers may leave members at their defaults.
-add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
+add_compile_options(-g1 -Wall -Wextra ${VEYRIN_WARNINGS_AS_ERRORS} -Wno-missing-field-initializers -pipe)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

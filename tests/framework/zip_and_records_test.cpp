@@ -134,6 +134,11 @@ TEST(SerializeCenter, AnotherClassOrDamagedBytesGiveNoneAndOneErrorLine) {
   ASSERT_NE(array_at, huge_count.end());
   std::fill(array_at + 5, array_at + 9, uint8_t{0x7F});
   EXPECT_FALSE(SerializeCenter::DeSerializeObject(huge_count, "GuideSaveData"));
+  // The same length filled by one run of nulls, five bytes long: refused before anything is allocated for it.
+  std::vector<uint8_t> null_run = huge_count;
+  const uint8_t kNulls[] = {14, 0x7F, 0x7F, 0x7F, 0x7F};
+  null_run.insert(null_run.begin() + (array_at - huge_count.begin()) + 9, std::begin(kNulls), std::end(kNulls));
+  EXPECT_EQ(CountErrorLines([&] { EXPECT_FALSE(SerializeCenter::DeSerializeObject(null_run, "GuideSaveData")); }), 1);
 }
 
 // The shape other writers of the format give a list: a generic list object with "_items", "_size" and "_version".

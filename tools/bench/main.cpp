@@ -151,6 +151,17 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isPaintFigure)) {
     for (auto& figure : bench::MeasurePainting(*parsed)) figures.push_back(std::move(figure));
   }
+  if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "memory_30_vs_5") != wanted.end()) {
+    // The pictures beside the measured one, in name order.
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(picture.parent_path())) {
+      if (entry.path().extension() == ".npic") pictures.push_back(entry.path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    const std::optional<double> ratio = bench::MemoryThirtyVsFive(pictures);
+    figures.emplace_back("memory_30_vs_5", ratio ? fmt::format("{:.3f}", *ratio) : "failed");
+  }
+  bench::ClosePaintScene();
   for (const auto& [name, value] : figures) {
     if (wanted.empty() || std::find(wanted.begin(), wanted.end(), name) != wanted.end()) {
       std::printf("%s %s\n", name.c_str(), value.c_str());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/io/file.h"
 #include "engine/io/resources.h"
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
@@ -45,6 +47,9 @@ using Tessary::PaintController;
 
 constexpr int kTaps = 400;
 constexpr int kFrames = 600;
+constexpr int kMemoryPictures = 30;
+// Taps on each picture of the memory run.
+constexpr int kMemoryTaps = 60;
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -69,9 +74,22 @@ void Frames(int count) {
   }
 }
 
-}  // namespace
+/// The headless window, its systems and the paint scene, for as long as it lives.
+struct PaintScene {
+  std::unique_ptr<engine::Window> window;
+  engine::Ref<engine::Node> workers;
+  engine::Ref<PaintController> controller;
 
-std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::ImageData& picture) {
+  ~PaintScene() {
+    engine::Scenes::Clear();
+    engine::Frame::Run(0);
+    Tessary::GridCoreData::ClearCurrent();
+  }
+};
+
+std::unique_ptr<PaintScene> scene;
+
+std::unique_ptr<PaintScene> MakePaintScene() {
   engine::Time::SetFixedStep(1.0 / 60);
   engine::Screen::SetSize({1080, 1920});
   auto window = engine::Window::Open({.size = {1080, 1920}, .headless = true, .frame_rate = 0});
@@ -79,27 +97,55 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
     std::fprintf(stderr, "veyrin-bench: %s\n", window.message().c_str());
     return {};
   }
+  auto scene = std::make_unique<PaintScene>();
+  scene->window = std::move(*window);
   engine::InstallUISystems();
   engine::Resources::Install();
   // The frames are drawn by hand below, so that the rasteriser's own time stays out of what is measured.
   engine::Ref<engine::RenderSystem> render = engine::RenderSystem::Install();
   render->SetDrawing(false);
-  engine::Ref<engine::Node> workers = engine::Node::Create("PaintTaskManager");
-  workers->AddComponent<Tessary::PaintTaskManager>();
+  scene->workers = engine::Node::Create("PaintTaskManager");
+  scene->workers->AddComponent<Tessary::PaintTaskManager>();
   if (engine::Status loaded = engine::Scenes::LoadNow("paint"); !loaded) {
     std::fprintf(stderr, "veyrin-bench: %s\n", loaded.message().c_str());
     return {};
   }
-  engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
+  scene->controller = PaintController::InstanceNotAutoCreate();
   Tessary::PaintSetting::AllowPaintTween = true;
   Frames(3);
+  return scene;
+}
+
+/// The scene that every painting figure shares, made on first use; none when no window opens.
+PaintScene* OpenPaintScene() {
+  if (!scene) scene = MakePaintScene();
+  return scene.get();
+}
+
+/// Opens the picture and waits until it can be painted.
+void Open(PaintController& controller, const Tessary::ImageData& picture, std::string name) {
+  controller.SetConfig(std::make_shared<const Tessary::ImageData>(picture), std::move(name));
+  controller.Show();
+  controller.StartPaint([](bool, bool) { return true; });
+  while (controller.CurrentState() != PaintController::State::Ready) Frames(1);
+}
+
+/// Leaves the picture as the back button does.
+void Leave(PaintController& controller) {
+  controller.Hide();
+  controller.ResetPaint(true);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::ImageData& picture) {
+  PaintScene* paint = OpenPaintScene();
+  if (!paint) return {};
+  engine::Ref<PaintController> controller = paint->controller;
 
   // Memory: from the scene alone to the picture open, drawn and settled.
   const double before = ResidentMegabytes();
-  controller->SetConfig(std::make_shared<const Tessary::ImageData>(picture), "bench");
-  controller->Show();
-  controller->StartPaint([](bool, bool) { return true; });
-  while (controller->CurrentState() != PaintController::State::Ready) Frames(1);
+  Open(*controller, picture, "bench");
   Frames(10);
   const double memory = ResidentMegabytes() - before;
 
@@ -156,13 +202,56 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
     engine::Gpu::Finish();
   }
 
-  controller->ResetPaint(true);
-  engine::Scenes::Clear();
-  engine::Frame::Run(0);
-  Tessary::GridCoreData::ClearCurrent();
+  Leave(*controller);
+  Frames(3);
   return {{"tap_p99_ms", fmt::format("{:.2f}", Percentile(taps, 0.99))},
           {"paint_frame_p99_ms", fmt::format("{:.2f}", Percentile(frames, 0.99))},
           {"paint_memory_mb", fmt::format("{:.1f}", memory)}};
 }
+
+std::optional<double> MemoryThirtyVsFive(const std::vector<std::filesystem::path>& pictures) {
+  std::vector<Tessary::ImageData> containers;
+  for (const std::filesystem::path& file : pictures) {
+    engine::Result<std::vector<uint8_t>> bytes = engine::ReadFile(file);
+    std::optional<Tessary::ImageData> parsed = bytes ? Tessary::ImageDataParser::ToImageData(*bytes) : std::nullopt;
+    if (!parsed) {
+      std::fprintf(stderr, "veyrin-bench: %s is not a picture container\n", file.c_str());
+      return std::nullopt;
+    }
+    containers.push_back(std::move(*parsed));
+  }
+  if (containers.empty()) return std::nullopt;
+  PaintScene* paint = OpenPaintScene();
+  if (!paint) return std::nullopt;
+  PaintController& controller = *paint->controller;
+
+  double afterFive = 0, afterThirty = 0;
+  for (int i = 1; i <= kMemoryPictures; ++i) {
+    const Tessary::ImageData& picture = containers[static_cast<size_t>(i - 1) % containers.size()];
+    Open(controller, picture, fmt::format("memory_{}", i));
+    // Paints the first rooms of each colour in turn, as a player who tries every colour before leaving.
+    const auto model = controller.GetCurrentPaintTextureData();
+    int painted = 0;
+    for (const auto& group : model->roomGroups) {
+      auto args = std::make_shared<Tessary::ClickColorBlockArgs>();
+      args->groupId = group->groupID;
+      Tessary::UIResponse::onClickColorBlock(args);
+      for (size_t r = 0; r < std::min<size_t>(group->rooms.size(), 3) && painted < kMemoryTaps; ++r, ++painted) {
+        const glm::ivec2 center = PaintController::CenterGridOf(*group->rooms[r], model->width);
+        controller.OnPressUp(controller.GridPosToScreenPos(center.x, center.y));
+        Frames(1);
+      }
+      if (painted >= kMemoryTaps) break;
+    }
+    Frames(30);
+    Leave(controller);
+    Frames(30);
+    if (i == 5) afterFive = ResidentMegabytes();
+    if (i == kMemoryPictures) afterThirty = ResidentMegabytes();
+  }
+  return afterThirty / afterFive;
+}
+
+void ClosePaintScene() { scene.reset(); }
 
 }  // namespace bench

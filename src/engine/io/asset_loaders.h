@@ -55,8 +55,12 @@ class AssetLoaders {
 
   static bool Register(const std::type_info& type, std::vector<std::string> extensions, Make make, Options options);
   template <typename T>
-  static bool Register(std::vector<std::string> extensions, Make make, Options options = {}) {
+  static bool Register(std::vector<std::string> extensions, Make make, Options options) {
     return Register(typeid(T), std::move(extensions), std::move(make), options);
+  }
+  template <typename T>
+  static bool Register(std::vector<std::string> extensions, Make make) {
+    return Register(typeid(T), std::move(extensions), std::move(make), Options{});
   }
 
   /// The loader that makes `type` from a file of `extension`. For `Object`, the lowest-ranked loader of the

@@ -22,24 +22,25 @@ class JsonValue {
   using Array = std::vector<JsonValue>;
   using Object = std::vector<JsonMember>;
 
-  JsonValue() = default;
-  JsonValue(std::nullptr_t) {}
-  JsonValue(bool value) : value_(value) {}
-  JsonValue(int value) : value_(static_cast<int64_t>(value)) {}
-  JsonValue(long value) : value_(static_cast<int64_t>(value)) {}
-  JsonValue(long long value) : value_(static_cast<int64_t>(value)) {}
-  JsonValue(unsigned value) : value_(static_cast<int64_t>(value)) {}
-  JsonValue(unsigned long value) : JsonValue(static_cast<unsigned long long>(value)) {}
+  // Defined below, where a member is complete.
+  JsonValue();
+  JsonValue(std::nullptr_t);
+  JsonValue(bool value);
+  JsonValue(int value);
+  JsonValue(long value);
+  JsonValue(long long value);
+  JsonValue(unsigned value);
+  JsonValue(unsigned long value);
   JsonValue(unsigned long long value);
-  JsonValue(double value) : value_(value) {}
-  JsonValue(std::string value) : value_(std::move(value)) {}
-  JsonValue(std::string_view value) : value_(std::string(value)) {}
-  JsonValue(const char* value) : value_(std::string(value)) {}
-  JsonValue(Array items) : value_(std::move(items)) {}
-  JsonValue(Object members) : value_(std::move(members)) {}
+  JsonValue(double value);
+  JsonValue(std::string value);
+  JsonValue(std::string_view value);
+  JsonValue(const char* value);
+  JsonValue(Array items);
+  JsonValue(Object members);
 
-  static JsonValue MakeArray() { return JsonValue(Array{}); }
-  static JsonValue MakeObject() { return JsonValue(Object{}); }
+  static JsonValue MakeArray();
+  static JsonValue MakeObject();
 
   Kind kind() const;
   bool IsNull() const { return kind() == Kind::Null; }
@@ -97,6 +98,23 @@ struct JsonMember {
   JsonValue value;
   bool operator==(const JsonMember&) const = default;
 };
+
+inline JsonValue::JsonValue() = default;
+inline JsonValue::JsonValue(std::nullptr_t) {}
+inline JsonValue::JsonValue(bool value) : value_(value) {}
+inline JsonValue::JsonValue(int value) : value_(static_cast<int64_t>(value)) {}
+inline JsonValue::JsonValue(long value) : value_(static_cast<int64_t>(value)) {}
+inline JsonValue::JsonValue(long long value) : value_(static_cast<int64_t>(value)) {}
+inline JsonValue::JsonValue(unsigned value) : value_(static_cast<int64_t>(value)) {}
+inline JsonValue::JsonValue(unsigned long value) : JsonValue(static_cast<unsigned long long>(value)) {}
+inline JsonValue::JsonValue(double value) : value_(value) {}
+inline JsonValue::JsonValue(std::string value) : value_(std::move(value)) {}
+inline JsonValue::JsonValue(std::string_view value) : value_(std::string(value)) {}
+inline JsonValue::JsonValue(const char* value) : value_(std::string(value)) {}
+inline JsonValue::JsonValue(Array items) : value_(std::move(items)) {}
+inline JsonValue::JsonValue(Object members) : value_(std::move(members)) {}
+inline JsonValue JsonValue::MakeArray() { return JsonValue(Array{}); }
+inline JsonValue JsonValue::MakeObject() { return JsonValue(Object{}); }
 
 inline constexpr int kMostJsonDepth = 256;
 inline constexpr size_t kMostJsonBytes = 64u << 20;

@@ -44,6 +44,8 @@ constexpr int32_t kLibraryId = 2;
 constexpr std::string_view kLibraryName = "Veyrin, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr int kMostDepth = 16;
 constexpr size_t kMostObjects = 1u << 20;
+// Items of all the arrays together, nulls included: a run of nulls takes five bytes whatever its length.
+constexpr size_t kMostArrayItems = 1u << 20;
 
 class Writer {
  public:
@@ -157,6 +159,12 @@ class Reader {
     auto count = Int();
     if (!count || *count < 0 || static_cast<size_t>(*count) > Left() / size) return Fail("count past the end");
     return static_cast<size_t>(*count);
+  }
+
+  bool CountItems(size_t count) {
+    if (count > kMostArrayItems - items_) return Fail("too many array items"), false;
+    items_ += count;
+    return true;
   }
 
   bool Store(int32_t id, Object object) {
@@ -359,13 +367,14 @@ class Reader {
           nulls = Int();
         }
         if (!nulls || *nulls < 0 || *nulls > *length - i) return Fail("bad run of nulls");
+        if (!CountItems(static_cast<size_t>(*nulls))) return std::nullopt;
         array.values.resize(array.values.size() + static_cast<size_t>(*nulls));
         i += *nulls;
         continue;
       }
       --at_;
       auto value = RecordValue(depth);
-      if (!value) return std::nullopt;
+      if (!value || !CountItems(1)) return std::nullopt;
       array.values.push_back(*value);
       ++i;
     }
@@ -377,6 +386,7 @@ class Reader {
   size_t at_ = 0;
   std::map<int32_t, ClassShape> shapes_;
   std::map<int32_t, Object> objects_;
+  size_t items_ = 0;  // Array items read so far.
   std::string error_;
 };
 
