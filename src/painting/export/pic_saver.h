@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,13 @@ class PicSaver final : public Game::Singleton<PicSaver> {
 
   void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper);
   void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark, bool isSetWallpaper);
+  /// Renders the jigsaw group's layout into one image (at high resolution unless the device is a low one), calls
+  /// `onRenderFinish`, then saves the image to the album. `jigsawPicData` is what the layout takes.
+  void RenderAndSaveJigsawPictureToPhotoAlbum(std::any jigsawPicData, bool useWaterMark,
+                                              std::function<void()> onRenderFinish);
+  /// The same for a comic group, always at high resolution.
+  void RenderAndSaveComicPictureToPhotoAlbum(std::any comicPicData, bool useWaterMark,
+                                             std::function<void()> onRenderFinish);
   void SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper);
   void SaveRT(const engine::Ref<engine::RenderTarget>& rt, bool useWaterMark, bool isSetWallpaper);
   void SaveVideoToAlbum(const std::string& picNameID);
@@ -39,6 +48,8 @@ class PicSaver final : public Game::Singleton<PicSaver> {
   friend class Game::Singleton<PicSaver>;
   PicSaver() = default;
   void OnInit() override;
+  static void SaveRendered(std::optional<engine::Image> image, bool useWaterMark,
+                           const std::function<void()>& onRenderFinish);
   void DoSaveTexToPhotoAlbumOrSetWallpaper(const engine::Image& image, bool isSetWallpaper);
   void OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result);
   void OnSaveVideoToAlbumResult(SDK::SavePhotoResult result);
