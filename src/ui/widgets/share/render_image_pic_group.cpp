@@ -35,7 +35,7 @@ void RenderImage_PicItem::LoadPic(const std::string& picName, PicTextureType pic
   engine::Ref<RenderImage_PicItem> self(this);
   CacheExtension::LoadPicture(rawImage, picName, picTextureType,
                               wallpaper ? PicAspectType::Wallpaper : PicAspectType::Normal, PicSourceType::Default,
-                              LoadPriority::Normal,
+                              LoadPriority::High,
                               [self, picName](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) {
                                 if (self) self->OnPictureLoaded(picName, texture);
                               });
