@@ -33,8 +33,10 @@ struct Cell {
   double x, y, width, height;
 };
 
-/// The share of points, on a grid over the cell and the whole piece, whose colours lie within 40 of each other.
-double Likeness(const engine::Image& group, const Cell& cell, const engine::Image& piece) {
+/// The share of points, on a grid over the cell and the same part of the piece (all of it unless told), whose colours
+/// lie within 40 of each other.
+double Likeness(const engine::Image& group, const Cell& cell, const engine::Image& piece,
+                const Cell& part = {0, 0, 1, 1}) {
   constexpr int kGrid = 64;
   int close = 0;
   for (int row = 0; row < kGrid; ++row) {
@@ -43,8 +45,8 @@ double Likeness(const engine::Image& group, const Cell& cell, const engine::Imag
       // Image rows count from the bottom.
       const int gx = static_cast<int>((cell.x + u * cell.width) * group.width);
       const int gy = group.height - 1 - static_cast<int>((cell.y + v * cell.height) * group.height);
-      const int px = static_cast<int>(u * piece.width);
-      const int py = piece.height - 1 - static_cast<int>(v * piece.height);
+      const int px = static_cast<int>((part.x + u * part.width) * piece.width);
+      const int py = piece.height - 1 - static_cast<int>((part.y + v * part.height) * piece.height);
       const uint8_t* a = group.Row(gy) + 4 * gx;
       const uint8_t* b = piece.Row(py) + 4 * px;
       const int diff = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
@@ -104,21 +106,22 @@ TEST_F(JigsawJourneyTest, AFinishedGroupIsSavedAndSharedAsOnePictureOfItsPiecesI
   // its page, which saves and then shares it.
   const std::string printed = Drive(
       "wait-window GameMainWindow 60\nwait 5\ntap-text Claim\nwait 4\ntap-text Jigsaw\nwait 3\nopen jigsaw_lake_1\n"
-      "wait-window Panel_JigsawFinish 30\nwait 5\ntap downloadBtn\nwait 0.1\n" +
+      "wait-window Panel_JigsawFinish 30\nwait 8\ntap downloadBtn\nwait 0.1\n" +
       Shot("saving") + "wait 8\n" + Shot("saved") + "tap shareBtn\nwait 8\nwindows\n");
 
   const fs::path album = folder_ / "data/companion/album";
   std::optional<engine::Image> saved, shared;
   int savedCount = 0;
-  for (const auto& entry : fs::directory_iterator(album)) {
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(album, missing)) {
     if (entry.is_regular_file()) {
       ++savedCount;
       saved = ReadImage(entry.path());
     }
   }
-  for (const auto& entry : fs::directory_iterator(album / "Shared")) shared = ReadImage(entry.path());
+  for (const auto& entry : fs::directory_iterator(album / "Shared", missing)) shared = ReadImage(entry.path());
   ASSERT_EQ(savedCount, 1) << "one picture for the whole group:\n" << printed;
-  ASSERT_TRUE(saved && shared);
+  ASSERT_TRUE(saved && shared) << "and one shared:\n" << printed;
   EXPECT_EQ(saved->width, 2048);
   EXPECT_EQ(saved->height, 2048) << "four pieces, two to a row, make a square";
   EXPECT_EQ(shared->width, 1024) << "the share is made at low resolution";
@@ -137,6 +140,19 @@ TEST_F(JigsawJourneyTest, AFinishedGroupIsSavedAndSharedAsOnePictureOfItsPiecesI
       EXPECT_GT(likeness, Likeness(*group, cell, *other) + 0.1) << "and no other piece is";
     }
   }
+  // The player has not removed the watermark: it covers the bottom-right corner of the saved picture, over the
+  // last piece, while the same strip of the piece beside it shows the piece as painted.
+  const auto third = ReadImage(folder_ / "data/PicTex/jigsaw_lake_3_PH.png");
+  const auto fourth = ReadImage(folder_ / "data/PicTex/jigsaw_lake_4_PH.png");
+  ASSERT_TRUE(third && fourth);
+  constexpr double kStripWidth = 0.25, kStripTop = 0.9, kStripHeight = 0.08;
+  const Cell markStrip{0.72, kStripTop, kStripWidth, kStripHeight};
+  const Cell plainStrip{0.22, kStripTop, kStripWidth, kStripHeight};
+  const auto inCell = [&](const Cell& strip, double cellX) {
+    return Cell{(strip.x - cellX) / kCell, (strip.y - kStep) / kCell, strip.width / kCell, strip.height / kCell};
+  };
+  EXPECT_LT(Likeness(*saved, markStrip, *fourth, inCell(markStrip, kStep)), 0.7) << "the watermark";
+  EXPECT_GT(Likeness(*saved, plainStrip, *third, inCell(plainStrip, 0)), 0.85);
 }
 
 }  // namespace
