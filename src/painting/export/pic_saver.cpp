@@ -1,5 +1,7 @@
 #include "painting/export/pic_saver.h"
 
+#include <utility>
+
 #include "commerce/ads/ad_cooldown_control.h"
 #include "commerce/ads/ad_manager.h"
 #include "common/prompts/prompts.h"
@@ -13,6 +15,7 @@
 #include "engine/render/render_target.h"
 #include "framework/routines/coroutine_controller.h"
 #include "painting/export/pic_composer.h"
+#include "painting/export/save_pic_render_controller.h"
 #include "painting/playback/paint_playback_controller.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "picture/export/paint_water_marker.h"
@@ -82,6 +85,43 @@ void PicSaver::SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameI
     saver->m_IsLock = false;
     saver->SaveRT(PaintPlaybackHelper::GetPlaybackTexture(), useWaterMark, isSetWallpaper);
   });
+}
+
+void PicSaver::RenderAndSaveJigsawPictureToPhotoAlbum(std::any jigsawPicData, bool useWaterMark,
+                                                      std::function<void()> onRenderFinish) {
+  const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
+  const bool high = !(sdk && sdk->IsLowDevice());
+  const engine::Ref<SavePicRenderController> renderer = SavePicRenderController::Instance();
+  if (!renderer) {
+    if (onRenderFinish) onRenderFinish();
+    return;
+  }
+  renderer->RenderPic_Jigsaw(
+      std::move(jigsawPicData), high,
+      [useWaterMark, onRenderFinish = std::move(onRenderFinish)](std::optional<engine::Image> image) {
+        SaveRendered(std::move(image), useWaterMark, onRenderFinish);
+      });
+}
+
+void PicSaver::RenderAndSaveComicPictureToPhotoAlbum(std::any comicPicData, bool useWaterMark,
+                                                     std::function<void()> onRenderFinish) {
+  const engine::Ref<SavePicRenderController> renderer = SavePicRenderController::Instance();
+  if (!renderer) {
+    if (onRenderFinish) onRenderFinish();
+    return;
+  }
+  renderer->RenderPic_Comic(
+      std::move(comicPicData), true,
+      [useWaterMark, onRenderFinish = std::move(onRenderFinish)](std::optional<engine::Image> image) {
+        SaveRendered(std::move(image), useWaterMark, onRenderFinish);
+      });
+}
+
+void PicSaver::SaveRendered(std::optional<engine::Image> image, bool useWaterMark,
+                            const std::function<void()>& onRenderFinish) {
+  if (onRenderFinish) onRenderFinish();
+  if (!image) return;
+  if (PicSaver* saver = PicSaver::Instance()) saver->SaveTexture2D(std::move(*image), useWaterMark, false);
 }
 
 void PicSaver::SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper) {

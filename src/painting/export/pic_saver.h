@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,13 @@ class PicSaver final : public Game::Singleton<PicSaver> {
   static bool UseWaterMark(const std::string& picNameID);
   void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool isSetWallpaper);
   void SavePictureToPhotoAlbumOrSetWallpaper(const std::string& picNameID, bool useWaterMark, bool isSetWallpaper);
+  /// Renders the jigsaw group's layout into one image (at high resolution unless the device is a low one), calls
+  /// `onRenderFinish`, then saves the image to the album. `jigsawPicData` is what the layout takes.
+  void RenderAndSaveJigsawPictureToPhotoAlbum(std::any jigsawPicData, bool useWaterMark,
+                                              std::function<void()> onRenderFinish);
+  /// The same for a comic group, always at high resolution.
+  void RenderAndSaveComicPictureToPhotoAlbum(std::any comicPicData, bool useWaterMark,
+                                             std::function<void()> onRenderFinish);
   void SaveTexture2D(engine::Image image, bool useWaterMark, bool isSetWallpaper);
   /// Saves an image made elsewhere, with the watermark unless it is removed for the picture, once storage access is
   /// granted.
@@ -48,6 +57,8 @@ class PicSaver final : public Game::Singleton<PicSaver> {
   friend class Game::Singleton<PicSaver>;
   PicSaver() = default;
   void OnInit() override;
+  static void SaveRendered(std::optional<engine::Image> image, bool useWaterMark,
+                           const std::function<void()>& onRenderFinish);
   void DoSaveTexToPhotoAlbumOrSetWallpaper(const engine::Image& image, bool isSetWallpaper);
   void OnSaveToPhotoAlbumResult(SDK::SavePhotoResult result);
   void OnSaveVideoToAlbumResult(SDK::SavePhotoResult result);

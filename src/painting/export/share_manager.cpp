@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/io/image.h"
 #include "painting/export/pic_composer.h"
+#include "painting/export/save_pic_render_controller.h"
 #include "painting/playback/paint_playback_frame_renderer.h"
 #include "picture/export/paint_water_marker.h"
 #include "platform/sdk/sdk_manager.h"
@@ -162,6 +163,39 @@ void ShareManager::ShareTextureToSocial(const std::string& picNameID, std::optio
     return;
   }
   DoSharePicToSocial(picNameID, std::move(*bytes), UseWaterMark(picNameID), std::move(onFinish));
+}
+
+void ShareManager::RenderAndShareJigsawPicToSocial(std::any jigsawPicData, bool useWaterMark,
+                                                   std::function<void(bool)> onFinish) {
+  RenderAndShare(SavePicRenderController::kJigsawTemplate, kJigsawShareName, std::move(jigsawPicData), useWaterMark,
+                 std::move(onFinish));
+}
+
+void ShareManager::RenderAndShareComicPicToSocial(std::any comicPicData, bool useWaterMark,
+                                                  std::function<void(bool)> onFinish) {
+  RenderAndShare(SavePicRenderController::kComicTemplate, kComicShareName, std::move(comicPicData), useWaterMark,
+                 std::move(onFinish));
+}
+
+void ShareManager::RenderAndShare(std::string_view templatePath, std::string name, std::any data, bool useWaterMark,
+                                  std::function<void(bool)> onFinish) {
+  const engine::Ref<SavePicRenderController> renderer = SavePicRenderController::Instance();
+  if (!renderer) {
+    if (onFinish) onFinish(false);
+    return;
+  }
+  auto shared = [name = std::move(name), useWaterMark, onFinish](std::optional<engine::Image> image) mutable {
+    engine::Result<std::vector<uint8_t>> png = engine::Error{"no image"};
+    if (image) png = engine::EncodePng(*image);
+    image.reset();
+    ShareManager* self = ShareManager::Instance();
+    if (!png || !self) {
+      if (onFinish) onFinish(false);
+      return;
+    }
+    self->DoSharePicToSocial(name, std::move(*png), useWaterMark, std::move(onFinish));
+  };
+  renderer->StartRoutine(renderer->DoRenderPic(std::string(templatePath), std::move(data), false, std::move(shared)));
 }
 
 void ShareManager::DoSharePicToSocial(const std::string& name, std::vector<uint8_t> bytes, bool useWaterMark,

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/image.h"
@@ -38,6 +40,13 @@ class ShareManager final : public Game::Singleton<ShareManager> {
   /// Shares an image made elsewhere under the picture's id, with the watermark unless it is removed for the picture.
   void ShareTextureToSocial(const std::string& picNameID, std::optional<engine::Image> tex,
                             std::function<void(bool)> onFinish);
+  /// Renders the jigsaw group's layout at low resolution and shares it as "jigsaw_pic_share.png"; false when no
+  /// image could be made or the sheet did not share it.
+  void RenderAndShareJigsawPicToSocial(std::any jigsawPicData, bool useWaterMark, std::function<void(bool)> onFinish);
+  /// The same for a comic group, as "comic_pic_share.png".
+  void RenderAndShareComicPicToSocial(std::any comicPicData, bool useWaterMark, std::function<void(bool)> onFinish);
+  static constexpr const char* kJigsawShareName = "jigsaw_pic_share";
+  static constexpr const char* kComicShareName = "comic_pic_share";
   /// The options handed to the native encoder, in their member order.
   static std::string VideoOptions(bool isWallpaper, bool isAnimated);
   /// The cached video's path; empty for an id that may not name a file.
@@ -51,6 +60,8 @@ class ShareManager final : public Game::Singleton<ShareManager> {
   void OnCreateVideoResult(bool ok);
   void OnVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
   void OnPicWatermarkRemoved(const std::shared_ptr<PicWatermarkRemovedArgs>& args);
+  void RenderAndShare(std::string_view templatePath, std::string name, std::any data, bool useWaterMark,
+                      std::function<void(bool)> onFinish);
   void DoSharePicToSocial(const std::string& name, std::vector<uint8_t> bytes, bool useWaterMark,
                           std::function<void(bool)> onFinish);
 

@@ -108,13 +108,17 @@ void GameHelper::SharePicToSocial(const std::string& picName, Finish onFinish) {
   });
 }
 
-void GameHelper::RenderAndShareJigsawPicToSocial(const std::string& groupId, bool withWatermark, Finish onFinish) {
-  TryToApplyStorageAccess([groupId, withWatermark, onFinish](bool granted) {
+void GameHelper::RenderAndShareJigsawPicToSocial(std::any jigsawPicData, bool withWatermark, Finish onFinish) {
+  TryToApplyStorageAccess([jigsawPicData = std::move(jigsawPicData), withWatermark, onFinish](bool granted) {
     if (!granted) {
       if (onFinish) onFinish(false);
       return;
     }
-    // TODO: ShareManager::RenderAndShareJigsawPicToSocial(groupId, withWatermark, onFinish)
+    if (auto share = ShareManager::Instance()) {
+      share->RenderAndShareJigsawPicToSocial(jigsawPicData, withWatermark, onFinish);
+    } else if (onFinish) {
+      onFinish(false);
+    }
   });
 }
 

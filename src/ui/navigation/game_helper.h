@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ class GameHelper {
   static void CreateVideo(const std::string& picName, std::function<void(float)> onProgress, Finish onFinish);
   static void ShareVideoToSocial(const std::string& picName, Finish onFinish);
   static void SharePicToSocial(const std::string& picName, Finish onFinish);
-  static void RenderAndShareJigsawPicToSocial(const std::string& groupId, bool withWatermark, Finish onFinish);
+  /// `jigsawPicData` is what the group layout takes (a `RenderImage_PicGroupData`).
+  static void RenderAndShareJigsawPicToSocial(std::any jigsawPicData, bool withWatermark, Finish onFinish);
   /// Answers true at once, unless on Android without storage permission, where the player is asked first.
   static void TryToApplyStorageAccess(Finish onResult);
 

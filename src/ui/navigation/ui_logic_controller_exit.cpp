@@ -26,6 +26,7 @@
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/catalogue/picture_catalogue.h"
+#include "progress/save/player_data_proxy.h"
 #include "ui/activities/flip_card/flip_detail_content_comp.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
@@ -47,6 +48,7 @@
 #include "ui/store/unlock/panel_remove_water_mark_tip.h"
 #include "ui/store/unlock/panel_use_video_token_tip.h"
 #include "ui/widgets/feedback/message_box.h"
+#include "ui/widgets/share/render_image_pic_group.h"
 
 namespace Tessary {
 
@@ -57,6 +59,9 @@ using ExitReason = PaintViewExitArgs::ExitReason;
 using FinishExitReason = PaintFinishViewExitArgs::ExitReason;
 
 constexpr int kFinishedPicturesBeforeComment = 4;
+/// The mask over a jigsaw save offers its close button after this long, and never closes by itself: the render ends
+/// it.
+constexpr float kJigsawSaveCloseButtonSeconds = 10;
 
 /// The finished pictures, story-book ones counted or not.
 int FinishedPictures(bool includeStoryPic) {
@@ -439,11 +444,25 @@ void UILogicController::DeleteJigsaw(const std::string& groupId) {
 }
 
 void UILogicController::SaveOrShareJigsaw(const std::string& groupId, bool share) {
-  // TODO: NetDataHelper::GetJigsawPictureByJigsawId — a group with pictures goes to RenderImage_PicGroupData with the
-  //       watermark unless removed; save: Panel_LoadingMask (close after 10 s) and
-  //       PicSaver::RenderAndSaveJigsawPictureToPhotoAlbum; share: GameHelper::RenderAndShareJigsawPicToSocial.
-  (void)groupId;
-  (void)share;
+  const std::shared_ptr<JigsawPictureGroup> group = NetDataHelper::GetJigsawPictureByJigsawId(groupId);
+  if (!group || group->picList().empty()) return;
+  auto data = std::make_shared<UI::RenderImage_PicGroupData>(group->picList());
+  FD::PlayerDataProxy* player = FD::DataManager::Instance() ? FD::DataManager::Instance()->playerDataProxy() : nullptr;
+  const bool removed = player && player->IsJigsawHasRemoveWaterMark(groupId);
+  const bool withWatermark = !removed && !DataHelper::HasRemoveAds(RemoveAdType::WaterMark);
+  if (share) {
+    UI::Panel_LoadingMask::ShowView(false, true, 1, 3);
+    GameHelper::RenderAndShareJigsawPicToSocial(std::any(data), withWatermark,
+                                                [](bool) { UI::Panel_LoadingMask::HideView(); });
+    return;
+  }
+  UI::Panel_LoadingMask::ShowView(false, true, kJigsawSaveCloseButtonSeconds, 0);
+  if (PicSaver* saver = PicSaver::Instance()) {
+    saver->RenderAndSaveJigsawPictureToPhotoAlbum(std::any(data), withWatermark,
+                                                  [] { UI::Panel_LoadingMask::HideView(); });
+  } else {
+    UI::Panel_LoadingMask::HideView();
+  }
 }
 
 void UILogicController::TryToShowRemoveWaterMarkTipAndAd(const std::string& picName, const std::string& jigsawId,

@@ -10,6 +10,7 @@
 #include "data/records/picture_types.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
+#include "painting/export/i_render_image_object.h"
 
 namespace engine {
 class GridLayoutGroup;
@@ -60,14 +61,13 @@ class RenderImage_PicItem final : public engine::Component {
 
 /// The off-screen layout that lays the pictures of a group out two to a row, for the picture-saving renderer to
 /// turn into one image.
-// TODO: IRenderImageObject
-class RenderImage_PicGroupObject final : public engine::Component {
+class RenderImage_PicGroupObject final : public engine::Component, public IRenderImageObject {
  public:
   /// `data` holds a `std::shared_ptr<RenderImage_PicGroupData>`; anything else leaves the group empty.
-  void SetData(const std::any& data, bool useHighResolution);
+  void SetData(const std::any& data, bool useHighResolution) override;
   /// True when every cell has its picture or has none to load.
-  bool IsPictureLoadFinish() const;
-  glm::vec2 GetSize() const;
+  bool IsPictureLoadFinish() const override;
+  glm::vec2 GetSize() const override;
 
   const std::vector<engine::Ref<RenderImage_PicItem>>& PicItems() const { return picItems; }
 
