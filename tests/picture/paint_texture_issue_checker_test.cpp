@@ -81,6 +81,12 @@ TEST_F(PaintTextureIssueCheckerTest, TheReportListIsReadOnceAndRewrittenAtEveryC
   EXPECT_EQ(FileUtil::ReadAllText(list), R"([{"picNameID":"fox","paintID":3}])");
 }
 
+TEST_F(PaintTextureIssueCheckerTest, AFirstStartWithoutAReportListStartsEmptyAndLogsNoError) {
+  testing_support::LogCapture log;
+  EXPECT_TRUE(PaintTextureIssueChecker::Instance()->AlreadyUploadDebugFileList().empty());
+  EXPECT_FALSE(log.Has("ReadAllText() error")) << "a missing list is the normal state of a new data folder";
+}
+
 TEST_F(PaintTextureIssueCheckerTest, LowMemorySignalsAreStampedAndLogged) {
   const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
   ASSERT_TRUE(sdk);

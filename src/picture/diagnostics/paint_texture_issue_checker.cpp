@@ -14,8 +14,9 @@ namespace Tessary {
 void PaintTextureIssueChecker::OnInit() {
   mOpenBalckPictureTest = Game::GamePrefs::GetBool(kTestSwitchPrefKey, false);
   GameResponse::Data::onSaveGameDataCheckPoint.Add(this, &PaintTextureIssueChecker::OnSaveGameDataCheckPoint);
+  // A first start has no report list yet, which is no fault to log.
   const std::string path = PathDefine::GetDebugSaveFilePath(kReportListFileName);
-  if (const std::optional<std::string> text = FileUtil::ReadAllText(path)) {
+  if (const std::optional<std::string> text = FileUtil::Exists(path) ? FileUtil::ReadAllText(path) : std::nullopt) {
     engine::Result<std::vector<AlreadyUploadDebugFileInfo>> list =
         Game::FromJsonText<std::vector<AlreadyUploadDebugFileInfo>>(*text);
     if (list) m_AlreadyUploadDebugFileList = std::move(*list);
