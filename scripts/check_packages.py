@@ -12,8 +12,10 @@ import sys
 import tempfile
 from pathlib import Path
 
-# What CMake, ./run, ./test and the tests call by name; the rest of their helpers are Debian's essential tools.
-PROGRAMS = ["cmake", "ctest", "ninja", "ccache", "mold", "pkg-config", "c++", "clang-format", "python3", "openssl"]
+# What CMake, ./run, ./test, the tests and tools/art call by name; the rest of their helpers are Debian's essential
+# tools.
+PROGRAMS = ["cmake", "ctest", "ninja", "ccache", "mold", "pkg-config", "c++", "clang-format", "python3", "openssl",
+            "rsvg-convert"]
 DEBIAN_BIN = ["/usr/bin", "/usr/sbin", "/bin", "/sbin"]
 FONT_PATH = re.compile(r'"(/usr/share/fonts/[^"]+)"')
 LOADED = re.compile(r"calling init: (/\S+)")
