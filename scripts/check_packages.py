@@ -3,7 +3,7 @@
 pulls in: the headers that the compiler read, the libraries that the programs load (also those opened while the game
 runs), the programs that the build and the tests call and the fonts that the game draws with.
 
-Run it after a full build, from the top of the checkout: scripts/check_packages.py [BUILD_DIR]
+Run it after a full build (the tests too): scripts/check_packages.py [BUILD_DIR]
 """
 import os
 import re
@@ -85,6 +85,8 @@ def used_files(build):
         env = dict(os.environ, LD_DEBUG="files")
         drive = subprocess.run([Path(build, "bin/veyrin-drive"), "--data-dir", Path(folder, "data"), script],
                                capture_output=True, text=True, env=env)
+        if drive.returncode != 0:
+            sys.exit(f"the driver failed, so the libraries it opens are unknown:\n{drive.stdout}{drive.stderr[-2000:]}")
         files |= {os.path.realpath(m[1]) for m in LOADED.finditer(drive.stderr)}
     for program in PROGRAMS:
         found = [Path(d, program) for d in DEBIAN_BIN if Path(d, program).exists()]
@@ -96,8 +98,10 @@ def used_files(build):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build/release"
-    listed = [line.strip() for line in Path("packages.txt").read_text().splitlines() if line.strip()[:1] not in "#"]
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release")
+    os.chdir(Path(__file__).resolve().parents[1])
+    lines = Path("packages.txt").read_text().splitlines()
+    listed = [line.strip() for line in lines if line.strip() and not line.startswith("#")]
     present, essential = installed()
     brought = closure(set(listed) | essential, present)
     files = used_files(build)
