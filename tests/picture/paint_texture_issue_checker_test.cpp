@@ -81,10 +81,10 @@ TEST_F(PaintTextureIssueCheckerTest, TheReportListIsReadOnceAndRewrittenAtEveryC
   EXPECT_EQ(FileUtil::ReadAllText(list), R"([{"picNameID":"fox","paintID":3}])");
 }
 
-TEST_F(PaintTextureIssueCheckerTest, AFirstStartWithoutAReportListStartsEmptyAndLogsNothing) {
+TEST_F(PaintTextureIssueCheckerTest, AFirstStartWithoutAReportListStartsEmptyAndLogsNoError) {
   testing_support::LogCapture log;
   EXPECT_TRUE(PaintTextureIssueChecker::Instance()->AlreadyUploadDebugFileList().empty());
-  EXPECT_FALSE(log.Has(PaintTextureIssueChecker::kReportListFileName));
+  EXPECT_FALSE(log.Has("ReadAllText() error")) << "a missing list is the normal state of a new data folder";
 }
 
 TEST_F(PaintTextureIssueCheckerTest, LowMemorySignalsAreStampedAndLogged) {

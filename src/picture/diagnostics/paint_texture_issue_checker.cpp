@@ -14,8 +14,8 @@ namespace Tessary {
 void PaintTextureIssueChecker::OnInit() {
   mOpenBalckPictureTest = Game::GamePrefs::GetBool(kTestSwitchPrefKey, false);
   GameResponse::Data::onSaveGameDataCheckPoint.Add(this, &PaintTextureIssueChecker::OnSaveGameDataCheckPoint);
+  // A first start has no report list yet, which is no fault to log.
   const std::string path = PathDefine::GetDebugSaveFilePath(kReportListFileName);
-  // Before the first checkpoint there is no list yet, which is no fault.
   if (const std::optional<std::string> text = FileUtil::Exists(path) ? FileUtil::ReadAllText(path) : std::nullopt) {
     engine::Result<std::vector<AlreadyUploadDebugFileInfo>> list =
         Game::FromJsonText<std::vector<AlreadyUploadDebugFileInfo>>(*text);
