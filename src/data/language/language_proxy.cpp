@@ -57,6 +57,7 @@ void LanguageProxy::LoadBuiltinTables(std::string_view json) {
     m_BuiltinLanguageDic.clear();
     return;
   }
+  m_BuiltinLanguageDic.clear();
   for (const Game::JsonMember& member : document->members()) {
     const auto language = engine::Device::ParseLanguage(member.key);
     const std::string name = LanguageName(language.value_or(engine::SystemLanguage::English));
