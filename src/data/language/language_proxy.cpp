@@ -57,7 +57,6 @@ void LanguageProxy::LoadBuiltinTables(std::string_view json) {
     m_BuiltinLanguageDic.clear();
     return;
   }
-  m_BuiltinLanguageDic.clear();
   for (const Game::JsonMember& member : document->members()) {
     const auto language = engine::Device::ParseLanguage(member.key);
     const std::string name = LanguageName(language.value_or(engine::SystemLanguage::English));

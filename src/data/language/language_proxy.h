@@ -43,7 +43,7 @@ class LanguageProxy final : public DataProxy {
   std::string GetCountText(std::string_view key, int64_t count) const;
   static constexpr std::string_view kOneSuffix = " (one)";
 
-  /// Reads a built-in table document (language name -> {source text: translation}) in place of the one read before.
+  /// Reads a built-in table document: language name -> {source text: translation}.
   void LoadBuiltinTables(std::string_view json);
   /// Merges one server table into the stored ones and writes the file.
   void MergeServerTable(engine::SystemLanguage language, const std::string& version,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "common/events/game_response_net_load.h"
@@ -37,7 +38,11 @@ class LocalizationTest : public engine::UiTest {
   }
   static void Speak(engine::SystemLanguage language) {
     engine::Device::SetLanguage(language);
+    // Only these tables: the game's own would come first and keep their languages.
+    const std::filesystem::path shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(shipped / "no tables here");
     FD::DataManager::Instance()->languageProxy()->Init();
+    engine::Resources::SetRoot(shipped);
     FD::DataManager::Instance()->languageProxy()->LoadBuiltinTables(kTables);
   }
   template <typename A = LocalizationAgent>
