@@ -170,7 +170,7 @@ void VideoCreateComp::OnEncodeFinished(bool success) {
   m_tragetProgress = std::max(m_tragetProgress, 100.f);
   if (!success) {
     SetStatus(VideoCreatStatus::createFail);
-    Panel_CommonTipView::ShowView("Save failed", kFailToastSeconds);
+    Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Save failed"), kFailToastSeconds);
     HideComp();
     return;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "common/events/game_response_net_load.h"
@@ -7,10 +8,13 @@
 #include "data/language/language_proxy.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/device.h"
+#include "engine/io/resources.h"
+#include "engine/io/text_asset.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui_fixture.h"
+#include "framework/json/json_value.h"
 #include "framework/util/y_tools.h"
 #include "support/test_fonts.h"
 #include "ui/widgets/text/localization_agent.h"
@@ -34,7 +38,11 @@ class LocalizationTest : public engine::UiTest {
   }
   static void Speak(engine::SystemLanguage language) {
     engine::Device::SetLanguage(language);
+    // Only these tables: the game's own would come first and keep their languages.
+    const std::filesystem::path shipped = engine::Resources::Root();
+    engine::Resources::SetRoot(shipped / "no tables here");
     FD::DataManager::Instance()->languageProxy()->Init();
+    engine::Resources::SetRoot(shipped);
     FD::DataManager::Instance()->languageProxy()->LoadBuiltinTables(kTables);
   }
   template <typename A = LocalizationAgent>
@@ -121,6 +129,43 @@ TEST_F(LocalizationTest, TheQuestionnaireLabelKeepsItsTextAndCentresWhatFits) {
   agent->GetNode().SetSizeDelta({width - 1, 80});
   agent->SetText("Hello world");
   EXPECT_EQ(agent->LabelRef()->GetHorizontalAlign(), engine::HorizontalAlign::Left);
+}
+
+/// The game's own tables, as a Chinese phone reads them.
+class ShippedChineseTest : public LocalizationTest {
+ protected:
+  void SetUp() override {
+    engine::UiTest::SetUp();
+    Game::YTools::Init();
+    engine::Device::SetLanguage(engine::SystemLanguage::ChineseSimplified);
+    FD::DataManager::Instance()->languageProxy()->Init();
+  }
+};
+
+TEST_F(ShippedChineseTest, EveryChineseTextShapesWithoutAMissingGlyph) {
+  engine::Ref<LocalizationAgent> agent = Agent("Settings", true);
+  EXPECT_EQ(Shown(*agent), "设置");
+
+  engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(FD::LanguageProxy::kResourcePath);
+  ASSERT_TRUE(asset);
+  auto tables = Game::JsonValue::Parse(asset->Text());
+  ASSERT_TRUE(tables) << tables.message();
+  const Game::JsonValue* chinese = tables->Find("ChineseSimplified");
+  ASSERT_TRUE(chinese && !chinese->members().empty());
+  for (const Game::JsonMember& member : chinese->members()) {
+    agent->SetText(member.key);
+    const auto shaped = engine::ShapedText::Shape(
+        Shown(*agent), engine::TestFont(agent->LabelRef()->FontName().empty() ? engine::kDefaultFontSet
+                                                                              : agent->LabelRef()->FontName()));
+    ASSERT_FALSE(shaped.empty()) << member.key;
+    for (const engine::ShapedGlyph& glyph : shaped.glyphs()) {
+      const char32_t c = shaped.text()[glyph.char_index];
+      ASSERT_TRUE(glyph.face && glyph.glyph != 0) << member.key << ": U+" << std::hex << static_cast<uint32_t>(c);
+      if (c >= U'\u4E00' && c <= U'\u9FFF') {
+        EXPECT_EQ(glyph.face->name(), "DroidSansFallbackFull.ttf") << member.key;
+      }
+    }
+  }
 }
 
 }  // namespace
