@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "activities/easter/easter_activity_data.h"
 #include "common/time/time_center.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
+#include "desktop/journey_fixture.h"
 #include "desktop/options.h"
 #include "desktop/server/local_server.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
 #include "framework/windows/ui_manager.h"
@@ -40,38 +35,13 @@ using Tessary::FD::EasterActivityData;
 using Tessary::UI::EasterUIlogic;
 using Tessary::UI::Panel_ActvityEasterDetailView;
 
-/// The whole game on one data folder with its local server and the Easter package it serves, started once a day
-/// in the Easter week and played by real taps.
-class EasterJourneyTest : public testing::Test {
+class EasterJourneyTest : public journey::JourneyTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-easter-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  static engine::Status Play(drive::Driver& driver, const std::string& text) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    for (const drive::Line& line : *script) {
-      if (engine::Status status = driver.Execute(line.command); !status) {
-        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
-      }
-    }
-    return {};
-  }
   /// Steps the game until the home screen has settled and the activity is valid, or the time is up.
   static EasterActivityData* WaitForActivity(Host& host, double seconds = 60) {
-    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!NetDataHelper::GetValidEasterActivityData() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return nullptr;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    FixedFrames();
+    StepUntil(
+        host, [] { return NetDataHelper::GetValidEasterActivityData() != nullptr; }, seconds);
     return NetDataHelper::GetValidEasterActivityData();
   }
   /// Closes the pop-ups that a new day brings, whatever they are.
@@ -82,13 +52,7 @@ class EasterJourneyTest : public testing::Test {
     }
   }
   static int MainHolds() { return Tessary::CheckToShowPopWindowCtrl::Instance()->MainActiveCount(); }
-  static std::string Shot(const std::string& name) {
-    const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
-    return shots ? "shot " + std::string(shots) + "/easter_" + name + ".png\n" : std::string();
-  }
-
-  std::filesystem::path folder_;
-  Options options_;
+  static std::string Shot(const std::string& name) { return JourneyTest::Shot("easter_" + name); }
 };
 
 TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
