@@ -45,19 +45,7 @@ inline std::string RunDrive(const std::filesystem::path& folder, const std::stri
 
 /// The whole game on a fresh data folder of its own test, with its local server, driven as a player would.
 class JourneyTest : public testing::Test {
- protected:
-  void SetUp() override {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-" + std::string(test->test_suite_name()) + "-" +
-                                                        test->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-
+ public:
   /// Runs the script's lines one by one and leaves the game running.
   static engine::Status Play(drive::Driver& driver, const std::string& text) {
     std::istringstream in(text);
@@ -81,6 +69,20 @@ class JourneyTest : public testing::Test {
     if (printed) *printed = out.str();
     return ran;
   }
+
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-" + std::string(test->test_suite_name()) + "-" +
+                                                        test->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+
   /// Game time from now on moves one driver frame a step, as under a script.
   static void FixedFrames() { engine::Time::SetFixedStep(drive::Driver::kFrameSeconds); }
   /// Steps the game until `ready` holds or `seconds` of real time are up, leaving real time between the frames for
