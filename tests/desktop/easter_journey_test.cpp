@@ -35,6 +35,11 @@ using Tessary::FD::EasterActivityData;
 using Tessary::UI::EasterUIlogic;
 using Tessary::UI::Panel_ActvityEasterDetailView;
 
+/// The lines that follow the week's tip on the home screen into the detail view.
+constexpr const char* kToDetailView =
+    "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\n"
+    "wait 1.5\n";
+
 class EasterJourneyTest : public journey::JourneyTest {
  protected:
   /// Steps the game until the home screen has settled and the activity is valid, or the time is up.
@@ -65,10 +70,7 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
   std::ostringstream out;
   drive::Driver driver(host, out);
   // The tip of the week leads in; the first visit points at the first egg, and the first touch takes the hint.
-  engine::Status played = Play(driver,
-                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
-                               "Panel_ActvityEasterDetailView\nwait 1.5\n" +
-                                   Shot("first_visit"));
+  engine::Status played = Play(driver, kToDetailView + Shot("first_visit"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_FALSE(activity->needShowRedTip) << "the activity is no longer new";
   const int held = MainHolds();
@@ -140,13 +142,12 @@ TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
   std::ostringstream out;
   drive::Driver driver(host, out);
   // The first egg opens its game and counts as finished; a colour, then its picture goes to the album.
-  engine::Status played = Play(driver,
-                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
-                               "Panel_ActvityEasterDetailView\nwait 1.5\n"
-                               "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
-                               "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
-                               "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
-                                   Shot("share") + "tap btn_save\nwait 2\n");
+  engine::Status played =
+      Play(driver, std::string(kToDetailView) +
+                       "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
+                       "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
+                       "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
+                       Shot("share") + "tap btn_save\nwait 2\n");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(activity->GetLevelData(1)->status, EasterActivityLevelStatus::finished);
   const std::filesystem::path album = options_.data_dir / "companion" / "album";
@@ -178,12 +179,10 @@ TEST_F(EasterJourneyTest, UnlockAllLeadsAPlayerWithoutPremiumToTheStore) {
   ASSERT_NE(activity, nullptr);
   std::ostringstream out;
   drive::Driver driver(host, out);
-  engine::Status played = Play(driver,
-                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
-                               "Panel_ActvityEasterDetailView\nwait 1.5\n"
-                               "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
-                               "wait-window Panel_UnlockAllTip\nwait 1\n" +
-                                   Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
+  engine::Status played = Play(driver, std::string(kToDetailView) +
+                                           "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
+                                           "wait-window Panel_UnlockAllTip\nwait 1\n" +
+                                           Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(activity->GetLockedLevelCount(), 3) << "the store opens; nothing is unlocked before a purchase";
 }
