@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +19,7 @@
 #include "desktop/companion/stores/string_store.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
-#include "engine/core/settings.h"
+#include "desktop/journey_fixture.h"
 #include "engine/core/time.h"
 #include "framework/json/json_value.h"
 #include "net/manager/net_data_helper.h"
@@ -32,27 +30,8 @@ namespace {
 
 /// The whole game on a fresh data folder with its companion and local server, read through what the companion's
 /// analytics received.
-class CommerceJourneyTest : public testing::Test {
+class CommerceJourneyTest : public journey::JourneyTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-commerce-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  /// Steps the game until `ready` holds, with real time for the companion's and the server's answers.
-  template <typename Ready>
-  static bool StepUntil(Host& host, Ready ready) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!ready() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return ready();
-  }
   static void Steps(Host& host, int frames) {
     for (int i = 0; i < frames && host.Step(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
@@ -94,16 +73,13 @@ class CommerceJourneyTest : public testing::Test {
   static bool Has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
   }
-
-  std::filesystem::path folder_;
-  Options options_;
 };
 
 TEST_F(CommerceJourneyTest, TheLaunchReportsItsStartItsServerAnswerAndThePlayersProperties) {
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
-  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  FixedFrames();
   ASSERT_TRUE(StepUntil(host, [this] { return Has(Events(), "act_app_launch app_launch_success"); }))
       << "the group configuration's answer is reported as the launch's success";
   const std::vector<std::string> events = Events();
@@ -132,7 +108,7 @@ TEST_F(CommerceJourneyTest, AVideoThroughTheSandboxIsRewardedAndAPaidPackIsGrant
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
-  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  FixedFrames();
   ASSERT_TRUE(StepUntil(host, [] { return static_cast<bool>(Tessary::UI::GameMainWindow::instance); }));
   ASSERT_TRUE(StepUntil(host, [] { return Tessary::AdManager::CanWatchVideoAD(); })) << "the sandbox has a video";
 
@@ -190,7 +166,7 @@ TEST_F(CommerceJourneyTest, AnOrderPaidInAnEarlierRunIsGrantedOnceAndConsumedAft
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
-  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  FixedFrames();
   // The store still holds a paid order that the last run never consumed; the SDK hands it over as it starts.
   ASSERT_TRUE(Lines().empty()) << "the SDK has not started yet";
   companion::Companion::Current()->State().Set(

@@ -3,20 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
 #include "desktop/host.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
+#include "desktop/journey_fixture.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/home/shell/game_main_window.h"
 
@@ -53,43 +48,16 @@ TEST(DriveMonkey, ReadsTheRandomPlayAndTheNetworkSwitch) {
 }
 
 /// The game in this process, on a fresh data folder with its local server.
-class DriveMonkeyGameTest : public testing::Test {
+class DriveMonkeyGameTest : public journey::QuietHomeJourneyTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-drive-monkey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-    options_.server_config["flip_activity"] = "A";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  /// Steps the game until the home screen is there, in real time for the local server's answers.
+  /// Steps the game until the home screen is there.
   static bool ReachHome(Host& host) {
-    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return false;
+    FixedFrames();
+    return StepUntil(host, [] {
       auto manager = Game::UI::UIManager::InstanceNotAutoCreate();
-      if (manager && manager->IsWindowShown<Tessary::UI::GameMainWindow>()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+      return manager && manager->IsWindowShown<Tessary::UI::GameMainWindow>();
+    });
   }
-  engine::Status Drive(Host& host, const std::string& text, std::string* printed = nullptr) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "monkey");
-    if (!script) return script.error();
-    std::ostringstream out;
-    drive::Driver driver(host, out);
-    engine::Status ran = driver.Run(*script);
-    if (printed) *printed = out.str();
-    return ran;
-  }
-
-  std::filesystem::path folder_;
-  Options options_;
 };
 
 TEST_F(DriveMonkeyGameTest, AScriptStopsWhereThePlayerLeftTheGame) {
@@ -102,20 +70,8 @@ TEST_F(DriveMonkeyGameTest, AScriptStopsWhereThePlayerLeftTheGame) {
   EXPECT_NE(ran.message().find("line 6: wait 1: the game has ended"), std::string::npos) << ran.message();
 }
 
-/// Runs the driver in a process of its own; answers what it printed, and its exit status through `status`.
 std::string RunDrive(const std::filesystem::path& folder, const std::string& script, int& status) {
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / "monkey.drive";
-  std::ofstream(file) << script;
-  const std::string command =
-      std::string(VEYRIN_DRIVE) + " --data-dir " + (folder / "data").string() + " " + file.string() + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return "cannot start " + command;
-  std::string printed;
-  std::array<char, 4096> buffer{};
-  while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) printed.append(buffer.data(), read);
-  status = ::pclose(pipe);
-  return printed;
+  return journey::RunDrive(folder, "monkey", script, "", status);
 }
 
 TEST(DriveMonkeyPlay, DismissClosesACardRevealedOnTheFlipBoardAndThenTheBoard) {

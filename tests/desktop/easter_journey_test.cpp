@@ -1,24 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "activities/easter/easter_activity_data.h"
 #include "common/time/time_center.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
+#include "desktop/journey_fixture.h"
 #include "desktop/options.h"
 #include "desktop/server/local_server.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
 #include "framework/windows/ui_manager.h"
@@ -40,38 +35,18 @@ using Tessary::FD::EasterActivityData;
 using Tessary::UI::EasterUIlogic;
 using Tessary::UI::Panel_ActvityEasterDetailView;
 
-/// The whole game on one data folder with its local server and the Easter package it serves, started once a day
-/// in the Easter week and played by real taps.
-class EasterJourneyTest : public testing::Test {
+/// The lines that follow the week's tip on the home screen into the detail view.
+constexpr const char* kToDetailView =
+    "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\n"
+    "wait 1.5\n";
+
+class EasterJourneyTest : public journey::JourneyTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-easter-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  static engine::Status Play(drive::Driver& driver, const std::string& text) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    for (const drive::Line& line : *script) {
-      if (engine::Status status = driver.Execute(line.command); !status) {
-        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
-      }
-    }
-    return {};
-  }
   /// Steps the game until the home screen has settled and the activity is valid, or the time is up.
   static EasterActivityData* WaitForActivity(Host& host, double seconds = 60) {
-    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!NetDataHelper::GetValidEasterActivityData() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return nullptr;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    FixedFrames();
+    StepUntil(
+        host, [] { return NetDataHelper::GetValidEasterActivityData() != nullptr; }, seconds);
     return NetDataHelper::GetValidEasterActivityData();
   }
   /// Closes the pop-ups that a new day brings, whatever they are.
@@ -82,13 +57,7 @@ class EasterJourneyTest : public testing::Test {
     }
   }
   static int MainHolds() { return Tessary::CheckToShowPopWindowCtrl::Instance()->MainActiveCount(); }
-  static std::string Shot(const std::string& name) {
-    const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
-    return shots ? "shot " + std::string(shots) + "/easter_" + name + ".png\n" : std::string();
-  }
-
-  std::filesystem::path folder_;
-  Options options_;
+  static std::string Shot(const std::string& name) { return JourneyTest::Shot("easter_" + name); }
 };
 
 TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
@@ -101,10 +70,7 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
   std::ostringstream out;
   drive::Driver driver(host, out);
   // The tip of the week leads in; the first visit points at the first egg, and the first touch takes the hint.
-  engine::Status played = Play(driver,
-                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
-                               "Panel_ActvityEasterDetailView\nwait 1.5\n" +
-                                   Shot("first_visit"));
+  engine::Status played = Play(driver, kToDetailView + Shot("first_visit"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_FALSE(activity->needShowRedTip) << "the activity is no longer new";
   const int held = MainHolds();
@@ -176,13 +142,12 @@ TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
   std::ostringstream out;
   drive::Driver driver(host, out);
   // The first egg opens its game and counts as finished; a colour, then its picture goes to the album.
-  engine::Status played = Play(driver,
-                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
-                               "Panel_ActvityEasterDetailView\nwait 1.5\n"
-                               "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
-                               "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
-                               "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
-                                   Shot("share") + "tap btn_save\nwait 2\n");
+  engine::Status played =
+      Play(driver, std::string(kToDetailView) +
+                       "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
+                       "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
+                       "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
+                       Shot("share") + "tap btn_save\nwait 2\n");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(activity->GetLevelData(1)->status, EasterActivityLevelStatus::finished);
   const std::filesystem::path album = options_.data_dir / "companion" / "album";
@@ -214,12 +179,10 @@ TEST_F(EasterJourneyTest, UnlockAllLeadsAPlayerWithoutPremiumToTheStore) {
   ASSERT_NE(activity, nullptr);
   std::ostringstream out;
   drive::Driver driver(host, out);
-  engine::Status played = Play(driver,
-                               "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window "
-                               "Panel_ActvityEasterDetailView\nwait 1.5\n"
-                               "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
-                               "wait-window Panel_UnlockAllTip\nwait 1\n" +
-                                   Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
+  engine::Status played = Play(driver, std::string(kToDetailView) +
+                                           "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
+                                           "wait-window Panel_UnlockAllTip\nwait 1\n" +
+                                           Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(activity->GetLockedLevelCount(), 3) << "the store opens; nothing is unlocked before a purchase";
 }

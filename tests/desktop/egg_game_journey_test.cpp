@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "activities/easter/easter_activity_data.h"
@@ -18,10 +13,8 @@
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
+#include "desktop/journey_fixture.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "framework/windows/ui_manager.h"
@@ -43,52 +36,21 @@ using Tessary::NetDataHelper;
 using Tessary::UI::EasterEggGamePanel;
 using Tessary::UI::EasterGameRoot;
 
-/// The whole game in the Easter week on a fresh data folder, with its local server and the Easter package: the
-/// first egg is decorated by real taps and drags, and is found again by a second run of the game.
-class EggGameJourneyTest : public testing::Test {
+class EggGameJourneyTest : public journey::JourneyTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-egg-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
+    JourneyTest::SetUp();
     options_.date = "2024-03-26 10:00";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  static engine::Status Play(drive::Driver& driver, const std::string& text) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    for (const drive::Line& line : *script) {
-      if (engine::Status status = driver.Execute(line.command); !status) {
-        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
-      }
-    }
-    return {};
   }
   /// Steps the game until the Easter week shows, its package ready.
   static bool WaitForActivity(Host& host) {
-    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!NetDataHelper::GetValidEasterActivityData() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return NetDataHelper::GetValidEasterActivityData() != nullptr;
-  }
-  static std::string Shot(const char* name) {
-    const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
-    return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
+    FixedFrames();
+    return StepUntil(host, [] { return NetDataHelper::GetValidEasterActivityData() != nullptr; });
   }
   static EasterGameRoot* Game() {
     auto window = Game::UI::UIManager::Instance()->GetWindow<EasterEggGamePanel>();
     return window ? window->gameRoot().Get() : nullptr;
   }
-
-  std::filesystem::path folder_;
-  Options options_;
 };
 
 TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart) {

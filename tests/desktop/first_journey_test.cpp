@@ -4,16 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "desktop/journey_fixture.h"
 #include "desktop/video_frames.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
@@ -69,16 +67,8 @@ class FirstJourneyTest : public testing::Test {
 
   /// Runs the script in a process of its own on the journey's data folder; answers what it printed, or the failure.
   std::string Drive(const std::string& name, const std::string& script, const std::string& options = "") {
-    const std::filesystem::path file = folder_ / (name + ".drive");
-    std::ofstream(file) << script;
-    const std::string command = std::string(VEYRIN_DRIVE) + " --data-dir " + (folder_ / "data").string() + " " +
-                                options + " " + file.string() + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return "cannot start " + command;
-    std::string printed;
-    std::array<char, 4096> buffer{};
-    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) printed.append(buffer.data(), read);
-    const int status = ::pclose(pipe);
+    int status = 0;
+    std::string printed = journey::RunDrive(folder_, name, script, options, status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
     return printed;
   }

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "activities/flip_card/flip_card_activity_data.h"
@@ -17,12 +12,10 @@
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
+#include "desktop/journey_fixture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "progress/save/player_data_proxy.h"
@@ -36,39 +29,12 @@ namespace {
 using Tessary::FlipCardActivityData;
 using Tessary::NetDataHelper;
 
-/// The whole game on a fresh data folder with its local server and the flip-card package it serves, played by real
-/// taps from the tip to the reward.
-class FlipCardJourneyTest : public testing::Test {
+class FlipCardJourneyTest : public journey::JourneyTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-flip-card-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  /// Runs the lines one by one and leaves the game running.
-  static engine::Status Play(drive::Driver& driver, const std::string& text) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    for (const drive::Line& line : *script) {
-      if (engine::Status status = driver.Execute(line.command); !status) {
-        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
-      }
-    }
-    return {};
-  }
-  /// Steps the game until the activity runs, its package ready, with real time for the local server.
+  /// Steps the game until the activity runs, its package ready.
   static FlipCardActivityData* WaitForActivity(Host& host) {
-    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!NetDataHelper::GetData_FlipCard() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return nullptr;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    FixedFrames();
+    StepUntil(host, [] { return NetDataHelper::GetData_FlipCard() != nullptr; });
     return NetDataHelper::GetData_FlipCard();
   }
   /// Marks pictures finished as the painting screen leaves them, each announced.
@@ -81,9 +47,6 @@ class FlipCardJourneyTest : public testing::Test {
       Tessary::GameResponse::Paint::onFinishAllPaint(args);
     }
   }
-
-  std::filesystem::path folder_;
-  Options options_;
 };
 
 TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheReward) {
@@ -133,17 +96,13 @@ TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheRe
   // The card pictures are coloured; back on the board the gift waits, and its button claims it.
   Finish(cards);
   // With VEYRIN_RENDER_SHOTS set, the gift's steps are kept as pictures there.
-  const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
-  auto shot = [shots](const char* name) {
-    return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
-  };
   played =
       Play(driver,
            "tap btn_close\nwait 2\ntap flip_entrance/btn\nwait-window Panel_ActvityFlipDetailView\n"
            "wait 0.5\n" +
-               shot("flip_gift_opening") + "wait 2.5\n" + shot("flip_gift") + "tap-text Claim\nwait 0.6\n" +
-               shot("flip_gift_claiming") + "wait 2.4\n" + shot("flip_gift_claimed") + "tap gift_close\nwait 2\n" +
-               shot("flip_board_rewarded") + "drag 324 1000 324 200\nwait 1.5\n" + shot("flip_board_reward_picture"));
+               Shot("flip_gift_opening") + "wait 2.5\n" + Shot("flip_gift") + "tap-text Claim\nwait 0.6\n" +
+               Shot("flip_gift_claiming") + "wait 2.4\n" + Shot("flip_gift_claimed") + "tap gift_close\nwait 2\n" +
+               Shot("flip_board_rewarded") + "drag 324 1000 324 200\nwait 1.5\n" + Shot("flip_board_reward_picture"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(activity->haveClaimRewardPic) << "the gift was claimed by its button";
   auto clip = [](const char* name) {

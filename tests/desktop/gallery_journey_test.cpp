@@ -1,20 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "commerce/analytics/statistics_helper_new.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
+#include "desktop/journey_fixture.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"
@@ -25,46 +18,15 @@ namespace {
 /// The category of the built content with the fewest pictures: two, on one page.
 constexpr int kSmallCategory = 15;
 
-/// The whole game on a fresh data folder with its local server, driven by real taps and drags.
-class GalleryJourneyTest : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-gallery-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-    // The flip-card activity's tip would cover the home; these journeys are about other screens.
-    options_.server_config["flip_activity"] = "A";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  engine::Status Drive(Host& host, const std::string& text, std::string* printed = nullptr) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    std::ostringstream out;
-    drive::Driver driver(host, out);
-    engine::Status ran = driver.Run(*script);
-    if (printed) *printed = out.str();
-    return ran;
-  }
-
-  std::filesystem::path folder_;
-  Options options_;
-};
+using GalleryJourneyTest = journey::QuietHomeJourneyTest;
 
 TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeavesTheEmptyPage) {
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
   // The script's end quits the game, so the category is chosen before it, once the gallery is there.
-  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!Tessary::UI::NewGalleryWindow::m_instance && std::chrono::steady_clock::now() < giveUp) {
-    ASSERT_TRUE(host.Step());
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));  // Real time for the local server's answers.
-  }
+  FixedFrames();
+  ASSERT_TRUE(StepUntil(host, [] { return static_cast<bool>(Tessary::UI::NewGalleryWindow::m_instance); }));
   Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
   ASSERT_NE(gallery, nullptr);
   gallery->ChangeToTargetClass(kSmallCategory, false);

@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <any>
-#include <chrono>
 #include <filesystem>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/events/game_response_paint.h"
@@ -15,10 +10,8 @@
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
+#include "desktop/journey_fixture.h"
 #include "net/manager/net_data_helper.h"
 #include "progress/save/player_data_proxy.h"
 #include "ui/home/daily/new_daily_window.h"
@@ -31,45 +24,7 @@
 namespace desktop {
 namespace {
 
-/// The whole game on a fresh data folder with its local server, driven through the daily, events and my-works tabs
-/// by real taps.
-class HomeTabsJourneyTest : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-home-tabs-journey-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
-    // The flip-card activity's tip would cover the home; these journeys are about other screens.
-    options_.server_config["flip_activity"] = "A";
-  }
-  void TearDown() override {
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
-  }
-  engine::Status Drive(Host& host, const std::string& text, std::string* printed) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    std::ostringstream out;
-    drive::Driver driver(host, out);
-    engine::Status ran = driver.Run(*script);
-    *printed = out.str();
-    return ran;
-  }
-  /// Steps the game until `ready` holds, with real time for the local server's answers.
-  template <typename Ready>
-  static bool StepUntil(Host& host, Ready ready) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!ready() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return ready();
-  }
-
-  std::filesystem::path folder_;
-  Options options_;
-};
+using HomeTabsJourneyTest = journey::QuietHomeJourneyTest;
 
 /// The trees that a script printed, one for each `tree` line.
 std::vector<std::string> Trees(const std::string& printed) {
@@ -121,7 +76,7 @@ TEST_F(HomeTabsJourneyTest, StartedFinishedAndLikedPicturesAreFoundInMyWorks) {
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
-  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
+  FixedFrames();
   ASSERT_TRUE(StepUntil(host, [] {
     const auto* list = Tessary::NetDataHelper::GetNetPictureList(0);
     return list && list->size() >= 3;

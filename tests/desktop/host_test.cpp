@@ -4,13 +4,11 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
+#include "desktop/journey_fixture.h"
 #include "engine/core/settings.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
@@ -75,17 +73,6 @@ class HostTest : public testing::Test {
     return host ? std::move(*host) : nullptr;
   }
 
-  engine::Status Drive(Host& host, const std::string& text, std::string* printed = nullptr) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "test");
-    if (!script) return script.error();
-    std::ostringstream out;
-    drive::Driver driver(host, out);
-    engine::Status ran = driver.Run(*script);
-    if (printed) *printed = out.str();
-    return ran;
-  }
-
   std::filesystem::path folder_;
   Options options_;
   std::string skipped_;
@@ -96,7 +83,8 @@ TEST_F(HostTest, TapsGoThroughTheHitTestAndTheEndOfTheScriptPausesThenQuits) {
   if (!host) GTEST_SKIP() << "no headless GL here: " << skipped_;
   const auto shot = folder_ / "shot.png";
   std::string tree;
-  ASSERT_TRUE(Drive(*host, "tap UI/switch\ntap-at 324 336\ntree\nshot " + shot.string() + "\n", &tree));
+  ASSERT_TRUE(
+      journey::JourneyTest::Drive(*host, "tap UI/switch\ntap-at 324 336\ntree\nshot " + shot.string() + "\n", &tree));
   EXPECT_TRUE(engine::Scenes::Find("UI/switch")->GetComponent<engine::Toggle>()->IsOn());
   EXPECT_FALSE(engine::Scenes::Find("UI/hidden")->GetComponent<engine::Toggle>()->IsOn())
       << "the image drawn over it takes the tap";
@@ -126,7 +114,7 @@ TEST_F(HostTest, ASecondRunOnTheSameDataIsRefusedAndABadLineSaysWhere) {
       {"windows\nwait-window GameMainWindow 0.1\n", "line 2: wait-window GameMainWindow 0.1: no window GameMainWindow"},
   };
   for (const auto& failure : kFailures) {
-    engine::Status failed = Drive(*host, failure.script);
+    engine::Status failed = journey::JourneyTest::Drive(*host, failure.script);
     ASSERT_FALSE(failed) << failure.script;
     EXPECT_NE(failed.message().find(failure.says), std::string::npos) << failed.message();
   }

@@ -3,63 +3,19 @@
 #include <string>
 
 #include "desktop/companion/sandbox/sandbox_screen.h"
-#include "engine/anim/tween.h"
 #include "engine/core/input.h"
-#include "engine/core/screen.h"
 #include "engine/core/settings.h"
-#include "engine/core/time.h"
-#include "engine/io/resources.h"
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
-#include "engine/render_fixture.h"
+#include "engine/look_fixture.h"
 #include "engine/scene/frame.h"
-#include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/ui_systems.h"
 
 namespace desktop::companion {
 namespace {
 
 /// The sandbox's screens on the real theme and parts, drawn at half size in a headless window.
-class SandboxScreenLookTest : public engine::RenderTest {
+class SandboxScreenLookTest : public engine::LookTest {
  protected:
-  void SetUp() override {
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
-    engine::RenderSystem::Install();
-    engine::Resources::Install();
-    engine::Layouts::ForgetStyles();
-    engine::Layouts::SetStyleFiles({"ui/theme"});
-  }
-  void TearDown() override {
-    engine::Tweens::Clear();
-    engine::Resources::UnloadAll();
-    RenderTest::TearDown();
-  }
-  engine::Image Shot(const std::string& name) {
-    auto image = engine::RenderSystem::Capture();
-    EXPECT_TRUE(image) << image.message();
-    if (!image) return {};
-    engine::SaveShot(*image, name);
-    return *image;
-  }
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Frame::Run(1.0 / 60);
-  }
-  /// The pixel of the shot at a point of the 1080 x 1920 canvas, y up.
-  static engine::Rgba At(const engine::Image& image, float x, float y) {
-    return engine::PixelAt(image, static_cast<int>(x / 2), static_cast<int>(y / 2));
-  }
   static void Tap(glm::vec2 point) {
     engine::Input::FeedMouseButton(engine::MouseButton::Left, true, point);
     Step();

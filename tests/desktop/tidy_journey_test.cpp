@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <thread>
 
 #include "activities/tidy/tidy_activity_data.h"
 #include "common/events/game_response_common.h"
@@ -19,10 +13,8 @@
 #include "common/time/time_center.h"
 #include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
-#include "desktop/drive/script.h"
 #include "desktop/host.h"
-#include "engine/core/settings.h"
-#include "engine/core/time.h"
+#include "desktop/journey_fixture.h"
 #include "engine/scene/node.h"
 #include "framework/widgets/my_scroll_rect.h"
 #include "framework/windows/ui_manager.h"
@@ -60,48 +52,28 @@ std::atomic<int> gPassedDays{0};
 /// The whole game on a fresh data folder with its local server, installed the day before, so that the server's
 /// variant creates the kitty apartment on the second day; played by taps from the gallery's entrance to the
 /// avatar frame.
-class TidyJourneyTest : public testing::Test {
+class TidyJourneyTest : public journey::JourneyTest {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("veyrin-tidy-journey-" + std::to_string(::getpid()) + "-" +
-                                                        testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    options_.data_dir = folder_ / "data";
+    JourneyTest::SetUp();
     options_.date = "2026-03-04 10:00";
     gPassedDays = 0;
     Game::TimeCenter::SetMonotonicClock([] {
       const auto real = std::chrono::steady_clock::now().time_since_epoch();
       return std::chrono::duration_cast<std::chrono::milliseconds>(real + std::chrono::hours{24} * gPassedDays.load());
     });
+    FixedFrames();
   }
   void TearDown() override {
     Game::TimeCenter::SetMonotonicClock(nullptr);
-    engine::Settings::Clear();
-    std::filesystem::remove_all(folder_);
+    JourneyTest::TearDown();
   }
-  static engine::Status Play(drive::Driver& driver, const std::string& text) {
-    std::istringstream in(text);
-    auto script = drive::ParseScript(in, "journey");
-    if (!script) return script.error();
-    for (const drive::Line& line : *script) {
-      if (engine::Status status = driver.Execute(line.command); !status) {
-        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
-      }
-    }
-    return {};
-  }
-  static bool StepUntil(Host& host, const std::function<bool()>& done, int seconds = 90) {
-    engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
-      if (!host.Step()) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
-  static std::string Shot(const char* name) {
-    const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
-    return shots ? "shot " + std::string(shots) + "/" + name + ".png\n" : std::string();
+  /// Runs until the activity can be entered: its package and its six pictures are there.
+  static TidyActivityInfo* WaitForActivity(Host& host) {
+    TidyActivityInfo* info = nullptr;
+    StepUntil(
+        host, [&info] { return (info = NetDataHelper::GetTidyActivityInfo(true, true)) != nullptr; }, 90);
+    return info;
   }
   /// Opens the room's puzzle from the map, solves it by drags from its start layout and comes back to the map,
   /// through the room's painting the first time.
@@ -196,22 +168,7 @@ class TidyJourneyTest : public testing::Test {
     Tessary::GameResponse::Common::onRefreshNetGlobalConfig.Raise(
         std::make_shared<Tessary::RefreshNetGlobalConfigArgs>());
   }
-
-  std::filesystem::path folder_;
-  Options options_;
 };
-
-/// Runs until the activity can be entered: its package and its six pictures are there.
-TidyActivityInfo* WaitForActivity(Host& host) {
-  TidyActivityInfo* info = nullptr;
-  engine::Time::SetFixedStep(drive::Driver::kFrameSeconds);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!(info = NetDataHelper::GetTidyActivityInfo(true, true)) && std::chrono::steady_clock::now() < giveUp) {
-    if (!host.Step()) return nullptr;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return info;
-}
 
 TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFrame) {
   auto started = Host::Start(options_, {.headless = true});

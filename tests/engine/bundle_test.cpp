@@ -1,12 +1,9 @@
 #include "engine/io/bundle.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "engine/io/asset_loaders.h"
 #include "engine/io/bundle_writer.h"
@@ -14,6 +11,7 @@
 #include "engine/io/load_request.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
+#include "engine/resource_root_fixture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
@@ -65,30 +63,7 @@ std::vector<uint8_t> SampleBundle() {
   return *writer.Finish();
 }
 
-bool WaitFor(LoadRequest& request) {
-  for (int i = 0; i < 5000 && !request.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return request.IsDone();
-}
-
-class BundleTest : public testing::Test {
- protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("veyrin-bundles-" + std::to_string(getpid()));
-    fs::create_directories(root_);
-    Resources::SetRoot(root_);
-    Resources::Install();
-    Layouts::SetStyleFiles({});
-  }
-  void TearDown() override {
-    Resources::UnloadAll();
-    Scenes::Clear();
-    Frame::Clear();
-    Routines::Clear();
-    DestroyAllKept();
-    fs::remove_all(root_);
-  }
-  fs::path root_;
-};
+using BundleTest = ResourceRootTest;
 
 TEST_F(BundleTest, WrittenBundlesReadBackByNameWithOrWithoutExtension) {
   const std::vector<uint8_t> bytes = SampleBundle();

@@ -1,12 +1,9 @@
 #include "engine/io/resources.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/io/file_request.h"
 #include "engine/io/image.h"
@@ -14,6 +11,7 @@
 #include "engine/io/text_asset.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/resource_root_fixture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
@@ -48,36 +46,16 @@ void Write(const fs::path& file, std::string_view text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-bool WaitFor(LoadRequest& request) {
-  for (int i = 0; i < 5000 && !request.IsDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  return request.IsDone();
-}
-
-class ResourcesTest : public testing::Test {
+class ResourcesTest : public ResourceRootTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("veyrin-resources-" + std::to_string(getpid()));
-    fs::remove_all(root_);
+  void WriteFiles() override {
     Write(root_ / "Data/Language.txt", "hello=Hello");
     Write(root_ / "ui/my panel.xml",
           R"(<Note name="Panel" source="Data/Language" extras="'ui/parts/a b' Data/Language"/>)");
     Write(root_ / "ui/parts/a b.xml", R"(<Node name="Part"/>)");
     Write(root_ / "ui/parts/holder.xml", R"(<Node><include path="ui/parts/a b" id="inner"/></Node>)");
     Write(root_ / "ui/broken.xml", "<Node>\n  <Node>\n</Node");
-    Resources::SetRoot(root_);
-    Resources::Install();
-    Layouts::SetStyleFiles({});
   }
-  void TearDown() override {
-    Resources::UnloadAll();
-    Scenes::Clear();
-    Frame::Clear();
-    Routines::Clear();
-    DestroyAllKept();
-    fs::remove_all(root_);
-  }
-
-  fs::path root_;
 };
 
 TEST_F(ResourcesTest, LoadsByPathWithoutExtensionOncePerType) {

@@ -4,24 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/anim/tween.h"
 #include "engine/core/input.h"
-#include "engine/core/screen.h"
-#include "engine/core/time.h"
 #include "engine/io/resources.h"
+#include "engine/look_fixture.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
-#include "engine/render/window.h"
-#include "engine/render_fixture.h"
-#include "engine/scene/frame.h"
-#include "engine/scene/layout.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
-#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_systems.h"
 #include "framework/tools/method_extensions.h"
 #include "framework/ui/radio_button.h"
 #include "framework/ui/ui_camera.h"
@@ -109,20 +99,10 @@ constexpr const char* kDialog = R"(<Canvas class="LookDialog" anchor="stretch" o
   </Node>
 </Canvas>)";
 
-/// A headless window that shows the screen at half size, over the real theme and parts.
-class WindowLookTest : public engine::RenderTest {
+/// The look screens of this file, over a copy of the real theme and parts.
+class WindowLookTest : public engine::LookTest {
  protected:
-  void SetUp() override {
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
-    engine::RenderSystem::Install();
+  void PrepareResources() override {
     root_ = fs::temp_directory_path() / ("veyrin-look-" + std::to_string(getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
@@ -131,29 +111,10 @@ class WindowLookTest : public engine::RenderTest {
     std::ofstream(root_ / "ui/look/look_screen.xml") << kScreen;
     std::ofstream(root_ / "ui/look/look_dialog.xml") << kDialog;
     engine::Resources::SetRoot(root_);
-    engine::Resources::Install();
-    engine::Layouts::ForgetStyles();
-    engine::Layouts::SetStyleFiles({"ui/theme"});
   }
   void TearDown() override {
-    engine::Tweens::Clear();
-    engine::Resources::UnloadAll();
-    RenderTest::TearDown();
-    fs::remove_all(root_);
-  }
-  engine::Image Shot(const std::string& name) {
-    auto image = engine::RenderSystem::Capture();
-    EXPECT_TRUE(image) << image.message();
-    if (!image) return {};
-    engine::SaveShot(*image, name);
-    return *image;
-  }
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::Frame::Run(1.0 / 60);
-  }
-  /// The pixel of the shot at a point of the 1080 x 1920 canvas, y up.
-  static engine::Rgba At(const engine::Image& image, float x, float y) {
-    return engine::PixelAt(image, static_cast<int>(x / 2), static_cast<int>(y / 2));
+    LookTest::TearDown();
+    if (!root_.empty()) fs::remove_all(root_);
   }
   fs::path root_;
 };

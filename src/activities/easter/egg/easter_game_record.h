@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 
 #include "framework/json/json_record.h"
+#include "framework/json/json_shared_record.h"
 
 namespace Tessary {
 
@@ -72,7 +73,7 @@ class EasterGameRecord {
 };
 
 /// Every decorated egg, at most one per egg, and the decorations unlocked by a video, which hold for every egg. The
-/// game edits the records and the list in place while it runs, so both are shared.
+/// game edits the records and the list in place while it runs, so both are shared; each is stored as itself, or null.
 class TotalEasterGameRecord {
  public:
   TotalEasterGameRecord() : haveWatchAd(std::make_shared<std::vector<int>>()) {}
@@ -85,24 +86,3 @@ class TotalEasterGameRecord {
 
 }  // namespace FD
 }  // namespace Tessary
-
-namespace Game {
-
-/// A shared record is stored as the record itself; null stays null.
-template <typename T>
-requires std::same_as<T, Tessary::FD::EasterGameRecord> || std::same_as<T, std::vector<int>>
-struct JsonAdapter<std::shared_ptr<T>> {
-  static JsonValue ToJson(const std::shared_ptr<T>& value) { return value ? ToJsonValue(*value) : JsonValue(); }
-  static engine::Status FromJson(const JsonValue& json, std::shared_ptr<T>& value) {
-    if (json.IsNull()) {
-      value.reset();
-      return {};
-    }
-    auto read = std::make_shared<T>();
-    if (auto status = FromJsonValue(json, *read); !status) return status;
-    value = std::move(read);
-    return {};
-  }
-};
-
-}  // namespace Game

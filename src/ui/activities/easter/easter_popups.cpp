@@ -60,26 +60,40 @@ engine::Routine EasterInfoContent::AnimationLoop() {
   }
 }
 
+// ---- Dialogs
+
+void EasterPopupWindow::Bind(engine::Fields& fields) {
+  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn);
+}
+
+void EasterPopupWindow::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+  if (maskAlpha_) property.bgMaskAlpha = *maskAlpha_;
+}
+
+void EasterPopupWindow::OnInit() {
+  if (closeBtn) closeBtn->on_click.Add(this, &EasterPopupWindow::HideUnlessLocked);
+  if (gotBtn) gotBtn->on_click.Add(this, [this] { OnGotClick(); });
+}
+
+void EasterPopupWindow::HideUnlessLocked() {
+  if (!IsLock()) Hide();
+}
+
+void EasterPopupWindow::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
+}
+
+void EasterPopupWindow::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
+  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
+}
+
 // ---- Rules window
 
 void Panel_EasterActivityInfo::Bind(engine::Fields& fields) {
-  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn)("contentRoot", contentRoot)
-      .Optional("easterInfoContent", easterInfoContent);
-}
-
-void Panel_EasterActivityInfo::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
-void Panel_EasterActivityInfo::OnInit() {
-  for (const auto& button : {closeBtn, gotBtn}) {
-    if (button) button->on_click.Add(this, &Panel_EasterActivityInfo::HideUnlessLocked);
-  }
-}
-
-void Panel_EasterActivityInfo::HideUnlessLocked() {
-  if (!IsLock()) Hide();
+  EasterPopupWindow::Bind(fields);
+  fields("contentRoot", contentRoot).Optional("easterInfoContent", easterInfoContent);
 }
 
 void Panel_EasterActivityInfo::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
@@ -143,22 +157,8 @@ void Panel_EasterActivityInfo::ExitAnimation(const Game::UI::UIWindowContextData
 // ---- Activity tip
 
 void Panel_EasterActivityTip::Bind(engine::Fields& fields) {
-  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn)("rawImage", rawImage);
-}
-
-void Panel_EasterActivityTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-  property.bgMaskAlpha = kMaskAlpha;
-}
-
-void Panel_EasterActivityTip::OnInit() {
-  if (closeBtn) closeBtn->on_click.Add(this, &Panel_EasterActivityTip::HideUnlessLocked);
-  if (gotBtn) gotBtn->on_click.Add(this, &Panel_EasterActivityTip::OnGotoBtnClick);
-}
-
-void Panel_EasterActivityTip::HideUnlessLocked() {
-  if (!IsLock()) Hide();
+  EasterPopupWindow::Bind(fields);
+  fields("rawImage", rawImage);
 }
 
 void Panel_EasterActivityTip::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
@@ -174,7 +174,7 @@ void Panel_EasterActivityTip::OnBeforeShow(const Game::UI::UIWindowContextData& 
   NetDataHelper::AddEasterActivityShowRecord();
 }
 
-void Panel_EasterActivityTip::OnGotoBtnClick() {
+void Panel_EasterActivityTip::OnGotClick() {
   if (IsLock()) return;
   EasterUIlogic::Instance()->ShowActivityDetailFormEnterance(EasterUIlogic::EnterType::billboard);
   Hide();
@@ -191,14 +191,6 @@ void Panel_EasterActivityTip::ReleasePicture() {
   yAssetResult_bg = {};
 }
 
-void Panel_EasterActivityTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void Panel_EasterActivityTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
-}
-
 // ---- Unlock-all prompt
 
 engine::Ref<Panel_UnlockAllTip> Panel_UnlockAllTip::ShowView(std::function<void()> action) {
@@ -207,24 +199,6 @@ engine::Ref<Panel_UnlockAllTip> Panel_UnlockAllTip::ShowView(std::function<void(
   Game::UI::UIWindowContextData context("unlock_all");
   context.AddAction("action", std::move(action));
   return manager->ShowWindow<Panel_UnlockAllTip>(true, std::move(context));
-}
-
-void Panel_UnlockAllTip::Bind(engine::Fields& fields) {
-  fields("content", content)("closeBtn", closeBtn)("gotBtn", gotBtn);
-}
-
-void Panel_UnlockAllTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
-void Panel_UnlockAllTip::OnInit() {
-  if (closeBtn) closeBtn->on_click.Add(this, &Panel_UnlockAllTip::HideUnlessLocked);
-  if (gotBtn) gotBtn->on_click.Add(this, &Panel_UnlockAllTip::OnOkClick);
-}
-
-void Panel_UnlockAllTip::HideUnlessLocked() {
-  if (!IsLock()) Hide();
 }
 
 void Panel_UnlockAllTip::OnBeforeShow(const Game::UI::UIWindowContextData& data) {
@@ -237,20 +211,12 @@ void Panel_UnlockAllTip::OnBeforeHide(const Game::UI::UIWindowContextData& data)
   onOkHandle = {};
 }
 
-void Panel_UnlockAllTip::OnOkClick() {
+void Panel_UnlockAllTip::OnGotClick() {
   if (IsLock()) return;
   // Taken first: hiding forgets it.
   std::function<void()> action = onOkHandle;
   if (action) action();
   Hide();
-}
-
-void Panel_UnlockAllTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void Panel_UnlockAllTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/anim/tween.h"
 #include "engine/core/routine.h"
@@ -42,8 +43,35 @@ class EasterInfoContent final : public Game::UI::BaseUIComponent {
   engine::RoutineHandle m_routine;
 };
 
+/// The base of the Easter week's dialogs: a panel over a dark mask that pops in and out, with a close button and a
+/// main one. The close button, the back key and a tap on the mask close it once it has settled.
+class EasterPopupWindow : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+ public:
+  void Bind(engine::Fields& fields) override;
+  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
+
+ protected:
+  /// `maskAlpha`: how dark the mask is, when not the windows' usual.
+  explicit EasterPopupWindow(std::optional<float> maskAlpha = std::nullopt) : maskAlpha_(maskAlpha) {}
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
+  void OnInit() override;
+  void OnAndroidBackDown() override { HideUnlessLocked(); }
+  void OnClickBgMask() override { HideUnlessLocked(); }
+  /// The main button's tap; it closes the dialog unless a window says otherwise.
+  virtual void OnGotClick() { HideUnlessLocked(); }
+  void HideUnlessLocked();
+
+  engine::Ref<engine::Node> content;
+  engine::Ref<engine::Button> closeBtn;
+  engine::Ref<engine::Button> gotBtn;
+
+ private:
+  std::optional<float> maskAlpha_;
+};
+
 /// The rules of the Easter week, opened from the detail view.
-class Panel_EasterActivityInfo final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_EasterActivityInfo final : public EasterPopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Activity_Easter/Panel_EasterActivityInfo");
   static constexpr const char* kContentAsset = "EasterInfoContent";
@@ -55,22 +83,14 @@ class Panel_EasterActivityInfo final : public Game::UI::BaseWindow, public Game:
   engine::Ref<EasterInfoContent> InfoContent() const { return easterInfoContent; }
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
-  void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& data) override;
-  void OnAndroidBackDown() override { HideUnlessLocked(); }
-  void OnClickBgMask() override { HideUnlessLocked(); }
   void OnDestroyWindow() override;
 
  private:
-  void HideUnlessLocked();
   void LoadContent();
   engine::Tween Fade(float from, float to, Game::UI::Action onComplete);
 
-  engine::Ref<engine::Node> content;
-  engine::Ref<engine::Button> closeBtn;
-  engine::Ref<engine::Button> gotBtn;
   engine::Ref<engine::Node> contentRoot;
   engine::Ref<EasterInfoContent> easterInfoContent;
   std::function<void()> yAsset;
@@ -78,64 +98,42 @@ class Panel_EasterActivityInfo final : public Game::UI::BaseWindow, public Game:
 };
 
 /// The activity's tip on the home screen, once a day on a few days: a picture and a way to the detail view.
-class Panel_EasterActivityTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_EasterActivityTip final : public EasterPopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Activity_Easter/Panel_EasterActivityTip");
   static constexpr const char* kPictureAsset = "easter_tip_image";
   static constexpr float kMaskAlpha = 0.75f;
 
+  Panel_EasterActivityTip() : EasterPopupWindow(kMaskAlpha) {}
   void Bind(engine::Fields& fields) override;
-  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
-  void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& data) override;
-  void OnAndroidBackDown() override { HideUnlessLocked(); }
-  void OnClickBgMask() override { HideUnlessLocked(); }
   void OnDestroyWindow() override { ReleasePicture(); }
+  void OnGotClick() override;
 
  private:
-  void HideUnlessLocked();
-  void OnGotoBtnClick();
   void ReleasePicture();
 
-  engine::Ref<engine::Node> content;
-  engine::Ref<engine::Button> closeBtn;
-  engine::Ref<engine::Button> gotBtn;
   engine::Ref<engine::RawImage> rawImage;
   std::function<void()> yAssetResult_bg;
 };
 
 /// Offers Premium to open every Easter level and decoration at once.
-class Panel_UnlockAllTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_UnlockAllTip final : public EasterPopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Activity_Easter/Panel_UnlockAllTip");
 
   /// Shows the prompt; `action` runs on its confirm button.
   static engine::Ref<Panel_UnlockAllTip> ShowView(std::function<void()> action);
 
-  void Bind(engine::Fields& fields) override;
-  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
-
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
-  void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& data) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& data) override;
-  void OnAndroidBackDown() override { HideUnlessLocked(); }
-  void OnClickBgMask() override { HideUnlessLocked(); }
+  void OnGotClick() override;
 
  private:
-  void HideUnlessLocked();
-  void OnOkClick();
-
-  engine::Ref<engine::Node> content;
-  engine::Ref<engine::Button> closeBtn;
-  engine::Ref<engine::Button> gotBtn;
   std::function<void()> onOkHandle;
 };
 

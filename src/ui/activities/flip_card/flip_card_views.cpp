@@ -63,19 +63,66 @@ glm::vec3 FlipViewGeometry::GetPicturePanelSacleToTargetSize(const engine::Node&
   return {width / size.x, height / size.y, 1};
 }
 
+// ---- Both views
+
+void FlipPictureViewComp::Bind(engine::Fields& fields) {
+  fields("canvasGroup_bg", canvasGroup_bg)("topPanel", topPanel)("closeBtn", closeBtn)("picInfoPanel", picInfoPanel);
+  fields("pictureItem", pictureItem)("picBtn", picBtn);
+}
+
+void FlipPictureViewComp::LoadPicture(const std::string& name) {
+  if (!pictureItem) return;
+  if (name.empty()) {
+    pictureItem->ReleaseTexture(true);
+  } else {
+    pictureItem->LoadPicture(name);
+  }
+}
+
+void FlipPictureViewComp::OnColor() {
+  if (isLock() || !btnClickHandle) return;
+  btnClickHandle(picName);
+}
+
+void FlipPictureViewComp::InsertShrinkInto(engine::Sequence& sequence, const engine::Ref<engine::Node>& panel,
+                                           const engine::Ref<engine::Node>& comeItem) const {
+  if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
+  if (comeItem) {
+    sequence.Insert(0.46f, engine::Tween::Move(panel, FlipViewGeometry::GetFromItemCenterWordlPos(comeItem), 0.46f));
+  }
+  sequence.Insert(0, engine::Tween::Scale(panel, 1.05f, 0.33f));
+  sequence.Insert(0.33f,
+                  engine::Tween::Scale(panel, FlipViewGeometry::GetPicturePanelScaleFromItem(*panel, comeItem), 0.46f));
+}
+
+void FlipPictureViewComp::Forget() {
+  if (pictureItem) pictureItem->ReleaseTexture(true);
+  picName.clear();
+  m_comeItem = {};
+}
+
+void FlipPictureViewComp::OnAfterHide() {
+  BaseUIComponent::OnAfterHide();
+  Forget();
+}
+
+void FlipPictureViewComp::OnRelease() {
+  Forget();
+  BaseUIComponent::OnRelease();
+}
+
 // ---- The card just turned
 
 void FlipViewComp::Bind(engine::Fields& fields) {
-  fields("canvasGroup_bg", canvasGroup_bg)("topPanel", topPanel)("content", content)("picInfoPanel", picInfoPanel);
-  fields("pictureItem", pictureItem)("picBtn", picBtn)("backGroundPanel", backGroundPanel);
-  fields("backgorundImage", backgorundImage)("btn", btn)("closeBtn", closeBtn);
+  FlipPictureViewComp::Bind(fields);
+  fields("content", content)("backGroundPanel", backGroundPanel)("backgorundImage", backgorundImage)("btn", btn);
 }
 
 void FlipViewComp::OnInit() {
   GrowTopPanel(topPanel);
   if (closeBtn) closeBtn->on_click.Add(this, &FlipViewComp::OnClose);
-  if (btn) btn->on_click.Add(this, &FlipViewComp::OnColor);
-  if (picBtn) picBtn->on_click.Add(this, &FlipViewComp::OnColor);
+  if (btn) btn->on_click.Add(this, [this] { OnColor(); });
+  if (picBtn) picBtn->on_click.Add(this, [this] { OnColor(); });
   if (content) m_originPos_content = content->AnchoredPosition();
 }
 
@@ -91,15 +138,6 @@ void FlipViewComp::ShowWithPicItem(const std::string& name, engine::Ref<engine::
   LoadPicture(picName);
   if (backTexture && backgorundImage) backgorundImage->SetTexture(backTexture);
   PlayEnterAni();
-}
-
-void FlipViewComp::LoadPicture(const std::string& name) {
-  if (!pictureItem) return;
-  if (name.empty()) {
-    pictureItem->ReleaseTexture(true);
-  } else {
-    pictureItem->LoadPicture(name);
-  }
 }
 
 void FlipViewComp::PlayEnterAni() {
@@ -145,11 +183,6 @@ void FlipViewComp::OnClose() {
   });
 }
 
-void FlipViewComp::OnColor() {
-  if (isLock() || !btnClickHandle) return;
-  btnClickHandle(picName);
-}
-
 void FlipViewComp::PlayExitAni(engine::Ref<engine::Node> comeItem, Game::UI::Action onComplete) {
   if (!content) {
     if (onComplete) onComplete();
@@ -158,13 +191,7 @@ void FlipViewComp::PlayExitAni(engine::Ref<engine::Node> comeItem, Game::UI::Act
   isLock(true);
   Activate(comeItem, false);
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
-  if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
-  if (comeItem) {
-    sequence.Insert(0.46f, engine::Tween::Move(content, FlipViewGeometry::GetFromItemCenterWordlPos(comeItem), 0.46f));
-  }
-  sequence.Insert(0, engine::Tween::Scale(content, 1.05f, 0.33f));
-  sequence.Insert(
-      0.33f, engine::Tween::Scale(content, FlipViewGeometry::GetPicturePanelScaleFromItem(*content, comeItem), 0.46f));
+  InsertShrinkInto(sequence, content, comeItem);
   sequence.InsertCallback(0.03f, [this] {
     Activate(btn, false);
     Activate(closeBtn, false);
@@ -181,28 +208,15 @@ void FlipViewComp::PlayExitAni(engine::Ref<engine::Node> comeItem, Game::UI::Act
 }
 
 void FlipViewComp::Forget() {
-  if (pictureItem) pictureItem->ReleaseTexture(true);
-  picName.clear();
-  m_comeItem = {};
+  FlipPictureViewComp::Forget();
   if (backgorundImage) backgorundImage->SetTexture(engine::Ref<engine::Texture>());
-}
-
-void FlipViewComp::OnAfterHide() {
-  BaseUIComponent::OnAfterHide();
-  Forget();
-}
-
-void FlipViewComp::OnRelease() {
-  Forget();
-  BaseUIComponent::OnRelease();
 }
 
 // ---- The reward offer
 
 void FlipGetRewardViewComp::Bind(engine::Fields& fields) {
-  fields("canvasGroup_bg", canvasGroup_bg)("topPanel", topPanel)("closeBtn", closeBtn)("version", version);
-  fields("title", title)("picInfoPanel", picInfoPanel)("picContent", picContent)("pictureItem", pictureItem);
-  fields("picBtn", picBtn)("claminBtn", claminBtn)("colorBtn", colorBtn);
+  FlipPictureViewComp::Bind(fields);
+  fields("version", version)("title", title)("picContent", picContent)("claminBtn", claminBtn)("colorBtn", colorBtn);
   fields.Optional("particleObj", particleObj).Optional("titleGroup", titleGroup).Optional("titleAni", titleAni);
   fields.Optional("boxAni", boxAni);
 }
@@ -211,8 +225,8 @@ void FlipGetRewardViewComp::OnInit() {
   GrowTopPanel(topPanel);
   if (closeBtn) closeBtn->on_click.Add(this, &FlipGetRewardViewComp::OnClose);
   if (claminBtn) claminBtn->on_click.Add(this, &FlipGetRewardViewComp::OnClaim);
-  if (colorBtn) colorBtn->on_click.Add(this, &FlipGetRewardViewComp::OnColor);
-  if (picBtn) picBtn->on_click.Add(this, &FlipGetRewardViewComp::OnColor);
+  if (colorBtn) colorBtn->on_click.Add(this, [this] { OnColor(); });
+  if (picBtn) picBtn->on_click.Add(this, [this] { OnColor(); });
   if (picContent) m_originPos_content = picContent->AnchoredPosition();
 }
 
@@ -264,15 +278,6 @@ void FlipGetRewardViewComp::ShowWithPicItem(int id, const std::string& name, eng
   });
 }
 
-void FlipGetRewardViewComp::LoadPicture(const std::string& name) {
-  if (!pictureItem) return;
-  if (name.empty()) {
-    pictureItem->ReleaseTexture(true);
-  } else {
-    pictureItem->LoadPicture(name);
-  }
-}
-
 void FlipGetRewardViewComp::OnClaim() {
   if (isLock()) return;
   SendFunnel(Funnel::clk_gift_claim);
@@ -316,11 +321,6 @@ void FlipGetRewardViewComp::OnClose() {
   });
 }
 
-void FlipGetRewardViewComp::OnColor() {
-  if (isLock() || !btnClickHandle) return;
-  btnClickHandle(picName);
-}
-
 void FlipGetRewardViewComp::PlayExitAni_v1(engine::Ref<engine::Node> comeItem, Game::UI::Action onComplete) {
   if (!picContent) {
     if (onComplete) onComplete();
@@ -329,18 +329,11 @@ void FlipGetRewardViewComp::PlayExitAni_v1(engine::Ref<engine::Node> comeItem, G
   isLock(true);
   Activate(comeItem, false);
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
-  if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
+  InsertShrinkInto(sequence, picContent, comeItem);
   if (titleGroup) sequence.Insert(0.46f, engine::Tween::Fade(titleGroup, 0, 0.2f));
   for (UISkeletonPlayer* clip : {titleAni.Get(), boxAni.Get()}) {
     if (clip) sequence.Insert(0.46f, clip->DoFade(0, 0.2f, engine::Ease::Linear));
   }
-  if (comeItem) {
-    sequence.Insert(0.46f,
-                    engine::Tween::Move(picContent, FlipViewGeometry::GetFromItemCenterWordlPos(comeItem), 0.46f));
-  }
-  sequence.Insert(0, engine::Tween::Scale(picContent, 1.05f, 0.33f));
-  sequence.Insert(0.33f, engine::Tween::Scale(
-                             picContent, FlipViewGeometry::GetPicturePanelScaleFromItem(*picContent, comeItem), 0.46f));
   sequence.InsertCallback(0.03f, [this] {
     Activate(colorBtn, false);
     Activate(closeBtn, false);
@@ -359,20 +352,8 @@ void FlipGetRewardViewComp::PlayExitAni_v1(engine::Ref<engine::Node> comeItem, G
 }
 
 void FlipGetRewardViewComp::Forget() {
-  if (pictureItem) pictureItem->ReleaseTexture(true);
-  picName.clear();
-  m_comeItem = {};
+  FlipPictureViewComp::Forget();
   activityId = -1;
-}
-
-void FlipGetRewardViewComp::OnAfterHide() {
-  BaseUIComponent::OnAfterHide();
-  Forget();
-}
-
-void FlipGetRewardViewComp::OnRelease() {
-  Forget();
-  BaseUIComponent::OnRelease();
 }
 
 }  // namespace Tessary::UI

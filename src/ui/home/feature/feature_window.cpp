@@ -28,6 +28,7 @@
 #include "net/manager/net_data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/home/feature/feature_pic_lock_mask_comp.h"
+#include "ui/home/feature/feature_picture_click.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/home/shell/game_main_window.h"
@@ -239,21 +240,7 @@ void FeaturePicPanel::ScrollToTop() {
 }
 
 void FeaturePicPanel::OnClickPicture(const std::string& picName, bool isTextureLoad) {
-  if (picName.empty() || engine::Input::TouchCount() > 1 || !DataHelper::CheckAndSetClickGolalCD()) return;
-  if (UIResponse::onImageButtonClicked.HasHandlers()) UIResponse::onImageButtonClicked(picName, PicViewType::Featured);
-  const auto picture = DataHelper::GetPicDataWithType(picName, PicTypeInUI::feature);
-  if (FeaturePicLockMaskComp::IsFeaturePicLocked(picture.get()) && !DataHelper::IsVipOrSuperVip()) return;
-  if (!isTextureLoad) {
-    Panel_CommonTipView::CheckToShowView(LocalizationAgent::GetText("Picture will be ready soon"));
-    return;
-  }
-  if (!UIBridge::onPictureItemClick.HasHandlers()) return;
-  auto args = std::make_shared<PictureItemClickArgs>();
-  args->picName = picName;
-  args->IPictureWindow = engine::Ref<engine::Component>(this);
-  args->viewType = PicViewType::Featured;
-  args->picTypeInUI = PicTypeInUI::feature;
-  UIBridge::onPictureItemClick(args);
+  OpenFeaturedPicture(picName, isTextureLoad, *this, PicTypeInUI::feature);
 }
 
 engine::Ref<FeaturePicListItem> FeaturePicPanel::FindCell(const std::string& picName) {

@@ -31,6 +31,7 @@
 #include "ui/home/events/feature_and_event_red_point_check_ctrl.h"
 #include "ui/home/feature/feature_pic_lock_mask_comp.h"
 #include "ui/home/feature/feature_picture_cells.h"
+#include "ui/home/feature/feature_picture_click.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"
@@ -331,20 +332,7 @@ void Panel_FeatureThemeDetailView_New::RebindWhenShown() {
 }
 
 void Panel_FeatureThemeDetailView_New::OnClickPicture(const std::string& picName, bool isTextureLoad) {
-  if (picName.empty() || engine::Input::TouchCount() > 1 || !DataHelper::CheckAndSetClickGolalCD()) return;
-  if (UIResponse::onImageButtonClicked.HasHandlers()) UIResponse::onImageButtonClicked(picName, PicViewType::Featured);
-  const auto picture = DataHelper::GetPicDataWithType(picName, PicTypeInUI::feature);
-  if (FeaturePicLockMaskComp::IsFeaturePicLocked(picture.get()) && !DataHelper::IsVipOrSuperVip()) return;
-  if (!isTextureLoad) {
-    Panel_CommonTipView::CheckToShowView(LocalizationAgent::GetText("Picture will be ready soon"));
-    return;
-  }
-  if (!UIBridge::onPictureItemClick.HasHandlers()) return;
-  auto args = std::make_shared<PictureItemClickArgs>();
-  args->picName = picName;
-  args->IPictureWindow = engine::Ref<engine::Component>(this);
-  args->viewType = PicViewType::Featured;
-  UIBridge::onPictureItemClick(args);
+  OpenFeaturedPicture(picName, isTextureLoad, *this, PicTypeInUI{});
 }
 
 engine::Ref<engine::Node> Panel_FeatureThemeDetailView_New::FindSinglePictureItem(const std::string& picName) {

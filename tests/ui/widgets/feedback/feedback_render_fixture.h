@@ -20,12 +20,15 @@ constexpr glm::ivec2 kShotSize{540, 960};
 /// Windows drawn on a paper screen at half the design size, for looking at.
 class FeedbackRenderTest : public FeedbackTest {
  protected:
+  /// A screen of `size` pixels, with the paper under the windows or with nothing there.
+  explicit FeedbackRenderTest(glm::ivec2 size = kShotSize, bool paper = true) : size_(size), paper_(paper) {}
+
   void SetUp() override {
-    auto window = engine::Window::Open({.size = kShotSize, .headless = true, .frame_rate = 0});
+    auto window = engine::Window::Open({.size = size_, .headless = true, .frame_rate = 0});
     if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
     window_ = std::move(*window);
     FeedbackTest::SetUp();
-    engine::Screen::SetSize(kShotSize);
+    engine::Screen::SetSize(size_);
     engine::RenderSystem::Install();
   }
   void TearDown() override {
@@ -34,17 +37,18 @@ class FeedbackRenderTest : public FeedbackTest {
   }
 
   void MakeRoot() override {
-    engine::Screen::SetSize(kShotSize);
+    engine::Screen::SetSize(size_);
     root = engine::Node::Create("UI Root");
     engine::Ref<engine::Node> camera_node = engine::Node::Create("UICamera", root);
     camera_node->AddComponent<Game::UI::UICamera>();
     camera_ = camera_node->AddComponent<engine::Camera>();
-    camera_->SetTargetTexture(engine::RenderTarget::Create(kShotSize.x, kShotSize.y));
+    camera_->SetTargetTexture(engine::RenderTarget::Create(size_.x, size_.y));
     engine::Ref<engine::Node> canvas_node = engine::Node::Create("Canvas", root);
     engine::Ref<engine::Canvas> canvas = canvas_node->AddComponent<engine::Canvas>();
     canvas->SetMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera_);
     canvas_node->AddComponent<engine::CanvasScaler>();
+    if (!paper_) return;
     engine::Ref<engine::Node> paper = engine::Node::Create("paper", canvas_node);
     paper->SetAnchors({0, 0}, {1, 1});
     paper->SetSizeDelta({0, 0});
@@ -62,6 +66,10 @@ class FeedbackRenderTest : public FeedbackTest {
 
   std::unique_ptr<engine::Window> window_;
   engine::Ref<engine::Camera> camera_;
+
+ private:
+  glm::ivec2 size_;
+  bool paper_;
 };
 
 }  // namespace Tessary::UI

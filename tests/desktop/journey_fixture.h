@@ -1,0 +1,117 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "desktop/drive/driver.h"
+#include "desktop/drive/script.h"
+#include "desktop/host.h"
+#include "engine/core/settings.h"
+#include "engine/core/time.h"
+
+namespace desktop::journey {
+
+/// Runs the driver on `script` in a process of its own, the script kept as `folder`/`name`.drive and the game's data in
+/// `folder`/data; answers what it printed, and its wait status through `status` (-1 when it could not start).
+inline std::string RunDrive(const std::filesystem::path& folder, const std::string& name, const std::string& script,
+                            const std::string& options, int& status) {
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / (name + ".drive");
+  std::ofstream(file) << script;
+  const std::string command = std::string(VEYRIN_DRIVE) + " --data-dir " + (folder / "data").string() + " " + options +
+                              " " + file.string() + " 2>&1";
+  status = -1;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return "cannot start " + command;
+  std::string printed;
+  std::array<char, 4096> buffer{};
+  while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) printed.append(buffer.data(), read);
+  status = ::pclose(pipe);
+  return printed;
+}
+
+/// The whole game on a fresh data folder of its own test, with its local server, driven as a player would.
+class JourneyTest : public testing::Test {
+ public:
+  /// Runs the script's lines one by one and leaves the game running.
+  static engine::Status Play(drive::Driver& driver, const std::string& text) {
+    std::istringstream in(text);
+    auto script = drive::ParseScript(in, "journey");
+    if (!script) return script.error();
+    for (const drive::Line& line : *script) {
+      if (engine::Status status = driver.Execute(line.command); !status) {
+        return engine::Error{"line " + std::to_string(line.number) + ": " + line.text + ": " + status.message()};
+      }
+    }
+    return {};
+  }
+  /// Runs the whole script, whose end quits the game, and hands back what it printed through `printed`.
+  static engine::Status Drive(Host& host, const std::string& text, std::string* printed = nullptr) {
+    std::istringstream in(text);
+    auto script = drive::ParseScript(in, "journey");
+    if (!script) return script.error();
+    std::ostringstream out;
+    drive::Driver driver(host, out);
+    engine::Status ran = driver.Run(*script);
+    if (printed) *printed = out.str();
+    return ran;
+  }
+
+ protected:
+  void SetUp() override {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() / ("veyrin-" + std::string(test->test_suite_name()) + "-" +
+                                                        test->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    options_.data_dir = folder_ / "data";
+  }
+  void TearDown() override {
+    engine::Settings::Clear();
+    std::filesystem::remove_all(folder_);
+  }
+
+  /// Game time from now on moves one driver frame a step, as under a script.
+  static void FixedFrames() { engine::Time::SetFixedStep(drive::Driver::kFrameSeconds); }
+  /// Steps the game until `ready` holds or `seconds` of real time are up, leaving real time between the frames for
+  /// the local server's and the companion's answers. Game time keeps the pace that is set.
+  static bool StepUntil(Host& host, const std::function<bool()>& ready, double seconds = 60) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp) {
+      if (!host.Step()) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return ready();
+  }
+  /// A script line that saves the screen as NAME.png in VEYRIN_RENDER_SHOTS, or nothing when no folder is named.
+  static std::string Shot(std::string_view name) {
+    const char* shots = std::getenv("VEYRIN_RENDER_SHOTS");
+    return shots ? "shot " + std::string(shots) + "/" + std::string(name) + ".png\n" : std::string();
+  }
+
+  std::filesystem::path folder_;
+  Options options_;
+};
+
+/// A journey about other screens: the flip-card activity's tip, which would cover the home, is kept away.
+class QuietHomeJourneyTest : public JourneyTest {
+ protected:
+  void SetUp() override {
+    JourneyTest::SetUp();
+    options_.server_config["flip_activity"] = "A";
+  }
+};
+
+}  // namespace desktop::journey
