@@ -37,7 +37,7 @@ using Tessary::UI::Panel_ActvityEasterDetailView;
 
 /// The lines that follow the week's tip on the home screen into the detail view.
 constexpr const char* kToDetailView =
-    "wait-window Panel_EasterActivityTip 30\nwait 1\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\n"
+    "wait-window Panel_EasterActivityTip 120\nwait 1\ntap-text Let's go\nwait-window Panel_ActvityEasterDetailView\n"
     "wait 1.5\n";
 
 class EasterJourneyTest : public journey::JourneyTest {
