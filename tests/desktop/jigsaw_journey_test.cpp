@@ -95,11 +95,9 @@ const std::string kPaintPiece =
     "tap-text Continue\nwait-window Panel_JigsawFinish 30\nwait 3\n";
 
 TEST_F(JigsawJourneyTest, AFinishedGroupIsSavedAndSharedAsOnePictureOfItsPiecesInTheirPlaces) {
-  // The first piece is unlocked with the free token; the page's next button opens the others.
+  // The first piece opens from the list; the page's next button opens the others.
   std::string paint =
-      "wait-window GameMainWindow 60\nwait 3\ndismiss\ntap-text Jigsaw\nwait 3\n"
-      "open jigsaw_lake_1\nwait 3\ntap-text Skip Ads\n" +
-      kPaintPiece;
+      "wait-window GameMainWindow 60\nwait 3\ndismiss\ntap-text Jigsaw\nwait 3\nopen jigsaw_lake_1\n" + kPaintPiece;
   for (int piece = 2; piece <= 4; ++piece) paint += "tap nextBtn\n" + kPaintPiece;
   Drive(paint + Shot("page"));
   // The next start, once the achievement of the first picture is claimed: the finished group, tapped in the list, opens
