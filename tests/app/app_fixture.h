@@ -23,7 +23,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "support/test_fonts.h"
 #include "support/test_sdk.h"
 

@@ -14,8 +14,8 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/threading/task_helper.h"
-#include "framework/util/y_tools.h"
 #include "platform/android/sdk_android.h"
 
 namespace Game {

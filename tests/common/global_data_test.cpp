@@ -9,9 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/node.h"
+#include "framework/color/color_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/time/date_time.h"
-#include "framework/tools/color_tools.h"
-#include "framework/util/y_tools.h"
 #include "support/test_sdk.h"
 
 namespace Tessary {

@@ -20,7 +20,7 @@
 #include "engine/io/resources.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "support/test_sdk.h"
 
 namespace Tessary {

@@ -13,8 +13,8 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/time/time_zone.h"
-#include "framework/util/y_tools.h"
 
 namespace Game {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/io/file.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 
 namespace Tessary::testing {
 

@@ -19,8 +19,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/threading/main_loop.h"
-#include "framework/util/y_tools.h"
 
 namespace desktop::server::testing {
 

@@ -13,8 +13,8 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/threading/main_loop.h"
-#include "framework/util/y_tools.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary::device_test {

@@ -3,16 +3,16 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/layers.h"
 #include "engine/ui_fixture.h"
+#include "framework/color/color_tools.h"
+#include "framework/color/hsv_color.h"
 #include "framework/effects/base_effect.h"
 #include "framework/effects/base_ui_effect.h"
 #include "framework/effects/pool_effect.h"
+#include "framework/extensions/method_extensions.h"
+#include "framework/geometry/triangulate_tools.h"
 #include "framework/input/touch_detector.h"
 #include "framework/pools/pool_manager.h"
-#include "framework/tools/color_tools.h"
-#include "framework/tools/encoding_util.h"
-#include "framework/tools/hsv_color.h"
-#include "framework/tools/method_extensions.h"
-#include "framework/tools/triangulate_tools.h"
+#include "framework/text/encoding_util.h"
 
 namespace CFrameWork {
 namespace {

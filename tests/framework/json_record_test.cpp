@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/util/multiple_int.h"
+#include "framework/records/multiple_int.h"
 
 namespace Game {
 namespace {

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "engine/core/log.h"
-#include "framework/util/black_picture_center.h"
-#include "framework/util/parse_helper.h"
-#include "framework/util/y_tools.h"
+#include "framework/device/black_picture_center.h"
+#include "framework/extensions/y_tools.h"
+#include "framework/text/parse_helper.h"
 
 namespace Game {
 namespace {

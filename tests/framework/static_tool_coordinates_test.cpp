@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/camera.h"
+#include "framework/extensions/static_tool.h"
 #include "framework/ui/ui_camera.h"
-#include "framework/util/static_tool.h"
 #include "window_fixture.h"
 
 namespace Game::UI {

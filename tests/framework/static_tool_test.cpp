@@ -1,11 +1,11 @@
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/layers.h"
 #include "engine/scene/frame.h"
 #include "engine/ui/canvas.h"
-#include "framework/util/base_extensions.h"
+#include "framework/extensions/base_extensions.h"
 #include "support/test_fonts.h"
 
 namespace Game {

@@ -12,7 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
-#include "framework/tools/method_extensions.h"
+#include "framework/extensions/method_extensions.h"
 #include "framework/ui/radio_button.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/ui/ui_tween_helper.h"

@@ -16,7 +16,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/save/player_data_proxy.h"

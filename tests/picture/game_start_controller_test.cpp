@@ -15,7 +15,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "picture/container/image_data.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"

@@ -12,7 +12,7 @@
 #include "data/paths/path_define.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/node.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "picture_test_support.h"
 #include "platform/sdk/sdk_manager.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/extensions/static_tool.h"
 #include "framework/json/json_value.h"
-#include "framework/util/parse_helper.h"
-#include "framework/util/static_tool.h"
+#include "framework/text/parse_helper.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 

@@ -3,9 +3,9 @@
 #include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "engine/core/time.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/routines/coroutine_controller.h"
 #include "framework/threading/main_loop.h"
-#include "framework/util/y_tools.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {

@@ -7,7 +7,7 @@
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "engine/core/device.h"
-#include "framework/tools/color_tools.h"
+#include "framework/color/color_tools.h"
 #include "net/config/server_config.h"
 #include "platform/sdk/sdk_manager.h"
 

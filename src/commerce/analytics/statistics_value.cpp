@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "framework/text/number_text.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 namespace Tessary::Statistics {
 

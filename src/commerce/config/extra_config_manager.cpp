@@ -6,7 +6,7 @@
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "engine/core/log.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 namespace Tessary {
 

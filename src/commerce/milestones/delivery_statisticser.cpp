@@ -11,7 +11,7 @@
 #include "common/time/time_center.h"
 #include "data/facade/data_helper.h"
 #include "engine/core/log.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 

@@ -10,7 +10,7 @@
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "engine/core/log.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
 
 namespace Tessary {

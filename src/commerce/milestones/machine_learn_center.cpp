@@ -7,7 +7,7 @@
 #include "common/prefs/game_prefs.h"
 #include "engine/core/log.h"
 #include "engine/io/http.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/http/net_hosts.h"
 #include "platform/sdk/sdk_manager.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/log.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/json/json_helper.h"
-#include "framework/util/parse_helper.h"
-#include "framework/util/y_tools.h"
+#include "framework/text/parse_helper.h"
 #include "net/records/temp_config_records.h"
 
 namespace Tessary {

@@ -20,8 +20,8 @@
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "framework/util/parse_helper.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
+#include "framework/text/parse_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/purchases/purchase_data_proxy.h"
 

@@ -7,8 +7,8 @@
 
 #include "data/records/base_save_data.h"
 #include "framework/json/json_record.h"
+#include "framework/records/multiple_int.h"
 #include "framework/time/date_time.h"
-#include "framework/util/multiple_int.h"
 
 namespace Tessary {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {

@@ -6,8 +6,8 @@
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_manager.h"
 #include "engine/core/log.h"
-#include "framework/tools/color_tools.h"
-#include "framework/util/parse_helper.h"
+#include "framework/color/color_tools.h"
+#include "framework/text/parse_helper.h"
 
 namespace Tessary {
 namespace {

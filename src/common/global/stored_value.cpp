@@ -1,7 +1,7 @@
 #include "common/global/stored_value.h"
 
 #include "common/prefs/game_prefs.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 namespace Tessary {
 

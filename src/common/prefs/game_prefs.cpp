@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Game {

@@ -14,7 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/io/file.h"
 #include "engine/io/file_request.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {

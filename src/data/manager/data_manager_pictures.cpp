@@ -13,7 +13,7 @@
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
-#include "framework/util/black_picture_center.h"
+#include "framework/device/black_picture_center.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/http/net_loader.h"
 #include "net/http/net_url_define.h"

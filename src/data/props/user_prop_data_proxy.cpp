@@ -16,8 +16,8 @@
 #include "data/paths/path_define.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "engine/core/log.h"
-#include "framework/util/backups_manager.h"
-#include "framework/util/parse_helper.h"
+#include "framework/records/backups_manager.h"
+#include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
 #include "progress/save/player_data_proxy.h"
 

@@ -12,7 +12,7 @@
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
-#include "framework/util/backups_manager.h"
+#include "framework/records/backups_manager.h"
 
 namespace Tessary::FD {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/json/json_record.h"
+#include "framework/records/multiple_int.h"
 #include "framework/time/date_time.h"
-#include "framework/util/multiple_int.h"
 
 namespace Tessary {
 

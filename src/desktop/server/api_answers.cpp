@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "desktop/server/server_content.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 namespace desktop::server {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/io/file.h"
 #include "framework/crypto/md5.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 namespace desktop::server {
 namespace {

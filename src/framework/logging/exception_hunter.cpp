@@ -1,6 +1,6 @@
 #include "framework/logging/exception_hunter.h"
 
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 
 namespace GameException {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 
 namespace engine {
 class Canvas;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/tools/color_tools.h"
+#include "framework/color/color_tools.h"
 
 namespace Game::UI {
 

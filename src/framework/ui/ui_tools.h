@@ -5,7 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/node.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 
 namespace engine {
 class Canvas;

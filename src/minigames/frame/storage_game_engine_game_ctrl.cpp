@@ -9,8 +9,8 @@
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "framework/util/base_extensions.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/base_extensions.h"
+#include "framework/extensions/static_tool.h"
 #include "minigames/frame/c_game_settings.h"
 
 namespace Tessary {

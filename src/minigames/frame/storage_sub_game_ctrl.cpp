@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "framework/tools/small_components.h"
+#include "framework/ui/small_components.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
 

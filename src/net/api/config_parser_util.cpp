@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 namespace Tessary {
 

@@ -12,7 +12,7 @@
 #include "common/events/payloads/net_load_args.h"
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/config/ad_app_data.h"
 #include "net/records/net_config_data_json_parser.h"
 #include "platform/sdk/sdk_manager.h"

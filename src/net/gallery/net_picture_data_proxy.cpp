@@ -18,7 +18,7 @@
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/request_until_answered.h"

@@ -11,7 +11,7 @@
 #include "data/records/picture_group.h"
 #include "device/packages/ya_game_loader.h"
 #include "engine/render/texture.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"

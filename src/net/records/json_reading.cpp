@@ -2,7 +2,7 @@
 #include <climits>
 
 #include "engine/core/log.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/records/net_config_data_json_parser.h"
 
 namespace Tessary {

@@ -6,7 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "framework/tools/triangulate_tools.h"
+#include "framework/geometry/triangulate_tools.h"
 #include "painting/animated/ap_anim_player.h"
 #include "painting/canvas/paint_layers.h"
 

@@ -11,7 +11,7 @@
 #include "data/paths/path_define.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
 #include "progress/save/encrypted_record.h"

@@ -16,7 +16,7 @@
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
-#include "framework/util/backups_manager.h"
+#include "framework/records/backups_manager.h"
 #include "net/config/server_config_helper.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"

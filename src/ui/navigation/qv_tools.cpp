@@ -5,7 +5,7 @@
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "engine/core/screen.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 
 namespace Tessary {
 

@@ -9,7 +9,7 @@
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
 #include "picture/paint/paint_runtime_data.h"
 

@@ -9,7 +9,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/layout.h"
 #include "engine/ui_fixture.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "net/manager/net_data_manager.h"
 #include "support/test_sdk.h"
 

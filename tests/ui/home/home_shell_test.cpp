@@ -22,7 +22,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "support/test_sdk.h"
 #include "ui/home/shell/game_main_panel_type_transfomer.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "net/records/temp_picture_records.h"
 #include "support/test_sdk.h"

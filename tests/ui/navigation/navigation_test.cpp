@@ -10,7 +10,7 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "support/test_sdk.h"
 #include "ui/home/shell/cell_list_window.h"
 #include "ui/navigation/qv_tools.h"

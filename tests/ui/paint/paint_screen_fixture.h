@@ -27,7 +27,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "painting/canvas/paint_controller.h"
 #include "painting/painting_fixture.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/ui_res_path.h"
 #include "support/test_sdk.h"

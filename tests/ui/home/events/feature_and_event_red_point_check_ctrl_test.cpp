@@ -10,7 +10,7 @@
 #include "common/prefs/game_prefs.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 #include "support/test_sdk.h"
 
 namespace Tessary::UI {

@@ -5,7 +5,7 @@
 #include "data/facade/data_helper.h"
 #include "engine/scene/node.h"
 #include "framework/popups/pop_window_manager.h"
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 #include "net/api/net_request_params.h"
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/manager/net_data_helper.h"

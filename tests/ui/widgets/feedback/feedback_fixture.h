@@ -22,9 +22,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/ui/ui_camera.h"
-#include "framework/util/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "support/test_fonts.h"
 

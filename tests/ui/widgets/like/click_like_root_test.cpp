@@ -7,8 +7,8 @@
 #include "engine/anim/skeleton_state.h"
 #include "engine/ui/label.h"
 #include "engine/ui_fixture.h"
+#include "framework/extensions/y_tools.h"
 #include "framework/ui/scale_button.h"
-#include "framework/util/y_tools.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/like/click_like_root.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 
 namespace Tessary::UI {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/rect_utility.h"
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 #include "framework/widgets/my_scroll_rect.h"
 #include "ui/activities/easter/egg/easter_game_root.h"
 

@@ -1,4 +1,4 @@
-#include "framework/tools/color_tools.h"
+#include "framework/color/color_tools.h"
 
 #include <fmt/format.h>
 

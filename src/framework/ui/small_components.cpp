@@ -1,4 +1,4 @@
-#include "framework/tools/small_components.h"
+#include "framework/ui/small_components.h"
 
 #include <fmt/format.h>
 

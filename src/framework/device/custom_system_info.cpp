@@ -1,4 +1,4 @@
-#include "framework/util/custom_system_info.h"
+#include "framework/device/custom_system_info.h"
 
 #include "engine/render/gpu.h"
 

@@ -1,4 +1,4 @@
-#include "framework/util/base_extensions.h"
+#include "framework/extensions/base_extensions.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>

@@ -1,4 +1,4 @@
-#include "framework/util/multiple_int.h"
+#include "framework/records/multiple_int.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/tools/encoding_util.h"
+#include "framework/text/encoding_util.h"
 
 namespace CFrameWork {
 

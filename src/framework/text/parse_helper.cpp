@@ -1,10 +1,10 @@
-#include "framework/util/parse_helper.h"
+#include "framework/text/parse_helper.h"
 
 #include <charconv>
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 
 namespace Game {
 namespace {

@@ -1,4 +1,4 @@
-#include "framework/tools/triangulate_tools.h"
+#include "framework/geometry/triangulate_tools.h"
 
 #include <algorithm>
 #include <limits>

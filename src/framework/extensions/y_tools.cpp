@@ -1,4 +1,4 @@
-#include "framework/util/y_tools.h"
+#include "framework/extensions/y_tools.h"
 
 #include <atomic>
 #include <charconv>

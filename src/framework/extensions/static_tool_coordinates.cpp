@@ -6,8 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_utility.h"
+#include "framework/extensions/static_tool.h"
 #include "framework/ui/ui_camera.h"
-#include "framework/util/static_tool.h"
 #include "framework/windows/ui_manager.h"
 
 namespace CFrameWork {

@@ -1,4 +1,4 @@
-#include "framework/tools/method_extensions.h"
+#include "framework/extensions/method_extensions.h"
 
 #include <cctype>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
+#include "framework/extensions/base_extensions.h"
 #include "framework/resources/sprite_tools.h"
+#include "framework/text/parse_helper.h"
 #include "framework/ui/button_manager.h"
-#include "framework/util/base_extensions.h"
-#include "framework/util/parse_helper.h"
 
 namespace CFrameWork {
 

@@ -1,4 +1,4 @@
-#include "framework/tools/hsv_color.h"
+#include "framework/color/hsv_color.h"
 
 #include <algorithm>
 #include <cmath>

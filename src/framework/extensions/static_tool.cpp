@@ -1,4 +1,4 @@
-#include "framework/util/static_tool.h"
+#include "framework/extensions/static_tool.h"
 
 #include <regex>
 

@@ -1,9 +1,9 @@
-#include "framework/util/black_picture_center.h"
+#include "framework/device/black_picture_center.h"
 
 #include <algorithm>
 #include <span>
 
-#include "framework/util/custom_system_info.h"
+#include "framework/device/custom_system_info.h"
 
 namespace Game {
 namespace {
