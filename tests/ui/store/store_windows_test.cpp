@@ -139,6 +139,29 @@ TEST_F(StoreWindowsTest, APurchaseDuringTheClaimsFlightIsClaimedInTurnAndTheWind
   }
 }
 
+TEST_F(StoreWindowsTest, APurchaseThatLandsWhileTheFinishWindowLeavesShowsItAgainForItsOwnRows) {
+  CheckToShowPopWindowCtrl::Instance();
+  DataHelper::AddHintCount(5, PropChangedReason::Purchase);
+  engine::Ref<PurchaseFinishWindow> finish = Manager().GetWindow<PurchaseFinishWindow>();
+  ASSERT_TRUE(finish);
+  StepSeconds(1);
+  Click(Find(*finish, "btn_claim"));
+  ASSERT_TRUE(StepUntil([&] { return !finish->IsPending(); }, 60 * 8));
+  StepSeconds(0.1);
+  const int buckets = DataHelper::GetBucketCount();
+  DataHelper::AddBucketCount(3, PropChangedReason::Purchase);
+  StepSeconds(2);
+  ASSERT_TRUE(Manager().IsWindowShown<PurchaseFinishWindow>());
+  EXPECT_TRUE(finish->GetNode().ActiveInHierarchy());
+  EXPECT_TRUE(Find(*finish, "m_mainPanel")->ActiveInHierarchy());
+  EXPECT_TRUE(Find(*finish, "row_bucket")->ActiveSelf());
+  EXPECT_FALSE(Find(*finish, "row_hint")->ActiveSelf());
+  EXPECT_EQ(TextOf(Find(*finish, "lb_bucket")), "3");
+  Click(Find(*finish, "btn_claim"));
+  ASSERT_TRUE(StepUntil([] { return !Manager().IsWindowShown<PurchaseFinishWindow>(); }, 60 * 8));
+  EXPECT_EQ(TextIn(*finish, "bucket_counter", "bucket_counter_count"), std::to_string(buckets + 3));
+}
+
 TEST_F(StoreWindowsTest, TheNoAdTipSaysSorryAfterThreeSecondsAndClosesOnlyOnASuccessfulPurchase) {
   Panel_NoAdTipView::ShowView([] {});
   StepSeconds(1);
