@@ -18,6 +18,7 @@
 #include "engine/ui/pointer_event.h"
 #include "net/config/server_config.h"
 #include "ui/popups/popup_fixture.h"
+#include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/store/offers/panel_no_ad_tip_view.h"
 #include "ui/store/purchase/panel_purchase_loading.h"
 #include "ui/store/purchase/purchase_finish_window.h"
@@ -105,6 +106,60 @@ TEST_F(StoreWindowsTest, TheFinishWindowShowsOnlyTheBoughtRowsAndIgnoresAClaimDu
   // The hint flies in, counts up to the new total, and the window goes.
   ASSERT_TRUE(StepUntil([] { return !Manager().IsWindowShown<PurchaseFinishWindow>(); }, 60 * 8));
   EXPECT_EQ(TextIn(*finish, "hint_counter", "hint_counter_count"), "28");
+}
+
+TEST_F(StoreWindowsTest, APurchaseDuringTheClaimsFlightIsClaimedInTurnAndTheWindowStillGoes) {
+  // A second purchase while the first claim's icons fly: its own prop, then the same prop again.
+  CheckToShowPopWindowCtrl::Instance();
+  for (const bool sameProp : {false, true}) {
+    SCOPED_TRACE(sameProp ? "the same prop" : "another prop");
+    const int hints = DataHelper::GetHintCount();
+    const int buckets = DataHelper::GetBucketCount();
+    DataHelper::AddHintCount(5, PropChangedReason::Purchase);
+    engine::Ref<PurchaseFinishWindow> finish = Manager().GetWindow<PurchaseFinishWindow>();
+    ASSERT_TRUE(finish);
+    StepSeconds(1);
+    Click(Find(*finish, "btn_claim"));
+    StepSeconds(0.7);
+    if (sameProp) {
+      DataHelper::AddHintCount(5, PropChangedReason::Purchase);
+    } else {
+      DataHelper::AddBucketCount(3, PropChangedReason::Purchase);
+    }
+    Step();
+    // The window stays, or shows again, and the player can always claim what is left and see it go.
+    for (int claims = 0; claims < 4 && Manager().IsWindowShown<PurchaseFinishWindow>(); ++claims) {
+      StepSeconds(1);
+      if (Find(*finish, "m_mainPanel")->ActiveInHierarchy()) Click(Find(*finish, "btn_claim"));
+      StepUntil([&] { return !finish->IsPending(); }, 60 * 8);
+    }
+    EXPECT_TRUE(StepUntil([] { return !Manager().IsWindowShown<PurchaseFinishWindow>(); }, 60 * 8));
+    EXPECT_EQ(DataHelper::GetHintCount(), hints + (sameProp ? 10 : 5));
+    EXPECT_EQ(DataHelper::GetBucketCount(), buckets + (sameProp ? 0 : 3));
+  }
+}
+
+TEST_F(StoreWindowsTest, APurchaseThatLandsWhileTheFinishWindowLeavesShowsItAgainForItsOwnRows) {
+  CheckToShowPopWindowCtrl::Instance();
+  DataHelper::AddHintCount(5, PropChangedReason::Purchase);
+  engine::Ref<PurchaseFinishWindow> finish = Manager().GetWindow<PurchaseFinishWindow>();
+  ASSERT_TRUE(finish);
+  StepSeconds(1);
+  Click(Find(*finish, "btn_claim"));
+  ASSERT_TRUE(StepUntil([&] { return !finish->IsPending(); }, 60 * 8));
+  StepSeconds(0.1);
+  const int buckets = DataHelper::GetBucketCount();
+  DataHelper::AddBucketCount(3, PropChangedReason::Purchase);
+  StepSeconds(2);
+  ASSERT_TRUE(Manager().IsWindowShown<PurchaseFinishWindow>());
+  EXPECT_TRUE(finish->GetNode().ActiveInHierarchy());
+  EXPECT_TRUE(Find(*finish, "m_mainPanel")->ActiveInHierarchy());
+  EXPECT_TRUE(Find(*finish, "row_bucket")->ActiveSelf());
+  EXPECT_FALSE(Find(*finish, "row_hint")->ActiveSelf());
+  EXPECT_EQ(TextOf(Find(*finish, "lb_bucket")), "3");
+  Click(Find(*finish, "btn_claim"));
+  ASSERT_TRUE(StepUntil([] { return !Manager().IsWindowShown<PurchaseFinishWindow>(); }, 60 * 8));
+  EXPECT_EQ(TextIn(*finish, "bucket_counter", "bucket_counter_count"), std::to_string(buckets + 3));
 }
 
 TEST_F(StoreWindowsTest, TheNoAdTipSaysSorryAfterThreeSecondsAndClosesOnlyOnASuccessfulPurchase) {

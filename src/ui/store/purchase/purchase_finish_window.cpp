@@ -1,5 +1,7 @@
 #include "ui/store/purchase/purchase_finish_window.h"
 
+#include <utility>
+
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
@@ -61,6 +63,7 @@ void PurchaseFinishWindow::SetRow(engine::Node& row, engine::Label& text, BasePr
   text.SetText(std::to_string(newCount - oldCount));
   counter.OnRefreshCount(oldCount);
   pending = true;
+  if (m_isExiting) m_showAgain = true;
 }
 
 void PurchaseFinishWindow::SetHintValue(int oldCount, int newCount) {
@@ -112,14 +115,19 @@ void PurchaseFinishWindow::CheckFinished() {
 }
 
 void PurchaseFinishWindow::OnAfterHide(const Game::UI::UIWindowContextData&) {
-  row_token->SetActive(false);
-  row_bucket->SetActive(false);
-  row_hint->SetActive(false);
-  m_token.oldCount = m_token.newCount;
-  m_bucket.oldCount = m_bucket.newCount;
-  m_hint.oldCount = m_hint.newCount;
-  m_tokenPending = m_bucketPending = m_hintPending = false;
   m_closeImmediately = false;
+  // Only the rows of a purchase that landed during the exit are kept, to be claimed when the window shows again.
+  const bool showAgain = std::exchange(m_showAgain, false);
+  auto settle = [showAgain](engine::Node& row, Row& values, bool& pending) {
+    if (showAgain && pending) return;
+    row.SetActive(false);
+    values.oldCount = values.newCount;
+    pending = false;
+  };
+  settle(*row_token, m_token, m_tokenPending);
+  settle(*row_bucket, m_bucket, m_bucketPending);
+  settle(*row_hint, m_hint, m_hintPending);
+  if (showAgain && IsPending()) ShowPurchaseWindow();
 }
 
 void PurchaseFinishWindow::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
@@ -146,6 +154,7 @@ void PurchaseFinishWindow::EnterAnimation(const Game::UI::UIWindowContextData&, 
 
 void PurchaseFinishWindow::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
   m_isInAnimation = true;
+  m_isExiting = true;
   using engine::Ease;
   using engine::Tween;
   engine::Ref<PurchaseFinishWindow> self(this);
@@ -162,6 +171,7 @@ void PurchaseFinishWindow::ExitAnimation(const Game::UI::UIWindowContextData&, G
           self->m_mainPanel->SetLocalScale(glm::vec3(1));
           self->m_mainGroup->SetAlpha(1);
           self->m_isInAnimation = false;
+          self->m_isExiting = false;
         }
         if (onComplete) onComplete();
       });

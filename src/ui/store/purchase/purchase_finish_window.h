@@ -14,7 +14,7 @@ namespace Tessary::UI {
 class BasePropInfoComp;
 
 /// Shows what a purchase added, one row a prop; on claim each prop's icon flies into its counter, which counts up to
-/// the new total. Rows added while it shows join the same claim.
+/// the new total. Rows added while it shows join the same claim; rows added while it leaves show it again.
 class PurchaseFinishWindow final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
  public:
   UI_RES_PATH("UI/Prefabs/Store/Purchase/PurchaseFinishWindow");
@@ -74,6 +74,9 @@ class PurchaseFinishWindow final : public Game::UI::BaseWindow, public Game::UI:
   Row m_hint;
   bool m_isInAnimation = false;
   bool m_closeImmediately = false;
+  bool m_isExiting = false;
+  // A purchase landed while the window was on its way out: it shows again for that purchase's rows.
+  bool m_showAgain = false;
 };
 
 }  // namespace Tessary::UI
