@@ -16,7 +16,6 @@ class Card : public PopupWindow {
   explicit Card(UIWindowType windowType = UIWindowType::Popup) : PopupWindow(windowType) {}
   void Bind(engine::Fields& fields) override { fields("panel", panel); }
 
-  int backs = 0;
   engine::Ref<engine::Node> panel;
 
  protected:
@@ -29,15 +28,15 @@ class Notice final : public Card {
   UI_RES_PATH("UI/Test/Notice");
   Notice() : Card(UIWindowType::Popup2) {}
 
+  static constexpr float kMaskAlpha = 0.3f;
+  int backs = 0;
+
  protected:
   void OnInitProperty(UIWindowProperty& property) override {
     Card::OnInitProperty(property);
     property.bgMaskAlpha = kMaskAlpha;
   }
   void OnAndroidBackDown() override { ++backs; }
-
- public:
-  static constexpr float kMaskAlpha = 0.3f;
 };
 
 ENGINE_COMPONENT(Card);
