@@ -10,7 +10,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "framework/extensions/static_tool.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/easter_ui_logic.h"
@@ -67,8 +66,7 @@ void EasterPopupWindow::Bind(engine::Fields& fields) {
 }
 
 void EasterPopupWindow::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+  PopupWindow::OnInitProperty(property);
   if (maskAlpha_) property.bgMaskAlpha = *maskAlpha_;
 }
 
@@ -79,14 +77,6 @@ void EasterPopupWindow::OnInit() {
 
 void EasterPopupWindow::HideUnlessLocked() {
   if (!IsLock()) Hide();
-}
-
-void EasterPopupWindow::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void EasterPopupWindow::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
 }
 
 // ---- Rules window

@@ -6,9 +6,8 @@
 #include "engine/anim/tween.h"
 #include "engine/core/routine.h"
 #include "framework/ui/base_ui_component.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Button;
@@ -45,11 +44,9 @@ class EasterInfoContent final : public Game::UI::BaseUIComponent {
 
 /// The base of the Easter week's dialogs: a panel over a dark mask that pops in and out, with a close button and a
 /// main one. The close button, the back key and a tap on the mask close it once it has settled.
-class EasterPopupWindow : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class EasterPopupWindow : public Game::UI::PopupWindow {
  public:
   void Bind(engine::Fields& fields) override;
-  void EnterAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& data, Game::UI::Action onComplete) override;
 
  protected:
   /// `maskAlpha`: how dark the mask is, when not the windows' usual.
@@ -58,6 +55,7 @@ class EasterPopupWindow : public Game::UI::BaseWindow, public Game::UI::IWindowA
   void OnInit() override;
   void OnAndroidBackDown() override { HideUnlessLocked(); }
   void OnClickBgMask() override { HideUnlessLocked(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
   /// The main button's tap; it closes the dialog unless a window says otherwise.
   virtual void OnGotClick() { HideUnlessLocked(); }
   void HideUnlessLocked();

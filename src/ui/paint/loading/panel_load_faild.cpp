@@ -3,7 +3,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {
@@ -21,21 +20,8 @@ constexpr double kHideDelayAfterAction = 0.1;
 
 // The load-failed page.
 
-void Panel_loadFaild::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup2;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
 void Panel_loadFaild::OnClickButton(engine::Ref<engine::Node> button) {
   if (OkBtn && button == engine::Ref<engine::Node>(&OkBtn->GetNode())) Hide();
-}
-
-void Panel_loadFaild::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(bg, BgMask(), std::move(onComplete));
-}
-
-void Panel_loadFaild::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(bg, BgMask(), std::move(onComplete));
 }
 
 void Panel_loadFaild::Bind(engine::Fields& fields) { fields("bg", bg)("OkBtn", OkBtn); }

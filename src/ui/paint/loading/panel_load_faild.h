@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Node;
@@ -15,19 +15,17 @@ class ScaleButton;
 namespace Tessary::UI {
 
 /// Tells the player that a picture could not be loaded; OK, the back key or a tap beside it closes it.
-class Panel_loadFaild final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_loadFaild final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Paint/Loading/Panel_loadFaild");
+  Panel_loadFaild() : PopupWindow(Game::UI::UIWindowType::Popup2) {}
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnClickBgMask() override { Hide(); }
-  void OnAndroidBackDown() override { Hide(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return bg; }
 
  private:
   engine::Ref<engine::Node> bg;

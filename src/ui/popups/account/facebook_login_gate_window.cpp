@@ -4,7 +4,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
 
 namespace Tessary::UI {
@@ -13,11 +12,6 @@ ENGINE_COMPONENT(FacebookLoginGateWindow);
 
 void FacebookLoginGateWindow::Bind(engine::Fields& fields) {
   fields("m_rect", m_rect)("m_loginBtn", m_loginBtn)("m_closeBtn", m_closeBtn);
-}
-
-void FacebookLoginGateWindow::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup2;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void FacebookLoginGateWindow::OnInit() {
@@ -39,14 +33,6 @@ void FacebookLoginGateWindow::OnLoginClick() {
 
 void FacebookLoginGateWindow::OnPlayerLogin(LoginResultType resultType) {
   if (resultType != LoginResultType::Cancel) Hide();
-}
-
-void FacebookLoginGateWindow::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(m_rect, BgMask(), std::move(onComplete));
-}
-
-void FacebookLoginGateWindow::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(m_rect, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

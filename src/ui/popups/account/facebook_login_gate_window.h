@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 #include "progress/login/login_types.h"
 
 namespace engine {
@@ -16,20 +15,18 @@ class ScaleButton;
 namespace Tessary::UI {
 
 /// The sign-in gate after a finished picture: one sign-in button, which signs in with Google, and a close button.
-class FacebookLoginGateWindow final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class FacebookLoginGateWindow final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/FacebookLoginGateWindow");
+  FacebookLoginGateWindow() : PopupWindow(Game::UI::UIWindowType::Popup2) {}
 
   void OnPlayerLogin(LoginResultType resultType);
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
-  void OnAndroidBackDown() override { Hide(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return m_rect; }
 
  private:
   void OnLoginClick();

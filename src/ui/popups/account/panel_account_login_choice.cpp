@@ -7,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
 
@@ -18,11 +17,6 @@ ENGINE_COMPONENT(Panel_AccountLoginChoice);
 void Panel_AccountLoginChoice::Bind(engine::Fields& fields) {
   fields("content", content)("closeBtn", closeBtn)("btnsRect", btnsRect)("fbBtn", fbBtn)("gpBtn", gpBtn)(
       "iosBtn", iosBtn)("tip", tip);
-}
-
-void Panel_AccountLoginChoice::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Top;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_AccountLoginChoice::OnInit() {
@@ -67,14 +61,6 @@ void Panel_AccountLoginChoice::Login(LoginType type) {
   LoginSDKUIManger::Instance()->LoginSdk(type, [self](LoginResultType result) {
     if (result != LoginResultType::Cancel && self) self->Hide();
   });
-}
-
-void Panel_AccountLoginChoice::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void Panel_AccountLoginChoice::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 #include "progress/login/login_types.h"
 
 namespace engine {
@@ -18,21 +17,19 @@ namespace Tessary::UI {
 
 /// The choice of sign-in provider. It closes on a success or a failure and stays after a cancel, so that another
 /// provider can be tried.
-class Panel_AccountLoginChoice final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_AccountLoginChoice final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Account/Panel_AccountLoginChoice");
+  Panel_AccountLoginChoice() : PopupWindow(Game::UI::UIWindowType::Top) {}
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnClickBgMask() override { Hide(); }
-  void OnAndroidBackDown() override { Hide(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   void Login(LoginType type);

@@ -1,9 +1,7 @@
 #include "ui/popups/achievements/panel_achievement_guide.h"
 
 #include <cmath>
-#include <string>
 
-#include "common/events/ui_bridge.h"
 #include "data/facade/data_helper.h"
 #include "engine/anim/particle_system.h"
 #include "engine/scene/fields.h"
@@ -11,7 +9,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/achievements/achievement_types.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
@@ -24,8 +21,6 @@ namespace {
 constexpr float kFillTime = 0.5f;
 constexpr float kButtonGrowTime = 0.5f;
 constexpr float kPropSpacing = 0.1f;
-constexpr int kBurstClip = 0;
-constexpr int kGlowClip = 1;
 
 }  // namespace
 
@@ -60,12 +55,6 @@ void Panel_AchievementGuide::ShowView(Game::UI::Action closeHandler) {
   if (guide) guide->closeHandler = std::move(closeHandler);
 }
 
-void Panel_AchievementGuide::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-  property.bgMaskAlpha = kMaskAlpha;
-}
-
 void Panel_AchievementGuide::OnInitEnd() {
   if (claimBtn) claimBtn->on_click.Add(this, &Panel_AchievementGuide::OnClaimBtnClick);
   if (progressBar) progressBar->Init();
@@ -73,10 +62,7 @@ void Panel_AchievementGuide::OnInitEnd() {
 }
 
 void Panel_AchievementGuide::OnBeforeShow(const Game::UI::UIWindowContextData&) {
-  if (UISkeletonPlayer* celebration = skeletonPlayer.Get()) {
-    celebration->Stop();
-    celebration->Hide();
-  }
+  StopCelebration();
   for (const engine::Ref<UIGray>& gray : {gray_badge, gray_gem1}) {
     if (gray) gray->set_useGray(true);
   }
@@ -104,16 +90,7 @@ void Panel_AchievementGuide::OnAfterShow(const Game::UI::UIWindowContextData&) {
 }
 
 void Panel_AchievementGuide::PlayCelebration() {
-  if (UISkeletonPlayer* celebration = skeletonPlayer.Get()) {
-    celebration->Show();
-    engine::Ref<UISkeletonPlayer> player = skeletonPlayer;
-    celebration->completeHandler.Set(this, [player](const std::string&) {
-      if (!player) return;
-      player->completeHandler.Clear();
-      player->Play(kGlowClip, true, true);
-    });
-    celebration->Play(kBurstClip, false, true);
-  }
+  StartCelebration();
   for (const engine::Ref<UIGray>& gray : {gray_badge, gray_gem1}) {
     if (gray) gray->set_useGray(false);
   }
@@ -134,26 +111,10 @@ void Panel_AchievementGuide::OnClaimBtnClick() {
   Hide(true);
 }
 
-void Panel_AchievementGuide::OnBeforeHide(const Game::UI::UIWindowContextData&) {
+void Panel_AchievementGuide::OnBeforeHide(const Game::UI::UIWindowContextData& hideData) {
   m_sequence.Kill();
   m_sequence = {};
-  Game::UI::Action run = std::move(closeHandler);
-  closeHandler = nullptr;
-  if (run) run();
-}
-
-void Panel_AchievementGuide::OnHide(const Game::UI::UIWindowContextData&) { UIBridge::onFinishAchievementAnimation(); }
-
-void Panel_AchievementGuide::OnAfterHide(const Game::UI::UIWindowContextData&) {
-  Game::UI::UIManager::Instance()->DestroyWindow(engine::Ref<Game::UI::BaseWindow>(this));
-}
-
-void Panel_AchievementGuide::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_AchievementGuide::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
+  AchievementGuideWindow::OnBeforeHide(hideData);
 }
 
 void Panel_AchievementGuide::Bind(engine::Fields& fields) {

@@ -2,9 +2,8 @@
 
 #include "engine/anim/tween.h"
 #include "framework/ui/base_ui_component.h"
-#include "framework/windows/base_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
+#include "ui/popups/achievements/achievement_guide_window.h"
 #include "ui/widgets/progress/progress_bar.h"
 
 namespace engine {
@@ -52,39 +51,28 @@ class AchievementGuideTip final : public Game::UI::BaseUIComponent {
 
 /// The guide after the very first finished picture: the bar of the first tier fills, the badge lights and the
 /// first reward is claimed.
-class Panel_AchievementGuide final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_AchievementGuide final : public AchievementGuideWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_AchievementGuide/Panel_AchievementGuide");
-  static constexpr float kMaskAlpha = 0.8f;
 
   static void ShowView(Game::UI::Action closeHandler);
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
-  Game::UI::Action closeHandler;
-
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterShow(const Game::UI::UIWindowContextData& showData) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
-  void OnHide(const Game::UI::UIWindowContextData& hideData) override;
-  void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
 
  private:
   void OnClaimBtnClick();
   void PlayCelebration();
 
-  engine::Ref<engine::Node> panel;
-  engine::Ref<UISkeletonPlayer> skeletonPlayer;
   engine::Ref<engine::Label> describe;
   engine::Ref<UIGray> gray_badge;
   engine::Ref<UIGray> gray_gem1;
   engine::Ref<ProgressBar_AchievementGuide> progressBar;
-  engine::Ref<Game::UI::ScaleButton> claimBtn;
   engine::Sequence m_sequence;
 };
 

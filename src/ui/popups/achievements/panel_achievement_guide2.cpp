@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/events/game_response_net_load.h"
-#include "common/events/ui_bridge.h"
 #include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
@@ -13,7 +12,6 @@
 #include "framework/resources/sprite_tools.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/achievements/achievement_types.h"
@@ -30,18 +28,10 @@ using FD::AchievementRewardStatus;
 
 constexpr float kFlyTime = 0.5f;
 constexpr float kFlyScale = 0.1f;
-constexpr int kBurstClip = 0;
-constexpr int kGlowClip = 1;
 
 }  // namespace
 
 ENGINE_COMPONENT(Panel_AchievementGuide2);
-
-void Panel_AchievementGuide2::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-  property.bgMaskAlpha = kMaskAlpha;
-}
 
 void Panel_AchievementGuide2::OnInitEnd() {
   if (badge) badge->Init();
@@ -60,10 +50,7 @@ void Panel_AchievementGuide2::OnBeforeShow(const Game::UI::UIWindowContextData& 
     fly.SetLocalScale(glm::vec3(1));
     fly.SetAnchoredPosition(m_originPos_animationBadge);
   }
-  if (UISkeletonPlayer* celebration = skeletonPlayer.Get()) {
-    celebration->Stop();
-    celebration->Hide();
-  }
+  StopCelebration();
   if (badge) {
     badge->SetBadgeGray(true);
     badge->EnableGemGray();
@@ -109,16 +96,7 @@ void Panel_AchievementGuide2::Refresh() {
 }
 
 void Panel_AchievementGuide2::OnAfterShow(const Game::UI::UIWindowContextData&) {
-  if (UISkeletonPlayer* celebration = skeletonPlayer.Get()) {
-    celebration->Show();
-    engine::Ref<UISkeletonPlayer> player = skeletonPlayer;
-    celebration->completeHandler.Set(this, [player](const std::string&) {
-      if (!player) return;
-      player->completeHandler.Clear();
-      player->Play(kGlowClip, true, true);
-    });
-    celebration->Play(kBurstClip, false, true);
-  }
+  StartCelebration();
   for (const engine::Ref<AchievementBadgeComponent>& shown : {badge, animationBadge}) {
     if (!shown) continue;
     shown->SetBadgeGray(false);
@@ -169,26 +147,10 @@ void Panel_AchievementGuide2::PlayTipAnimation() {
   });
 }
 
-void Panel_AchievementGuide2::OnBeforeHide(const Game::UI::UIWindowContextData&) {
-  Game::UI::Action run = std::move(closeHandler);
-  closeHandler = nullptr;
-  if (run) run();
-}
-
-void Panel_AchievementGuide2::OnHide(const Game::UI::UIWindowContextData&) { UIBridge::onFinishAchievementAnimation(); }
-
-void Panel_AchievementGuide2::OnAfterHide(const Game::UI::UIWindowContextData&) {
+void Panel_AchievementGuide2::OnAfterHide(const Game::UI::UIWindowContextData& hideData) {
   GameResponse::NetLoad::onAfterFinishLoadLanguageConfig.RemoveAll(this);
   Game::SpriteTools::ReleaseAltas(AchievementUIUtil::kBadgeAtlasName);
-  Game::UI::UIManager::Instance()->DestroyWindow(engine::Ref<Game::UI::BaseWindow>(this));
-}
-
-void Panel_AchievementGuide2::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_AchievementGuide2::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
+  AchievementGuideWindow::OnAfterHide(hideData);
 }
 
 void Panel_AchievementGuide2::Bind(engine::Fields& fields) {

@@ -3,18 +3,13 @@
 #include <memory>
 
 #include "engine/anim/tween.h"
-#include "framework/windows/base_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
+#include "ui/popups/achievements/achievement_guide_window.h"
 
 namespace engine {
 class Label;
 class Node;
 }  // namespace engine
-
-namespace Game::UI {
-class ScaleButton;
-}
 
 namespace Tessary {
 class AchievementConfig;
@@ -23,33 +18,24 @@ class AchievementConfig;
 namespace Tessary::UI {
 
 class AchievementBadgeComponent;
-class UISkeletonPlayer;
 
 /// Shows one achievement with rewards waiting and claims them; the first time, a small badge then flies to where
 /// the achievement screen is opened.
-class Panel_AchievementGuide2 final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_AchievementGuide2 final : public AchievementGuideWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_AchievementGuide/Panel_AchievementGuide2");
 
   static constexpr const char* kConfigKey = "AchievementConfig";
   static constexpr const char* kTipAnimationKey = "IsNeedShowAchievementGuideTipAnimation";
-  static constexpr float kMaskAlpha = 0.8f;
 
   int FinishCount() const { return m_finishCount; }
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
-  Game::UI::Action closeHandler;
-
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterShow(const Game::UI::UIWindowContextData& showData) override;
-  void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
-  void OnHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
 
  private:
@@ -59,13 +45,10 @@ class Panel_AchievementGuide2 final : public Game::UI::BaseWindow, public Game::
   void PlayTipAnimation();
   glm::vec2 GetTipAnimationTargetPos() const;
 
-  engine::Ref<engine::Node> panel;
   engine::Ref<engine::Label> lb_subtitle;
   engine::Ref<engine::Label> lb_describe;
-  engine::Ref<UISkeletonPlayer> skeletonPlayer;
   engine::Ref<AchievementBadgeComponent> badge;
   engine::Ref<engine::Label> lb_hintNum;
-  engine::Ref<Game::UI::ScaleButton> claimBtn;
   engine::Ref<engine::Node> nextStageRoot;
   engine::Ref<engine::Label> lb_nextStage;
   engine::Ref<engine::Node> animationPanel;

@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/popups/daily_task/new_daily_task_reward.h"
@@ -28,11 +27,6 @@ constexpr float kEmptyBar = 0.00001f;
 ENGINE_COMPONENT(NewDailyTaskPanel);
 
 void NewDailyTaskPanel::Show() { Game::UI::UIManager::Instance()->ShowWindow<NewDailyTaskPanel>(); }
-
-void NewDailyTaskPanel::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
 
 void NewDailyTaskPanel::OnInit() {
   if (m_closeBtn) m_closeBtn->on_click.Add(this, &NewDailyTaskPanel::TryClose);
@@ -146,14 +140,6 @@ void NewDailyTaskPanel::OnBeforeHide(const Game::UI::UIWindowContextData&) { Kil
 
 void NewDailyTaskPanel::OnAfterHide(const Game::UI::UIWindowContextData&) {
   Game::UI::UIManager::Instance()->DestroyWindow(engine::Ref<Game::UI::BaseWindow>(this));
-}
-
-void NewDailyTaskPanel::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(m_rootRect, BgMask(), std::move(onComplete));
-}
-
-void NewDailyTaskPanel::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(m_rootRect, BgMask(), std::move(onComplete));
 }
 
 void NewDailyTaskPanel::Bind(engine::Fields& fields) {

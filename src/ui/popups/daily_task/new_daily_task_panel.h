@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Label;
@@ -23,7 +22,7 @@ enum class DailyTaskPanelAniType { NoAnimation = 0, NotFinishedWithAnimation = 1
 
 /// The day's task: its icon and text, a bar of its progress and the reward chest. When the task has just been
 /// finished the bar fills and the reward window opens.
-class NewDailyTaskPanel final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class NewDailyTaskPanel final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/DailyTask/NewDailyTaskPanel");
 
@@ -37,8 +36,6 @@ class NewDailyTaskPanel final : public Game::UI::BaseWindow, public Game::UI::IW
   void SetSlider(float value);
   void Refresh(bool force);
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
   float maxSliderLength = 0;
@@ -47,7 +44,6 @@ class NewDailyTaskPanel final : public Game::UI::BaseWindow, public Game::UI::IW
   float CloseContentHeight = 0;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
@@ -55,6 +51,7 @@ class NewDailyTaskPanel final : public Game::UI::BaseWindow, public Game::UI::IW
   void OnDestroyWindow() override;
   void OnAndroidBackDown() override { TryClose(); }
   void OnClickBgMask() override { TryClose(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return m_rootRect; }
 
  private:
   void TryClose();

@@ -11,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
@@ -42,8 +41,7 @@ void NewDailyTaskReward::Show(PropType type, int count) {
 }
 
 void NewDailyTaskReward::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+  PopupWindow::OnInitProperty(property);
   property.bgMaskAlpha = kMaskAlpha;
 }
 
@@ -192,10 +190,6 @@ void NewDailyTaskReward::PlayGetRewardPropAni() {
 }
 
 void NewDailyTaskReward::OnBeforeHide(const Game::UI::UIWindowContextData&) { KillSequences(); }
-
-void NewDailyTaskReward::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(m_rootRect, BgMask(), std::move(onComplete));
-}
 
 void NewDailyTaskReward::Bind(engine::Fields& fields) {
   fields("m_rootRect", m_rootRect)("m_describeRect", m_describeRect)("m_btnRect", m_btnRect)(

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/anim/tween.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class CanvasGroup;
@@ -25,7 +24,7 @@ class UISkeletonPlayer;
 
 /// The daily task's reward: a gift opens, the reward rises out of it, and the claim button (or the back key) takes
 /// it. It has no other way out, so a reward is never left behind.
-class NewDailyTaskReward final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class NewDailyTaskReward final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/DailyTask/NewDailyTaskReward");
 
@@ -35,7 +34,6 @@ class NewDailyTaskReward final : public Game::UI::BaseWindow, public Game::UI::I
   void OnButtonClicked_Claim();
 
   void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
@@ -45,6 +43,7 @@ class NewDailyTaskReward final : public Game::UI::BaseWindow, public Game::UI::I
   void OnAfterShow(const Game::UI::UIWindowContextData& showData) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnAndroidBackDown() override { OnButtonClicked_Claim(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return m_rootRect; }
 
  private:
   void KillSequences();

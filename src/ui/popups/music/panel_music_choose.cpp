@@ -7,7 +7,6 @@
 #include "common/sound/game_sound_ctrl.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "framework/ui/ui_tween_helper.h"
 
 namespace Tessary::UI {
 namespace {
@@ -22,11 +21,6 @@ ENGINE_COMPONENT(Panel_MusicChoose);
 
 void Panel_MusicChoose::Bind(engine::Fields& fields) {
   fields("panel", panel)("itemsSelectFrame", itemsSelectFrame)("itemsRoot", itemsRoot);
-}
-
-void Panel_MusicChoose::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_MusicChoose::OnBeforeShow(const Game::UI::UIWindowContextData&) {
@@ -85,14 +79,6 @@ void Panel_MusicChoose::_ExitWindow() {
     if (engine::Ref<GameSoundCtrl> sound = GameSoundCtrl::Instance()) sound->CancelTryListenMusic();
   }
   Hide();
-}
-
-void Panel_MusicChoose::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_MusicChoose::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Node;
@@ -12,7 +11,7 @@ namespace Tessary::UI {
 
 /// The choice of painting music: no music or one of three tracks. A tap previews the entry; Confirm keeps it,
 /// Close or back returns to the music that was playing.
-class Panel_MusicChoose final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_MusicChoose final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/MusicChoose/Panel_MusicChoose");
 
@@ -22,15 +21,13 @@ class Panel_MusicChoose final : public Game::UI::BaseWindow, public Game::UI::IW
   void TryListen(int index);
   int ChoosingIndex() const { return choosingIndex; }
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnAndroidBackDown() override { _ExitWindow(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void Confirm();

@@ -11,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {
@@ -33,11 +32,6 @@ void Grow(const engine::Ref<engine::Node>& panel, float extra) {
   if (panel) panel->SetSizeWithCurrentAnchors(engine::Axis::Vertical, panel->Size().y + extra);
 }
 
-void SetPopupProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(Panel_ClearCacheTipView);
@@ -56,8 +50,6 @@ void Panel_ClearCacheTipView::Bind(engine::Fields& fields) {
   fields("Panel", Panel)("des", des)("cancelbtn", cancelbtn)("okbtn", okbtn);
 }
 
-void Panel_ClearCacheTipView::OnInitProperty(Game::UI::UIWindowProperty& property) { SetPopupProperty(property); }
-
 void Panel_ClearCacheTipView::OnInit() {
   cancelbtn->on_click.Add(this, [this] { Hide(); });
   okbtn->on_click.Add(this, &Panel_ClearCacheTipView::OnOkClick);
@@ -69,21 +61,11 @@ void Panel_ClearCacheTipView::OnOkClick() {
   Panel_ClearCache_Loading::ShowView();
 }
 
-void Panel_ClearCacheTipView::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(Panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_ClearCacheTipView::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(Panel, BgMask(), std::move(onComplete));
-}
-
 // ---- Panel_LowMemoryClearCacheTip ---------------------------------------------------------------------------------
 
 void Panel_LowMemoryClearCacheTip::Bind(engine::Fields& fields) {
   fields("Panel", Panel)("tip2", tip2)("tip3", tip3)("cancelbtn", cancelbtn)("okbtn", okbtn);
 }
-
-void Panel_LowMemoryClearCacheTip::OnInitProperty(Game::UI::UIWindowProperty& property) { SetPopupProperty(property); }
 
 void Panel_LowMemoryClearCacheTip::OnInit() {
   cancelbtn->on_click.Add(this, [this] { Hide(); });
@@ -94,14 +76,6 @@ void Panel_LowMemoryClearCacheTip::OnInit() {
 void Panel_LowMemoryClearCacheTip::OnOkClick() {
   Hide();
   Panel_ClearCache_Loading::ShowView();
-}
-
-void Panel_LowMemoryClearCacheTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(Panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_LowMemoryClearCacheTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(Panel, BgMask(), std::move(onComplete));
 }
 
 // ---- Panel_ClearCache_Loading -------------------------------------------------------------------------------------
@@ -122,7 +96,10 @@ void Panel_ClearCache_Loading::Bind(engine::Fields& fields) {
                                                                                                            TxtOffset);
 }
 
-void Panel_ClearCache_Loading::OnInitProperty(Game::UI::UIWindowProperty& property) { SetPopupProperty(property); }
+void Panel_ClearCache_Loading::OnInitProperty(Game::UI::UIWindowProperty& property) {
+  property.windowType = Game::UI::UIWindowType::Popup;
+  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
+}
 
 void Panel_ClearCache_Loading::OnBeforeShow(const Game::UI::UIWindowContextData&) {
   if (loadingObj) loadingObj->SetActive(true);

@@ -9,8 +9,8 @@
 #include "engine/anim/tween.h"
 #include "engine/core/routine.h"
 #include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Label;
@@ -28,21 +28,18 @@ struct CleanInfoArg;
 namespace Tessary::UI {
 
 /// Asks before the cache of finished pictures is cleared; opened from the settings page.
-class Panel_ClearCacheTipView final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_ClearCacheTipView final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/ClearCacheView/Panel_ClearCacheTipView");
 
   static void ShowView();
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
   void OnClickBgMask() override { Hide(); }
-  void OnAndroidBackDown() override { Hide(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return Panel; }
 
  private:
   void OnOkClick();
@@ -54,18 +51,15 @@ class Panel_ClearCacheTipView final : public Game::UI::BaseWindow, public Game::
 };
 
 /// Offers to clear the cache when the device runs short of storage; queued by the pop-up scheduler.
-class Panel_LowMemoryClearCacheTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_LowMemoryClearCacheTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/ClearCacheView/Panel_LowMemoryClearCacheTip");
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
-  void OnAndroidBackDown() override { Hide(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return Panel; }
 
  private:
   void OnOkClick();

@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "ui/popups/prompts/small_prompts.h"
+#include "engine/core/object.h"
+#include "framework/windows/popup_window.h"
+#include "framework/windows/ui_res_path.h"
 
 namespace engine {
 class Label;
@@ -25,7 +27,7 @@ class LinkImageText;
 /// The terms notice: a text with links to the terms of use and the privacy policy, and a button that accepts them.
 /// Its static operations open the app's legal and help pages in the SDK's web view, for the settings page, the store
 /// and the subscription screens.
-class Panel_PrivacyPolicyTipView final : public SmallPromptWindow {
+class Panel_PrivacyPolicyTipView final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_PrivacyPolicyTipView/Panel_PrivacyPolicyTipView");
 
@@ -67,7 +69,9 @@ class Panel_PrivacyPolicyTipView final : public SmallPromptWindow {
   void OnAfterShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnDestroyWindow() override;
-  engine::Ref<engine::Node> AnimatedPanel() const override { return panel; }
+  /// The terms are accepted with the button; the back key does not put them away.
+  void OnAndroidBackDown() override {}
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void FillTexts();

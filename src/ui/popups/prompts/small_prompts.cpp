@@ -6,7 +6,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/popups/settings/panel_game_setting.h"
@@ -22,21 +21,6 @@ using HideLead = StatisticsHelper_New::Action_HideColore_Lead;
 ENGINE_COMPONENT(Panel_FacebookTip);
 ENGINE_COMPONENT(Panel_HidePictureGuide);
 ENGINE_COMPONENT(Panel_NewVersionFunctionDesView);
-
-// ---- SmallPromptWindow --------------------------------------------------------------------------------------------
-
-void SmallPromptWindow::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
-void SmallPromptWindow::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(AnimatedPanel(), BgMask(), std::move(onComplete));
-}
-
-void SmallPromptWindow::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(AnimatedPanel(), BgMask(), std::move(onComplete));
-}
 
 // ---- Panel_FacebookTip --------------------------------------------------------------------------------------------
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Label;
@@ -18,20 +17,8 @@ namespace Tessary::UI {
 
 class UISkeletonPlayer;
 
-/// The base of the small prompts: a pop-up over a dark mask that opens and closes with the second pop-up style.
-class SmallPromptWindow : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
- public:
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
-
- protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
-  /// The panel that the open and close styles move.
-  virtual engine::Ref<engine::Node> AnimatedPanel() const = 0;
-};
-
 /// Invites the player to the app's page on the social network.
-class Panel_FacebookTip final : public SmallPromptWindow {
+class Panel_FacebookTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_Facebook/Panel_FacebookTip");
 
@@ -39,7 +26,9 @@ class Panel_FacebookTip final : public SmallPromptWindow {
 
  protected:
   void OnInit() override;
-  engine::Ref<engine::Node> AnimatedPanel() const override { return panel; }
+  /// The tip closes by its own buttons alone.
+  void OnAndroidBackDown() override {}
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void OnGoClick();
@@ -50,7 +39,7 @@ class Panel_FacebookTip final : public SmallPromptWindow {
 };
 
 /// Explains the setting that hides finished pictures, and offers to open it.
-class Panel_HidePictureGuide final : public SmallPromptWindow {
+class Panel_HidePictureGuide final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_HidePictureGuide/Panel_HidePictureGuide");
 
@@ -68,7 +57,7 @@ class Panel_HidePictureGuide final : public SmallPromptWindow {
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnAndroidBackDown() override { OnCloseClick(); }
-  engine::Ref<engine::Node> AnimatedPanel() const override { return panel; }
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void OnCloseClick();
@@ -84,7 +73,7 @@ class Panel_HidePictureGuide final : public SmallPromptWindow {
 };
 
 /// A plain notice of what is new in this version.
-class Panel_NewVersionFunctionDesView final : public SmallPromptWindow {
+class Panel_NewVersionFunctionDesView final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_NewVersionFunctionDesView/Panel_NewVersionFunctionDesView");
 
@@ -95,7 +84,7 @@ class Panel_NewVersionFunctionDesView final : public SmallPromptWindow {
  protected:
   void OnInit() override;
   void OnAndroidBackDown() override { CloseWindow(); }
-  engine::Ref<engine::Node> AnimatedPanel() const override { return content; }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   engine::Ref<engine::Node> content;

@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/navigation/game_helper.h"
 
@@ -42,11 +41,6 @@ void StarItem::OnBtnClick() {
 }
 
 // --- the prompt ---
-
-void Panel_Comment::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
 
 void Panel_Comment::OnInitEnd() {
   _starItems.clear();
@@ -132,14 +126,6 @@ void Panel_Comment::OnAfterHide(const Game::UI::UIWindowContextData&) {
   Game::UI::UIManager::Instance()->DestroyWindow(engine::Ref<Game::UI::BaseWindow>(this));
 }
 
-void Panel_Comment::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_Comment::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
-}
-
 void Panel_Comment::Bind(engine::Fields& fields) {
   fields("panel", panel)("bg", bg)("starGroup", starGroup)("lb_describe1", lb_describe1)("lb_describe2", lb_describe2)(
       "rateBtn", rateBtn)("closeBtn", closeBtn)("sprite_star", sprite_star)("sprite_emptyStar", sprite_emptyStar);
@@ -147,11 +133,6 @@ void Panel_Comment::Bind(engine::Fields& fields) {
 }
 
 // --- the feedback note ---
-
-void Panel_CommentTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
 
 void Panel_CommentTip::OnClickButton(engine::Ref<engine::Node> button) {
   if (button == okBtn) {
@@ -164,14 +145,6 @@ void Panel_CommentTip::OnClickButton(engine::Ref<engine::Node> button) {
 
 void Panel_CommentTip::OnAfterHide(const Game::UI::UIWindowContextData&) {
   Game::UI::UIManager::Instance()->DestroyWindow(engine::Ref<Game::UI::BaseWindow>(this));
-}
-
-void Panel_CommentTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(bg, BgMask(), std::move(onComplete));
-}
-
-void Panel_CommentTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(bg, BgMask(), std::move(onComplete));
 }
 
 void Panel_CommentTip::Bind(engine::Fields& fields) {

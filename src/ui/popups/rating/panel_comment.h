@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 #include "framework/windows/window_listener.h"
 
 namespace engine {
@@ -42,7 +41,7 @@ class StarItem final : public Game::UI::WindowListener {
 
 /// Asks the player to rate the game with one to five stars: five lead to the store's rating page, fewer to a note
 /// that offers to write to us.
-class Panel_Comment final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_Comment final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_Comment/Panel_Comment");
 
@@ -59,17 +58,14 @@ class Panel_Comment final : public Game::UI::BaseWindow, public Game::UI::IWindo
   int StarCount() const { return _starCount; }
   const std::vector<engine::Ref<StarItem>>& Stars() const { return _starItems; }
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
-  void OnAndroidBackDown() override { Hide(true); }
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void SetStarCount(int count);
@@ -92,19 +88,16 @@ class Panel_Comment final : public Game::UI::BaseWindow, public Game::UI::IWindo
 };
 
 /// After a rating below five stars: offers to write to us.
-class Panel_CommentTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_CommentTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_Comment/Panel_CommentTip");
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
-  void OnAndroidBackDown() override { Hide(true); }
+  engine::Ref<engine::Node> PopupPanel() const override { return bg; }
 
  private:
   engine::Ref<engine::Node> bg;

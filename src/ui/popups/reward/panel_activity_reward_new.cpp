@@ -18,7 +18,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "net/api/net_config_data_load_helper.h"
 #include "net/content/facebook_event_data_proxy.h"
@@ -80,11 +79,6 @@ Type Panel_ActivityReward_New::ParseType(const std::string& eventTypeStr) {
   if (name == "feature") return Type::feature;
   if (name == "reward") return Type::reward;
   return Type::UnknowType;
-}
-
-void Panel_ActivityReward_New::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_ActivityReward_New::OnInit() {
@@ -339,14 +333,6 @@ void Panel_ActivityReward_New::OnMultiPropCountChanged(const std::shared_ptr<Mul
     return;
   }
   overlay->PlayMultPropOneIconAddMoveAni(data, [] { CheckVipDailyReward(); });
-}
-
-void Panel_ActivityReward_New::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(m_bgRect, BgMask(), std::move(onComplete));
-}
-
-void Panel_ActivityReward_New::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(m_bgRect, BgMask(), std::move(onComplete));
 }
 
 void Panel_ActivityReward_New::Bind(engine::Fields& fields) {

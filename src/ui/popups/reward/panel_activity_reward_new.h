@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Graphic;
@@ -33,7 +32,7 @@ class DeepLinkRewardItem;
 
 /// The page of a deep-link event: it asks the server for the event and shows its bonus pictures, its single
 /// picture, its feature theme or its rewards, which it claims; or it says why it cannot.
-class Panel_ActivityReward_New final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_ActivityReward_New final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_ActivityReward/Panel_ActivityReward_New");
 
@@ -54,17 +53,14 @@ class Panel_ActivityReward_New final : public Game::UI::BaseWindow, public Game:
   /// The page for an event type text: bonus for an empty one, none of the known names gives the unknown page.
   static ActivityRewardType ParseType(const std::string& eventTypeStr);
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
   void OnDestroyWindow() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
-  void OnAndroidBackDown() override { Hide(true); }
+  engine::Ref<engine::Node> PopupPanel() const override { return m_bgRect; }
 
  private:
   void CloseAllWithoutLoading(bool openNormalLoading, bool openRewardLoading, bool openCloseBtn);

@@ -8,7 +8,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
 #include "framework/ui/scale_button.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
@@ -30,11 +29,6 @@ void Panel_ActivityFlipTipView::ShowView(FlipCardActivityData* data) {
 void Panel_ActivityFlipTipView::Bind(engine::Fields& fields) {
   fields("content", content)("rawimageBg", rawimageBg)("title_content", title_content)("des_content", des_content)(
       "okBtn", okBtn)("closeBtn", closeBtn);
-}
-
-void Panel_ActivityFlipTipView::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_ActivityFlipTipView::OnInit() {
@@ -88,14 +82,6 @@ void Panel_ActivityFlipTipView::OnAfterHide(const Game::UI::UIWindowContextData&
   BaseWindow::OnAfterHide(hideData);
   activityData = nullptr;
   UnLoadImageABAsset();
-}
-
-void Panel_ActivityFlipTipView::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void Panel_ActivityFlipTipView::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Node;
@@ -24,7 +23,7 @@ namespace Tessary::UI {
 class LocalizationAgent;
 
 /// Announces a running flip-card activity: its picture, title and description, and a way to its board.
-class Panel_ActivityFlipTipView final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_ActivityFlipTipView final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Activity_Flip/Panel_ActivityFlipTipView");
 
@@ -44,16 +43,14 @@ class Panel_ActivityFlipTipView final : public Game::UI::BaseWindow, public Game
   FlipCardActivityData* ActivityData() const { return activityData; }
   bool HoldsBackground() const { return static_cast<bool>(assetResult_bg); }
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnAndroidBackDown() override { OnCloseBtnClick(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   engine::Ref<engine::Node> content;

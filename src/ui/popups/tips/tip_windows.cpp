@@ -11,7 +11,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "platform/sdk/sdk_enums.h"
 #include "platform/sdk/sdk_manager.h"
@@ -22,21 +21,6 @@ ENGINE_COMPONENT(Panel_QuitGameTip);
 ENGINE_COMPONENT(Panel_VersionUpdate);
 ENGINE_COMPONENT(Panel_NotificationSettingTip);
 ENGINE_COMPONENT(Panel_BlackPictureTipView);
-
-// --- the shared dialog ---
-
-void TipWindow::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
-
-void TipWindow::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(Body(), BgMask(), std::move(onComplete));
-}
-
-void TipWindow::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(Body(), BgMask(), std::move(onComplete));
-}
 
 // --- quit ---
 

@@ -7,9 +7,8 @@
 #include "commerce/analytics/statistics_helper_new.h"
 #include "engine/core/routine.h"
 #include "framework/time/date_time.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Label;
@@ -18,21 +17,8 @@ class Node;
 
 namespace Tessary::UI {
 
-/// The small dialogs of the home screen, the settings and the painting screen: the base opens and closes them with
-/// the standard pop-up tweens on their body.
-class TipWindow : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
- public:
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
-
- protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
-  /// The body that the tweens scale.
-  virtual engine::Ref<engine::Node> Body() const = 0;
-};
-
 /// Asks whether to leave the app, and counts down to the next day by the game's clock.
-class Panel_QuitGameTip final : public TipWindow {
+class Panel_QuitGameTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/NewPanel_GameMainWindow/Panel_QuitGameTip");
 
@@ -45,8 +31,7 @@ class Panel_QuitGameTip final : public TipWindow {
   void OnAfterShow(const Game::UI::UIWindowContextData& showData) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
-  void OnAndroidBackDown() override { Hide(true); }
-  engine::Ref<engine::Node> Body() const override { return panel; }
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   engine::Routine CountDown();
@@ -62,7 +47,7 @@ class Panel_QuitGameTip final : public TipWindow {
 };
 
 /// Tells the player of a newer version and sends them to the store.
-class Panel_VersionUpdate final : public TipWindow {
+class Panel_VersionUpdate final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/NewPanel_VersionUpdate/NewPanel_VersionUpdate");
   void Bind(engine::Fields& fields) override;
@@ -71,9 +56,8 @@ class Panel_VersionUpdate final : public TipWindow {
   void OnInit() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
-  void OnAndroidBackDown() override { Hide(true); }
   void OnClickBgMask() override { Hide(true); }
-  engine::Ref<engine::Node> Body() const override { return content; }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   engine::Ref<engine::Node> confirmBtn;
@@ -84,7 +68,7 @@ class Panel_VersionUpdate final : public TipWindow {
 };
 
 /// Asks the player to let the game send reminders; told apart by where it was opened from.
-class Panel_NotificationSettingTip final : public TipWindow {
+class Panel_NotificationSettingTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/NotificationSettingTip/Panel_NotificationSettingTip");
   using Source = StatisticsHelper_New::Source_Dlg_Notification_Guide;
@@ -100,7 +84,7 @@ class Panel_NotificationSettingTip final : public TipWindow {
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnAndroidBackDown() override;
-  engine::Ref<engine::Node> Body() const override { return content; }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   void OnCancel();
@@ -114,7 +98,7 @@ class Panel_NotificationSettingTip final : public TipWindow {
 };
 
 /// Tells the player that a picture came out black, once a picture in a run.
-class Panel_BlackPictureTipView final : public TipWindow {
+class Panel_BlackPictureTipView final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_BlackPictureTipView/Panel_BlackPictureTipView");
 
@@ -128,8 +112,7 @@ class Panel_BlackPictureTipView final : public TipWindow {
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
-  void OnAndroidBackDown() override { Hide(true); }
-  engine::Ref<engine::Node> Body() const override { return content; }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   static std::set<std::string, std::less<>>& hadTipPics();

@@ -14,7 +14,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/offers/discount_panels.h"
@@ -78,11 +77,6 @@ std::string Panel_DiscountProductPopView::FormatTime(double secondsLeft) {
 
 void Panel_DiscountProductPopView::Bind(engine::Fields& fields) {
   fields("content", content)("productPanel", productPanel)("subscribePanel", subscribePanel);
-}
-
-void Panel_DiscountProductPopView::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_DiscountProductPopView::OnInitEnd() {
@@ -186,14 +180,6 @@ void Panel_DiscountProductPopView::OnAfterHide(const Game::UI::UIWindowContextDa
   m_countdown = {};
   productPanel->GetNode().SetActive(false);
   subscribePanel->GetNode().SetActive(false);
-}
-
-void Panel_DiscountProductPopView::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void Panel_DiscountProductPopView::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

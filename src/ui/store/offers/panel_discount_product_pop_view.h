@@ -7,9 +7,8 @@
 #include "data/records/content_records.h"
 #include "engine/core/routine.h"
 #include "framework/time/date_time.h"
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace Tessary::UI {
 
@@ -18,7 +17,7 @@ class Discount_SubscribePanelComp;
 
 /// The server's discount offer, as a pack of props or as the cheap weekly Premium, with the time left. It keeps the
 /// day it last showed, so that it comes once a day.
-class Panel_DiscountProductPopView final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_DiscountProductPopView final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Store/Offers/Panel_DiscountProductPopView");
   using Source_dlg_discount = StatisticsHelper_New::Source_dlg_discount;
@@ -40,18 +39,16 @@ class Panel_DiscountProductPopView final : public Game::UI::BaseWindow, public G
   void OnBtnClick(bool isSub);
   const std::optional<DiscountConfig>& offer() const { return m_config; }
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnClickBgMask() override { Close(); }
   void OnAndroidBackDown() override { Close(); }
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
 
  private:
   void ShowTime();

@@ -7,7 +7,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/subscribe/sub_store_items.h"
 #include "ui/store/unlock/unlock_tip_rows.h"
@@ -22,11 +21,6 @@ void WeeklyPremiumTip::Bind(engine::Fields& fields) {
 }
 
 void WeeklyPremiumTip::SendGuide(Guide action) const { StatisticsHelper_New::Send_Purchase_Guide(guide_, action); }
-
-void WeeklyPremiumTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
-}
 
 void WeeklyPremiumTip::OnInitEnd() {
   LayoutRowCentred(hasAdPanel, kRowGap, true);
@@ -71,14 +65,6 @@ void WeeklyPremiumTip::OnClickButton(engine::Ref<engine::Node> button) {
   } else if (button == termsOfUseBtn) {
     Panel_PrivacyPolicyTipView::OpenUrl_TermsService();
   }
-}
-
-void WeeklyPremiumTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(content, BgMask(), std::move(onComplete));
-}
-
-void WeeklyPremiumTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(content, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

@@ -3,8 +3,7 @@
 #include <functional>
 
 #include "commerce/analytics/statistics_helper_new.h"
-#include "framework/windows/base_window.h"
-#include "framework/windows/window_animation.h"
+#include "framework/windows/popup_window.h"
 
 namespace engine {
 class Label;
@@ -17,25 +16,23 @@ class LocalizationAgent;
 
 /// What the tips that stand before a video share: the card with its video button and the cheap weekly Premium beside
 /// its normal price, the terms and legal links, the guide events of its kind and the purchase from its source.
-class WeeklyPremiumTip : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class WeeklyPremiumTip : public Game::UI::PopupWindow {
  public:
   using Action = std::function<void()>;
   using Guide = StatisticsHelper_New::Action_Purchase_Guide;
   static constexpr float kRowGap = 10;
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
   WeeklyPremiumTip(StatisticsHelper_New::Type_Purchase_Guide guide, Source_Act_Purchase source)
       : guide_(guide), source_(source) {}
 
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnAndroidBackDown() override;
+  engine::Ref<engine::Node> PopupPanel() const override { return content; }
   /// Whether a press of the video button plays it now.
   virtual bool CanWatchVideo() const { return true; }
   void SendGuide(Guide action) const;

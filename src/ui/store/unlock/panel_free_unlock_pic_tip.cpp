@@ -6,7 +6,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {
@@ -29,11 +28,6 @@ void Panel_FreeUnlockPicTip::SetHasShowThisTipView() { Game::GamePrefs::SetBool(
 void Panel_FreeUnlockPicTip::Bind(engine::Fields& fields) {
   fields("panel", panel)("freePic_Prop_Icon", freePic_Prop_Icon)("videoToken_Prop_Icon", videoToken_Prop_Icon)(
       "lb_des", lb_des)("btn_close", btn_close)("btn_ok", btn_ok)("btn_txt", btn_txt);
-}
-
-void Panel_FreeUnlockPicTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup2;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_FreeUnlockPicTip::OnInitEnd() {
@@ -76,14 +70,6 @@ void Panel_FreeUnlockPicTip::OnClickButton(engine::Ref<engine::Node> button) {
     Hide();
     if (ok) ok();
   }
-}
-
-void Panel_FreeUnlockPicTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_FreeUnlockPicTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

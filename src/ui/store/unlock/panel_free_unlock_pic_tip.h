@@ -3,9 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Label;
@@ -19,9 +18,10 @@ struct FinishLoadLanguageConfigArgs;
 namespace Tessary::UI {
 
 /// Tells a player who owns video tokens, once, that a token skips the video; OK spends one.
-class Panel_FreeUnlockPicTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_FreeUnlockPicTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Panel_FreeUnlockPicTip/Panel_FreeUnlockPicTip");
+  Panel_FreeUnlockPicTip() : PopupWindow(Game::UI::UIWindowType::Popup2) {}
   using Action = std::function<void()>;
   enum class UnlockPicPropType { freePic = 0, videoToken = 1 };
   static constexpr const char* key = "HasShowFreeUnlockPicTipView";
@@ -30,16 +30,16 @@ class Panel_FreeUnlockPicTip final : public Game::UI::BaseWindow, public Game::U
   static bool GetHasShowThisTipView();
   static void SetHasShowThisTipView();
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
+  /// The tip is answered with its buttons; the back key leaves it up.
+  void OnAndroidBackDown() override {}
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void Refresh();

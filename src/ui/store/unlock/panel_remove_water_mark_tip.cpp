@@ -5,7 +5,6 @@
 #include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/store/unlock/unlock_tip_rows.h"
 
@@ -32,11 +31,6 @@ void Panel_RemoveWaterMarkTip::SendRemoveWaterMark(std::string_view picName, std
 
 void Panel_RemoveWaterMarkTip::Bind(engine::Fields& fields) {
   fields("panel", panel)("btn_close", btn_close)("btn_ok", btn_ok);
-}
-
-void Panel_RemoveWaterMarkTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup2;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_RemoveWaterMarkTip::OnInitEnd() {
@@ -66,14 +60,6 @@ void Panel_RemoveWaterMarkTip::OnClickButton(engine::Ref<engine::Node> button) {
     m_clickAct = nullptr;
     Hide();
   }
-}
-
-void Panel_RemoveWaterMarkTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_RemoveWaterMarkTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

@@ -6,7 +6,6 @@
 #include "common/events/payloads/common_args.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/store/shop/store_window.h"
@@ -41,11 +40,6 @@ void Panel_WatchVideoToUnlockPicTip::Bind(engine::Fields& fields) {
       "hasAdPanel", hasAdPanel)("noAdPanel", noAdPanel)("btn_store", btn_store)(
       "rect_storeBtnLayout", rect_storeBtnLayout)("btn_subscribe", btn_subscribe)("rect_subscribeBtnLayout",
                                                                                   rect_subscribeBtnLayout);
-}
-
-void Panel_WatchVideoToUnlockPicTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_WatchVideoToUnlockPicTip::OnInitEnd() {
@@ -108,14 +102,6 @@ void Panel_WatchVideoToUnlockPicTip::OnClickButton(engine::Ref<engine::Node> but
     SendGuide(Guide::click_unlock_all);
     Panel_SubscribeStore::ShowView({}, "first_guide", StoreWindow::Source_Act_Purchase::other);
   }
-}
-
-void Panel_WatchVideoToUnlockPicTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_WatchVideoToUnlockPicTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

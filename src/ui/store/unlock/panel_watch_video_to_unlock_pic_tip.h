@@ -3,9 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Node;
@@ -21,7 +20,7 @@ class LocalizationAgent;
 
 /// The first purchase guide, shown once before the first video unlock: watch a video, get tokens in the store, or
 /// unlock everything with Premium.
-class Panel_WatchVideoToUnlockPicTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_WatchVideoToUnlockPicTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/WatchVideoToUnlockPicTip/Panel_WatchVideoToUnlockPicTip");
   using Action = std::function<void()>;
@@ -31,17 +30,15 @@ class Panel_WatchVideoToUnlockPicTip final : public Game::UI::BaseWindow, public
   static void ShowView(Action watchVideoAction);
   void RefreshAdStatus();
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnAfterHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnAndroidBackDown() override;
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void OnAdChanged(bool ready);

@@ -7,7 +7,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {
@@ -27,11 +26,6 @@ void Window_UseVideoTokenTip::ShowView(Action act_useToken, Action act_watchAD, 
 void Window_UseVideoTokenTip::Bind(engine::Fields& fields) {
   fields("panel", panel)("btn_close", btn_close)("btn_cancel", btn_cancel)("btn_skip", btn_skip)(
       "btn_loadingAd", btn_loadingAd)("txt_tokenCount", txt_tokenCount);
-}
-
-void Window_UseVideoTokenTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup2;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Window_UseVideoTokenTip::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
@@ -71,14 +65,6 @@ void Window_UseVideoTokenTip::OnClickButton(engine::Ref<engine::Node> button) {
   } else if (button == btn_close) {
     Run(act_close);
   }
-}
-
-void Window_UseVideoTokenTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Window_UseVideoTokenTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
 }
 
 }  // namespace Tessary::UI

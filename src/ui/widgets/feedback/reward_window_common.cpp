@@ -3,7 +3,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/text/localization_agent.h"
 
@@ -23,11 +22,6 @@ void RewardWindow_Common::HideView(bool suc) {
   if (auto manager = Game::UI::UIManager::InstanceNotAutoCreate()) {
     manager->HideWindow(engine::Ref<Game::UI::BaseWindow>(this), true, Game::UI::UIWindowContextData("", suc));
   }
-}
-
-void RewardWindow_Common::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void RewardWindow_Common::ShowRow(engine::Node& row, engine::Label& text, int count) {
@@ -67,14 +61,6 @@ void RewardWindow_Common::OnClickButton(engine::Ref<engine::Node> button) {
 
 void RewardWindow_Common::OnAndroidBackDown() {
   if (!IsLock()) HideView(false);
-}
-
-void RewardWindow_Common::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(m_rect, BgMask(), std::move(onComplete));
-}
-
-void RewardWindow_Common::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(m_rect, BgMask(), std::move(onComplete));
 }
 
 void RewardWindow_Common::Bind(engine::Fields& fields) {

@@ -3,9 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace engine {
 class Label;
@@ -30,7 +29,7 @@ struct RewardWindow_Common_ViewData {
 
 /// The reward dialog: the hints, video tokens and buckets of a reward, a claim button and a close button. Its caller
 /// learns exactly once which the player used, whatever hid the window.
-class RewardWindow_Common final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class RewardWindow_Common final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Common/RewardWindow_Common");
 
@@ -40,16 +39,14 @@ class RewardWindow_Common final : public Game::UI::BaseWindow, public Game::UI::
   static engine::Ref<RewardWindow_Common> ShowView(std::shared_ptr<RewardWindow_Common_ViewData> data);
   void HideView(bool suc);
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnAndroidBackDown() override;
+  engine::Ref<engine::Node> PopupPanel() const override { return m_rect; }
 
  private:
   void ShowRow(engine::Node& row, engine::Label& text, int count);

@@ -6,7 +6,6 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 
@@ -24,11 +23,6 @@ void Panel_ShareTip::ShowView(Action onSharePic, Action onShareVideo, glm::vec3 
     tip->sharePhotoHandler = std::move(onSharePic);
     tip->shareVideoHandler = std::move(onShareVideo);
   }
-}
-
-void Panel_ShareTip::OnInitProperty(Game::UI::UIWindowProperty& property) {
-  property.windowType = Game::UI::UIWindowType::Popup;
-  property.bgMaskMode = Game::UI::UIWindowBgMaskMode::Black;
 }
 
 void Panel_ShareTip::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
@@ -79,14 +73,6 @@ void Panel_ShareTip::OnClickClose() {
 void Panel_ShareTip::OnClickBgMask() { OnClickClose(); }
 
 void Panel_ShareTip::OnAndroidBackDown() { OnClickClose(); }
-
-void Panel_ShareTip::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupOpen2(panel, BgMask(), std::move(onComplete));
-}
-
-void Panel_ShareTip::ExitAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {
-  Game::UI::UITweenHelper::PopupClose2(panel, BgMask(), std::move(onComplete));
-}
 
 void Panel_ShareTip::Bind(engine::Fields& fields) {
   fields("panel", panel)("btn_sharePhoto", btn_sharePhoto)("btn_shareVideo", btn_shareVideo);

@@ -4,15 +4,14 @@
 
 #include <glm/vec3.hpp>
 
-#include "framework/windows/base_window.h"
+#include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "framework/windows/window_animation.h"
 
 namespace Tessary::UI {
 
 /// The little bubble beside a share or save button that offers the picture as a photo or as a video. It reports the
 /// choice to its opener and counts the share for the daily tasks.
-class Panel_ShareTip final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
+class Panel_ShareTip final : public Game::UI::PopupWindow {
  public:
   UI_RES_PATH("UI/Prefabs/Common/Panel_ShareTip");
 
@@ -30,17 +29,14 @@ class Panel_ShareTip final : public Game::UI::BaseWindow, public Game::UI::IWind
   Action shareVideoHandler;
   Action sharePhotoHandler;
 
-  void EnterAnimation(const Game::UI::UIWindowContextData& showData, Game::UI::Action onComplete) override;
-  void ExitAnimation(const Game::UI::UIWindowContextData& hideData, Game::UI::Action onComplete) override;
-
   void Bind(engine::Fields& fields) override;
 
  protected:
-  void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
   void OnClickButton(engine::Ref<engine::Node> button) override;
   void OnClickBgMask() override;
   void OnAndroidBackDown() override;
+  engine::Ref<engine::Node> PopupPanel() const override { return panel; }
 
  private:
   void OnShare(const Action& handler);
