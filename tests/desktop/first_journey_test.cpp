@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,10 +58,7 @@ class FirstJourneyTest : public testing::Test {
 
   /// Runs the script in a process of its own on the journey's data folder; answers what it printed, or the failure.
   std::string Drive(const std::string& name, const std::string& script, const std::string& options = "") {
-    int status = 0;
-    std::string printed = journey::RunDrive(folder_, name, script, options, status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
-    return printed;
+    return journey::RunDriveToEnd(folder_, name, script, options);
   }
   /// A `shot` line when screenshots are asked for.
   std::string Shot(const std::string& name) const {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,16 +39,7 @@ double Likeness(const engine::Image& group, const Cell& cell, const engine::Imag
 }
 
 /// A jigsaw group painted piece by piece through the game, then saved and shared from its page as one picture.
-class JigsawJourneyTest : public journey::JourneyTest {
- protected:
-  /// Runs the script in a process of its own on the journey's data folder; answers what it printed.
-  std::string Drive(const std::string& name, const std::string& script) {
-    int status = 0;
-    std::string printed = journey::RunDrive(folder_, name, script, "", status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
-    return printed;
-  }
-};
+class JigsawJourneyTest : public journey::JourneyTest {};
 
 /// Paints the open piece to the end and goes on to the group's page.
 const std::string kPaintPiece =
@@ -65,7 +54,7 @@ TEST_F(JigsawJourneyTest, AFinishedGroupIsSavedAndSharedAsOnePictureOfItsPiecesI
   for (int piece = 2; piece <= 4; ++piece) script += "tap nextBtn\n" + kPaintPiece;
   script += Shot("jigsaw_page") + "tap downloadBtn\nwait 0.1\n" + Shot("jigsaw_saving") + "wait 8\n" +
             Shot("jigsaw_saved") + "tap shareBtn\nwait 8\nwindows\n";
-  const std::string printed = Drive("jigsaw", script);
+  const std::string printed = journey::RunDriveToEnd(folder_, "jigsaw", script);
 
   const fs::path album = folder_ / "data/companion/album";
   std::optional<engine::Image> saved, shared;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,6 +61,15 @@ inline std::string RunDrive(const std::filesystem::path& folder, const std::stri
   std::array<char, 4096> buffer{};
   while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) printed.append(buffer.data(), read);
   status = ::pclose(pipe);
+  return printed;
+}
+
+/// As `RunDrive`; a run that fails, or ends other than by its script's end, fails the test with what it printed.
+inline std::string RunDriveToEnd(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& script, const std::string& options = "") {
+  int status = 0;
+  std::string printed = RunDrive(folder, name, script, options, status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
   return printed;
 }
 
