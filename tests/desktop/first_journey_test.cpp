@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,19 +19,12 @@ namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using journey::ReadImage;
 
 /// The coloured reference of a picture, as the content build made it for the server.
 fs::path ColouredReference(const std::string& picture) {
   return fs::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0/Thumbnails_Colored" /
          (picture + ".png");
-}
-
-std::optional<engine::Image> ReadImage(const fs::path& file) {
-  auto bytes = engine::ReadFile(file);
-  if (!bytes) return std::nullopt;
-  auto image = engine::DecodeImage(*bytes, file.string());
-  if (!image) return std::nullopt;
-  return std::move(*image);
 }
 
 /// The share of points, on a grid over both images at their own sizes, whose colours lie within 40 of each other;
@@ -45,8 +37,7 @@ double Likeness(const engine::Image& a, const engine::Image& b, bool flipped = f
       const int ay = (flipped ? kGrid - 1 - y : y) * a.height / kGrid;
       const uint8_t* pa = a.Row(ay) + 4 * (x * a.width / kGrid);
       const uint8_t* pb = b.Row(y * b.height / kGrid) + 4 * (x * b.width / kGrid);
-      const int diff = std::max({std::abs(pa[0] - pb[0]), std::abs(pa[1] - pb[1]), std::abs(pa[2] - pb[2])});
-      close += diff <= 40;
+      close += journey::SameColour(pa, pb);
     }
   }
   return static_cast<double>(close) / (kGrid * kGrid);
@@ -67,10 +58,7 @@ class FirstJourneyTest : public testing::Test {
 
   /// Runs the script in a process of its own on the journey's data folder; answers what it printed, or the failure.
   std::string Drive(const std::string& name, const std::string& script, const std::string& options = "") {
-    int status = 0;
-    std::string printed = journey::RunDrive(folder_, name, script, options, status);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
-    return printed;
+    return journey::RunDriveToEnd(folder_, name, script, options);
   }
   /// A `shot` line when screenshots are asked for.
   std::string Shot(const std::string& name) const {

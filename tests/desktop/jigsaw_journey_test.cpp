@@ -1,32 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
-#include "engine/io/file.h"
+#include "desktop/journey_fixture.h"
 #include "engine/io/image.h"
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<engine::Image> ReadImage(const fs::path& file) {
-  auto bytes = engine::ReadFile(file);
-  if (!bytes) return std::nullopt;
-  auto image = engine::DecodeImage(*bytes, file.string());
-  if (!image) return std::nullopt;
-  return std::move(*image);
-}
+using journey::ReadImage;
 
 /// A cell of the saved group, as fractions of the image from its top-left: x, y, width, height.
 struct Cell {
@@ -47,47 +32,14 @@ double Likeness(const engine::Image& group, const Cell& cell, const engine::Imag
       const int gy = group.height - 1 - static_cast<int>((cell.y + v * cell.height) * group.height);
       const int px = static_cast<int>((part.x + u * part.width) * piece.width);
       const int py = piece.height - 1 - static_cast<int>((part.y + v * part.height) * piece.height);
-      const uint8_t* a = group.Row(gy) + 4 * gx;
-      const uint8_t* b = piece.Row(py) + 4 * px;
-      const int diff = std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
-      close += diff <= 40;
+      close += journey::SameColour(group.Row(gy) + 4 * gx, piece.Row(py) + 4 * px);
     }
   }
   return static_cast<double>(close) / (kGrid * kGrid);
 }
 
 /// A jigsaw group painted piece by piece through the game, then saved and shared from its page as one picture.
-class JigsawJourneyTest : public testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("veyrin-jigsaw-journey-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    if (const char* shots = std::getenv("VEYRIN_RENDER_SHOTS")) shots_ = shots;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Drive(const std::string& script) {
-    const fs::path file = folder_ / "jigsaw.drive";
-    std::ofstream(file) << script;
-    const std::string command =
-        std::string(VEYRIN_DRIVE) + " --data-dir " + (folder_ / "data").string() + " " + file.string() + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return "cannot start " + command;
-    std::string printed;
-    std::array<char, 4096> buffer{};
-    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) printed.append(buffer.data(), read);
-    const int status = ::pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the drive failed:\n" << printed;
-    return printed;
-  }
-  std::string Shot(const std::string& name) const {
-    return shots_.empty() ? "" : "shot " + (fs::path(shots_) / ("jigsaw_" + name + ".png")).string() + "\n";
-  }
-
-  fs::path folder_;
-  std::string shots_;
-};
+class JigsawJourneyTest : public journey::JourneyTest {};
 
 /// Paints the open piece to the end and goes on to the group's page.
 const std::string kPaintPiece =
@@ -95,17 +47,14 @@ const std::string kPaintPiece =
     "tap-text Continue\nwait-window Panel_JigsawFinish 30\nwait 3\n";
 
 TEST_F(JigsawJourneyTest, AFinishedGroupIsSavedAndSharedAsOnePictureOfItsPiecesInTheirPlaces) {
-  // The first piece opens from the list; the page's next button opens the others.
-  std::string paint =
+  // The first piece opens from the list; the page's next button opens the others. Once the last is painted, the page
+  // shows the whole group, which the player saves and then shares.
+  std::string script =
       "wait-window GameMainWindow 60\nwait 3\ndismiss\ntap-text Jigsaw\nwait 3\nopen jigsaw_lake_1\n" + kPaintPiece;
-  for (int piece = 2; piece <= 4; ++piece) paint += "tap nextBtn\n" + kPaintPiece;
-  Drive(paint + Shot("page"));
-  // The next start, once the achievement of the first picture is claimed: the finished group, tapped in the list, opens
-  // its page, which saves and then shares it.
-  const std::string printed = Drive(
-      "wait-window GameMainWindow 60\nwait 5\ntap-text Claim\nwait 4\ntap-text Jigsaw\nwait 3\nopen jigsaw_lake_1\n"
-      "wait-window Panel_JigsawFinish 30\nwait 8\ntap downloadBtn\nwait 0.1\n" +
-      Shot("saving") + "wait 8\n" + Shot("saved") + "tap shareBtn\nwait 8\nwindows\n");
+  for (int piece = 2; piece <= 4; ++piece) script += "tap nextBtn\n" + kPaintPiece;
+  script += Shot("jigsaw_page") + "tap downloadBtn\nwait 0.1\n" + Shot("jigsaw_saving") + "wait 8\n" +
+            Shot("jigsaw_saved") + "tap shareBtn\nwait 8\nwindows\n";
+  const std::string printed = journey::RunDriveToEnd(folder_, "jigsaw", script);
 
   const fs::path album = folder_ / "data/companion/album";
   std::optional<engine::Image> saved, shared;

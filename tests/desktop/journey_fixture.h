@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -21,8 +25,25 @@
 #include "desktop/host.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
+#include "engine/io/file.h"
+#include "engine/io/image.h"
 
 namespace desktop::journey {
+
+/// The picture in a PNG or JPEG file, or none when it is missing or does not decode.
+inline std::optional<engine::Image> ReadImage(const std::filesystem::path& file) {
+  auto bytes = engine::ReadFile(file);
+  if (!bytes) return std::nullopt;
+  auto image = engine::DecodeImage(*bytes, file.string());
+  if (!image) return std::nullopt;
+  return std::move(*image);
+}
+
+/// Whether two RGBA pixels show about the same colour: red, green and blue each within 40, whatever the alpha.
+inline bool SameColour(const uint8_t* a, const uint8_t* b) {
+  constexpr int kMostDifference = 40;
+  return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}) <= kMostDifference;
+}
 
 /// Runs the driver on `script` in a process of its own, the script kept as `folder`/`name`.drive and the game's data in
 /// `folder`/data; answers what it printed, and its wait status through `status` (-1 when it could not start).
@@ -40,6 +61,15 @@ inline std::string RunDrive(const std::filesystem::path& folder, const std::stri
   std::array<char, 4096> buffer{};
   while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) printed.append(buffer.data(), read);
   status = ::pclose(pipe);
+  return printed;
+}
+
+/// As `RunDrive`; a run that fails, or ends other than by its script's end, fails the test with what it printed.
+inline std::string RunDriveToEnd(const std::filesystem::path& folder, const std::string& name,
+                                 const std::string& script, const std::string& options = "") {
+  int status = 0;
+  std::string printed = RunDrive(folder, name, script, options, status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
   return printed;
 }
 

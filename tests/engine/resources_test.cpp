@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include "engine/io/file_request.h"
 #include "engine/io/image.h"
@@ -190,6 +192,25 @@ TEST_F(ResourcesTest, FileRequestsReadLiteralLocations) {
     EXPECT_TRUE(refused->IsDone());
     EXPECT_EQ(refused->Error(), std::string("unsupported location '") + location + "'");
   }
+}
+
+TEST(LoadRequestTest, ALoadIsInFlightUntilItsWorkHasEndedEvenWhenAbortedMeanwhile) {
+  // The work of both requests waits on the test, as a read on a slow disk would.
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  const auto slow = [gate](detail::LoadState&) { gate.wait(); };
+  const size_t before = LoadRequest::InFlight();
+  std::shared_ptr<LoadRequest> read = LoadRequest::Start("slow read", slow, {});
+  std::shared_ptr<LoadRequest> dropped = LoadRequest::Start("dropped read", slow, {});
+  dropped->Abort();
+  EXPECT_TRUE(dropped->IsDone());
+  EXPECT_EQ(LoadRequest::InFlight(), before + 2) << "the aborted request's work still holds an I/O thread";
+  release.set_value();
+  ASSERT_TRUE(WaitFor(*read));
+  for (int i = 0; i < 5000 && LoadRequest::InFlight() > before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(LoadRequest::InFlight(), before);
 }
 
 TEST_F(ResourcesTest, PicturesLoadAsTexturesOrSpritesAndFileRequestsMakeTextures) {

@@ -22,6 +22,7 @@
 #include "engine/io/file.h"
 #include "engine/io/http.h"
 #include "engine/io/image.h"
+#include "engine/io/load_request.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/scene/messages.h"
@@ -139,7 +140,10 @@ void Driver::Frame(bool realTime) {
       playback && playback->IsRecordFrameEnable()) {
     engine::RenderSystem::DrawFrame();
   }
-  if (realTime || engine::WebRequest::InFlight() > 0 || PictureWorkersBusy() || VideoBusy()) {
+  // Files are read and decoded on the engine's I/O threads in real time as well: a script's frames must not run
+  // ahead of them, or a wait would end before a picture that a window loads from its file has come.
+  if (realTime || engine::WebRequest::InFlight() > 0 || engine::LoadRequest::InFlight() > 0 || PictureWorkersBusy() ||
+      VideoBusy()) {
     std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
   }
 }

@@ -21,10 +21,10 @@ class Host;
 namespace drive {
 
 /// Runs a script against the real game, headless. Frames step at a fixed 1/60 s, faster than real time, except while
-/// a web request is in flight or a picture worker is busy, when they keep to real time so that nothing times out
-/// early and a wait lasts as long as the work it waits for. Pixels are drawn only for `shot`, and while the replay
-/// records its video frames. Taps and drags go
-/// through the real input and hit test.
+/// a web request is in flight, a file is being read or decoded, a picture worker is busy or a video is being made,
+/// when they keep to real time so that nothing times out early and a wait lasts as long as the work it waits for.
+/// Pixels are drawn only for `shot`, and while the replay records its video frames. Taps and drags go through the
+/// real input and hit test.
 class Driver {
  public:
   Driver(Host& host, std::ostream& out);

@@ -1,23 +1,34 @@
 #include "engine/io/load_request.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/log.h"
 #include "engine/io/io_threads.h"
 
 namespace engine {
+namespace {
+
+/// Requests whose work is queued or running on the I/O threads.
+std::atomic<size_t> in_flight{0};
+
+}  // namespace
 
 std::shared_ptr<LoadRequest> LoadRequest::Start(std::string what, std::function<void(detail::LoadState&)> work,
                                                 Finish finish) {
   auto request = std::make_shared<LoadRequest>(std::move(what));
   request->state_ = std::make_shared<detail::LoadState>();
   request->finish_ = std::move(finish);
+  ++in_flight;
   detail::IoThreads::Post([state = request->state_, work = std::move(work)] {
     if (!state->aborted) work(*state);
     state->finished = true;
+    --in_flight;
   });
   return request;
 }
+
+size_t LoadRequest::InFlight() { return in_flight.load(); }
 
 std::shared_ptr<LoadRequest> LoadRequest::Finished(Ref<Object> asset, std::string error) {
   auto request = std::make_shared<LoadRequest>(asset ? asset->Name() : std::string());

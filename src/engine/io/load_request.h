@@ -56,6 +56,9 @@ class LoadRequest {
   };
   static std::shared_ptr<LoadRequest> Drive(std::string what, Driver driver);
 
+  /// Requests started with `Start` whose work has not ended on the I/O threads, aborted ones included.
+  static size_t InFlight();
+
   explicit LoadRequest(std::string what) : what_(std::move(what)) {}
 
   /// From 0 to 1; 1 once done.
