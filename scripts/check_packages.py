@@ -81,12 +81,15 @@ def used_files(build):
         files |= {os.path.realpath(m[1]) for m in re.finditer(r"=> (/\S+)", run("ldd", program))}
     with tempfile.TemporaryDirectory(prefix="veyrin-check-packages-") as folder:
         script = Path(folder, "paint.drive")
-        script.write_text("wait 3\ndismiss\nopen\nwait 2\npaint 3\nwait 1\n")
+        # The home screen may take a while on a busy machine.
+        script.write_text("wait-window GameMainWindow 120\nwait 2\ndismiss\nopen\nwait 2\npaint 3\nwait 1\n")
         env = dict(os.environ, LD_DEBUG="files")
         drive = subprocess.run([Path(build, "bin/veyrin-drive"), "--data-dir", Path(folder, "data"), script],
                                capture_output=True, text=True, env=env)
         if drive.returncode != 0:
-            sys.exit(f"the driver failed, so the libraries it opens are unknown:\n{drive.stdout}{drive.stderr[-2000:]}")
+            # Leave out the loader's own lines: the driver's complaint is what matters.
+            said = "\n".join(line for line in drive.stderr.splitlines() if not re.match(r"\s*\d+:", line))
+            sys.exit(f"the driver failed, so the libraries it opens are unknown:\n{drive.stdout}{said[-2000:]}")
         files |= {os.path.realpath(m[1]) for m in LOADED.finditer(drive.stderr)}
     for program in PROGRAMS:
         found = [Path(d, program) for d in DEBIAN_BIN if Path(d, program).exists()]
