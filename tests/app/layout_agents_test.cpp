@@ -94,7 +94,8 @@ TEST_F(LayoutAgentsTest, EveryWordedLabelThatNoCodeHoldsHasAnAgent) {
     for (const engine::Ref<engine::Label>& label : (*made)->GetComponentsInChildren<engine::Label>(true)) {
       const engine::Node& node = label->GetNode();
       if (!IsWorded(label->Text()) || held.contains(&node)) continue;
-      EXPECT_TRUE(node.GetComponent<UI::LocalizationAgent>())
+      const engine::Ref<UI::LocalizationAgent> agent = node.GetComponent<UI::LocalizationAgent>();
+      EXPECT_TRUE(agent && (agent->useTextContentForKey || !agent->textKey.empty()))
           << "\"" << label->Text() << "\" in " << node.Name() << " stays in English";
     }
     engine::Destroy(made->Get());
