@@ -7,14 +7,18 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app_fixture.h"
+#include "data/language/language_proxy.h"
 #include "engine/io/resources.h"
+#include "engine/io/text_asset.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "framework/json/json_value.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary {
@@ -74,13 +78,27 @@ std::vector<std::string> GameLayouts() {
   return paths;
 }
 
+/// The keys that the shipped Chinese table words.
+std::set<std::string> ChineseKeys() {
+  std::set<std::string> keys;
+  engine::Ref<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(FD::LanguageProxy::kResourcePath);
+  if (!asset) return keys;
+  auto tables = Game::JsonValue::Parse(asset->Text());
+  const Game::JsonValue* chinese = tables ? tables->Find("ChineseSimplified") : nullptr;
+  if (!chinese) return keys;
+  for (const Game::JsonMember& member : chinese->members()) keys.insert(member.key);
+  return keys;
+}
+
 using LayoutAgentsTest = testing::AppTest;
 
-// A label whose text only its layout gives is translated by its agent; one that a component holds is worded by
-// that component's code.
-TEST_F(LayoutAgentsTest, EveryWordedLabelThatNoCodeHoldsHasAnAgent) {
+// A label whose text only its layout gives is translated by its agent, and the Chinese table words it; one that a
+// component holds is worded by that component's code.
+TEST_F(LayoutAgentsTest, EveryWordedLabelThatNoCodeHoldsHasAnAgentAndAChineseText) {
   const std::vector<std::string> paths = GameLayouts();
   ASSERT_GT(paths.size(), 100u);
+  const std::set<std::string> chinese = ChineseKeys();
+  ASSERT_FALSE(chinese.empty());
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     auto made = engine::Resources::Instantiate(path);
@@ -95,8 +113,13 @@ TEST_F(LayoutAgentsTest, EveryWordedLabelThatNoCodeHoldsHasAnAgent) {
       const engine::Node& node = label->GetNode();
       if (!IsWorded(label->Text()) || held.contains(&node)) continue;
       const engine::Ref<UI::LocalizationAgent> agent = node.GetComponent<UI::LocalizationAgent>();
-      EXPECT_TRUE(agent && (agent->useTextContentForKey || !agent->textKey.empty()))
-          << "\"" << label->Text() << "\" in " << node.Name() << " stays in English";
+      if (!agent || (!agent->useTextContentForKey && agent->textKey.empty())) {
+        ADD_FAILURE() << "\"" << label->Text() << "\" in " << node.Name() << " stays in English";
+      } else {
+        // A label that has never been active has not read its key yet.
+        const std::string& key = agent->textKey.empty() ? label->Text() : agent->textKey;
+        EXPECT_TRUE(chinese.contains(key)) << "no Chinese for \"" << key << "\"";
+      }
     }
     engine::Destroy(made->Get());
   }
