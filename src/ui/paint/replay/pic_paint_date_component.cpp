@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include <fmt/format.h>
-
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "framework/text/text_format.h"
 #include "framework/time/date_time.h"
 
 namespace Tessary::UI {
@@ -20,6 +19,8 @@ namespace {
 
 constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
                                                  "July",    "August",   "September", "October", "November", "December"};
+/// The key and English wording of a painting's date: month name, day, year.
+constexpr const char* kDateFormat = "{0} {1:d2}, {2}";
 
 }  // namespace
 
@@ -29,7 +30,8 @@ std::string PicPaintDateComponent::FormatDate(const std::string& timestamp) {
   const int month = date.Month();
   const std::string monthName =
       month >= 1 && month <= 12 ? DataHelper::GetLocalizationText(kMonths[month - 1]) : std::to_string(month);
-  return fmt::format("{} {:02}, {}", monthName, date.Day(), date.Year());
+  // The order of month, day and year is the language's own.
+  return Game::FormatText(DataHelper::GetLocalizationText(kDateFormat), monthName, date.Day(), date.Year());
 }
 
 void PicPaintDateComponent::OnInit() {

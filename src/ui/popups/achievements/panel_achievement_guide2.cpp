@@ -79,7 +79,7 @@ void Panel_AchievementGuide2::Refresh() {
   for (const engine::Ref<AchievementBadgeComponent>& shown : {badge, animationBadge}) {
     if (shown) shown->Refresh(m_config, m_finishCount);
   }
-  if (lb_hintNum) lb_hintNum->SetText(std::to_string(hints) + " hint");
+  if (lb_hintNum) lb_hintNum->SetText(Game::FormatText(DataHelper::GetLocalizationText("{0} hint"), hints));
   if (lb_subtitle) lb_subtitle->SetText(DataHelper::GetLocalizationText(m_config->name));
   // A configuration without a reached tier describes its first one.
   const AchievementRewardConfig* described = last ? last : next;

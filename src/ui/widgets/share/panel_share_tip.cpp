@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
+#include "ui/widgets/text/localization_method_extends.h"
 
 namespace Tessary::UI {
 
@@ -43,9 +44,7 @@ void Panel_ShareTip::SetRowTexts(bool saving) {
       {btn_shareVideo, saving ? "Save as video" : "Share as video"}};
   for (const auto& [row, text] : rows) {
     engine::Ref<engine::Node> node = row ? row->FindDescendant("lb_text") : nullptr;
-    if (engine::Ref<engine::Label> label = node ? node->GetComponent<engine::Label>() : nullptr) {
-      label->SetText(DataHelper::GetLocalizationText(text));
-    }
+    if (node) SetLocalizationText(node->GetComponent<engine::Label>(), text);
   }
 }
 
