@@ -143,7 +143,7 @@ void GameHelper::TryToApplyStorageAccess(Finish onResult) {
 
 void GameHelper::ClearTempCacheFile() {
   FileUtil::DeleteFolderContentRecursive(PathDefine::TempDataFolderPath());
-  FileUtil::DeleteFolderContentRecursive(PathDefine::VideoRecordFrameCacheFolderPath());
+  FileUtil::DeleteFolderContentRecursive(PathDefine::GetVideoRecordFrameCacheFolderPath());
   FileUtil::DeleteFolderContentRecursive(PathDefine::VideoCacheFolderPath());
 }
 
