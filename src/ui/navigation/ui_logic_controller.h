@@ -90,7 +90,7 @@ class UILogicController final : public Game::Singleton<UILogicController> {
 
   // Entering (ui_logic_controller.cpp).
   void OnPictureItemClick(const std::shared_ptr<PictureItemClickArgs>& args);
-  void OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args);
+  void EnterDetailView(const std::shared_ptr<PictureItemClickArgs>& args);
   void UseTokenToEnter(const std::shared_ptr<PictureItemClickArgs>& args, bool recommended);
   void WatchVideoToEnter(const std::shared_ptr<PictureItemClickArgs>& args, Action noAdAction);
   void WatchVideoToEnterRecommended(const std::shared_ptr<PictureItemClickArgs>& args);
