@@ -8,6 +8,7 @@
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "engine/core/device.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "framework/json/json_helper.h"
 #include "framework/util/custom_system_info.h"
@@ -30,6 +31,7 @@ bool IsPhone() { return engine::Device::Platform() != engine::RuntimePlatform::O
 
 void GameHelper::GotoComment() {
   if (engine::Ref<SDK::SDKManager> sdk = Sdk()) sdk->TurnToRate();
+  engine::LogInfo("go to comment!");
 }
 
 std::string GameHelper::ContactUsBody() {

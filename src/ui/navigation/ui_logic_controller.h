@@ -121,6 +121,8 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void ForgetClickArgs(const std::shared_ptr<PictureItemClickArgs>& leaving);
   void BackToLibrary(const std::string& picName, bool isWallpaper);
   void ReturnToOrigin();
+  /// Queues the rating prompt once in the app's life, after enough finished pictures, while the server allows it.
+  void CheckIsShowCommentWindow();
   void CheckPopViewsAfterFinish();
   void ShowExitInterstitial(const std::string& picName, ExitPaintViewReasonType reason);
   void SendDetailButtonStatistics(const DetailViewBtnClickArgs& args);

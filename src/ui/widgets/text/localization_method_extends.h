@@ -11,10 +11,17 @@ class Label;
 
 namespace Tessary::UI {
 
+/// Shortcuts that put a localised text on a label.
+namespace LocalizationMethodExtends {
+
 /// Sets a label's text by its key through its localisation agent, which it adds when the label has none. Nothing
 /// happens without a label.
 void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& key, bool replaceSpace = false);
 void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& key,
                          const std::vector<std::string>& args);
+
+}  // namespace LocalizationMethodExtends
+
+using LocalizationMethodExtends::SetLocalizationText;
 
 }  // namespace Tessary::UI
