@@ -31,6 +31,13 @@ void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& ke
   AgentOf(*live)->SetText(key, args);
 }
 
+void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& prefix, const std::string& key,
+                         const std::string& suffix, const std::vector<std::string>& args) {
+  engine::Label* live = label.Get();
+  if (!live) return;
+  AgentOf(*live)->SetText(prefix, key, suffix, args);
+}
+
 }  // namespace LocalizationMethodExtends
 
 }  // namespace Tessary::UI

@@ -19,6 +19,9 @@ namespace LocalizationMethodExtends {
 void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& key, bool replaceSpace = false);
 void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& key,
                          const std::vector<std::string>& args);
+/// The translation between a prefix and a suffix that stay as written.
+void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& prefix, const std::string& key,
+                         const std::string& suffix, const std::vector<std::string>& args);
 
 }  // namespace LocalizationMethodExtends
 
