@@ -122,6 +122,32 @@ TEST_F(FileUtilTest, AWriteThatFailsGetsTheNativeWritersTryOnceTheBridgeExists) 
   engine::Device::Reset();
 }
 
+/// A native writer that breaks instead of answering.
+class BrokenWriterSdk final : public SDK::SDKManager {
+ public:
+  bool WriteFileByNative(const std::string&, std::span<const uint8_t>) override {
+    throw std::runtime_error("no storage service");
+  }
+};
+
+TEST_F(FileUtilTest, ANativeWriterThatBreaksIsLoggedAndTheWriteFails) {
+  engine::Node::Create(std::string(SDK::SDKManager::kObjectName))->AddComponent<BrokenWriterSdk>();
+  ASSERT_TRUE(SDK::SDKManager::Instance());
+  std::mutex mutex;
+  std::vector<std::string> errors;
+  const int listener = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
+    std::lock_guard guard(mutex);
+    if (line.type == engine::LogType::Error) errors.push_back(line.text);
+  });
+  EXPECT_FALSE(FileUtil::WriteAllText(root + "/missing/folder/file", "text"));
+  engine::log::RemoveListener(listener);
+  std::lock_guard guard(mutex);
+  EXPECT_NE(
+      std::find(errors.begin(), errors.end(),
+                "FileUtil: WriteAllBytes(): SDKManager.Instance.WriteFileByNative() error! msg = no storage service"),
+      errors.end());
+}
+
 TEST_F(FileUtilTest, AStepRecordOrPaintingThatWasNotWrittenHasNoPath) {
   PictureSaveData record;
   record.picNameID = "fox";

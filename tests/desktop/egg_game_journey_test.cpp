@@ -137,7 +137,8 @@ TEST_F(EggGameJourneyTest, AChoiceTappedAgainClearsItTapsWaitForTheWipeAndTheFin
   std::vector<std::string> shown;
   engine::Object owner;
   Game::UI::UIManager::Instance()->onWindowShowImmediate.Add(&owner, [&shown](Game::UI::BaseWindow& window) {
-    const std::string name = Game::UI::WindowClass::Find(Game::UI::WindowClass::IdOf(typeid(window)))->Name();
+    const std::string name =
+        Game::UI::WindowClass::Find(Game::UI::WindowClass::GenerateWindowId(typeid(window)))->Name();
     if (name.starts_with("Panel_Guide_EasterEgg")) shown.push_back(name);
   });
   std::vector<bool> opened;

@@ -23,14 +23,19 @@ class FireStorageManager final : public Game::EngineSingleton<FireStorageManager
   void UploadBlackBytesFile(const std::string& localPath, const std::string& picName);
   void UploadEventJsonData(const std::string& localPath, const std::string& picName);
 
-  /// "root/version/year_month_day/user/name_temp.suffix", the date by the app clock without leading zeros.
-  static std::string ServerPath(const std::string& picName, std::string_view suffix);
+  /// The server paths of the three uploads: root, app version, date by the app clock ("year_month_day" without
+  /// leading zeros) and picture name.
+  static constexpr std::string_view kBlackPicturePathFormat = "{0}/{1}/{2}/user/{3}_temp.png";
+  static constexpr std::string_view kBlackBytesPathFormat = "{0}/{1}/{2}/user/{3}_temp.bytes";
+  static constexpr std::string_view kEventJsonPathFormat = "{0}/{1}/{2}/user/{3}_temp.json";
+
+  static std::string ServerPath(std::string_view format, const std::string& picName);
 
  private:
   friend class Game::EngineSingleton<FireStorageManager>;
   void OnInit() override;
   void OnDestroy() override;
-  void Upload(const std::string& localPath, const std::string& picName, std::string_view suffix);
+  void Upload(const std::string& localPath, const std::string& picName, std::string_view format);
   void OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>& args);
 
   bool mSwitch = false;

@@ -15,6 +15,7 @@
 #include "engine/io/file.h"
 #include "engine/io/file_request.h"
 #include "framework/extensions/y_tools.h"
+#include "framework/text/text_format.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -25,7 +26,7 @@ constexpr std::string_view kDiskFull = "disk full";
 /// The digest of the bytes last written to each path in this run.
 struct DigestTable {
   std::mutex mutex;
-  std::map<std::string, std::string, std::less<>> digests;
+  std::map<std::string, std::string, std::less<>> mMD5RecordDict;
 };
 
 DigestTable& Digests() {
@@ -35,17 +36,17 @@ DigestTable& Digests() {
 
 std::optional<std::string> RememberedDigest(const std::string& path) {
   std::lock_guard guard(Digests().mutex);
-  auto it = Digests().digests.find(path);
-  if (it == Digests().digests.end()) return std::nullopt;
+  auto it = Digests().mMD5RecordDict.find(path);
+  if (it == Digests().mMD5RecordDict.end()) return std::nullopt;
   return it->second;
 }
 
 void Remember(const std::string& path, std::optional<std::string> digest) {
   std::lock_guard guard(Digests().mutex);
   if (digest) {
-    Digests().digests[path] = std::move(*digest);
+    Digests().mMD5RecordDict[path] = std::move(*digest);
   } else {
-    Digests().digests.erase(path);
+    Digests().mMD5RecordDict.erase(path);
   }
 }
 
@@ -106,7 +107,15 @@ bool FileUtil::WriteAllBytes(const std::string& path, std::span<const uint8_t> b
   // Any other failure, or a file of the wrong length, gets the native writer's try.
   // Writes come from worker threads too, so only a bridge that already exists is asked.
   engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::InstanceNotAutoCreate();
-  return sdk && sdk->WriteFileByNative(path, bytes);
+  if (!sdk) return false;
+  try {
+    return sdk->WriteFileByNative(path, bytes);
+  } catch (const std::exception& fault) {
+    engine::LogError(
+        "{}", Game::FormatText("FileUtil: WriteAllBytes(): SDKManager.Instance.WriteFileByNative() error! msg = {0}",
+                               std::string(fault.what())));
+    return false;
+  }
 }
 
 bool FileUtil::WriteAllText(const std::string& path, std::string_view contents) {
@@ -179,7 +188,7 @@ void FileUtil::ForgetFolder(const std::string& folderPath) {
   std::string prefix = folderPath;
   if (!prefix.empty() && prefix.back() != '/') prefix += '/';
   std::lock_guard guard(Digests().mutex);
-  auto& digests = Digests().digests;
+  auto& digests = Digests().mMD5RecordDict;
   for (auto it = digests.lower_bound(prefix); it != digests.end() && it->first.starts_with(prefix);) {
     it = digests.erase(it);
   }

@@ -12,11 +12,11 @@ namespace Tessary::FD {
 /// What the background thread shares with the main thread. `pathLock` keeps writes of one path from overlapping:
 /// every write of the writer, from either side, holds it.
 struct FileWriter::Shared {
-  std::mutex queueLock;
-  std::deque<std::shared_ptr<FileWriteRequest>> queue;
+  std::mutex m_Lock_AsyncWriteRequestQueue;
+  std::deque<std::shared_ptr<FileWriteRequest>> m_AsyncWriteRequestQueue;
   std::mutex pathLock;
-  std::atomic<bool> running{false};
-  std::thread thread;
+  std::atomic<bool> m_IsWriteThreadStart{false};
+  std::thread m_WriteThread;
 };
 
 void FileWriteRequest::AddFinishListener(Callback callback) {
@@ -38,8 +38,8 @@ void FileWriter::OnInit() {
 
 void FileWriter::OnDestroy() {
   if (m_Shared) {
-    m_Shared->running = false;
-    if (m_Shared->thread.joinable()) m_Shared->thread.join();
+    m_Shared->m_IsWriteThreadStart = false;
+    if (m_Shared->m_WriteThread.joinable()) m_Shared->m_WriteThread.join();
   }
   EngineSingleton::OnDestroy();
 }
@@ -58,8 +58,8 @@ void FileWriter::WriteFileAsync(const std::string& path, std::vector<uint8_t> by
   if (!m_IsAsyncWriteProcessInit) StartAsyncProcess();
   // The thread writes past the digest table, so what the table remembers of this path may soon be stale.
   FileUtil::ClearMD5(path);
-  std::lock_guard guard(m_Shared->queueLock);
-  m_Shared->queue.push_back(std::move(request));
+  std::lock_guard guard(m_Shared->m_Lock_AsyncWriteRequestQueue);
+  m_Shared->m_AsyncWriteRequestQueue.push_back(std::move(request));
 }
 
 bool FileWriter::WriteFileImmediate(const std::string& path, const std::vector<uint8_t>& bytes, bool useTempFile) {
@@ -103,29 +103,29 @@ void FileWriter::FlushWriteProcess(bool invokeCallback) {
     m_WriteRequestQueue.pop_front();
     WriteDownloadAndFinish(request, invokeCallback);
   }
-  std::lock_guard queue(m_Shared->queueLock);
-  while (!m_Shared->queue.empty()) {
-    auto request = std::move(m_Shared->queue.front());
-    m_Shared->queue.pop_front();
+  std::lock_guard queue(m_Shared->m_Lock_AsyncWriteRequestQueue);
+  while (!m_Shared->m_AsyncWriteRequestQueue.empty()) {
+    auto request = std::move(m_Shared->m_AsyncWriteRequestQueue.front());
+    m_Shared->m_AsyncWriteRequestQueue.pop_front();
     WriteAndFinish(request, invokeCallback);
   }
 }
 
 void FileWriter::StartAsyncProcess() {
   m_IsAsyncWriteProcessInit = true;
-  m_Shared->running = true;
-  m_Shared->thread = std::thread(AsyncLoop, m_Shared);
+  m_Shared->m_IsWriteThreadStart = true;
+  m_Shared->m_WriteThread = std::thread(AsyncLoop, m_Shared);
 }
 
 void FileWriter::AsyncLoop(std::shared_ptr<Shared> shared) {
-  while (shared->running) {
+  while (shared->m_IsWriteThreadStart) {
     std::unique_lock paths(shared->pathLock);
     std::shared_ptr<FileWriteRequest> request;
     {
-      std::lock_guard guard(shared->queueLock);
-      if (!shared->queue.empty()) {
-        request = std::move(shared->queue.front());
-        shared->queue.pop_front();
+      std::lock_guard guard(shared->m_Lock_AsyncWriteRequestQueue);
+      if (!shared->m_AsyncWriteRequestQueue.empty()) {
+        request = std::move(shared->m_AsyncWriteRequestQueue.front());
+        shared->m_AsyncWriteRequestQueue.pop_front();
       }
     }
     if (!request) {

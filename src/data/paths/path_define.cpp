@@ -17,7 +17,8 @@ namespace {
 constexpr std::string_view kDataDirSetting = "data.dir";
 constexpr std::string_view kDebugPicFolder = "/__DebugPic";
 
-std::string Folder(std::string_view name) { return PathDefine::RootPath() + "/" + std::string(name) + "/"; }
+/// A folder of the catalogue, written with its leading and trailing "/".
+std::string Folder(std::string_view literal) { return PathDefine::RootPath() + std::string(literal); }
 
 /// The file part of a URL: what follows its last "/", without query or fragment.
 std::string_view UrlFileName(std::string_view url) {
@@ -68,37 +69,37 @@ std::string PathDefine::JoinName(const std::string& folder, std::string_view nam
   return joined->string();
 }
 
-std::string PathDefine::NetConfigDataFolderPath() { return Folder("NetConfig"); }
-std::string PathDefine::PicNetConfigDataFolderPath() { return Folder("picNetConfig"); }
-std::string PathDefine::NetImageIconFolderPath() { return Folder("NetImageIcon"); }
-std::string PathDefine::PicRawDataFolderPath() { return Folder("PicRaw"); }
-std::string PathDefine::AssetbundleFolderPath() { return Folder("pAB"); }
-std::string PathDefine::APFrameAnimAssetbundleFolderPath() { return Folder("faAB"); }
-std::string PathDefine::PicTexFolderPath() { return Folder("PicTex"); }
-std::string PathDefine::PicTexBackupFolderPath() { return Folder("PicTex_Backup"); }
-std::string PathDefine::PicSaveFolderPath() { return Folder("PicSave"); }
-std::string PathDefine::PlayerSaveFolderPath() { return Folder("PlayerSave"); }
-std::string PathDefine::RoomAnalysisFolderPath() { return Folder("RoomAnalysis"); }
-std::string PathDefine::TempDataFolderPath() { return Folder("_TempCacheData"); }
-std::string PathDefine::TexCreateTempFileFolderPath() { return Folder("_TCTemp"); }
-std::string PathDefine::VideoRecordFrameCacheFolderPath() { return Folder("_VFCache"); }
-std::string PathDefine::VideoCacheFolderPath() { return Folder("_VideoCache"); }
-std::string PathDefine::VideoFrameEndingFolderPath() { return Folder("_VFE"); }
-std::string PathDefine::StoryAssetArchiveFolderPath() { return Folder("StoryAssetArchive"); }
-std::string PathDefine::StoryAssetFolderPath() { return Folder("StoryAsset"); }
-std::string PathDefine::StoryCoverImageFolderPath() { return Folder("StoryCover"); }
-std::string PathDefine::GzoFolderPath() { return Folder("Gzo"); }
-std::string PathDefine::LoginInfoFolderPath() { return Folder("LoginInfo"); }
-std::string PathDefine::FackbookFolderPath() { return Folder("Facebook"); }
-std::string PathDefine::DebugSaveFileFolderPath() { return Folder("DebugSaveFile"); }
-std::string PathDefine::DebugUploadFileFolderPath() { return Folder("DebugUploadFile"); }
+std::string PathDefine::NetConfigDataFolderPath() { return Folder("/NetConfig/"); }
+std::string PathDefine::PicNetConfigDataFolderPath() { return Folder("/picNetConfig/"); }
+std::string PathDefine::NetImageIconFolderPath() { return Folder("/NetImageIcon/"); }
+std::string PathDefine::PicRawDataFolderPath() { return Folder("/PicRaw/"); }
+std::string PathDefine::AssetbundleFolderPath() { return Folder("/pAB/"); }
+std::string PathDefine::APFrameAnimAssetbundleFolderPath() { return Folder("/faAB/"); }
+std::string PathDefine::PicTexFolderPath() { return Folder("/PicTex/"); }
+std::string PathDefine::PicTexBackupFolderPath() { return Folder("/PicTex_Backup/"); }
+std::string PathDefine::PicSaveFolderPath() { return Folder("/PicSave/"); }
+std::string PathDefine::PlayerSaveFolderPath() { return Folder("/PlayerSave/"); }
+std::string PathDefine::RoomAnalysisFolderPath() { return Folder("/RoomAnalysis/"); }
+std::string PathDefine::TempDataFolderPath() { return Folder("/_TempCacheData/"); }
+std::string PathDefine::TexCreateTempFileFolderPath() { return Folder("/_TCTemp/"); }
+std::string PathDefine::VideoRecordFrameCacheFolderPath() { return Folder("/_VFCache/"); }
+std::string PathDefine::VideoCacheFolderPath() { return Folder("/_VideoCache/"); }
+std::string PathDefine::VideoFrameEndingFolderPath() { return Folder("/_VFE/"); }
+std::string PathDefine::StoryAssetArchiveFolderPath() { return Folder("/StoryAssetArchive/"); }
+std::string PathDefine::StoryAssetFolderPath() { return Folder("/StoryAsset/"); }
+std::string PathDefine::StoryCoverImageFolderPath() { return Folder("/StoryCover/"); }
+std::string PathDefine::GzoFolderPath() { return Folder("/Gzo/"); }
+std::string PathDefine::LoginInfoFolderPath() { return Folder("/LoginInfo/"); }
+std::string PathDefine::FackbookFolderPath() { return Folder("/Facebook/"); }
+std::string PathDefine::DebugSaveFileFolderPath() { return Folder("/DebugSaveFile/"); }
+std::string PathDefine::DebugUploadFileFolderPath() { return Folder("/DebugUploadFile/"); }
 std::string PathDefine::NetImageIcon_Thirdpart_FolderPath() {
   return persistentDataPath() + "/NetImageIcon_Thirdpart/";
 }
-std::string PathDefine::ADAppIconFoldPath() { return Folder("ADAppIconFile"); }
-std::string PathDefine::ActivityAssetbundleFolderPath() { return Folder("acAB"); }
-std::string PathDefine::EasterEggTexFolderPath() { return Folder("EasterEgg"); }
-std::string PathDefine::SpeGlFloderPath() { return Folder("SpeGl"); }
+std::string PathDefine::ADAppIconFoldPath() { return Folder("/ADAppIconFile/"); }
+std::string PathDefine::ActivityAssetbundleFolderPath() { return Folder("/acAB/"); }
+std::string PathDefine::EasterEggTexFolderPath() { return Folder("/EasterEgg/"); }
+std::string PathDefine::SpeGlFloderPath() { return Folder("/SpeGl/"); }
 
 std::string PathDefine::GetNetConfigPath(std::string_view name) {
   return JoinName(NetConfigDataFolderPath(), name, ".cfg");

@@ -98,6 +98,9 @@ class PathDefine {
   // Other files.
   static std::string GetTempCacheFilePath(std::string_view fileName);
   static std::string GetVideoCachePath(std::string_view videoNameWithExtension);
+  /// The folder of the frames rendered for a video, and that of the ending frames appended to it.
+  static std::string GetVideoRecordFrameCacheFolderPath() { return VideoRecordFrameCacheFolderPath(); }
+  static std::string GetVideoFrameEndingFolderPath() { return VideoFrameEndingFolderPath(); }
   static std::string PlayerEasterEggRenderTex(int index);
   static std::string GetDebugSaveFilePath(std::string_view name);
   static std::string GetDebugUploadFilePath(std::string_view name);

@@ -9,8 +9,8 @@ namespace Game {
 namespace {
 
 struct Queue {
-  std::recursive_mutex lock;  // Re-entrant, since an action may post from inside the drain.
-  std::deque<MainLoop::Action> actions;
+  std::recursive_mutex m_AsyncLock_FuncList;  // Re-entrant, since an action may post from inside the drain.
+  std::deque<MainLoop::Action> m_FuncQueue;
 };
 
 Queue& TheQueue() {
@@ -23,8 +23,8 @@ engine::Ref<MainLoop> m_Instance;
 void Post(MainLoop::Action action) {
   if (!action) return;
   Queue& queue = TheQueue();
-  std::lock_guard guard(queue.lock);
-  queue.actions.push_back(std::move(action));
+  std::lock_guard guard(queue.m_AsyncLock_FuncList);
+  queue.m_FuncQueue.push_back(std::move(action));
 }
 
 }  // namespace
@@ -59,17 +59,17 @@ void MainLoop::DispatchMainQueue(Action action) { Post(std::move(action)); }
 
 size_t MainLoop::PendingCount() {
   Queue& queue = TheQueue();
-  std::lock_guard guard(queue.lock);
-  return queue.actions.size();
+  std::lock_guard guard(queue.m_AsyncLock_FuncList);
+  return queue.m_FuncQueue.size();
 }
 
 void MainLoop::Update() {
   if (m_Instance.Get() != this) return;  // A second queue component stays idle.
   Queue& queue = TheQueue();
-  std::lock_guard guard(queue.lock);
-  while (!queue.actions.empty()) {
-    Action action = std::move(queue.actions.front());
-    queue.actions.pop_front();
+  std::lock_guard guard(queue.m_AsyncLock_FuncList);
+  while (!queue.m_FuncQueue.empty()) {
+    Action action = std::move(queue.m_FuncQueue.front());
+    queue.m_FuncQueue.pop_front();
     if (action) action();
   }
 }

@@ -104,6 +104,8 @@ class BaseUIManager : public EngineSingleton<T> {
   static std::string NameOf(const BaseWindow& window);
   engine::Ref<BaseWindow> CreateWindow(const WindowClass* type);
   engine::Ref<BaseWindow> PrepareToShowWindow(const WindowClass* type, bool& accepted);
+  /// The shown window of the id when it may be hidden now: empty when it is not shown or is locked.
+  engine::Ref<BaseWindow> PrepareToHideWindow(int id);
   void HideById(int id, bool isAnimate, Action onComplete, UIWindowContextData hideData);
   void DestroyById(int id, const std::string& name);
   void EndInitWindow(BaseWindow& window, bool isExistOnInit);

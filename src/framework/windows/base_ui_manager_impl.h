@@ -22,7 +22,7 @@ namespace Game::UI::Core {
 
 template <typename T>
 int BaseUIManager<T>::IdOf(const BaseWindow& window) {
-  return WindowClass::IdOf(typeid(window));
+  return WindowClass::GenerateWindowId(typeid(window));
 }
 
 template <typename T>
@@ -203,15 +203,22 @@ void BaseUIManager<T>::Base_HideWindow(const WindowClass* type, bool isAnimate, 
 }
 
 template <typename T>
+engine::Ref<BaseWindow> BaseUIManager<T>::PrepareToHideWindow(int id) {
+  if (!m_ShownWindowsDic.Contains(id)) return {};
+  engine::Ref<BaseWindow> window = m_ShownWindowsDic.Find(id);
+  if (!window || window->IsLock()) return {};
+  return window;
+}
+
+template <typename T>
 void BaseUIManager<T>::HideById(int id, bool isAnimate, Action onComplete, UIWindowContextData hideData) {
   if (auto show = m_ShowsInProgress.find(id); show != m_ShowsInProgress.end() && show->second.inCall) {
     // Asked for from inside the window's own show, before it counts as shown: hide once the show has finished.
     show->second.pending = PendingHide{isAnimate, std::move(onComplete), std::move(hideData)};
     return;
   }
-  if (!m_ShownWindowsDic.Contains(id)) return;
-  engine::Ref<BaseWindow> window = m_ShownWindowsDic.Find(id);
-  if (!window || window->IsLock()) return;
+  engine::Ref<BaseWindow> window = PrepareToHideWindow(id);
+  if (!window) return;
 
   auto data = std::make_shared<const UIWindowContextData>(std::move(hideData));
   window->BeforeHide(*data);

@@ -22,7 +22,7 @@ std::map<int, const WindowClass*>& Known() {
 
 }  // namespace
 
-int WindowClass::IdOf(const std::type_info& type) { return HashOf(type.name()); }
+int WindowClass::GenerateWindowId(const std::type_info& type) { return HashOf(type.name()); }
 
 const WindowClass* WindowClass::Find(int id) {
   auto found = Known().find(id);

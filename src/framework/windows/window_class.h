@@ -29,7 +29,7 @@ class WindowClass {
   }
 
   /// The id of a window's class, from its dynamic type; the same as `Of<T>()->Id()`.
-  static int IdOf(const std::type_info& type);
+  static int GenerateWindowId(const std::type_info& type);
   /// The class of an id, once `Of` has been asked for it; null before.
   static const WindowClass* Find(int id);
   /// The class of a name, once `Of` has been asked for it: the class name alone ("Panel_Setting"), or with its

@@ -98,13 +98,24 @@ void Announce(const engine::Event<const std::shared_ptr<Payload>&>& before,
 }  // namespace
 
 void NetConfigDataLoader::OnInit() {
+  ParseAppVersionWithoutCode();
+  CheckInstallVersion();
+}
+
+std::string NetConfigDataLoader::SdkAppVersion() {
   auto sdk = SDK::SDKManager::Instance();
-  const std::string app_version = sdk ? sdk->GetAppVersion() : std::string();
+  return sdk ? sdk->GetAppVersion() : std::string();
+}
+
+void NetConfigDataLoader::ParseAppVersionWithoutCode() {
   int number = m_versionNumber.load();
-  m_appVersion = ThreeParts(app_version, &number);
+  m_appVersion = ThreeParts(SdkAppVersion(), &number);
   m_versionNumber.store(number);
+}
+
+void NetConfigDataLoader::CheckInstallVersion() {
   std::string installed = GlobalData::InstallGameVersion.Get();
-  if (installed.empty()) installed = app_version;
+  if (installed.empty()) installed = SdkAppVersion();
   m_registerVersion = ThreeParts(installed, nullptr);
 }
 

@@ -80,6 +80,11 @@ class NetConfigDataLoader final : public Game::EngineSingleton<NetConfigDataLoad
 
  private:
   void OnInit() override;
+  static std::string SdkAppVersion();
+  /// The app version in three parts, and the version number made of them.
+  void ParseAppVersionWithoutCode();
+  /// The version the app was first installed at, in three parts; the app version when none is stored.
+  void CheckInstallVersion();
   void AddDefaultParam(NetRequestParams& params);
 
   std::string m_appVersion;

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "framework/crypto/aes_center.h"
 #include "framework/text/parse_helper.h"
+#include "framework/text/text_format.h"
 #include "framework/time/date_time.h"
 #include "net/api/global_url_define.h"
 #include "net/http/net_load_request.h"
@@ -29,6 +30,13 @@ double DeviceMilliseconds() {
 }
 
 std::string LongTime() { return YTime::DateTime::Now().Format("HH:mm:ss"); }
+
+/// Notes the start of a request: the local time and the full address.
+void LogRequestStart(bool isPost, const std::string& address) {
+  constexpr std::string_view kPostLine = "request time:{0}, type:POST, Url:{1}";
+  constexpr std::string_view kGetLine = "request time:{0}, type:Get, Url:{1}";
+  engine::LogInfo("{}", Game::FormatText(isPost ? kPostLine : kGetLine, LongTime(), address));
+}
 
 bool Offline() { return engine::Device::Reachability() == engine::NetworkReachability::NotReachable; }
 
@@ -129,7 +137,7 @@ void NetDataLoader::StartCall(std::string method, std::string methodVersion, con
   std::string address = GlobalUrlDefine::GetFullUrl(method, Game::ParseHelper::ParseDicToUrlStr(param), methodVersion);
   if (!address.empty() && address.back() == '?') address.pop_back();
   const double start = DeviceMilliseconds();
-  engine::LogInfo("request time:{}, type:{}, Url:{}", LongTime(), formParam ? "POST" : "Get", address);
+  LogRequestStart(formParam.has_value(), address);
 
   auto handle = [this, method, isNeedCheck, start, onResponse](Net::NetLoadRequest& request, int, int) {
     auto [result, response] = ReadAnswer(request, start);
@@ -156,7 +164,7 @@ void NetDataLoader::LoadExternalNetConfigData(std::string url, std::optional<eng
                                               OnFinish onFinish) {
   if (Offline()) return onFinish(Convert(url, NetLoadResponseType::NoNetwork, NetLoadResponse{}));
   const double start = DeviceMilliseconds();
-  engine::LogInfo("request time:{}, type:{}, Url:{}", LongTime(), formParam ? "POST" : "Get", url);
+  LogRequestStart(formParam.has_value(), url);
   auto handle = [url, start, onFinish](Net::NetLoadRequest& request, int, int) {
     auto [result, response] = ReadAnswer(request, start);
     engine::LogInfo("{}请求耗时:{}毫秒, serverCostTime = {}", url, response.costTime, response.serverCostTime);

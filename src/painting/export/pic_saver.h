@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "framework/singleton/singleton.h"
 
 namespace engine {
+class Node;
 class RenderTarget;
+class Texture;
 struct Image;
 }  // namespace engine
 
@@ -48,6 +51,12 @@ class PicSaver final : public Game::Singleton<PicSaver> {
   void ComposeAndSavePictureToPhotoAlbum(bool useWaterMark, const std::vector<std::string>& picNameIDs);
   void SaveRT(const engine::Ref<engine::RenderTarget>& rt, bool useWaterMark, bool isSetWallpaper);
   void SaveVideoToAlbum(const std::string& picNameID);
+
+  using CaptureAction = std::function<void(engine::Ref<engine::Texture>)>;
+  /// What the screen shows of a UI rectangle, as a texture of the rectangle's own size. The screen is read at the
+  /// end of this frame and `action` has the texture, which it then owns, two frames later; it gets none at once
+  /// when the rectangle is missing or nothing of it is on the screen.
+  static void CaptureByRectTransform(engine::Ref<engine::Node> rectTransform, CaptureAction action);
   bool IsLocked() const { return m_IsLock; }
 
   /// The text shown for a native result, none for a result that shows nothing.

@@ -76,7 +76,7 @@ void ShareManager::CreateVideo(const std::string& picNameID, std::function<void(
   const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picNameID);
   const std::string options = VideoOptions(DataHelper::IsWallpaperPic(picNameID), picture && picture->GetIsAPPic());
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
-    sdk->CreateVideo(PathDefine::VideoRecordFrameCacheFolderPath(), output, kVideoFps, options);
+    sdk->CreateVideo(PathDefine::GetVideoRecordFrameCacheFolderPath(), output, kVideoFps, options);
   }
 }
 

@@ -185,14 +185,25 @@ void NumberController::OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& args) {
 
 void NumberController::OnHighlightRoomGroupChanged(const std::shared_ptr<HighlightRoomGroupChangedArgs>& args) {
   if (!args) return;
-  const bool show = args->type == HighlightRoomGroupChangedArgs::ChangeType::Show;
+  if (args->type == HighlightRoomGroupChangedArgs::ChangeType::Show) {
+    AdjustGroupFadeFactor(args->groupID);
+  } else {
+    ResetAllFadeFactor();
+  }
+}
+
+void NumberController::AdjustGroupFadeFactor(int groupID) {
   for (NumberItem* item : m_ItemList) {
-    if (show && item->groupID() == args->groupID) {
+    if (item->groupID() == groupID) {
       item->SetFadeFactor(0, false, false);
     } else {
       item->ResetToInitFadeFactor();
     }
   }
+}
+
+void NumberController::ResetAllFadeFactor() {
+  for (NumberItem* item : m_ItemList) item->ResetToInitFadeFactor();
 }
 
 void NumberController::PlayHintEffect(int roomID) {
@@ -216,7 +227,7 @@ bool NumberController::GetNumCornerPos(int roomID, glm::vec3& bottomLeft, glm::v
   const auto found = std::find_if(m_ItemList.begin(), m_ItemList.end(),
                                   [&](const NumberItem* item) { return item->roomID() == roomID; });
   if (found == m_ItemList.end()) return false;
-  const auto corners = (*found)->GetTextCorners();
+  const auto corners = (*found)->GetTextWorldCorners();
   if (!corners) return false;
   bottomLeft = controller->GetNode().TransformPoint(corners->first);
   topRight = controller->GetNode().TransformPoint(corners->second);

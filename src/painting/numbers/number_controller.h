@@ -90,6 +90,9 @@ class NumberController final : public Game::EngineSingleton<NumberController> {
   void CalcItemsFadeFactor(const PaintTextureData& paintTextureData);
   void OnPaintRoom(const std::shared_ptr<PaintRoomArgs>& args);
   void OnHighlightRoomGroupChanged(const std::shared_ptr<HighlightRoomGroupChangedArgs>& args);
+  /// The group's numbers stand out at full strength; every other number returns to its own fade.
+  void AdjustGroupFadeFactor(int groupID);
+  void ResetAllFadeFactor();
   void OnZoomChanged(const std::shared_ptr<ZoomChangedArgs>&) {}
   void OnCameraPreRender(engine::Camera& camera);
   void RebuildMesh();

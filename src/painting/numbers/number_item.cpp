@@ -19,7 +19,7 @@ void NumberItem::SetFadeFactor(float factor, bool isInit, bool isReset) {
 
 void NumberItem::OnUnspawn() {
   set_roomID(-1);
-  m_Corners.reset();
+  m_CornersWorldPos.reset();
 }
 
 }  // namespace Tessary

@@ -44,7 +44,7 @@ class NumItemBase {
   virtual void SetSizeFactor(float, float) {}
   virtual float GetSize() const { return m_LocalScale; }
   /// Bottom-left and top-right of the text in the picture's local space; none for a kind without text.
-  virtual std::optional<std::pair<glm::vec3, glm::vec3>> GetTextCorners() const { return std::nullopt; }
+  virtual std::optional<std::pair<glm::vec3, glm::vec3>> GetTextWorldCorners() const { return std::nullopt; }
   virtual void OnSpawn() {}
   virtual void OnUnspawn() {}
 
@@ -76,8 +76,8 @@ class NumberItem final : public NumItemBase {
     m_Size = size;
   }
   float GetSize() const override { return m_Size; }
-  std::optional<std::pair<glm::vec3, glm::vec3>> GetTextCorners() const override { return m_Corners; }
-  void SetTextCorners(std::pair<glm::vec3, glm::vec3> corners) { m_Corners = corners; }
+  std::optional<std::pair<glm::vec3, glm::vec3>> GetTextWorldCorners() const override { return m_CornersWorldPos; }
+  void SetTextCorners(std::pair<glm::vec3, glm::vec3> corners) { m_CornersWorldPos = corners; }
   void OnUnspawn() override;
 
   NumberMeshEffect numMeshEffect;
@@ -93,7 +93,7 @@ class NumberItem final : public NumItemBase {
   float m_CurrentFadeFactor = 0;
   float m_SizeFactor = 0;
   float m_Size = 0;
-  std::optional<std::pair<glm::vec3, glm::vec3>> m_Corners;
+  std::optional<std::pair<glm::vec3, glm::vec3>> m_CornersWorldPos;
 };
 
 }  // namespace Tessary

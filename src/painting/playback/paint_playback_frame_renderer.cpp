@@ -52,7 +52,7 @@ void PaintPlaybackFrameRenderer::Begin(const PaintPlaybackRecordContextData& set
   // The settings may be the ones held here: they are copied before the old ones go.
   recordContextData = std::make_shared<PaintPlaybackRecordContextData>(settings);
   const PaintPlaybackRecordContextData& context = *recordContextData;
-  m_SaveFolderPath = PathDefine::VideoRecordFrameCacheFolderPath();
+  m_SaveFolderPath = PathDefine::GetVideoRecordFrameCacheFolderPath();
   // A missing frame folder is made: without it no frame could be written and the video would come out short.
   std::error_code error;
   std::filesystem::create_directories(m_SaveFolderPath, error);

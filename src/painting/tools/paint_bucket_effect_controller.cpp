@@ -158,17 +158,22 @@ bool PaintBucketEffectController::PlayEffect(std::vector<std::shared_ptr<Room>> 
   return true;
 }
 
-void PaintBucketEffectController::StartFlight(std::shared_ptr<Flight> flight) {
+glm::vec3 PaintBucketEffectController::CalcMedianDir(const std::vector<BucketEffectPaintData>& clusters,
+                                                     glm::vec3 startWorldPos) {
   const engine::Ref<PaintController> controller = PaintController::InstanceNotAutoCreate();
   glm::vec3 mean{0, 0, 0};
   int targets = 0;
-  for (const BucketEffectPaintData& cluster : flight->clusters) {
+  for (const BucketEffectPaintData& cluster : clusters) {
     if (!cluster.targetRoom || !controller) continue;
     const glm::vec2 center = CenterOf(*cluster.targetRoom);
     mean += controller->GridPosToWorldPos(static_cast<int32_t>(center.x), static_cast<int32_t>(center.y));
     ++targets;
   }
-  flight->medianDir = (targets > 0 ? mean / static_cast<float>(targets) : flight->start) - flight->start;
+  return (targets > 0 ? mean / static_cast<float>(targets) : startWorldPos) - startWorldPos;
+}
+
+void PaintBucketEffectController::StartFlight(std::shared_ptr<Flight> flight) {
+  flight->medianDir = CalcMedianDir(flight->clusters, flight->start);
   StartRoutine(FlightRoutine(engine::Ref<PaintBucketEffectController>(this), std::move(flight)));
 }
 

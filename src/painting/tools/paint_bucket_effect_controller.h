@@ -55,6 +55,8 @@ class PaintBucketEffectController final : public engine::Component {
                                                              float distance);
   static engine::Routine FlightRoutine(engine::Ref<PaintBucketEffectController> self, std::shared_ptr<Flight> flight);
   static engine::Routine FlightProcess(engine::Ref<PaintBucketEffectController> self, std::shared_ptr<Flight> flight);
+  /// From the start to the mean world position of the clusters' target rooms: the side the paths bend away from.
+  static glm::vec3 CalcMedianDir(const std::vector<BucketEffectPaintData>& clusters, glm::vec3 startWorldPos);
   void StartFlight(std::shared_ptr<Flight> flight);
 
   std::vector<engine::RoutineHandle> m_CurrentCoroutineList;

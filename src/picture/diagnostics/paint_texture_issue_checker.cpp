@@ -23,20 +23,24 @@ void PaintTextureIssueChecker::OnInit() {
   }
   FileUtil::DeleteFolderContentRecursive(PathDefine::DebugUploadFileFolderPath());
   if (const engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
-    sdk->onApplicationReceiveMemoryWarning.Add(this, [this] { NoteMemorySignal(mMemoryWarning, "memory warning"); });
-    sdk->onApplicationReceiveTrimMemory.Add(this, [this](int) { NoteMemorySignal(mTriMemory, "trim memory"); });
+    sdk->onApplicationReceiveMemoryWarning.Add(this, [this] {
+      NoteMemorySignal(mMemoryWarning, "Trigger memory warning, ", "Trigger memory warning, but catch error, msg = ");
+    });
+    sdk->onApplicationReceiveTrimMemory.Add(this, [this](int) {
+      NoteMemorySignal(mTriMemory, "Trigger trim memory, ", "Trigger trim memory, but catch error, msg = ");
+    });
   }
 }
 
-void PaintTextureIssueChecker::NoteMemorySignal(MemoryInfo& info, const char* what) {
+void PaintTextureIssueChecker::NoteMemorySignal(MemoryInfo& info, std::string_view line, std::string_view failure) {
   try {
     // The universal sortable form.
     if (const engine::Ref<Game::TimeManager> time = Game::TimeManager::Instance()) {
       info.TriggerDate = time->GetTime().Format("yyyy-MM-dd HH:mm:ss'Z'");
     }
-    engine::LogInfo("Trigger {}, {}", what, Game::ToJsonText(info));
+    engine::LogInfo("{}{}", line, Game::ToJsonText(info));
   } catch (const std::exception& fault) {
-    engine::LogError("Trigger {}, but catch error, msg = {}", what, fault.what());
+    engine::LogError("{}{}", failure, fault.what());
   }
 }
 

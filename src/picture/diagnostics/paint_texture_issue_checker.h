@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/image.h"
@@ -75,7 +76,7 @@ class PaintTextureIssueChecker final : public Game::Singleton<PaintTextureIssueC
   /// Writes the report list at every save checkpoint; a fault skips the write.
   void OnSaveGameDataCheckPoint(const std::shared_ptr<SaveGameDataCheckPointArgs>& args);
   /// Stamps the record of a low-memory signal with the current time and logs it.
-  static void NoteMemorySignal(MemoryInfo& info, const char* what);
+  static void NoteMemorySignal(MemoryInfo& info, std::string_view line, std::string_view failure);
 
   bool mOpenBalckPictureTest = false;
   bool m_IsUseBackupTex = false;

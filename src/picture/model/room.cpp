@@ -118,16 +118,16 @@ void Room::Add(int32_t gridIndex) {
 }
 
 void Room::InitIndexAndSizeList(int32_t length) {
-  gridIndexList_.clear();
-  gridSizeList_.clear();
-  gridIndexList_.reserve(static_cast<size_t>(std::max(length, 0)));
-  gridSizeList_.reserve(static_cast<size_t>(std::max(length, 0)));
+  gridIndexList.clear();
+  gridSizeList.clear();
+  gridIndexList.reserve(static_cast<size_t>(std::max(length, 0)));
+  gridSizeList.reserve(static_cast<size_t>(std::max(length, 0)));
 }
 
 void Room::AddIndexAndSize(int32_t index, int32_t size) {
   if (gridStructureType_ != RoomGridStructureType::CompressedList) return;
-  gridIndexList_.push_back(index);
-  gridSizeList_.push_back(size);
+  gridIndexList.push_back(index);
+  gridSizeList.push_back(size);
 }
 
 bool Room::Contains(int32_t gridIndex) const {

@@ -44,8 +44,8 @@ class Room {
 
   const std::vector<int32_t>& Grids() const { return grids_; }
   const std::vector<int32_t>& OutlineGrids() const { return outlineGrids_; }
-  const std::vector<int32_t>& GridIndexList() const { return gridIndexList_; }
-  const std::vector<int32_t>& GridSizeList() const { return gridSizeList_; }
+  const std::vector<int32_t>& GridIndexList() const { return gridIndexList; }
+  const std::vector<int32_t>& GridSizeList() const { return gridSizeList; }
 
   /// Every pixel of the region in order, then, when `includeOutline`, every outline entry (repeats included).
   template <typename F>
@@ -72,8 +72,8 @@ class Room {
       for (int32_t grid : grids_) onRun(grid, 1);
       return;
     }
-    const size_t runs = std::min(gridIndexList_.size(), gridSizeList_.size());
-    for (size_t r = 0; r < runs; ++r) onRun(gridIndexList_[r], gridSizeList_[r]);
+    const size_t runs = std::min(gridIndexList.size(), gridSizeList.size());
+    for (size_t r = 0; r < runs; ++r) onRun(gridIndexList[r], gridSizeList[r]);
   }
 
   bool CanPaint() const { return isValid && !isNotPaintColor; }
@@ -95,8 +95,8 @@ class Room {
  private:
   std::vector<int32_t> grids_;
   std::vector<int32_t> outlineGrids_;
-  std::vector<int32_t> gridIndexList_;
-  std::vector<int32_t> gridSizeList_;
+  std::vector<int32_t> gridIndexList;
+  std::vector<int32_t> gridSizeList;
   int32_t gridCount_ = 0;
   RoomGridStructureType gridStructureType_;
 };

@@ -53,42 +53,42 @@ TextureProcessTask::TextureProcessTask(std::shared_ptr<const ImageData> imageDat
                                        bool extrudeRoomOutline, std::optional<engine::Image> backupTexture_line,
                                        std::optional<engine::Image> backupTexture_color)
     : Task(kName),
-      srcImageData_(std::move(imageData)),
+      SrcImageData(std::move(imageData)),
       picNameID_(std::move(picNameID)),
       roomGroupSortType_(roomGroupSortType),
-      useConfig_(true),
-      extrudeRoomOutline_(extrudeRoomOutline),
-      backupTexture_line_(std::move(backupTexture_line)),
-      backupTexture_color_(std::move(backupTexture_color)) {
-  allowPremultiplyLineTex_ = allowPremultiplyLineTex;
-  useMipmapIfNeed_ = Game::BlackPictureCenter::IsSetMipmap();
-  if (!srcImageData_) return;
-  const ImageMetaData& meta = srcImageData_->metaData;
-  colorDiff_ = meta.colorDiff;
-  lineFactorDiff_ = meta.lineFactorDiff;
-  useOriginalLineTexColors_ = meta.useOriginLineColor != 0;
-  useCustomLineColor_ = meta.useCustomLineColor != 0;
-  useOriginalPicColors_ = meta.useOriginPicColor != 0;
-  customLineColor_ = {static_cast<float>(meta.customLineColor_R) / 255.f,
-                      static_cast<float>(meta.customLineColor_G) / 255.f,
-                      static_cast<float>(meta.customLineColor_B) / 255.f, 1.f};
-  useLineCutout_ = meta.useLineCutout != 0;
-  lineCutoutThreshold_ = static_cast<float>(meta.lineCutoutThreshold);
-  scaleNumWhenOver100_ = static_cast<float>(meta.scaleNumWhenOver100);
-  hasDividedArea_ = meta.hasDividedArea != 0;
+      m_UseConfig(true),
+      m_ExtrudeRoomOutline(extrudeRoomOutline),
+      m_BackupTexture_line(std::move(backupTexture_line)),
+      m_BackupTexture_color(std::move(backupTexture_color)) {
+  m_AllowPremultiplyLineTex = allowPremultiplyLineTex;
+  m_UseMipmapIfNeed = Game::BlackPictureCenter::IsSetMipmap();
+  if (!SrcImageData) return;
+  const ImageMetaData& meta = SrcImageData->metaData;
+  ColorDiff = meta.colorDiff;
+  LineFactorDiff = meta.lineFactorDiff;
+  m_UseOriginalLineTexColors = meta.useOriginLineColor != 0;
+  m_UseCustomLineColor = meta.useCustomLineColor != 0;
+  m_UseOriginalPicColors = meta.useOriginPicColor != 0;
+  m_CustomLineColor = {static_cast<float>(meta.customLineColor_R) / 255.f,
+                       static_cast<float>(meta.customLineColor_G) / 255.f,
+                       static_cast<float>(meta.customLineColor_B) / 255.f, 1.f};
+  m_UseLineCutout = meta.useLineCutout != 0;
+  m_LineCutoutThreshold = static_cast<float>(meta.lineCutoutThreshold);
+  m_ScaleNumWhenOver100 = static_cast<float>(meta.scaleNumWhenOver100);
+  m_HasDividedArea = meta.hasDividedArea != 0;
 }
 
 TextureProcessTask::TextureProcessTask(engine::Image colorTex, engine::Image lineTex, int32_t colorDiff,
                                        int32_t lineFactorDiff)
-    : Task(kName), srcColorTex_(std::move(colorTex)), srcLineTex_(std::move(lineTex)) {
-  colorDiff_ = colorDiff;
-  lineFactorDiff_ = lineFactorDiff;
+    : Task(kName), SrcColorTex(std::move(colorTex)), SrcLineTex(std::move(lineTex)) {
+  ColorDiff = colorDiff;
+  LineFactorDiff = lineFactorDiff;
 }
 
 TextureProcessTask::~TextureProcessTask() = default;
 
 void TextureProcessTask::Start() {
-  gridCoreData_ = std::make_shared<GridCoreData>();
+  gridCoreData = std::make_shared<GridCoreData>();
   if (GridCoreData::current) {
     Game::CoroutineController::DoCoroutine(
         WaitForPreviousGrid(std::static_pointer_cast<TextureProcessTask>(shared_from_this())));
@@ -111,9 +111,9 @@ void TextureProcessTask::ContinueStart() {
     OnFinish(-1);
     return;
   }
-  GridCoreData::current = gridCoreData_;
+  GridCoreData::current = gridCoreData;
   // A picture that fails here still goes to the worker, and completes without a model like any other task.
-  if (useConfig_) {
+  if (m_UseConfig) {
     PrepareFromContainer();
   } else {
     PrepareFromTextures();
@@ -121,7 +121,7 @@ void TextureProcessTask::ContinueStart() {
   const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
   if (IsForceStopped() || !manager) {
     if (!manager) Fail("there is no painting task manager");
-    if (GridCoreData::current == gridCoreData_) GridCoreData::ClearCurrent();
+    if (GridCoreData::current == gridCoreData) GridCoreData::ClearCurrent();
     OnFinish(-1);
     return;
   }
@@ -134,7 +134,7 @@ void TextureProcessTask::Fail(const std::string& reason) {
 }
 
 void TextureProcessTask::SetGridSize() {
-  for (GridCoreData* grid : {gridCoreData_.get(), &analysisGrid_}) {
+  for (GridCoreData* grid : {gridCoreData.get(), &analysisGrid_}) {
     grid->width = width_;
     grid->height = height_;
     grid->length = width_ * height_;
@@ -142,88 +142,88 @@ void TextureProcessTask::SetGridSize() {
 }
 
 bool TextureProcessTask::PrepareFromContainer() {
-  if (!srcImageData_) {
+  if (!SrcImageData) {
     Fail("it has no container");
     return false;
   }
-  if (srcImageData_->metaData.roomDatas.empty()) {
+  if (SrcImageData->metaData.roomDatas.empty()) {
     Fail("its container has no regions");
     return false;
   }
-  if (backupTexture_line_) {
-    srcLineTex_ = std::move(*backupTexture_line_);
-    backupTexture_line_.reset();
-    isNewLineTex_ = false;
+  if (m_BackupTexture_line) {
+    SrcLineTex = std::move(*m_BackupTexture_line);
+    m_BackupTexture_line.reset();
+    m_IsNewLineTex = false;
   } else {
     // The model carries the decoded pixels; the painting and the playback make their textures from them.
-    engine::Result<engine::Image> decoded = engine::DecodeImage(srcImageData_->imageBytes, picNameID_ + "_lineTex");
+    engine::Result<engine::Image> decoded = engine::DecodeImage(SrcImageData->imageBytes, picNameID_ + "_lineTex");
     if (!decoded) {
       Fail(decoded.message());
       return false;
     }
-    srcLineTex_ = std::move(*decoded);
-    isNewLineTex_ = true;
+    SrcLineTex = std::move(*decoded);
+    m_IsNewLineTex = true;
   }
-  if (srcLineTex_->empty() || srcLineTex_->format != engine::PixelFormat::RGBA32) {
+  if (SrcLineTex->empty() || SrcLineTex->format != engine::PixelFormat::RGBA32) {
     Fail("its line image has no RGBA pixels");
     return false;
   }
-  width_ = srcLineTex_->width;
-  height_ = srcLineTex_->height;
+  width_ = SrcLineTex->width;
+  height_ = SrcLineTex->height;
   SetGridSize();
   PaintTextureIssueChecker::Instance()->CheckEnterTexture_LineTex(
-      *srcLineTex_, useOriginalLineTexColors_, useOriginalPicColors_, useCustomLineColor_, srcImageData_->imageBytes);
+      *SrcLineTex, m_UseOriginalLineTexColors, m_UseOriginalPicColors, m_UseCustomLineColor, SrcImageData->imageBytes);
 
-  if (useOriginalLineTexColors_) {
-    lineColors_ = CopyColors(*srcLineTex_);
-    lineTexFormat_ = srcLineTex_->format;
+  if (m_UseOriginalLineTexColors) {
+    LineColors = CopyColors(*SrcLineTex);
+    LineTexFormat = SrcLineTex->format;
   } else {
     // The line factor is each pixel's alpha.
-    const size_t length = static_cast<size_t>(gridCoreData_->length);
-    line8BitRawDatas_.resize(length);
-    const uint8_t* rgba = srcLineTex_->pixels.data();
-    for (size_t i = 0; i < length; ++i) line8BitRawDatas_[i] = rgba[4 * i + 3];
+    const size_t length = static_cast<size_t>(gridCoreData->length);
+    Line8BitRawDatas.resize(length);
+    const uint8_t* rgba = SrcLineTex->pixels.data();
+    for (size_t i = 0; i < length; ++i) Line8BitRawDatas[i] = rgba[4 * i + 3];
     engine::Image line8Bit{.width = width_, .height = height_, .format = engine::PixelFormat::Alpha8};
-    line8Bit.pixels = line8BitRawDatas_;
-    lineTex8Bit_ = std::move(line8Bit);
-    srcLineTex_.reset();
+    line8Bit.pixels = Line8BitRawDatas;
+    LineTex8Bit = std::move(line8Bit);
+    SrcLineTex.reset();
   }
 
-  const auto& colorBytes = srcImageData_->imageOriginalColorBytes;
-  if (useOriginalPicColors_ && colorBytes) {
-    if (backupTexture_color_) {
-      originalColorTex_ = std::move(*backupTexture_color_);
-      backupTexture_color_.reset();
-      originalColorTex_loadImageReturnValue_ = true;
-      isNewOriginalColorTex_ = false;
+  const auto& colorBytes = SrcImageData->imageOriginalColorBytes;
+  if (m_UseOriginalPicColors && colorBytes) {
+    if (m_BackupTexture_color) {
+      OriginalColorTex = std::move(*m_BackupTexture_color);
+      m_BackupTexture_color.reset();
+      OriginalColorTex_loadImageReturnValue = true;
+      m_IsNewOriginalColorTex = false;
     } else {
       engine::Result<engine::Image> decoded = engine::DecodeImage(*colorBytes, picNameID_ + "_originCol");
-      originalColorTex_loadImageReturnValue_ = decoded.ok();
-      if (decoded) originalColorTex_ = std::move(*decoded);
-      isNewOriginalColorTex_ = true;
+      OriginalColorTex_loadImageReturnValue = decoded.ok();
+      if (decoded) OriginalColorTex = std::move(*decoded);
+      m_IsNewOriginalColorTex = true;
     }
   }
   return true;
 }
 
 bool TextureProcessTask::PrepareFromTextures() {
-  if (!srcLineTex_ || !srcColorTex_ || srcLineTex_->empty() || srcLineTex_->format != engine::PixelFormat::RGBA32 ||
-      srcColorTex_->format != engine::PixelFormat::RGBA32) {
+  if (!SrcLineTex || !SrcColorTex || SrcLineTex->empty() || SrcLineTex->format != engine::PixelFormat::RGBA32 ||
+      SrcColorTex->format != engine::PixelFormat::RGBA32) {
     Fail("its images have no RGBA pixels");
     return false;
   }
-  width_ = srcLineTex_->width;
-  height_ = srcLineTex_->height;
+  width_ = SrcLineTex->width;
+  height_ = SrcLineTex->height;
   SetGridSize();
-  if (srcColorTex_->width != width_ || srcColorTex_->height != height_) {
+  if (SrcColorTex->width != width_ || SrcColorTex->height != height_) {
     // The colour image is scaled to the line image's size on the GPU, which only a window has.
     bool resized = false;
     if (engine::Gpu::Ready()) {
-      engine::Ref<engine::Texture> source = engine::Texture::FromImage(*srcColorTex_);
+      engine::Ref<engine::Texture> source = engine::Texture::FromImage(*SrcColorTex);
       engine::Ref<engine::Texture> scaled = TextureHelper::CreateFrom(source, width_, height_, false);
       engine::DestroyImmediate(source);
       resized = scaled && scaled->Readable() && scaled->Pixels().width == width_;
-      if (resized) srcColorTex_ = std::move(scaled->Pixels());
+      if (resized) SrcColorTex = std::move(scaled->Pixels());
       engine::DestroyImmediate(scaled);
     }
     if (!resized) {
@@ -231,14 +231,14 @@ bool TextureProcessTask::PrepareFromTextures() {
       return false;
     }
   }
-  colorColors_ = CopyColors(*srcColorTex_);
-  lineColors_ = CopyColors(*srcLineTex_);
+  ColorColors = CopyColors(*SrcColorTex);
+  LineColors = CopyColors(*SrcLineTex);
   return true;
 }
 
 void TextureProcessTask::Run() {
   if (failed_ || IsForceStopped()) return;
-  if (useConfig_) {
+  if (m_UseConfig) {
     RunConfigMode();
   } else {
     RunImageMode();
@@ -247,21 +247,21 @@ void TextureProcessTask::Run() {
 
 void TextureProcessTask::InitGrid() {
   const int32_t length = analysisGrid_.length;
-  gridFlag_ = std::make_unique<GridFlag>(length);
+  gridFlag = std::make_unique<GridFlag>(length);
   analysisGrid_.roomIDs.assign(static_cast<size_t>(length), GridCoreData::kNoRoom);
-  lineLayer_ = std::make_unique<LineLayer>(lineFactorDiff_);
+  lineLayer_ = std::make_unique<LineLayer>(LineFactorDiff);
 
   std::vector<uint8_t>& factors = analysisGrid_.lineFactors;
-  if (!useOriginalLineTexColors_ && useConfig_) {
+  if (!m_UseOriginalLineTexColors && m_UseConfig) {
     // The raw bytes are the line factors, and the task needs them for nothing else.
-    factors = std::move(line8BitRawDatas_);
+    factors = std::move(Line8BitRawDatas);
   } else {
     factors.resize(static_cast<size_t>(length));
-    for (int32_t i = 0; i < length; ++i) factors[i] = lineColors_[i].a;
+    for (int32_t i = 0; i < length; ++i) factors[i] = LineColors[i].a;
   }
   // A threshold above 255 marks nothing, one below 1 marks every pixel.
-  const int32_t threshold = 255 - lineFactorDiff_;
-  uint8_t* flags = gridFlag_->Data();
+  const int32_t threshold = 255 - LineFactorDiff;
+  uint8_t* flags = gridFlag->Data();
   if (threshold <= 0) {
     std::memset(flags, GridFlag::kLineFlag, static_cast<size_t>(length));
   } else if (threshold <= 255) {
@@ -276,8 +276,7 @@ void TextureProcessTask::RunConfigMode() {
 
   engine::LogInfo("rooms from find room");
   std::optional<RoomAreaData> area;
-  if (srcImageData_->roomAreaDataBytes)
-    area = ImageDataParser::RoomAreaDataFromBytes(*srcImageData_->roomAreaDataBytes);
+  if (SrcImageData->roomAreaDataBytes) area = ImageDataParser::RoomAreaDataFromBytes(*SrcImageData->roomAreaDataBytes);
   TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.WaitForAllFinish();
   finder.ClearAll();
@@ -285,8 +284,8 @@ void TextureProcessTask::RunConfigMode() {
     std::lock_guard lock(searchLock_);
     if (IsForceStopped()) return;
     searching_ = true;
-    finder.StartRun(srcImageData_->metaData.roomDatas, area ? &*area : nullptr, gridFlag_.get(), width_, height_,
-                    extrudeRoomOutline_);
+    finder.StartRun(SrcImageData->metaData.roomDatas, area ? &*area : nullptr, gridFlag.get(), width_, height_,
+                    m_ExtrudeRoomOutline);
   }
   finder.WaitForAllFinish();
   if (finder.HasQuit()) {
@@ -306,12 +305,12 @@ void TextureProcessTask::RunConfigMode() {
   CopyRoomData();
   AttachSubColorRooms();
   if (IsForceStopped()) return;
-  if (!srcImageData_->metaData.roomGroupsData.empty()) {
+  if (!SrcImageData->metaData.roomGroupsData.empty()) {
     GroupsFromTable();
   } else {
     PartitionRoom(kNoGroupLimit);
   }
-  if (!IsForceStopped() && useOriginalLineTexColors_) PremultiplyLineTex();
+  if (!IsForceStopped() && m_UseOriginalLineTexColors) PremultiplyLineTex();
 }
 
 void TextureProcessTask::WriteRoomIDs() {
@@ -331,7 +330,7 @@ void TextureProcessTask::WriteRoomIDs() {
 
 void TextureProcessTask::CopyRoomData() {
   std::unordered_map<int32_t, const RoomData*> table;
-  for (const RoomData& entry : srcImageData_->metaData.roomDatas) table.emplace(entry.id, &entry);
+  for (const RoomData& entry : SrcImageData->metaData.roomDatas) table.emplace(entry.id, &entry);
   for (const auto& room : rooms_) {
     const auto found = table.find(room->roomID);
     if (found == table.end()) continue;
@@ -386,7 +385,7 @@ void TextureProcessTask::GroupsFromTable() {
   }
   std::vector<bool> taken(candidates.size(), false);
   std::vector<std::shared_ptr<RoomGroup>> result;
-  for (const RoomGroupData& entry : srcImageData_->metaData.roomGroupsData) {
+  for (const RoomGroupData& entry : SrcImageData->metaData.roomGroupsData) {
     auto group = std::make_shared<RoomGroup>();
     group->color = Opaque(entry.R, entry.G, entry.B);
     group->subColor =
@@ -438,12 +437,12 @@ std::vector<std::shared_ptr<RoomGroup>> TextureProcessTask::MergeByColor(int32_t
 }
 
 void TextureProcessTask::PartitionRoom(int32_t maxRoomCountPerGroup) {
-  std::vector<std::shared_ptr<RoomGroup>> result = MergeByColor(colorDiff_, maxRoomCountPerGroup);
-  if (roomGroupCountLimit_ > 0 && static_cast<int64_t>(result.size()) > roomGroupCountLimit_) {
-    for (int32_t diff = colorDiff_; diff <= kMostRetryColorDiff;) {
+  std::vector<std::shared_ptr<RoomGroup>> result = MergeByColor(ColorDiff, maxRoomCountPerGroup);
+  if (RoomGroupCountLimit > 0 && static_cast<int64_t>(result.size()) > RoomGroupCountLimit) {
+    for (int32_t diff = ColorDiff; diff <= kMostRetryColorDiff;) {
       diff += kRetryColorDiffStep;
       result = MergeByColor(diff, maxRoomCountPerGroup);
-      if (static_cast<int64_t>(result.size()) <= roomGroupCountLimit_) break;
+      if (static_cast<int64_t>(result.size()) <= RoomGroupCountLimit) break;
     }
   }
   ProcessRoomGroupResult(std::move(result), true);
@@ -480,19 +479,19 @@ void TextureProcessTask::ProcessRoomGroupResult(std::vector<std::shared_ptr<Room
 }
 
 void TextureProcessTask::PremultiplyLineTex() {
-  if (!allowPremultiplyLineTex_ || !isNewLineTex_ || !srcLineTex_) return;
-  if (srcLineTex_->format != engine::PixelFormat::RGBA32) return;
-  Color32* pixels = reinterpret_cast<Color32*>(srcLineTex_->pixels.data());
-  const size_t count = std::min(lineColors_.size(), srcLineTex_->pixels.size() / sizeof(Color32));
+  if (!m_AllowPremultiplyLineTex || !m_IsNewLineTex || !SrcLineTex) return;
+  if (SrcLineTex->format != engine::PixelFormat::RGBA32) return;
+  Color32* pixels = reinterpret_cast<Color32*>(SrcLineTex->pixels.data());
+  const size_t count = std::min(LineColors.size(), SrcLineTex->pixels.size() / sizeof(Color32));
   for (size_t i = 0; i < count; ++i) {
-    const Color32 c = lineColors_[i];
+    const Color32 c = LineColors[i];
     const float alpha = static_cast<float>(c.a) / 255.f;
     auto channel = [alpha](uint8_t value) {
       return static_cast<uint8_t>(static_cast<int>(static_cast<float>(value) / 255.f * alpha * 255.f));
     };
     pixels[i] = {channel(c.r), channel(c.g), channel(c.b), static_cast<uint8_t>(static_cast<int>(alpha * 255.f))};
   }
-  isLineTexPremultiplied_ = true;
+  m_IsLineTexPremultiplied = true;
 }
 
 void TextureProcessTask::RunImageMode() {
@@ -500,12 +499,12 @@ void TextureProcessTask::RunImageMode() {
   const int32_t length = analysisGrid_.length;
   std::vector<int32_t> stack;
   for (int32_t start = 0; start < length; ++start) {
-    if (gridFlag_->CheckLineOrUsed(start)) continue;
+    if (gridFlag->CheckLineOrUsed(start)) continue;
     auto room = std::make_shared<Room>(Room::RoomGridStructureType::NormalList);
     room->roomID = static_cast<int32_t>(rooms_.size());
     room->bounds = RoomBounds(start, width_);
     room->Add(start);
-    gridFlag_->MarkUsed(start);
+    gridFlag->MarkUsed(start);
     stack.assign(1, start);
     while (!stack.empty()) {
       const int32_t pixel = stack.back();
@@ -515,14 +514,14 @@ void TextureProcessTask::RunImageMode() {
       for (const auto& [nx, ny] : neighbours) {
         if (!analysisGrid_.Inside(nx, ny)) continue;
         const int32_t next = nx + ny * width_;
-        if (gridFlag_->CheckLineOrUsed(next)) continue;
+        if (gridFlag->CheckLineOrUsed(next)) continue;
         room->Add(next);
         room->bounds.EncapsulateXY(nx, ny);
         stack.push_back(next);
-        gridFlag_->MarkUsed(next);
+        gridFlag->MarkUsed(next);
       }
     }
-    room->CalcRoomColorAndValid(colorColors_, 0, analysisGrid_);
+    room->CalcRoomColorAndValid(ColorColors, 0, analysisGrid_);
     rooms_.push_back(std::move(room));
   }
   uint16_t* ids = analysisGrid_.roomIDs.data();
@@ -536,58 +535,58 @@ void TextureProcessTask::RunImageMode() {
 
 void TextureProcessTask::OnFinish(float costTime) {
   // A task that ends without a model lets its grid go, so that the next picture does not wait for it.
-  if ((failed_ || IsForceStopped()) && gridCoreData_ && GridCoreData::current == gridCoreData_) {
+  if ((failed_ || IsForceStopped()) && gridCoreData && GridCoreData::current == gridCoreData) {
     GridCoreData::ClearCurrent();
   }
   // The grid takes what the worker built only now, on the main thread: a painting reset may have let it go while
   // the worker still ran.
-  if (!IsForceStopped() && !failed_ && gridCoreData_) {
-    gridCoreData_->lineFactors = std::move(analysisGrid_.lineFactors);
-    gridCoreData_->roomIDs = std::move(analysisGrid_.roomIDs);
+  if (!IsForceStopped() && !failed_ && gridCoreData) {
+    gridCoreData->lineFactors = std::move(analysisGrid_.lineFactors);
+    gridCoreData->roomIDs = std::move(analysisGrid_.roomIDs);
   }
   Task::OnFinish(costTime);
 }
 
 std::shared_ptr<PaintTextureData> TextureProcessTask::GetResult() {
-  if (IsForceStopped() || failed_ || !gridCoreData_ || !gridCoreData_->length) return nullptr;
+  if (IsForceStopped() || failed_ || !gridCoreData || !gridCoreData->length) return nullptr;
   auto data = std::make_shared<PaintTextureData>();
   data->picNameID = picNameID_;
   data->width = width_;
   data->height = height_;
   data->isWallpaper = height_ == 2 * width_;
-  data->gridData = gridCoreData_;
+  data->gridData = gridCoreData;
   if (lineLayer_) data->lineLayer = *lineLayer_;
   data->roomGroups = roomGroups_;
   data->rooms = rooms_;
   // The images pass into the model.
-  if (useOriginalLineTexColors_) {
-    if (srcLineTex_) data->lineTexture = std::move(*srcLineTex_);
-    srcLineTex_.reset();
-    data->lineTextureColors = std::move(lineColors_);
-    data->isNewLineTex = isNewLineTex_;
+  if (m_UseOriginalLineTexColors) {
+    if (SrcLineTex) data->lineTexture = std::move(*SrcLineTex);
+    SrcLineTex.reset();
+    data->lineTextureColors = std::move(LineColors);
+    data->isNewLineTex = m_IsNewLineTex;
   } else {
-    if (lineTex8Bit_) data->lineTexture = std::move(*lineTex8Bit_);
-    lineTex8Bit_.reset();
+    if (LineTex8Bit) data->lineTexture = std::move(*LineTex8Bit);
+    LineTex8Bit.reset();
     data->isNewLineTex = true;
   }
-  if (useOriginalPicColors_) {
-    data->originalColorTex = std::move(originalColorTex_);
-    originalColorTex_.reset();
-    data->isNewOriginalColorTex = isNewOriginalColorTex_;
-    data->originalColorTex_loadImageReturnValue = originalColorTex_loadImageReturnValue_;
+  if (m_UseOriginalPicColors) {
+    data->originalColorTex = std::move(OriginalColorTex);
+    OriginalColorTex.reset();
+    data->isNewOriginalColorTex = m_IsNewOriginalColorTex;
+    data->originalColorTex_loadImageReturnValue = OriginalColorTex_loadImageReturnValue;
   }
-  data->useOriginalLineTexColors = useOriginalLineTexColors_;
-  data->useOriginalPicColors = useOriginalPicColors_;
-  data->useCustomLineColor = useCustomLineColor_;
-  data->customLineColor = customLineColor_;
-  data->isLineTexPremultiplied = isLineTexPremultiplied_;
-  data->colorDiff = colorDiff_;
-  data->lineFactorDiff = lineFactorDiff_;
-  data->useLineCutout = useLineCutout_;
-  data->lineCutoutThreshold = lineCutoutThreshold_;
-  data->scaleNumWhenOver100 = scaleNumWhenOver100_;
-  data->hasDividedArea = hasDividedArea_;
-  data->isExtrudeRoomOutline = extrudeRoomOutline_;
+  data->useOriginalLineTexColors = m_UseOriginalLineTexColors;
+  data->useOriginalPicColors = m_UseOriginalPicColors;
+  data->useCustomLineColor = m_UseCustomLineColor;
+  data->customLineColor = m_CustomLineColor;
+  data->isLineTexPremultiplied = m_IsLineTexPremultiplied;
+  data->colorDiff = ColorDiff;
+  data->lineFactorDiff = LineFactorDiff;
+  data->useLineCutout = m_UseLineCutout;
+  data->lineCutoutThreshold = m_LineCutoutThreshold;
+  data->scaleNumWhenOver100 = m_ScaleNumWhenOver100;
+  data->hasDividedArea = m_HasDividedArea;
+  data->isExtrudeRoomOutline = m_ExtrudeRoomOutline;
   data->ProcessData();
   return data;
 }
@@ -596,23 +595,23 @@ void TextureProcessTask::Dispose() {
   if (disposed_) return;
   disposed_ = true;
   Task::Dispose();
-  line8BitRawDatas_ = {};
-  gridCoreData_.reset();
+  Line8BitRawDatas = {};
+  gridCoreData.reset();
   analysisGrid_.Dispose();
-  gridFlag_.reset();
+  gridFlag.reset();
   lineLayer_.reset();
   roomGroups_.clear();
   rooms_.clear();
-  colorColors_ = {};
-  lineColors_ = {};
-  srcImageData_.reset();
+  ColorColors = {};
+  LineColors = {};
+  SrcImageData.reset();
   // The model owns copies of what it needs; the rest goes here, a stopped task's own images included.
-  srcLineTex_.reset();
-  lineTex8Bit_.reset();
-  originalColorTex_.reset();
-  srcColorTex_.reset();
-  backupTexture_line_.reset();
-  backupTexture_color_.reset();
+  SrcLineTex.reset();
+  LineTex8Bit.reset();
+  OriginalColorTex.reset();
+  SrcColorTex.reset();
+  m_BackupTexture_line.reset();
+  m_BackupTexture_color.reset();
 }
 
 void TextureProcessTask::ForceStop() {

@@ -52,7 +52,7 @@ class TextureProcessTask final : public Task {
   TextureProcessTask(engine::Image colorTex, engine::Image lineTex, int32_t colorDiff, int32_t lineFactorDiff);
   ~TextureProcessTask() override;
 
-  void SetRoomGroupCountLimit(int32_t limitCount) { roomGroupCountLimit_ = limitCount; }
+  void SetRoomGroupCountLimit(int32_t limitCount) { RoomGroupCountLimit = limitCount; }
 
   /// Main thread. Waits, frame by frame, while another picture's grid is still current; then prepares the images
   /// and queues the analysis on the painting task manager. The owner sets `onComplete` before.
@@ -89,47 +89,47 @@ class TextureProcessTask final : public Task {
   void PremultiplyLineTex();
   void Fail(const std::string& reason);
 
-  std::shared_ptr<GridCoreData> gridCoreData_;
-  /// The worker's own arrays of the grid, handed to `gridCoreData_` at completion.
+  std::shared_ptr<GridCoreData> gridCoreData;
+  /// The worker's own arrays of the grid, handed to `gridCoreData` at completion.
   GridCoreData analysisGrid_;
-  std::unique_ptr<GridFlag> gridFlag_;
+  std::unique_ptr<GridFlag> gridFlag;
   std::unique_ptr<LineLayer> lineLayer_;
   std::vector<std::shared_ptr<RoomGroup>> roomGroups_;
   std::vector<std::shared_ptr<Room>> rooms_;
-  std::optional<engine::Image> srcColorTex_;
-  std::optional<engine::Image> srcLineTex_;
-  std::optional<engine::Image> lineTex8Bit_;
-  std::optional<engine::Image> originalColorTex_;
-  std::optional<bool> originalColorTex_loadImageReturnValue_;
-  int32_t colorDiff_ = 0;
-  int32_t lineFactorDiff_ = 0;
-  int32_t roomGroupCountLimit_ = -1;
-  bool useOriginalLineTexColors_ = false;
-  bool useCustomLineColor_ = false;
-  bool useOriginalPicColors_ = false;
-  engine::Color customLineColor_{0, 0, 0, 1};
-  bool allowPremultiplyLineTex_ = false;
-  bool isLineTexPremultiplied_ = false;
-  bool useLineCutout_ = true;
-  float lineCutoutThreshold_ = 0.5f;
-  float scaleNumWhenOver100_ = 0.75f;
-  bool hasDividedArea_ = false;
-  std::vector<Color32> colorColors_;
-  std::vector<Color32> lineColors_;
-  engine::PixelFormat lineTexFormat_ = engine::PixelFormat::RGBA32;
-  std::vector<uint8_t> line8BitRawDatas_;
+  std::optional<engine::Image> SrcColorTex;
+  std::optional<engine::Image> SrcLineTex;
+  std::optional<engine::Image> LineTex8Bit;
+  std::optional<engine::Image> OriginalColorTex;
+  std::optional<bool> OriginalColorTex_loadImageReturnValue;
+  int32_t ColorDiff = 0;
+  int32_t LineFactorDiff = 0;
+  int32_t RoomGroupCountLimit = -1;
+  bool m_UseOriginalLineTexColors = false;
+  bool m_UseCustomLineColor = false;
+  bool m_UseOriginalPicColors = false;
+  engine::Color m_CustomLineColor{0, 0, 0, 1};
+  bool m_AllowPremultiplyLineTex = false;
+  bool m_IsLineTexPremultiplied = false;
+  bool m_UseLineCutout = true;
+  float m_LineCutoutThreshold = 0.5f;
+  float m_ScaleNumWhenOver100 = 0.75f;
+  bool m_HasDividedArea = false;
+  std::vector<Color32> ColorColors;
+  std::vector<Color32> LineColors;
+  engine::PixelFormat LineTexFormat = engine::PixelFormat::RGBA32;
+  std::vector<uint8_t> Line8BitRawDatas;
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::shared_ptr<const ImageData> srcImageData_;
+  std::shared_ptr<const ImageData> SrcImageData;
   std::string picNameID_;
   RoomGroupSortType roomGroupSortType_ = RoomGroupSortType::色块最多的排前面;
-  bool useConfig_ = false;
-  bool isNewLineTex_ = false;
-  bool isNewOriginalColorTex_ = false;
-  bool useMipmapIfNeed_ = true;
-  bool extrudeRoomOutline_ = false;
-  std::optional<engine::Image> backupTexture_line_;
-  std::optional<engine::Image> backupTexture_color_;
+  bool m_UseConfig = false;
+  bool m_IsNewLineTex = false;
+  bool m_IsNewOriginalColorTex = false;
+  bool m_UseMipmapIfNeed = true;
+  bool m_ExtrudeRoomOutline = false;
+  std::optional<engine::Image> m_BackupTexture_line;
+  std::optional<engine::Image> m_BackupTexture_color;
 
   bool failed_ = false;
   bool disposed_ = false;

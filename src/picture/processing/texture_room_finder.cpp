@@ -159,19 +159,19 @@ void TextureRoomFinder::FinderThread::Join() {
 void TextureRoomFinder::FinderThread::StartRun(GridFlag* gridFlag, int32_t width, int32_t height,
                                                bool extrudeRoomOutline, bool compressRoomGridList) {
   {
-    std::lock_guard lock(finishLock_);
+    std::lock_guard lock(finishLock);
     forceStop_ = false;
     gridFlag_ = gridFlag;
     width_ = width;
     height_ = height;
     extrudeRoomOutline_ = extrudeRoomOutline;
     compressRoomGridList_ = compressRoomGridList;
-    gridStack_.clear();
-    gridStack_.reserve(kStackCapacity);
-    roomGridList_.clear();
-    if (compressRoomGridList) roomGridList_.reserve(kRoomGridCapacity);
-    roomOutlineGridList_.clear();
-    roomOutlineGridList_.reserve(kOutlineCapacity);
+    gridStack.clear();
+    gridStack.reserve(kStackCapacity);
+    roomGridList.clear();
+    if (compressRoomGridList) roomGridList.reserve(kRoomGridCapacity);
+    roomOutlineGridList.clear();
+    roomOutlineGridList.reserve(kOutlineCapacity);
     result_.clear();
     finish_ = false;
     start_ = true;
@@ -180,7 +180,7 @@ void TextureRoomFinder::FinderThread::StartRun(GridFlag* gridFlag, int32_t width
 }
 
 bool TextureRoomFinder::FinderThread::IsFinish() const {
-  std::lock_guard lock(finishLock_);
+  std::lock_guard lock(finishLock);
   // A worker that has stopped running (the game is quitting) has nothing left to do, so nobody waits for it.
   return finish_ || !run_;
 }
@@ -189,7 +189,7 @@ void TextureRoomFinder::FinderThread::ForceStop() { forceStop_ = true; }
 
 void TextureRoomFinder::FinderThread::StopRun() {
   {
-    std::lock_guard lock(finishLock_);
+    std::lock_guard lock(finishLock);
     run_ = false;
   }
   wake_.notify_one();
@@ -197,10 +197,10 @@ void TextureRoomFinder::FinderThread::StopRun() {
 }
 
 void TextureRoomFinder::FinderThread::Clear() {
-  std::lock_guard lock(finishLock_);
-  gridStack_.clear();
-  roomGridList_.clear();
-  roomOutlineGridList_.clear();
+  std::lock_guard lock(finishLock);
+  gridStack.clear();
+  roomGridList.clear();
+  roomOutlineGridList.clear();
   spans_.clear();
   result_.clear();
   gridFlag_ = nullptr;
@@ -208,7 +208,7 @@ void TextureRoomFinder::FinderThread::Clear() {
 
 void TextureRoomFinder::FinderThread::ReportFinished() {
   {
-    std::lock_guard lock(finishLock_);
+    std::lock_guard lock(finishLock);
     start_ = false;
     finish_ = true;
   }
@@ -218,7 +218,7 @@ void TextureRoomFinder::FinderThread::ReportFinished() {
 void TextureRoomFinder::FinderThread::Process() {
   while (run_) {
     {
-      std::unique_lock lock(finishLock_);
+      std::unique_lock lock(finishLock);
       if (!start_) {
         wake_.wait_for(lock, kIdleSleep, [this] { return start_ || !run_; });
         if (!start_) {
@@ -279,8 +279,8 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
   auto room = std::make_shared<Room>(StructureType());
   bounds_ = RoomBounds(seed, width_);
   spans_.clear();
-  gridStack_.clear();
-  roomOutlineGridList_.clear();
+  gridStack.clear();
+  roomOutlineGridList.clear();
   const int32_t sx = seed % width_, sy = seed / width_;
 
   if (gridFlag_->TryClaim(seed)) {
@@ -291,12 +291,12 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
     spans_.emplace_back(seed, 1);
     if (sx > 0 && gridFlag_->TryClaim(seed - 1)) FillSpan(sx - 1, sy, seed);
     if (sx + 1 < width_ && gridFlag_->TryClaim(seed + 1)) FillSpan(sx + 1, sy, seed);
-    if (sy > 0) gridStack_.push_back({sx, sx, sy - 1});
-    if (sy + 1 < height_) gridStack_.push_back({sx, sx, sy + 1});
+    if (sy > 0) gridStack.push_back({sx, sx, sy - 1});
+    if (sy + 1 < height_) gridStack.push_back({sx, sx, sy + 1});
   }
-  while (!gridStack_.empty() && !forceStop_) {
-    const RowScan scan = gridStack_.back();
-    gridStack_.pop_back();
+  while (!gridStack.empty() && !forceStop_) {
+    const RowScan scan = gridStack.back();
+    gridStack.pop_back();
     const int32_t row = scan.y * width_;
     for (int32_t x = scan.left; x <= scan.right; ++x) {
       if (gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
@@ -317,8 +317,8 @@ int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t 
   bounds_.down = std::min(bounds_.down, y);
   bounds_.up = std::max(bounds_.up, y);
   if (extrudeRoomOutline_) CollectSpanOutline(left, right, y, seed);
-  if (y > 0) gridStack_.push_back({left, right, y - 1});
-  if (y + 1 < height_) gridStack_.push_back({left, right, y + 1});
+  if (y > 0) gridStack.push_back({left, right, y - 1});
+  if (y + 1 < height_) gridStack.push_back({left, right, y + 1});
   return right;
 }
 
@@ -335,7 +335,7 @@ void TextureRoomFinder::FinderThread::CollectSpanOutline(int32_t left, int32_t r
     bool found = false;
     for (int32_t x = left; x <= right; ++x) {
       if (x == skip || !gridFlag_->CheckLine(base + x)) continue;
-      roomOutlineGridList_.push_back(base + x);
+      roomOutlineGridList.push_back(base + x);
       found = true;
     }
     if (found) {
@@ -358,7 +358,7 @@ void TextureRoomFinder::FinderThread::AddOutline(int32_t gx, int32_t gy) {
   if (!gridFlag_->CheckLine(index)) return;
   // Outline pixels are lines, which no fill enters whether they are marked used or not, so they are not marked:
   // two workers need not write the same line pixels.
-  roomOutlineGridList_.push_back(index);
+  roomOutlineGridList.push_back(index);
   bounds_.EncapsulateXY(gx, gy);
 }
 
@@ -366,9 +366,9 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t see
                                                                      bool ignoreUsed) {
   auto room = std::make_shared<Room>(StructureType());
   bounds_ = RoomBounds(seed, width_);
-  roomGridList_.clear();
-  roomOutlineGridList_.clear();
-  roomGridList_.push_back(seed);
+  roomGridList.clear();
+  roomOutlineGridList.clear();
+  roomGridList.push_back(seed);
   gridFlag_->MarkUsed(seed);
 
   const int64_t length = static_cast<int64_t>(width_) * height_;
@@ -379,7 +379,7 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t see
     const auto end = static_cast<int32_t>(std::min(start + runs.sizeList[r], length));
     for (int32_t i = first; i < end; ++i) {
       if (!ignoreUsed && gridFlag_->CheckLineOrUsed(i)) continue;
-      roomGridList_.push_back(i);
+      roomGridList.push_back(i);
       const int32_t gx = i % width_, gy = i / width_;
       bounds_.EncapsulateXY(gx, gy);
       gridFlag_->MarkUsed(i);
@@ -388,9 +388,9 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t see
   }
 
   // Runs of consecutive indices; an index that repeats starts a new run.
-  std::sort(roomGridList_.begin(), roomGridList_.end());
+  std::sort(roomGridList.begin(), roomGridList.end());
   spans_.clear();
-  for (int32_t index : roomGridList_) {
+  for (int32_t index : roomGridList) {
     if (!spans_.empty() && spans_.back().first + spans_.back().second == index) {
       ++spans_.back().second;
     } else {
@@ -426,7 +426,7 @@ void TextureRoomFinder::FinderThread::FillRoomCompressdGridList(Room& room) {
       for (int32_t i = start; i < start + size; ++i) room.Add(i);
     }
   }
-  room.SetOutline(roomOutlineGridList_);
+  room.SetOutline(roomOutlineGridList);
   room.bounds = bounds_;
 }
 

@@ -134,9 +134,9 @@ class TextureRoomFinder::FinderThread {
 
   TextureRoomFinder& roomFinder_;
   std::thread thread_;
-  std::vector<RowScan> gridStack_;
-  std::vector<int32_t> roomGridList_;
-  std::vector<int32_t> roomOutlineGridList_;
+  std::vector<RowScan> gridStack;
+  std::vector<int32_t> roomGridList;
+  std::vector<int32_t> roomOutlineGridList;
   std::vector<std::pair<int32_t, int32_t>> spans_;
   RoomBounds bounds_;
   std::atomic<bool> run_ = true;
@@ -149,7 +149,7 @@ class TextureRoomFinder::FinderThread {
   bool compressRoomGridList_ = true;
   std::vector<std::shared_ptr<Room>> result_;
   bool finish_ = true;
-  mutable std::mutex finishLock_;
+  mutable std::mutex finishLock;
   std::condition_variable wake_;
 };
 

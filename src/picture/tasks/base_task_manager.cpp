@@ -19,8 +19,8 @@ void BaseTaskManager::AddTask(std::shared_ptr<Task> task) {
   if (!task) return;
   CheckInit();
   {
-    std::lock_guard lock(taskQueueLock_);
-    taskQueue_.push_back(std::move(task));
+    std::lock_guard lock(m_TaskQueueLock);
+    m_TaskQueue.push_back(std::move(task));
   }
   taskQueueChanged_.notify_one();
 }
@@ -32,19 +32,19 @@ void BaseTaskManager::AddTask(std::function<void()> onRun, std::function<void()>
 
 void BaseTaskManager::DispatchMainLoop(std::function<void()> action) {
   if (!action) return;
-  std::lock_guard lock(mainLoopQueueLock_);
-  mainDispatchQueue_.push_back(std::move(action));
+  std::lock_guard lock(m_MainLoopQueueLock);
+  m_MainDispatchQueue.push_back(std::move(action));
 }
 
 int BaseTaskManager::GetTaskQueueCount() const {
-  std::lock_guard lock(taskQueueLock_);
-  return static_cast<int>(taskQueue_.size());
+  std::lock_guard lock(m_TaskQueueLock);
+  return static_cast<int>(m_TaskQueue.size());
 }
 
 std::optional<std::string> BaseTaskManager::GetCurrentRunningTaskName() const {
-  std::lock_guard lock(taskQueueLock_);
-  if (!currentRunningTask_) return std::nullopt;
-  return currentRunningTaskName_;
+  std::lock_guard lock(m_TaskQueueLock);
+  if (!m_CurrentRunningTask) return std::nullopt;
+  return m_CurrentRunningTaskName;
 }
 
 void BaseTaskManager::Update() {
@@ -53,10 +53,10 @@ void BaseTaskManager::Update() {
   for (;;) {
     std::function<void()> action;
     {
-      std::lock_guard lock(mainLoopQueueLock_);
-      if (mainDispatchQueue_.empty()) return;
-      action = std::move(mainDispatchQueue_.front());
-      mainDispatchQueue_.pop_front();
+      std::lock_guard lock(m_MainLoopQueueLock);
+      if (m_MainDispatchQueue.empty()) return;
+      action = std::move(m_MainDispatchQueue.front());
+      m_MainDispatchQueue.pop_front();
     }
     try {
       if (action) action();
@@ -69,30 +69,30 @@ void BaseTaskManager::Update() {
 void BaseTaskManager::OnDestroy() { StopThread(); }
 
 void BaseTaskManager::CheckInit() {
-  if (isInit_) return;
-  isInit_ = true;
-  start_ = true;
-  runThread_ = std::thread([this, name = GetThreadName()] {
+  if (m_IsInit) return;
+  m_IsInit = true;
+  m_Start = true;
+  m_RunThread = std::thread([this, name = GetThreadName()] {
     if (!name.empty()) pthread_setname_np(pthread_self(), name.c_str());
     RunTask();
   });
 }
 
 void BaseTaskManager::RunTask() {
-  while (start_) {
+  while (m_Start) {
     std::shared_ptr<Task> task;
     {
-      std::unique_lock lock(taskQueueLock_);
-      if (taskQueue_.empty()) {
-        currentRunningTask_.reset();
-        currentRunningTaskName_.clear();
-        taskQueueChanged_.wait_for(lock, kIdleSleep, [this] { return !taskQueue_.empty() || !start_; });
+      std::unique_lock lock(m_TaskQueueLock);
+      if (m_TaskQueue.empty()) {
+        m_CurrentRunningTask.reset();
+        m_CurrentRunningTaskName.clear();
+        taskQueueChanged_.wait_for(lock, kIdleSleep, [this] { return !m_TaskQueue.empty() || !m_Start; });
         continue;
       }
-      task = std::move(taskQueue_.front());
-      taskQueue_.pop_front();
-      currentRunningTask_ = task;
-      currentRunningTaskName_ = task->Name();
+      task = std::move(m_TaskQueue.front());
+      m_TaskQueue.pop_front();
+      m_CurrentRunningTask = task;
+      m_CurrentRunningTaskName = task->Name();
     }
     try {
       task->Run();
@@ -100,33 +100,33 @@ void BaseTaskManager::RunTask() {
       engine::LogException("{}: task {} failed: {}", GetThreadName(), task->Name(), failure.what());
     }
     DispatchMainLoop([task] { task->OnFinish(-1); });
-    std::lock_guard lock(taskQueueLock_);
-    currentRunningTask_.reset();
-    currentRunningTaskName_.clear();
+    std::lock_guard lock(m_TaskQueueLock);
+    m_CurrentRunningTask.reset();
+    m_CurrentRunningTaskName.clear();
   }
 }
 
 void BaseTaskManager::StopThread() {
   std::shared_ptr<Task> running;
   {
-    std::lock_guard lock(taskQueueLock_);
-    start_ = false;
-    running = currentRunningTask_;
+    std::lock_guard lock(m_TaskQueueLock);
+    m_Start = false;
+    running = m_CurrentRunningTask;
   }
   taskQueueChanged_.notify_all();
   if (running) running->ForceStop();
-  if (runThread_.joinable()) runThread_.join();
+  if (m_RunThread.joinable()) m_RunThread.join();
 }
 
 BaseTaskManager::GenericTask::GenericTask(std::function<void()> onRun, std::function<void()> onFinish)
-    : Task("GenericTask"), onRun_(std::move(onRun)), onFinish_(std::move(onFinish)) {}
+    : Task("GenericTask"), m_OnRun(std::move(onRun)), m_OnFinish(std::move(onFinish)) {}
 
 void BaseTaskManager::GenericTask::Run() {
-  if (onRun_) onRun_();
+  if (m_OnRun) m_OnRun();
 }
 
 void BaseTaskManager::GenericTask::OnFinish(float costTime) {
-  std::function<void()> finish = onFinish_;
+  std::function<void()> finish = m_OnFinish;
   Task::OnFinish(costTime);
   Dispose();
   if (finish) finish();
@@ -134,8 +134,8 @@ void BaseTaskManager::GenericTask::OnFinish(float costTime) {
 
 void BaseTaskManager::GenericTask::Dispose() {
   Task::Dispose();
-  onRun_ = nullptr;
-  onFinish_ = nullptr;
+  m_OnRun = nullptr;
+  m_OnFinish = nullptr;
 }
 
 }  // namespace Tessary

@@ -33,7 +33,7 @@ class BaseTaskManager : public engine::Component {
   /// The worker's name; none gives an unnamed thread.
   virtual std::string GetThreadName() const { return {}; }
   /// Whether the worker thread was started.
-  bool IsThreadStarted() const { return isInit_; }
+  bool IsThreadStarted() const { return m_IsInit; }
 
   void Awake() override;
   /// Runs every completion queued so far, and those they queue, in order.
@@ -52,8 +52,8 @@ class BaseTaskManager : public engine::Component {
     void Dispose() override;
 
    private:
-    std::function<void()> onRun_;
-    std::function<void()> onFinish_;
+    std::function<void()> m_OnRun;
+    std::function<void()> m_OnFinish;
   };
 
  protected:
@@ -64,16 +64,16 @@ class BaseTaskManager : public engine::Component {
   void RunTask();
   void StopThread();
 
-  std::mutex mainLoopQueueLock_;
-  std::deque<std::function<void()>> mainDispatchQueue_;
-  std::thread runThread_;
-  mutable std::mutex taskQueueLock_;
+  std::mutex m_MainLoopQueueLock;
+  std::deque<std::function<void()>> m_MainDispatchQueue;
+  std::thread m_RunThread;
+  mutable std::mutex m_TaskQueueLock;
   std::condition_variable taskQueueChanged_;
-  std::deque<std::shared_ptr<Task>> taskQueue_;
-  std::shared_ptr<Task> currentRunningTask_;
-  std::string currentRunningTaskName_;
-  bool isInit_ = false;
-  std::atomic<bool> start_ = false;
+  std::deque<std::shared_ptr<Task>> m_TaskQueue;
+  std::shared_ptr<Task> m_CurrentRunningTask;
+  std::string m_CurrentRunningTaskName;
+  bool m_IsInit = false;
+  std::atomic<bool> m_Start = false;
 };
 
 }  // namespace Tessary

@@ -2,14 +2,14 @@
 
 namespace Tessary {
 
-Task::Task(std::string name) : name_(std::move(name)) {}
+Task::Task(std::string name) : m_Name(std::move(name)) {}
 
 void Task::OnFinish(float costTime) {
-  costTime_ = costTime;
-  isCompleted_ = true;
+  m_CostTime = costTime;
+  m_IsCompleted = true;
   bool stopped = false;
   {
-    std::lock_guard lock(lockForceStop_);
+    std::lock_guard lock(m_Lock_ForceStop);
     stopped = IsForceStopped();
   }
   if (stopped || !onComplete) return;
@@ -20,12 +20,12 @@ void Task::OnFinish(float costTime) {
 
 void Task::Dispose() {
   onComplete = nullptr;
-  isDisposed_ = true;
+  m_IsDisposed = true;
 }
 
 void Task::ForceStop() {
-  std::lock_guard lock(lockForceStop_);
-  isForceStop_.store(true, std::memory_order_release);
+  std::lock_guard lock(m_Lock_ForceStop);
+  m_IsForceStop.store(true, std::memory_order_release);
 }
 
 }  // namespace Tessary

@@ -18,11 +18,11 @@ class Task : public std::enable_shared_from_this<Task> {
   Task(const Task&) = delete;
   Task& operator=(const Task&) = delete;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Name() const { return m_Name; }
+  void SetName(std::string name) { m_Name = std::move(name); }
   /// -1 until completed.
-  float CostTime() const { return costTime_; }
-  bool IsCompleted() const { return isCompleted_; }
+  float CostTime() const { return m_CostTime; }
+  bool IsCompleted() const { return m_IsCompleted; }
 
   /// Called on the main thread when the task completes, unless it was force-stopped.
   std::function<void(Task&)> onComplete;
@@ -39,16 +39,16 @@ class Task : public std::enable_shared_from_this<Task> {
   /// From any thread. Subclasses add their own stopping.
   virtual void ForceStop();
 
-  bool IsForceStopped() const { return isForceStop_.load(std::memory_order_acquire); }
-  bool IsDisposed() const { return isDisposed_; }
+  bool IsForceStopped() const { return m_IsForceStop.load(std::memory_order_acquire); }
+  bool IsDisposed() const { return m_IsDisposed; }
 
  private:
-  std::string name_;
-  float costTime_ = -1;
-  bool isCompleted_ = false;
-  std::recursive_mutex lockForceStop_;
-  std::atomic<bool> isForceStop_ = false;
-  bool isDisposed_ = false;
+  std::string m_Name;
+  float m_CostTime = -1;
+  bool m_IsCompleted = false;
+  std::recursive_mutex m_Lock_ForceStop;
+  std::atomic<bool> m_IsForceStop = false;
+  bool m_IsDisposed = false;
 };
 
 }  // namespace Tessary

@@ -8,6 +8,7 @@
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "engine/core/device.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "framework/device/custom_system_info.h"
 #include "framework/json/json_helper.h"
@@ -30,6 +31,7 @@ bool IsPhone() { return engine::Device::Platform() != engine::RuntimePlatform::O
 
 void GameHelper::GotoComment() {
   if (engine::Ref<SDK::SDKManager> sdk = Sdk()) sdk->TurnToRate();
+  engine::LogInfo("go to comment!");
 }
 
 std::string GameHelper::ContactUsBody() {
@@ -143,7 +145,7 @@ void GameHelper::TryToApplyStorageAccess(Finish onResult) {
 
 void GameHelper::ClearTempCacheFile() {
   FileUtil::DeleteFolderContentRecursive(PathDefine::TempDataFolderPath());
-  FileUtil::DeleteFolderContentRecursive(PathDefine::VideoRecordFrameCacheFolderPath());
+  FileUtil::DeleteFolderContentRecursive(PathDefine::GetVideoRecordFrameCacheFolderPath());
   FileUtil::DeleteFolderContentRecursive(PathDefine::VideoCacheFolderPath());
 }
 

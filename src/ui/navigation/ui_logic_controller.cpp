@@ -114,11 +114,11 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
         return;
       }
     }
-    OpenDetailView(args);
+    EnterDetailView(args);
     return;
   }
   if (args->viewType == PicViewType::MyPaint && painted) {
-    OpenDetailView(args);
+    EnterDetailView(args);
     return;
   }
   if (DataHelper::GetPicUnlokData(picName, args->picTypeInUI)) {
@@ -146,7 +146,7 @@ void UILogicController::OnPictureItemClick(const std::shared_ptr<PictureItemClic
   }
 }
 
-void UILogicController::OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args) {
+void UILogicController::EnterDetailView(const std::shared_ptr<PictureItemClickArgs>& args) {
   auto manager = Game::UI::UIManager::Instance();
   if (!manager) return;
   Game::UI::UIWindowContextData data;

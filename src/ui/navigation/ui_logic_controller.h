@@ -90,7 +90,7 @@ class UILogicController final : public Game::Singleton<UILogicController> {
 
   // Entering (ui_logic_controller.cpp).
   void OnPictureItemClick(const std::shared_ptr<PictureItemClickArgs>& args);
-  void OpenDetailView(const std::shared_ptr<PictureItemClickArgs>& args);
+  void EnterDetailView(const std::shared_ptr<PictureItemClickArgs>& args);
   void UseTokenToEnter(const std::shared_ptr<PictureItemClickArgs>& args, bool recommended);
   void WatchVideoToEnter(const std::shared_ptr<PictureItemClickArgs>& args, Action noAdAction);
   void WatchVideoToEnterRecommended(const std::shared_ptr<PictureItemClickArgs>& args);
@@ -121,6 +121,8 @@ class UILogicController final : public Game::Singleton<UILogicController> {
   void ForgetClickArgs(const std::shared_ptr<PictureItemClickArgs>& leaving);
   void BackToLibrary(const std::string& picName, bool isWallpaper);
   void ReturnToOrigin();
+  /// Queues the rating prompt once in the app's life, after enough finished pictures, while the server allows it.
+  void CheckIsShowCommentWindow();
   void CheckPopViewsAfterFinish();
   void ShowExitInterstitial(const std::string& picName, ExitPaintViewReasonType reason);
   void SendDetailButtonStatistics(const DetailViewBtnClickArgs& args);

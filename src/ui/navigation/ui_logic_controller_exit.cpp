@@ -241,7 +241,7 @@ void UILogicController::ReturnToOrigin() {
   }
 }
 
-void UILogicController::CheckPopViewsAfterFinish() {
+void UILogicController::CheckIsShowCommentWindow() {
   const bool commentsAllowed = NetDataHelper::IsShowComment();
   const int finished = FinishedPictures(true);
   if (commentsAllowed && GamePrefs::GetInt(kCommentStarCountKey, 0) <= 0 &&
@@ -249,6 +249,10 @@ void UILogicController::CheckPopViewsAfterFinish() {
     Game::UI::PopWindowManager::Instance()->AddWindow<UI::Panel_Comment>(Game::UI::PopWindowScene::Main);
     GamePrefs::SetBool(kIsShownCommentWindowKey, true);
   }
+}
+
+void UILogicController::CheckPopViewsAfterFinish() {
+  CheckIsShowCommentWindow();
   CheckToShowPopWindowCtrl& scheduler = *CheckToShowPopWindowCtrl::Instance();
   scheduler.CheckToShowFbTip();
   scheduler.CheckToShowApplyNotificationTip();

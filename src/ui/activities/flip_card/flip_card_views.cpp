@@ -84,6 +84,10 @@ void FlipPictureViewComp::OnColor() {
   btnClickHandle(picName);
 }
 
+void FlipPictureViewComp::OnBeforeExitAnimation(const engine::Ref<engine::Node>& comeItem) {
+  Activate(comeItem, false);
+}
+
 void FlipPictureViewComp::InsertShrinkInto(engine::Sequence& sequence, const engine::Ref<engine::Node>& panel,
                                            const engine::Ref<engine::Node>& comeItem) const {
   if (canvasGroup_bg) sequence.Insert(0.46f, engine::Tween::Fade(canvasGroup_bg, 0, 0.2f));
@@ -189,7 +193,7 @@ void FlipViewComp::PlayExitAni(engine::Ref<engine::Node> comeItem, Game::UI::Act
     return;
   }
   isLock(true);
-  Activate(comeItem, false);
+  OnBeforeExitAnimation(comeItem);
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
   InsertShrinkInto(sequence, content, comeItem);
   sequence.InsertCallback(0.03f, [this] {
@@ -327,7 +331,7 @@ void FlipGetRewardViewComp::PlayExitAni_v1(engine::Ref<engine::Node> comeItem, G
     return;
   }
   isLock(true);
-  Activate(comeItem, false);
+  OnBeforeExitAnimation(comeItem);
   engine::Sequence sequence = engine::Sequence::Create(engine::Ref<engine::Object>(this));
   InsertShrinkInto(sequence, picContent, comeItem);
   if (titleGroup) sequence.Insert(0.46f, engine::Tween::Fade(titleGroup, 0, 0.2f));

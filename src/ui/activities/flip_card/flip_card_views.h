@@ -50,6 +50,8 @@ class FlipPictureViewComp : public Game::UI::BaseUIComponent {
   virtual void Forget();
   void OnColor();
   /// Adds the panel's shrinking back into `comeItem`, and the background's fading, to `sequence`.
+  /// The card the view flew out of hides while the view shrinks back into its place.
+  static void OnBeforeExitAnimation(const engine::Ref<engine::Node>& comeItem);
   void InsertShrinkInto(engine::Sequence& sequence, const engine::Ref<engine::Node>& panel,
                         const engine::Ref<engine::Node>& comeItem) const;
 

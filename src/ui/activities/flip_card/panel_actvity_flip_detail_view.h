@@ -25,7 +25,7 @@ class FlipDetailContentComp;
 /// first time the window shows; the activity's own music plays while it is open.
 class Panel_ActvityFlipDetailView final : public Game::UI::BaseWindow, public Game::UI::IWindowAnimation {
  public:
-  UI_RES_PATH("UI/Prefabs/Activities/Flip_Card/Panel_ActvityFlipDetailView");
+  UI_RES_PATH("UI/Prefabs/Activity_Flip/Panel_ActvityFlipDetailView");
 
   /// Nothing for no activity; otherwise the shown window.
   static engine::Ref<Panel_ActvityFlipDetailView> ShowView(FlipCardActivityData* data, bool ani);

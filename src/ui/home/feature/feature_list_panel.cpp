@@ -131,16 +131,31 @@ void FeatureItem_BookTheme_New::OnRefreshData(int index, const std::any& data) {
 void FeatureItem_BookTheme_New::RefreshUI() {
   if (!uiData) return;
   const NetFeatureConfig& config = uiData->config;
-  if (themeName) themeName->SetText(DataHelper::GetLocalizationText(config.title));
+  SetThemeName(config);
+  SetTagActive(config);
+  SetCoverStatus(config);
+  SetAuthorInfo(config);
+  SetProgresPanelStatus(config);
+  AdjustItemSize();
+}
 
+void FeatureItem_BookTheme_New::SetThemeName(const NetFeatureConfig& config) {
+  if (themeName) themeName->SetText(DataHelper::GetLocalizationText(config.title));
+}
+
+void FeatureItem_BookTheme_New::SetTagActive(const NetFeatureConfig& config) {
   const bool isNew = HasNewTag(config);
   SetActive(newTag, isNew);
   SetActive(updateTag, !isNew && HasUpdateTag(config));
+}
 
+void FeatureItem_BookTheme_New::SetCoverStatus(const NetFeatureConfig& config) {
   const bool cover = !config.listPic.empty() && config.listPicHeight > 0;
   SetActive(rect_CoverPanel, cover);
   if (cover) LoadCoverImage(config.listPic);
+}
 
+void FeatureItem_BookTheme_New::SetAuthorInfo(const NetFeatureConfig& config) {
   SetActive(rect_AuthorPanel, false);
   if (authorName) authorName->GetNode().SetActive(false);
   if (!config.authorPic.empty()) {
@@ -151,17 +166,19 @@ void FeatureItem_BookTheme_New::RefreshUI() {
     authorName->SetText(DataHelper::GetLocalizationText(config.authorName));
     authorName->GetNode().SetActive(true);
   }
-
-  SetActive(progressPanel, false);
-  if (config.isShowProcess && !config.picList.empty()) {
-    const int finished =
-        static_cast<int>(std::count_if(config.picList.begin(), config.picList.end(),
-                                       [](const auto& name) { return DataHelper::IsPictureHasFinished(name); }));
-    SetActive(progressPanel, true);
-    if (progressBar) progressBar->SetProgress(finished, static_cast<int>(config.picList.size()));
-  }
-  SetSize(uiData->itemSize);
 }
+
+void FeatureItem_BookTheme_New::SetProgresPanelStatus(const NetFeatureConfig& config) {
+  SetActive(progressPanel, false);
+  if (!config.isShowProcess || config.picList.empty()) return;
+  const int finished =
+      static_cast<int>(std::count_if(config.picList.begin(), config.picList.end(),
+                                     [](const auto& name) { return DataHelper::IsPictureHasFinished(name); }));
+  SetActive(progressPanel, true);
+  if (progressBar) progressBar->SetProgress(finished, static_cast<int>(config.picList.size()));
+}
+
+void FeatureItem_BookTheme_New::AdjustItemSize() { SetSize(uiData->itemSize); }
 
 void FeatureItem_BookTheme_New::LoadCoverImage(const std::string& name) {
   SetActive(loading, true);

@@ -69,6 +69,12 @@ class FeatureItem_BookTheme_New final : public FeatureItem_BaseTheme_New {
 
  private:
   void RefreshUI();
+  void SetThemeName(const NetFeatureConfig& config);
+  void SetTagActive(const NetFeatureConfig& config);
+  void SetCoverStatus(const NetFeatureConfig& config);
+  void SetAuthorInfo(const NetFeatureConfig& config);
+  void SetProgresPanelStatus(const NetFeatureConfig& config);
+  void AdjustItemSize();
   void OnBtnClick();
   void LoadCoverImage(const std::string& name);
   void LoadAuthorImage(const std::string& name);

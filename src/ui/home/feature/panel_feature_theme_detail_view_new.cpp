@@ -193,7 +193,9 @@ void Panel_FeatureThemeDetailView_New::OnInitProperty(Game::UI::UIWindowProperty
 
 void Panel_FeatureThemeDetailView_New::OnInit() { Instance = engine::Ref<Panel_FeatureThemeDetailView_New>(this); }
 
-void Panel_FeatureThemeDetailView_New::OnInitEnd() {
+void Panel_FeatureThemeDetailView_New::OnInitEnd() { InitWindow(); }
+
+void Panel_FeatureThemeDetailView_New::InitWindow() {
   if (featureTopPanelComp) featureTopPanelComp->Init();
   if (backBtn) backBtn->on_click.Add(this, [this] { OnBackClick(); });
   if (backAndCoinPanel && GameUtil::IsIPhoneX()) {
@@ -299,21 +301,8 @@ void Panel_FeatureThemeDetailView_New::ShowFeatureInfo() {
 void Panel_FeatureThemeDetailView_New::RefreshUIList() {
   if (!mGridView || !config) return;
   mGridView->ClearData();
-  engine::Ref<engine::Component> self(this);
-  for (const std::string& name : config->picList) {
-    std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
-    if (!picture) continue;
-    if (const auto* feature = dynamic_cast<const FeaturePicture*>(picture.get()); feature && !feature->CanShow()) {
-      continue;
-    }
-    Feature_ScrollViewCustomItemData row;
-    row.singleInfo = CustomSinglePicData(picture);
-    row.pictureWindow = self;
-    row.itemClickHandle = [window = engine::Ref<Panel_FeatureThemeDetailView_New>(this)](const std::string& pic,
-                                                                                         bool loaded) {
-      if (window) window->OnClickPicture(pic, loaded);
-    };
-    mGridView->AddData(std::make_shared<ScrollViewItemData>("FeatureItem_SinglePic_New", row, pictureTheme_Size));
+  for (const std::shared_ptr<IPicData>& picture : GetCanShowFeaturePisList()) {
+    mGridView->AddData(GetThemeSubData(picture));
   }
   if (!isSameData) {
     mGridView->ResetContentAnchoredPosition();
@@ -321,6 +310,32 @@ void Panel_FeatureThemeDetailView_New::RefreshUIList() {
   }
   mGridView->Refresh(true);
   OnScollrRect();
+}
+
+std::vector<std::shared_ptr<IPicData>> Panel_FeatureThemeDetailView_New::GetCanShowFeaturePisList() const {
+  std::vector<std::shared_ptr<IPicData>> pictures;
+  for (const std::string& name : config->picList) {
+    std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
+    if (!picture) continue;
+    // A themed picture waits for its VIP unlock date; any other, locked or not, is listed.
+    if (const auto* feature = dynamic_cast<const FeaturePicture*>(picture.get()); feature && !feature->CanShow()) {
+      continue;
+    }
+    pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+std::shared_ptr<ScrollViewItemData> Panel_FeatureThemeDetailView_New::GetThemeSubData(
+    const std::shared_ptr<IPicData>& picture) {
+  Feature_ScrollViewCustomItemData row;
+  row.singleInfo = CustomSinglePicData(picture);
+  row.pictureWindow = engine::Ref<engine::Component>(this);
+  row.itemClickHandle = [window = engine::Ref<Panel_FeatureThemeDetailView_New>(this)](const std::string& pic,
+                                                                                       bool loaded) {
+    if (window) window->OnClickPicture(pic, loaded);
+  };
+  return std::make_shared<ScrollViewItemData>("FeatureItem_SinglePic_New", row, pictureTheme_Size);
 }
 
 void Panel_FeatureThemeDetailView_New::OnScollrRect() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -22,11 +24,16 @@ class RawImage;
 class Texture;
 }  // namespace engine
 
+namespace Tessary {
+class IPicData;
+}
+
 namespace Tessary::UI {
 
 class GridView;
 class PicPaintStatusComp;
 class ProgressBar;
+class ScrollViewItemData;
 
 /// The header of a theme's page: cover, title, author, description and progress. It stretches as the grid below
 /// is pulled down.
@@ -111,7 +118,11 @@ class Panel_FeatureThemeDetailView_New final : public Game::UI::BaseWindow,
   void OnBackClick();
   void RefreshDataAndUI();
   void ShowFeatureInfo();
+  void InitWindow();
   void RefreshUIList();
+  /// The theme's pictures that the list may show, in the theme's order.
+  std::vector<std::shared_ptr<IPicData>> GetCanShowFeaturePisList() const;
+  std::shared_ptr<ScrollViewItemData> GetThemeSubData(const std::shared_ptr<IPicData>& picture);
   void OnScollrRect();
   void RebindWhenShown();
   engine::Ref<engine::Node> FindSinglePictureItem(const std::string& picName);

@@ -62,7 +62,7 @@ void NewGalleryWindow::Bind(engine::Fields& fields) {
       .Optional("btn_store", btn_store)
       .Optional("obj_store", obj_store)
       .Optional("flipEntranceComp", flipEntranceComp)
-      .Optional("easterEntranceComp", easterEntranceComp)
+      .Optional("eatserEntranceComp", eatserEntranceComp)
       .Optional("tidyEnterBtnComp", tidyEnterBtnComp);
 }
 
@@ -112,7 +112,7 @@ void NewGalleryWindow::InitEnd() {
       if (NewGalleryWindow* gallery = self.Get()) gallery->OnNavigationItemClick(classId, className);
     };
   }
-  if (EatserEntranceComp* easter = easterEntranceComp.Get()) easter->Init();
+  if (EatserEntranceComp* easter = eatserEntranceComp.Get()) easter->Init();
   if (TidyEnterBtnComp* tidy = tidyEnterBtnComp.Get()) tidy->Init();
   if (FlipEntranceComp* flip = flipEntranceComp.Get()) flip->Init();
   if (CanLockPageView* pages = multPageList.Get()) {

@@ -97,7 +97,7 @@ class NewGalleryWindow final : public engine::Component, public IGameMainPanel, 
   /// The banner carousel's slot; its height is the banner's.
   engine::Ref<engine::Node> topBanner;
   engine::Ref<FlipEntranceComp> flipEntranceComp;
-  engine::Ref<EatserEntranceComp> easterEntranceComp;
+  engine::Ref<EatserEntranceComp> eatserEntranceComp;
   engine::Ref<TidyEnterBtnComp> tidyEnterBtnComp;
   engine::Ref<engine::Button> settingBtn;
   engine::Ref<engine::Button> btn_store;

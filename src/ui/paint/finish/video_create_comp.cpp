@@ -192,7 +192,7 @@ void VideoCreateComp::Update() {
   if (!m_progressStart) return;
   const double now = engine::Time::RealtimeSinceStartup();
   if (m_currentProgress < m_tragetProgress) {
-    m_currentProgress += engine::Time::DeltaTime() * kProgressSpeed;
+    m_currentProgress += engine::Time::DeltaTime() * m_progressSpeed;
     lastChangeTime = now;
     if (std::floor(m_currentProgress) >= m_tragetProgress) m_currentProgress = m_tragetProgress;
     if (m_currentProgress > 100) {
@@ -201,7 +201,7 @@ void VideoCreateComp::Update() {
     }
     SetFill(loadProgressAni, m_currentProgress / 100);
   }
-  if (now - lastChangeTime >= kNotResponseTime) {
+  if (now - lastChangeTime >= m_notResponseTime) {
     lastChangeTime = now;
     if (m_currentProgress == lastChangeTiemValue && creatStatus == VideoCreatStatus::creatVideo) {
       SetStatus(VideoCreatStatus::timeOut_CreatVideo);

@@ -35,8 +35,6 @@ enum class VideoCreatStatus {
 /// is shared or saved at once. A tap on the ring offers cancel; a stalled encoding becomes cancellable.
 class VideoCreateComp final : public Game::UI::BaseUIComponent {
  public:
-  static constexpr float kProgressSpeed = 75;
-  static constexpr float kNotResponseTime = 8;
   static constexpr float kRenderShare = 0.9f;
   static constexpr float kFinishDelay = 0.05f;
 
@@ -78,6 +76,8 @@ class VideoCreateComp final : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Button> loadBtn;
   engine::Ref<engine::Button> closeBtn;
 
+  float m_progressSpeed = 75;   // Percent a second that the ring moves towards its target.
+  float m_notResponseTime = 8;  // Seconds without movement before an encoding counts as stalled.
   float m_currentProgress = 0;
   float m_tragetProgress = 0;
   bool m_progressStart = false;

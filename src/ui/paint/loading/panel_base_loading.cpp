@@ -18,7 +18,7 @@ void Panel_BaseLoading::OnInitProperty(Game::UI::UIWindowProperty& property) {
 void Panel_BaseLoading::OnAfterShow(const Game::UI::UIWindowContextData&) {
   m_progress = 0;
   m_maxTargetProgress = kMaxTargetProgress;
-  m_curProgressSpeed = kMinProgressSpeed;
+  m_curProgressSpeed = m_minProgressSpeed;
   m_isStartProgress = true;
   m_isAddProgressSpeed = true;
   SetPercent(0);
@@ -28,8 +28,8 @@ void Panel_BaseLoading::OnUpdate() {
   if (!m_isStartProgress || m_progress >= m_targetProgress) return;
   m_progress = std::min(m_progress + engine::Time::DeltaTime() * m_curProgressSpeed, m_targetProgress);
   if (m_isAddProgressSpeed) {
-    m_curProgressSpeed = std::min(m_curProgressSpeed + kProgressAcceleratedSpeed, kMaxProgressSpeed);
-    m_isAddProgressSpeed = m_curProgressSpeed < kMaxProgressSpeed;
+    m_curProgressSpeed = std::min(m_curProgressSpeed + m_progressAcceleratedSpeed, m_maxProgressSpeed);
+    m_isAddProgressSpeed = m_curProgressSpeed < m_maxProgressSpeed;
   }
   SetPercent(m_progress);
   if (m_progress >= m_maxTargetProgress) {

@@ -20,9 +20,6 @@ class Panel_BaseLoading : public Game::UI::BaseWindow {
   UI_RES_PATH("UI/Prefabs/Paint/Loading/Panel_BaseLoading");
 
   static constexpr float kMaxTargetProgress = 100;
-  static constexpr float kMinProgressSpeed = 2;
-  static constexpr float kMaxProgressSpeed = 75;
-  static constexpr float kProgressAcceleratedSpeed = 2;
 
   void SetTargetProgress(float target) { m_targetProgress = target; }
   float Progress() const { return m_progress; }
@@ -44,7 +41,10 @@ class Panel_BaseLoading : public Game::UI::BaseWindow {
   float m_progress = 0;
   float m_targetProgress = 0;
   float m_maxTargetProgress = 0;
-  float m_curProgressSpeed = kMinProgressSpeed;
+  float m_minProgressSpeed = 2;
+  float m_maxProgressSpeed = 75;
+  float m_progressAcceleratedSpeed = 2;  // Added every frame until the speed reaches its maximum.
+  float m_curProgressSpeed = m_minProgressSpeed;
   bool m_isStartProgress = false;
   bool m_isAddProgressSpeed = false;
   float m_percent = 0;

@@ -261,7 +261,7 @@ void AccountInfoComponent::OnSyncBtnClick() {
   if (DataHelper::CanManualSyncPlayerDataNow()) {
     DataHelper::ManualSyncPlayerData();
   } else {
-    engine::LogInfo("AccountInfoComponent: a manual sync is not allowed now");
+    engine::LogInfo("当前不能点击手动同步");
   }
 }
 

@@ -87,10 +87,12 @@ void AchievementStarsPanelComp::Init(std::shared_ptr<AchievementConfig> value) {
   GetNode().SetActive(config != nullptr);
   if (!config) return;
   for (size_t i = 0; i < stars.size(); ++i) {
-    if (!stars[i]) continue;
-    const bool has = i < config->rewardConfigList.size();
-    stars[i]->Init(*config, has ? &config->rewardConfigList[i] : nullptr);
+    if (stars[i]) stars[i]->Init(*config, GetRewardConfig(i));
   }
+}
+
+const AchievementRewardConfig* AchievementStarsPanelComp::GetRewardConfig(size_t index) const {
+  return config && index < config->rewardConfigList.size() ? &config->rewardConfigList[index] : nullptr;
 }
 
 void AchievementStarsPanelComp::RefreshData(const std::shared_ptr<AchievementConfig>& value) {
@@ -154,8 +156,17 @@ void AchievementItem::Init(std::shared_ptr<AchievementConfig> config, float item
   if (starPanelComp) starPanelComp->Init(m_config);
   if (clainBtnComp) clainBtnComp->Init(m_config);
   if (content) content->SetLocalScale(glm::vec3(itemScaleVal));
-  if (titleTxt && m_config) titleTxt->SetText(DataHelper::GetLocalizationText(m_config->name));
+  LoadConfigUI();
   if (progressBar) progressBar->Init();
+}
+
+void AchievementItem::LoadConfigUI() {
+  if (titleTxt && m_config) titleTxt->SetText(DataHelper::GetLocalizationText(m_config->name));
+}
+
+std::string AchievementItem::GetDesTxt(const AchievementRewardConfig* shown) const {
+  if (!m_config || m_config->describe.empty() || !shown) return {};
+  return DataHelper::GetLocalizationCountText(m_config->describe, shown->targetFinishCount);
 }
 
 void AchievementItem::SetBtnHandle(std::function<void(AchievementType)> action) {
@@ -224,11 +235,7 @@ void AchievementItem::RefreshUI() {
     anyGot = anyGot || StatusOf(*m_config, tier) == AchievementRewardStatus::Get;
   }
   if (iconGray) iconGray->set_useGray(!anyGot);
-  if (desTxt) {
-    const bool empty = m_config->describe.empty() || !shown;
-    desTxt->SetText(empty ? std::string()
-                          : DataHelper::GetLocalizationCountText(m_config->describe, shown->targetFinishCount));
-  }
+  if (desTxt) desTxt->SetText(GetDesTxt(shown));
   if (progressBar) progressBar->GetNode().SetActive(false);
   if (clainBtnComp) clainBtnComp->GetNode().SetActive(false);
   if (completePanel) completePanel->SetActive(false);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -74,6 +76,8 @@ class AchievementStarsPanelComp final : public engine::Component {
   std::vector<engine::Ref<AchievementOneStarComp>> stars;
 
  private:
+  /// The configuration's tier for a star slot; none past the last tier.
+  const AchievementRewardConfig* GetRewardConfig(size_t index) const;
   std::shared_ptr<AchievementConfig> config;
 };
 
@@ -133,6 +137,9 @@ class AchievementItem final : public engine::Component {
   engine::Ref<Game::UI::ScaleButton> btn_main;
 
  private:
+  void LoadConfigUI();
+  /// The localised description with the shown tier's target; empty without either.
+  std::string GetDesTxt(const AchievementRewardConfig* shown) const;
   void RefreshUI();
   void PlayHintIconMoveAni(int oldCount, int newCount, std::vector<int> rewardIdList);
   void PlayIconAndStarAni(const std::vector<int>& rewardIdList);

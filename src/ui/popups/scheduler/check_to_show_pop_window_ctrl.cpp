@@ -147,7 +147,7 @@ void CheckToShowPopWindowCtrl::OnNotificationSysSettingStatusChanged(
   CheckToShowApplyNotificationTip();
 }
 
-void CheckToShowPopWindowCtrl::CheckPopViewWhenGameMainBeforeShow() { ClaimFacebookEvent(); }
+void CheckToShowPopWindowCtrl::CheckPopViewWhenGameMainBeforeShow() { CheckToClaimActivityReward(); }
 
 bool CheckToShowPopWindowCtrl::CheckToShowNewVersionWindow() {
   if (Queue()->IsExistWindow() || !DataHelper::IsNeedUpdateApp()) return false;
@@ -331,10 +331,10 @@ void CheckToShowPopWindowCtrl::SetFacebookEventId(const std::string& eventId, co
   faceboolType = eventType;
   engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::InstanceNotAutoCreate();
   const bool homeShown = windows && windows->IsWindowShown<UI::GameMainWindow>();
-  if (homeShown) ClaimFacebookEvent();
+  if (homeShown) CheckToClaimActivityReward();
 }
 
-void CheckToShowPopWindowCtrl::ClaimFacebookEvent() {
+void CheckToShowPopWindowCtrl::CheckToClaimActivityReward() {
   if (facebookEventId.empty()) return;
   // An event redeemed before, in the save, the older link record or the event store, is not offered again.
   if (DataHelper::IsExistEvent(facebookEventId)) {

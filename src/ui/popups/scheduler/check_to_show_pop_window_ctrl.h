@@ -73,7 +73,7 @@ class CheckToShowPopWindowCtrl final : public Game::Singleton<CheckToShowPopWind
   CheckToShowPopWindowCtrl() = default;
   void OnInit() override;
   void ApplyMainActive();
-  void ClaimFacebookEvent();
+  void CheckToClaimActivityReward();
 
   void OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args);
   void OnPropCountChanged(const std::shared_ptr<PropCountChangedArgs>& args);

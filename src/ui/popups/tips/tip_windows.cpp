@@ -1,7 +1,5 @@
 #include "ui/popups/tips/tip_windows.h"
 
-#include <fmt/format.h>
-
 #include "common/events/payloads/ui_response_args.h"
 #include "common/events/ui_response.h"
 #include "data/facade/data_helper.h"
@@ -25,8 +23,9 @@ ENGINE_COMPONENT(Panel_BlackPictureTipView);
 // --- quit ---
 
 std::string Panel_QuitGameTip::FormatRemaining(YTime::DateTime now, YTime::DateTime nextDate) {
+  // The pattern writes no sign, so a countdown that has run past its date reads as the time since.
   const YTime::TimeSpan left = nextDate - now;
-  return fmt::format("{:02}:{:02}:{:02}", std::abs(left.Hours()), std::abs(left.Minutes()), std::abs(left.Seconds()));
+  return YTime::TimeSpan(std::abs(left.Ticks())).Format("hh\\:mm\\:ss");
 }
 
 void Panel_QuitGameTip::OnBeforeShow(const Game::UI::UIWindowContextData&) {

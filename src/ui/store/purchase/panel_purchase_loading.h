@@ -11,7 +11,7 @@ namespace Tessary::UI {
 /// after a while a close button appears.
 class Panel_purchase_loading final : public Game::UI::BaseWindow {
  public:
-  UI_RES_PATH("UI/Prefabs/Store/Purchase/Panel_purchase_Loading");
+  UI_RES_PATH("UI/Prefabs/purchase/Panel_purchase_Loading");
   static constexpr float kShowCloseButtonSeconds = 7.0f;
 
   bool IsCloseButtonShown() const;

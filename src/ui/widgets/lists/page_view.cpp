@@ -299,9 +299,12 @@ void PageView::PageChange(int index, float time, bool automatic, std::function<v
   } else {
     target = PrepareBackup(index);
   }
-  if (!target) return;
+  if (target) DoAutoScrollToItem(*target, time, automatic, std::move(onFinish));
+}
+
+void PageView::DoAutoScrollToItem(Item& target, float time, bool automatic, std::function<void()> onFinish) {
   StopMovement();
-  const ItemBounds page = target->GetBounds();
+  const ItemBounds page = target.GetBounds();
   glm::vec2 goal = ContentPosition();
   if (Horizontal()) {
     goal.x = -page.min().x;
@@ -309,10 +312,10 @@ void PageView::PageChange(int index, float time, bool automatic, std::function<v
     goal.y = -page.max().y;
   }
   m_pageChanging = true;
-  m_changeTarget = ItemRef(target);
+  m_changeTarget = ItemRef(&target);
   m_changeAutomatic = automatic;
   m_changeFinish = std::move(onFinish);
-  OnBeginScrollToItem.Raise(*target, automatic);
+  OnBeginScrollToItem.Raise(target, automatic);
   DoContentScroll(goal, std::clamp(time, kShortestChange, kLongestChange), nullptr);
 }
 

@@ -70,6 +70,8 @@ class PageView : public ScrollView {
   /// Keeps `item` when it shows `entry`'s template, else swaps in one that does.
   Item* MatchTemplate(Item* item, const IScrollViewItemDataHandler& entry);
   void PageChange(int index, float time, bool automatic, std::function<void()> onFinish);
+  /// Slides the content until the page's leading edge sits at the origin, within the change's time limits.
+  void DoAutoScrollToItem(Item& target, float time, bool automatic, std::function<void()> onFinish);
   void DoMoveToItem(Item& item);
   void HorizontalAutoAdjust(float dx, float dragTime);
   void VerticalAutoAdjust(float dy, float dragTime);

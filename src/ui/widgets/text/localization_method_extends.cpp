@@ -14,6 +14,8 @@ engine::Ref<LocalizationAgent> AgentOf(engine::Label& label) {
 
 }  // namespace
 
+namespace LocalizationMethodExtends {
+
 void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& key, bool replaceSpace) {
   engine::Label* live = label.Get();
   if (!live) return;
@@ -28,5 +30,14 @@ void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& ke
   if (!live) return;
   AgentOf(*live)->SetText(key, args);
 }
+
+void SetLocalizationText(engine::Ref<engine::Label> label, const std::string& prefix, const std::string& key,
+                         const std::string& suffix, const std::vector<std::string>& args) {
+  engine::Label* live = label.Get();
+  if (!live) return;
+  AgentOf(*live)->SetText(prefix, key, suffix, args);
+}
+
+}  // namespace LocalizationMethodExtends
 
 }  // namespace Tessary::UI
