@@ -96,11 +96,13 @@ void TextureLoadAgent::LoadPicture(const std::string& picNameID, PicTextureType 
 }
 
 void TextureLoadAgent::OnLoaded(std::shared_ptr<FD::TextureCache> cache, LoadResultType result, int callbackID) {
-  m_IsLoading = false;
+  // An answer to a load that a newer one overtook (a shared file load answers everyone who asked) touches nothing
+  // of the newer load: it must stay abortable.
   if (callbackID != m_CurrentCallbackID) {
     if (cache) cache->Release();
     return;
   }
+  m_IsLoading = false;
   if (!cache) {
     OnFinish callback = std::move(m_OnFinishCallback);
     m_OnFinishCallback = nullptr;

@@ -37,11 +37,13 @@ class CacheExtensionTest : public DataTest {
     DataTest::SetUp();
     image = engine::Node::Create("picture")->AddComponent<engine::RawImage>();
   }
-  static void WritePicture(const std::string& name, PicTextureType type) {
+  static void WritePicture(const std::string& name, PicTextureType type, int side = 4) {
     engine::Image pixels;
-    pixels.width = 4;
-    pixels.height = 4;
-    pixels.pixels.assign(4 * 4 * 4, 200);
+    pixels.width = side;
+    pixels.height = side;
+    // Varied pixels, so that a large picture takes its time to decode.
+    pixels.pixels.resize(size_t(side) * side * 4);
+    for (size_t i = 0; i < pixels.pixels.size(); ++i) pixels.pixels[i] = uint8_t(i * 2654435761u >> 24);
     auto png = engine::EncodePng(pixels);
     ASSERT_TRUE(png);
     const std::string path = PathDefine::GetPicTexturePath(name, type, PicAspectType::Normal);
@@ -59,14 +61,16 @@ class CacheExtensionTest : public DataTest {
   }
 
   /// File loads decode off the main thread: frames run, with a moment between them, until `done` holds.
-  static bool Until(const std::function<bool()>& done) {
-    for (int i = 0; i < kMostFrames && !done(); ++i) {
+  static bool Until(const std::function<bool()>& done, int mostFrames = kMostFrames) {
+    for (int i = 0; i < mostFrames && !done(); ++i) {
       Frames();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
   }
   static constexpr int kMostFrames = 2000;
+  static constexpr int kLargeSide = 1024;
+  static constexpr int kDecodeFrames = 500;
 
   engine::Ref<engine::RawImage> image;
   std::vector<bool> answers;
@@ -103,6 +107,33 @@ TEST_F(CacheExtensionTest, AnOvertakenLoadIsDroppedAndOutsideNamesLoadNothing) {
   Load("../owl", PicTextureType::Paint_High);
   Load("missing", PicTextureType::Paint_High);
   EXPECT_EQ(answers, (std::vector<bool>{true, false, false})) << "both fail at once";
+}
+
+TEST_F(CacheExtensionTest, ALateAnswerToAnOvertakenLoadLeavesTheNewerLoadAsItWas) {
+  // Another image shares the fox's file load, so the first image's withdrawal from it still lets its answer come; the
+  // owl is large enough to be decoding still by then.
+  WritePicture("fox", PicTextureType::Paint_High);
+  WritePicture("owl", PicTextureType::Paint_High, kLargeSide);
+  engine::Ref<engine::RawImage> other = engine::Node::Create("other")->AddComponent<engine::RawImage>();
+  engine::Ref<engine::Texture> foreign = engine::Texture::Create(30, 20);
+  engine::Ref<TextureLoadAgent> agent;
+  bool owlWasLoading = false;
+  Load("fox", PicTextureType::Paint_High);
+  CacheExtension::LoadPicture(other, "fox", PicTextureType::Paint_High, PicSourceType::Default,
+                              [&](engine::Ref<engine::Texture>, PictureLoadContextInfo) {
+                                // The first image has just heard its stale answer; now it shows something else.
+                                owlWasLoading = agent->IsLoading();
+                                CacheExtension::SetTexture(image, foreign);
+                              });
+  Load("owl", PicTextureType::Paint_High);
+  agent = image->GetNode().GetComponent<TextureLoadAgent>();
+  ASSERT_TRUE(Until([&] { return other->HasTexture(); }));
+  // Long enough for the owl to decode, had its load gone on.
+  Until([&] { return !answers.empty(); }, kDecodeFrames);
+  EXPECT_TRUE(owlWasLoading) << "the fox's answer ended the owl's load";
+  EXPECT_EQ(image->GetTexture(), foreign) << "the overtaken owl never lands";
+  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(Holders("owl", PicTextureType::Paint_High), -1) << "its load was withdrawn, so nothing holds it";
 }
 
 TEST_F(CacheExtensionTest, TheBestLowPictureIsThePaintedOneElseTheLineDrawing) {

@@ -57,6 +57,11 @@ void Panel_LoadingMask::OnBeforeShow(const Game::UI::UIWindowContextData&) {
 void Panel_LoadingMask::Apply(bool showLoading, bool showTxt, float closeBtnInterval, float closeViewInterval) {
   if (rect_loading) rect_loading->SetActive(showLoading);
   if (rect_notice) rect_notice->SetActive(showTxt);
+  // The card closes up around what it shows; with nothing to show there is no empty card, only the close button.
+  const bool showCard = showLoading || showTxt;
+  if (rect_card) rect_card->SetActive(showCard);
+  const engine::Ref<engine::Node>& closeHolder = showCard ? rect_closeCorner : rect_closeAlone;
+  if (btn_close && closeHolder) btn_close->SetParent(closeHolder, false);
   if (closeBtnInterval > 0) {
     m_closeBtnRoutine.Stop();
     m_closeBtnRoutine = StartRoutine(ShowCloseButtonLater(closeBtnInterval));
@@ -87,7 +92,8 @@ void Panel_LoadingMask::OnAfterHide(const Game::UI::UIWindowContextData&) {
 }
 
 void Panel_LoadingMask::Bind(engine::Fields& fields) {
-  fields("panel", panel)("rect_loading", rect_loading)("rect_notice", rect_notice)("btn_close", btn_close);
+  fields("panel", panel)("rect_card", rect_card)("rect_loading", rect_loading)("rect_notice", rect_notice)(
+      "rect_closeCorner", rect_closeCorner)("rect_closeAlone", rect_closeAlone)("btn_close", btn_close);
 }
 
 // The cover on the way back to the game.

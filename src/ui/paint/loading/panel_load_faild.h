@@ -55,8 +55,12 @@ class Panel_LoadingMask final : public Game::UI::BaseWindow {
   engine::Routine CloseLater(float seconds);
 
   engine::Ref<engine::Node> panel;
+  engine::Ref<engine::Node> rect_card;
   engine::Ref<engine::Node> rect_loading;
   engine::Ref<engine::Node> rect_notice;
+  // Where the close button sits: in the card's corner, or alone when there is no card.
+  engine::Ref<engine::Node> rect_closeCorner;
+  engine::Ref<engine::Node> rect_closeAlone;
   engine::Ref<engine::Node> btn_close;
   engine::RoutineHandle m_closeBtnRoutine;
   engine::RoutineHandle m_closeViewRoutine;

@@ -65,6 +65,13 @@ TEST_P(PaintLookTest, Loading) {
   Panel_LoadingMask::ShowView(true, true, 1, 0);
   StepSeconds(1.2);
   Shot("paint_loading_mask");
+  // What the saves and shares show: the notice alone, or nothing but the close button.
+  Panel_LoadingMask::ShowView(false, true, 1, 0);
+  StepSeconds(1.2);
+  Shot("paint_loading_mask_notice");
+  Panel_LoadingMask::ShowView(false, false, 1, 0);
+  StepSeconds(1.2);
+  Shot("paint_loading_mask_alone");
   Panel_LoadingMask::HideView();
   StepSeconds(0.5);
   engine::Ref<Panel_BaseLoading> cover = Manager().ShowWindow<Panel_BaseLoading>();

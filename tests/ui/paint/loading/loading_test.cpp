@@ -205,6 +205,42 @@ TEST_F(LoadingTest, TheWaitMaskClosesByItselfOnlyWhenAskedAndRestartsItsDelays) 
   EXPECT_FALSE(mask->IsShown());
 }
 
+TEST_F(LoadingTest, TheWaitMaskCardClosesUpAroundWhatItShows) {
+  struct Case {
+    bool showLoading, showTxt;
+  };
+  for (const Case& shown : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+    SCOPED_TRACE(::testing::Message() << "spinner " << shown.showLoading << ", notice " << shown.showTxt);
+    Panel_LoadingMask::ShowView(shown.showLoading, shown.showTxt, 0.5f, 0);
+    StepSeconds(1);
+    engine::Ref<Panel_LoadingMask> mask = Manager().GetWindow<Panel_LoadingMask>();
+    ASSERT_TRUE(mask);
+    const auto close = Find(*mask, "btn_close")->WorldCorners();
+    ASSERT_TRUE(Active(*mask, "btn_close"));
+    const bool card = shown.showLoading || shown.showTxt;
+    EXPECT_EQ(Active(*mask, "rect_card"), card) << "no empty card";
+    if (!card) {
+      const auto panel = Find(*mask, "panel")->WorldCorners();
+      EXPECT_NEAR(close[0].x + close[2].x, panel[0].x + panel[2].x, 1) << "the close button alone, in the middle";
+      EXPECT_NEAR(close[0].y + close[2].y, panel[0].y + panel[2].y, 1);
+    } else {
+      const auto frame = Find(*mask, "rect_card")->WorldCorners();
+      const auto top = Find(*mask, shown.showLoading ? "rect_loading" : "rect_notice")->WorldCorners();
+      const auto bottom = Find(*mask, shown.showTxt ? "rect_notice" : "rect_loading")->WorldCorners();
+      EXPECT_NEAR(frame[1].y - top[1].y, bottom[0].y - frame[0].y, 1) << "as much room above what it shows as below";
+      EXPECT_GE(close[0].x, frame[0].x);
+      EXPECT_LE(close[2].x, frame[2].x);
+      EXPECT_LE(close[1].y, frame[1].y) << "the close button sits in the card";
+      if (shown.showTxt) {
+        const auto notice = Find(*mask, "rect_notice")->WorldCorners();
+        EXPECT_LE(notice[2].x, close[0].x) << "the notice keeps clear of the close button";
+      }
+    }
+    Panel_LoadingMask::HideView();
+    StepSeconds(1);
+  }
+}
+
 TEST_F(LoadingTest, TheCoverRunsItsActionOnlyWhenItClosesByItself) {
   int runs = 0;
   Panel_BackToGameLoading::ShowView([&] { ++runs; }, 1);
