@@ -96,6 +96,16 @@ std::vector<std::string> ShownWindows() {
   return classes;
 }
 
+/// Whether a window of that class is shown and has finished entering: until then it takes no taps.
+bool WindowEntered(const std::string& windowClass) {
+  engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate();
+  if (!manager) return false;
+  for (const auto& window : manager->GetAllShownWindows().value_or(std::vector<engine::Ref<Game::UI::BaseWindow>>{})) {
+    if (window && window->ClassName() == windowClass && !window->IsLock()) return true;
+  }
+  return false;
+}
+
 /// Whether a picture worker has a task queued or running: loading and finding a picture's regions run in real time.
 template <typename Manager>
 bool Busy() {
@@ -368,9 +378,7 @@ engine::Status Driver::Execute(const Command& command) {
   } else if (const auto* window = std::get_if<WaitWindow>(&command)) {
     const int frames = std::max(1, static_cast<int>(std::ceil(window->seconds / kFrameSeconds)));
     for (int i = 0;; ++i) {
-      for (const std::string& shown : ShownWindows()) {
-        if (shown == window->window_class) return {};
-      }
+      if (WindowEntered(window->window_class)) return {};
       if (i == frames)
         return engine::Error{fmt::format("no window {} after {} s", window->window_class, window->seconds)};
       Frame();
