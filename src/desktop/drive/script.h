@@ -18,7 +18,7 @@ namespace drive {
 struct Wait {
   double seconds;
 };
-/// Until a window of the class is shown and done entering, so that it answers taps.
+/// Until a window of the class is shown and no window is still entering or leaving, so that taps reach it.
 struct WaitWindow {
   std::string window_class;
   double seconds;

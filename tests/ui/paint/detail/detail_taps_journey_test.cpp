@@ -113,12 +113,12 @@ TEST_F(DetailTapsJourneyTest, TheCaptionUnderARoundButtonTakesItsTapToo) {
   engine::Ref<ClickLikeRoot> like = detail->GetNode().FindDescendant("old_likeRoot")->GetComponent<ClickLikeRoot>();
   ASSERT_TRUE(like);
   const bool liked = like->isPraise();
-  Tap(*detail->GetNode().FindDescendant("old_like_btn")->FindChild("lb_text"));
-  Seconds(0.6);
+  for (const char* button : {"old_like_btn", "old_save"}) {
+    Tap(*detail->GetNode().FindDescendant(button)->FindChild("lb_text"));
+    Seconds(0.6);
+  }
   EXPECT_NE(like->isPraise(), liked) << "the word \"Like\" toggles the heart";
-  Tap(*detail->GetNode().FindDescendant("old_save")->FindChild("lb_text"));
-  Seconds(0.6);
-  EXPECT_EQ(hearer->buttons, std::vector<DetailBtnType>{DetailBtnType::Save}) << "the word \"Save\" saves";
+  EXPECT_EQ(hearer->buttons, (std::vector<DetailBtnType>{DetailBtnType::Like, DetailBtnType::Save}));
 }
 
 }  // namespace
