@@ -378,7 +378,8 @@ void GameManager::OnRequestExitLoadingView(const std::shared_ptr<RequestExitLoad
       break;
     }
     case LoadState::LoadingBackupTextures:
-      // TODO: GameStartLoader::AbortBackupTexturesLoading on the picture's loader, when there is one.
+      // Entering a picture loads no backup textures: nothing sets this state, so there is no load to abort and
+      // leaving is allowed.
       break;
     case LoadState::ProcessingImageData:
       engine::LogWarning("正在处理图片数据, 此时不应该允许在Loading页面点击返回!");

@@ -17,7 +17,9 @@
 #include "engine/core/device.h"
 #include "engine/io/image.h"
 #include "framework/crypto/base64.h"
+#include "framework/json/json_helper.h"
 #include "framework/threading/main_loop.h"
+#include "net/content/md5_config_save_data.h"
 #include "platform/android/sdk_android.h"
 
 namespace Tessary::testing {
@@ -203,6 +205,36 @@ TEST_F(FileUtilTest, ContainersGoOnAPoolThreadAndTheVideoCacheKeepsItsNewestThre
   ASSERT_TRUE(FileUtil::WriteAllText(videos + "/v5.mp4", "v"));
   FileHelper::CheckVideoCacheFileAndDeleteSomeIfNeed();
   EXPECT_EQ(count(), 3);
+}
+
+TEST_F(FileUtilTest, TheTwoVersionTablesKeepToTheirOwnFilesAsBase64OfTheirJson) {
+  std::filesystem::create_directories(PathDefine::PicNetConfigDataFolderPath());
+  EXPECT_FALSE(FileHelper::LoadMD5Info(true)) << "nothing saved yet";
+  FD::MD5ConfigSaveData local;
+  local.PictureEntry("fox")->md5_npic = "A";
+  local.BundleEntry("fa_line_fox.aba")->md5 = "B";
+  FD::MD5ConfigSaveData server;
+  server.UiImageEntry("banner_1")->md5 = "C";
+  FileHelper::SaveMD5Info(local, true);
+  FileHelper::SaveMD5Info(server, false);
+
+  auto json = FD::SerializeUtil::DecodeFromBase64String(Read(PathDefine::GetConfigMD5DataPath(true)));
+  ASSERT_TRUE(json) << "the file is Base64";
+  EXPECT_EQ(*json, Game::JsonHelper::ToJson(local));
+  auto loaded = FileHelper::LoadMD5Info(true);
+  ASSERT_TRUE(loaded);
+  ASSERT_TRUE(loaded->FindPicture("fox")) << "the lookups are rebuilt";
+  EXPECT_EQ(loaded->FindPicture("fox")->md5_npic, "A");
+  ASSERT_TRUE(loaded->FindBundle("fa_line_fox.aba"));
+  EXPECT_FALSE(loaded->FindUiImage("banner_1")) << "the server's table is not the local one";
+  auto backup = FileHelper::LoadMD5Info(false);
+  ASSERT_TRUE(backup && backup->FindUiImage("banner_1"));
+  EXPECT_EQ(backup->FindUiImage("banner_1")->md5, "C");
+
+  for (const char* broken : {"not base64!", "bm90IGpzb24="}) {  // The second is "not json".
+    ASSERT_TRUE(FileUtil::WriteAllText(PathDefine::GetConfigMD5DataPath(true), broken));
+    EXPECT_FALSE(FileHelper::LoadMD5Info(true)) << broken;
+  }
 }
 
 TEST_F(FileUtilTest, EmptyTextsAndBytesStayEmptyThroughTheSerialiser) {

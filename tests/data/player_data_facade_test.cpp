@@ -2,6 +2,8 @@
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "common/time/time_center.h"
+#include "common/time/time_manager.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
@@ -49,6 +51,16 @@ TEST_F(PlayerDataFacadeTest, BeforeTheDataOwnerExistsEveryAnswerIsItsDefault) {
   EXPECT_FALSE(DataHelper::GetAchievementConfig(AchievementType{}));
   EXPECT_TRUE(DataHelper::CheckGuideStep("AccountGuideRecordKey")) << "no guide record: every step counts as done";
   EXPECT_FALSE(FD::DataManager::InstanceNotAutoCreate()) << "no query made the owner";
+}
+
+TEST_F(PlayerDataFacadeTest, BeforeTheTimeManagerExistsTheTimeIsTheAppClocks) {
+  ASSERT_FALSE(Game::TimeManager::InstanceNotAutoCreate());
+  Game::TimeCenter::Instance()->UpdateTime(1'700'000'000);  // A server whose time is years from this machine's.
+  const YTime::DateTime clock = Game::TimeCenter::Instance()->TimeValue();
+  const YTime::DateTime read = DataHelper::GetTime();
+  EXPECT_GE(read, clock) << "never before an earlier reading of the clock";
+  EXPECT_LT(read - clock, YTime::TimeSpan::FromSeconds(5)) << "the server's time, not the device's";
+  EXPECT_EQ(DataHelper::GetDate(), read.Date());
 }
 
 TEST_F(PlayerDataFacadeTest, ExchangingEveryCoinAndUnicornGivesHintsThenBucketsAndRefreshesThePanels) {

@@ -43,6 +43,29 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
   EXPECT_TRUE(std::holds_alternative<Dismiss>((*script)[20].command));
 }
 
+TEST(DriveScript, ATypedTextIsAllAfterTheOneSpaceThatFollowsTheVerb) {
+  const struct {
+    const char* line;
+    const char* types;
+  } kTyped[] = {
+      {"type hello", "hello"},
+      {"type   two spaces first", "  two spaces first"},
+      {"type trailing \r", "trailing "},
+      {"  type\ttabbed", "tabbed"},
+      {"type  ", " "},
+  };
+  for (const auto& typed : kTyped) {
+    auto command = ParseCommand(typed.line);
+    ASSERT_TRUE(command) << typed.line << ": " << command.message();
+    EXPECT_EQ(std::get<Type>(*command).text, typed.types) << typed.line;
+  }
+  for (const char* empty : {"type", "type \r"}) {
+    auto command = ParseCommand(empty);
+    ASSERT_FALSE(command) << empty;
+    EXPECT_NE(command.message().find("takes a text"), std::string::npos) << command.message();
+  }
+}
+
 TEST(DriveScript, ABadLineNamesItsNumberAndWhy) {
   const struct {
     const char* line;

@@ -2,6 +2,8 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/layers.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/layout.h"
 #include "engine/ui_fixture.h"
 #include "framework/color/color_tools.h"
 #include "framework/color/hsv_color.h"
@@ -201,6 +203,22 @@ TEST_F(BaseEffectTest, AUIEffectTakesItsWholeHierarchyToTheUILayer) {
   ASSERT_GE(ui, 0);
   EXPECT_EQ(node->Layer(), ui);
   EXPECT_EQ(spark->Layer(), ui);
+}
+
+TEST_F(BaseEffectTest, AUIEffectWithRenderInfoDrawsEveryPartAtItsSortingOrder) {
+  engine::Layouts::SetStyleFiles({});
+  auto layout = engine::Layout::Parse(R"(
+<Node id="burst" class="BaseUIEffect" use_render_info="true" sorting_order="7">
+  <Node id="sparks" class="ParticleSystem" active="false"/>
+  <Node id="glint" class="SpriteRenderer"/>
+</Node>)",
+                                      "burst.xml");
+  ASSERT_TRUE(layout) << layout.message();
+  auto node = (*layout)->Instantiate(canvas);
+  ASSERT_TRUE(node) << node.message();
+  EXPECT_EQ((*node)->FindChild("sparks")->GetComponent<engine::ParticleSystem>()->SortingOrder(), 7)
+      << "an inactive part too";
+  EXPECT_EQ((*node)->FindChild("glint")->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 7);
 }
 
 TEST_F(BaseEffectTest, APooledEffectGoesBackToItsPoolWhenItStops) {

@@ -130,6 +130,18 @@ TEST(HighlightStyles, SixStylesAndTheBuiltInOneReachTheMaterial) {
   engine::DestroyAllKept();
 }
 
+TEST_F(PaintingTest, OfTheStoredStylesOnlyNoneLeavesTheUnpaintedRegionsUnmarked) {
+  const engine::Ref<PaintHighlightTexSetting> setting = engine::Scenes::FindComponent<PaintHighlightTexSetting>();
+  ASSERT_TRUE(setting) << "the paint scene sets the styles";
+  engine::Ref<engine::Material> material = engine::Material::Create(engine::Ref<engine::Shader>{});
+  for (int index = -1; index <= 6; ++index) {
+    setting->SetType(index);
+    setting->ApplySetting(material.Get());
+    const bool marks = material->GetColor("_Highlight_Color1").a > 0 || material->GetColor("_Highlight_Color2").a > 0;
+    EXPECT_EQ(marks, index != -1) << "style " << index;
+  }
+}
+
 TEST_F(PaintingTest, APaintedRoomSplashesInItsColourAtTheTapAndTheSplashGoesBackToItsPool) {
   Open(Tiles(3, 3, 9, 2));  // rooms 1 and 3 in group 1, room 2 in group 2
   SelectColor(1);

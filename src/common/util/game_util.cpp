@@ -86,12 +86,11 @@ std::string GameUtil::ComputeMD5FromBytes(std::span<const uint8_t> bytes, bool t
   return Game::Base64Encode(digest);
 }
 
-void GameUtil::ClearMemory(bool unloadUnusedAssets) {
-  if (unloadUnusedAssets) {
-    // TODO: Resources::UnloadUnusedAssets — the store keeps its assets until they are unloaded by path, and has no
-    //       count of who still uses one.
-  }
-  // Memory goes back as owners let go; there is no collector to run.
+void GameUtil::ClearMemory(bool) {
+  // Nothing to run, with or without the unloading of unused assets. The asset store hands out weak handles and counts
+  // no users, so it cannot tell an unused asset from one that a widget still shows; the pictures' textures, the memory
+  // that matters, live in the reference-counted caches, which free an entry once it has stood idle. Nor is there a
+  // collector: memory goes back as its owners let go.
 }
 
 glm::vec2 GameUtil::GetUICanvasSize() {

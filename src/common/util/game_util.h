@@ -48,7 +48,8 @@ class GameUtil {
 
   /// The MD5 of the bytes as 32 lower-case hexadecimal digits, or in Base64; empty for no bytes.
   static std::string ComputeMD5FromBytes(std::span<const uint8_t> bytes, bool toBase64);
-  /// Frees what nothing uses any more.
+  /// Where start-up and painting ask for unused memory to be freed. Here owners free their own as they let go, and
+  /// the store cannot tell an unused asset, so there is nothing more to do.
   static void ClearMemory(bool unloadUnusedAssets);
 
   // Canvas and screen.

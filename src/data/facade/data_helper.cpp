@@ -10,6 +10,7 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
+#include "common/time/time_center.h"
 #include "common/time/time_manager.h"
 #include "common/util/game_util.h"
 #include "data/caches/data_cache_manager.h"
@@ -113,12 +114,16 @@ bool LowerEquals(std::string_view text, std::string_view word) {
 
 YTime::DateTime DataHelper::GetDate() {
   auto manager = Game::TimeManager::InstanceNotAutoCreate();
-  return manager ? manager->GetDate() : YTime::DateTime::Today();
+  return manager ? manager->GetDate() : GetTime().Date();
 }
 
 YTime::DateTime DataHelper::GetTime() {
-  auto manager = Game::TimeManager::InstanceNotAutoCreate();
-  return manager ? manager->GetTime() : YTime::DateTime::Now();
+  if (auto manager = Game::TimeManager::InstanceNotAutoCreate()) return manager->GetTime();
+  // Before the time manager samples the app clock, the clock itself: the device's own time would differ from it by
+  // the server's correction and by the clock's rounding, so a time read here could lie before one read from the clock
+  // a moment earlier.
+  if (auto center = Game::TimeCenter::InstanceNotAutoCreate()) return center->TimeValue();
+  return YTime::DateTime::Now();
 }
 
 bool DataHelper::IsNewUser() { return GlobalData::isNewUser; }

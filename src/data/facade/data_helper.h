@@ -64,6 +64,7 @@ class DataHelper {
   static constexpr std::string_view kUnlimitedhintsProductId = "com.veyrin.paint_unlimitedhints";
 
   // Time and global values.
+  /// The time manager's date and time; before it exists, the app clock's own.
   static YTime::DateTime GetDate();
   static YTime::DateTime GetTime();
   static YTime::DateTime GetNowTime() { return GetDate(); }

@@ -10,6 +10,7 @@
 #include "engine/io/file.h"
 #include "engine/io/image.h"
 #include "framework/threading/task_helper.h"
+#include "net/content/md5_config_save_data.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -112,6 +113,22 @@ std::optional<std::vector<uint8_t>> FileHelper::LoadDynamicConfigData(std::strin
   const std::string path = PathDefine::GetDynamicConfigDataPath(dataName);
   if (!FileUtil::Exists(path)) return std::nullopt;
   return FileUtil::ReadAllBytes(path);
+}
+
+void FileHelper::SaveMD5Info(const FD::MD5ConfigSaveData& info, bool isLocal) {
+  const std::string json = Game::JsonHelper::ToJson(info);
+  if (json.empty()) return;
+  FileUtil::WriteAllText(PathDefine::GetConfigMD5DataPath(isLocal), FD::SerializeUtil::EncodeToBase64String(json));
+}
+
+std::optional<FD::MD5ConfigSaveData> FileHelper::LoadMD5Info(bool isLocal) {
+  const std::string path = PathDefine::GetConfigMD5DataPath(isLocal);
+  if (!FileUtil::Exists(path)) return std::nullopt;
+  auto bytes = FileUtil::ReadAllBytes(path);
+  if (!bytes) return std::nullopt;
+  auto info = FD::SerializeUtil::ToObjectFromEncode<FD::MD5ConfigSaveData>(*bytes);
+  if (info) info->RebuildLookups();
+  return info;
 }
 
 void FileHelper::SaveConfigDataStr(std::string_view text) {

@@ -18,6 +18,9 @@ struct Image;
 namespace Tessary {
 
 struct PictureSaveData;
+namespace FD {
+class MD5ConfigSaveData;
+}
 
 /// The app's small data files by kind: step records, painted textures, region analyses, downloaded picture
 /// containers, dynamic configuration blobs and the video cache. A missing or refused picture name gives the empty
@@ -47,8 +50,11 @@ class FileHelper {
   static void CheckVideoCacheFileAndDeleteSomeIfNeed();
   static void SaveDynamicConfigData(std::string_view dataName, std::span<const uint8_t> configDataBytes);
   static std::optional<std::vector<uint8_t>> LoadDynamicConfigData(std::string_view dataName);
-  // TODO: CheckVersionInfo, ConfigMD5Info — SaveCheckVersionInfo/LoadCheckVersionInfo and SaveMD5Info/LoadMD5Info
-  // keep the Base64 of those records' JSON once the content catalogue defines them.
+  /// The content catalogue's table of file versions as Base64 of its JSON: the local table, or the backup of the
+  /// server's (`isLocal` false), each in a file of its own. None when the file is missing or does not read back.
+  /// No check-version record is kept beside it: no service defines one, so its path stays unused.
+  static void SaveMD5Info(const FD::MD5ConfigSaveData& info, bool isLocal);
+  static std::optional<FD::MD5ConfigSaveData> LoadMD5Info(bool isLocal);
   static void SaveConfigDataStr(std::string_view text);
   static std::optional<std::string> LoadConfigDataStr();
   static void SaveConfigDataRaw_BackgroundLoad(std::span<const uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "desktop/drive/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -95,6 +96,20 @@ std::vector<std::string> ShownWindows() {
     if (window) classes.push_back(window->ClassName());
   }
   return classes;
+}
+
+/// Whether a window of that class is shown and the screen has settled: no window is still entering or leaving (a
+/// leaving one is no longer counted as shown, but is still there, locked). Until then a tap may be lost, on a window
+/// that takes none yet or on one that fades out over it, such as the loading screen over the painting.
+bool WindowSettled(const std::string& windowClass) {
+  const std::vector<std::string> shown = ShownWindows();
+  if (std::find(shown.begin(), shown.end(), windowClass) == shown.end()) return false;
+  bool moving = false;
+  ForEachActive([&](const engine::Node& node) {
+    const engine::Ref<Game::UI::BaseWindow> window = node.GetComponent<Game::UI::BaseWindow>();
+    moving = moving || (window && window->IsLock());
+  });
+  return !moving;
 }
 
 /// Whether a picture worker has a task queued or running: loading and finding a picture's regions run in real time.
@@ -372,9 +387,7 @@ engine::Status Driver::Execute(const Command& command) {
   } else if (const auto* window = std::get_if<WaitWindow>(&command)) {
     const int frames = std::max(1, static_cast<int>(std::ceil(window->seconds / kFrameSeconds)));
     for (int i = 0;; ++i) {
-      for (const std::string& shown : ShownWindows()) {
-        if (shown == window->window_class) return {};
-      }
+      if (WindowSettled(window->window_class)) return {};
       if (i == frames)
         return engine::Error{fmt::format("no window {} after {} s", window->window_class, window->seconds)};
       Frame();

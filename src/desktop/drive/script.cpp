@@ -9,6 +9,9 @@
 namespace desktop::drive {
 namespace {
 
+/// The command whose text is the player's own, spaces included.
+constexpr const char* kTypeVerb = "type";
+
 /// Splits off the first word; the rest keeps its inner spaces, for texts.
 std::pair<std::string, std::string> FirstWord(const std::string& line) {
   const size_t start = line.find_first_not_of(" \t");
@@ -19,6 +22,17 @@ std::pair<std::string, std::string> FirstWord(const std::string& line) {
   std::string tail = rest == std::string::npos ? "" : line.substr(rest);
   while (!tail.empty() && (tail.back() == ' ' || tail.back() == '\t' || tail.back() == '\r')) tail.pop_back();
   return {line.substr(start, end - start), tail};
+}
+
+/// What follows the first word and the one space or tab after it, as it stands but for the line's end: a text to be
+/// typed keeps its leading and trailing spaces.
+std::string VerbatimRest(const std::string& line) {
+  const size_t start = line.find_first_not_of(" \t");
+  const size_t end = start == std::string::npos ? std::string::npos : line.find_first_of(" \t", start);
+  if (end == std::string::npos) return {};
+  std::string rest = line.substr(end + 1);
+  if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+  return rest;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -120,7 +134,7 @@ const std::map<std::string, Parser>& Parsers() {
          }
          return Paint{static_cast<int>(count)};
        }},
-      {"type",
+      {kTypeVerb,
        [](const std::string& verb, const std::string& rest) -> engine::Result<Command> {
          if (rest.empty()) return engine::Error{verb + " takes a text"};
          return Type{rest};
@@ -182,7 +196,7 @@ engine::Result<Command> ParseCommand(const std::string& line) {
   const auto& parsers = Parsers();
   auto parser = parsers.find(verb);
   if (parser == parsers.end()) return engine::Error{"unknown command '" + verb + "'"};
-  return parser->second(verb, rest);
+  return parser->second(verb, verb == kTypeVerb ? VerbatimRest(line) : rest);
 }
 
 engine::Result<std::vector<Line>> ParseScript(std::istream& in, const std::string& name) {

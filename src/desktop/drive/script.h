@@ -18,6 +18,7 @@ namespace drive {
 struct Wait {
   double seconds;
 };
+/// Until a window of the class is shown and no window is still entering or leaving, so that taps reach it.
 struct WaitWindow {
   std::string window_class;
   double seconds;
@@ -43,7 +44,7 @@ struct Pinch {
   float factor;
 };
 struct Type {
-  std::string text;
+  std::string text;  ///< All after the one space that follows "type", leading and trailing spaces included.
 };
 struct Back {};
 struct Pause {};

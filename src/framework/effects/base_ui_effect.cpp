@@ -1,6 +1,7 @@
 #include "framework/effects/base_ui_effect.h"
 
 #include "engine/anim/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "framework/ui/ui_tools.h"
@@ -24,7 +25,11 @@ void BaseUIEffect::Init() {
   for (const auto& system : GetNode().GetComponentsInChildren<engine::ParticleSystem>(true)) {
     system->SetSortingOrder(renderInfo.sortingOrder);
   }
-  // TODO: Material::SetRenderQueue — the queue of `renderInfo`, once materials have one.
+  for (const auto& renderer : GetNode().GetComponentsInChildren<engine::Renderer>(true)) {
+    renderer->SetSortingOrder(renderInfo.sortingOrder);
+  }
+  // `renderInfo.renderQueue` goes nowhere: what is drawn is ordered by sorting layer, sorting order and depth alone,
+  // and materials carry no queue, so the sorting order above is all that places the effect among the UI.
 }
 
 }  // namespace Game::UI

@@ -5,7 +5,8 @@
 namespace Game::UI {
 
 /// An effect shown among the UI: the same play, pause, stop and life as `BaseEffect`, moved with its whole hierarchy
-/// to the layer "UI" and, with `useRenderInfo`, its particle systems drawn at `renderInfo`'s sorting order.
+/// to the layer "UI" and, with `useRenderInfo`, its particle systems and renderers drawn at `renderInfo`'s sorting
+/// order.
 class BaseUIEffect : public CFrameWork::BaseEffect {
  public:
   struct RenderInfo {

@@ -13,6 +13,7 @@
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/paint_screen_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
+#include "ui/widgets/like/click_like_root.h"
 #include "ui/widgets/share/panel_share_tip.h"
 
 namespace Tessary::UI::paint_test {
@@ -103,6 +104,21 @@ TEST_F(DetailTapsJourneyTest, ReplaySaveShareMakeTheVideoRestartAndDelete) {
   TapIn<Panel_MessageBox>("btn2_ok");
   EXPECT_FALSE(detail->IsShown());
   EXPECT_EQ(hearer->heard.back(), "delete taps_pic");
+}
+
+TEST_F(DetailTapsJourneyTest, TheCaptionUnderARoundButtonTakesItsTapToo) {
+  engine::Ref<Panel_PaintDetail> detail = OpenPage();
+  ASSERT_TRUE(detail && detail->IsShown());
+  Seconds(0.6);
+  engine::Ref<ClickLikeRoot> like = detail->GetNode().FindDescendant("old_likeRoot")->GetComponent<ClickLikeRoot>();
+  ASSERT_TRUE(like);
+  const bool liked = like->isPraise();
+  for (const char* button : {"old_like_btn", "old_save"}) {
+    Tap(*detail->GetNode().FindDescendant(button)->FindChild("lb_text"));
+    Seconds(0.6);
+  }
+  EXPECT_NE(like->isPraise(), liked) << "the word \"Like\" toggles the heart";
+  EXPECT_EQ(hearer->buttons, (std::vector<DetailBtnType>{DetailBtnType::Like, DetailBtnType::Save}));
 }
 
 }  // namespace
