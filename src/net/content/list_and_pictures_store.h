@@ -20,6 +20,13 @@ class ListAndPicturesStore : public VitalDataProxy {
  public:
   int DefineVersion() const override { return 2; }
 
+  /// None for an empty name or one never received.
+  std::shared_ptr<Picture> GetPicture(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    auto it = m_picDic.find(name);
+    return it == m_picDic.end() ? nullptr : it->second;
+  }
+
  protected:
   struct Names {
     std::string_view listFile;
@@ -76,6 +83,15 @@ class ListAndPicturesStore : public VitalDataProxy {
       SaveObjToArchiveData(*list, PathDefine::GetNetConfigPath(names_.listFile), false);
     }
     SaveObjToArchiveData(m_picSaveData, PathDefine::GetNetConfigPath(names_.pictureFile), false);
+  }
+
+  /// The record of that picture, made and kept with the others when it is new.
+  std::shared_ptr<Picture> TakeOrAddPicture(const std::string& name) {
+    if (auto picture = GetPicture(name)) return picture;
+    auto picture = std::make_shared<Picture>();
+    m_picDic.emplace(name, picture);
+    m_picSaveData.picList.push_back(picture);
+    return picture;
   }
 
   std::optional<List> m_localDataInfo;
