@@ -9,7 +9,7 @@
 #include "data/records/picture_group.h"
 #include "progress/catalogue/picture_catalogue.h"
 
-namespace Tessary::testing {
+namespace Tessary::testing_support {
 
 /// A picture catalogue of a few entries held in maps, in place of the server's.
 class MapCatalogue : public PictureCatalogue {
@@ -42,4 +42,4 @@ class MapCatalogue : public PictureCatalogue {
   std::map<std::string, std::shared_ptr<JigsawPictureGroup>> jigsaws;
 };
 
-}  // namespace Tessary::testing
+}  // namespace Tessary::testing_support

@@ -25,7 +25,7 @@
 namespace Tessary::testing {
 
 /// A picture catalogue of a few entries whose classes are its own too.
-class FixtureCatalogue final : public MapCatalogue {
+class FixtureCatalogue final : public testing_support::MapCatalogue {
  public:
   std::optional<int> GetPicClassIdByName(std::string_view name) const override {
     auto found = classIds.find(std::string(name));

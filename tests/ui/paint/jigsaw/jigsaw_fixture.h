@@ -14,7 +14,7 @@
 namespace Tessary::UI {
 
 /// A small catalogue of jigsaw sets for the pages to find their pieces in.
-using JigsawCatalogue = testing::MapCatalogue;
+using JigsawCatalogue = testing_support::MapCatalogue;
 
 /// The player's record of finished pictures, in a fresh save.
 inline FD::PlayerDataProxy& FreshPlayer() {
