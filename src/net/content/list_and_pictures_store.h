@@ -48,18 +48,12 @@ class ListAndPicturesStore : public VitalDataProxy {
       list->CheckVersion();
       m_localDataInfo = std::move(*list);
     }
-    auto pictures = LoadObjFromArchiveData<Pictures>(oldForm ? names_.oldPicturePrefKey : std::string_view(),
-                                                     PathDefine::GetNetConfigPath(names_.pictureFile), oldForm);
+    m_picSaveData =
+        LoadRecord<Pictures>(names_.oldPicturePrefKey, PathDefine::GetNetConfigPath(names_.pictureFile), oldForm)
+            .value_or(Pictures());
     m_picDic.clear();
-    if (!pictures) {
-      m_picSaveData = Pictures();
-      SetDataVersion(DefineVersion());
-    } else {
-      pictures->CheckVersion();
-      m_picSaveData = std::move(*pictures);
-      for (const auto& picture : m_picSaveData.picList) {
-        if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
-      }
+    for (const auto& picture : m_picSaveData.picList) {
+      if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
     }
     CheckVersion();
   }
