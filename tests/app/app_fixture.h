@@ -23,6 +23,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/extensions/y_tools.h"
 #include "support/test_fonts.h"
 #include "support/test_sdk.h"
@@ -46,13 +47,7 @@ class AppTest : public ::testing::Test {
                                               "test"));
     ASSERT_TRUE(engine::Settings::Set("data.dir", folder_.string()));
     Game::YTools::Init();
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(kStep);
-    engine::Screen::SetSize({1080, 1920});
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState({1080, 1920}, kStep);
     engine::Resources::Install();
     ASSERT_TRUE(engine::TestFont());
     sdk = InstallTestSdk();

@@ -38,21 +38,9 @@ class ContentLibraryTest : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
-    server.reset();
-    ServerOptions options;
-    options.contentDir = BuildFolder() / "content";
-    options.cdnDir = BuildFolder() / "cdn";
-    options.clientKey = kClientKey;
-    options.payloadKey = "0123456789abcdef";
     // Small pages, so that a page of the hidden-finished refresh holds fewer than ten pictures.
-    options.pageSize = 4;
-    auto started = LocalServer::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    server = std::move(*started);
-    for (const char* key : {"api.url", "cdn.urls", "promo.url"}) {
-      ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
-    }
-    auto content = ServerContent::Load(options.contentDir, options.cdnDir);
+    ASSERT_NO_FATAL_FAILURE(Serve(BuildFolder(), 4));
+    auto content = ServerContent::Load(BuildFolder() / "content", BuildFolder() / "cdn");
     ASSERT_TRUE(content) << content.message();
     catalogueSize = content->pictures().size();
     Tessary::testing::InstallTestSdk();

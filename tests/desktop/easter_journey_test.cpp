@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -58,26 +60,47 @@ class EasterJourneyTest : public journey::JourneyTest {
   }
   static int MainHolds() { return Tessary::CheckToShowPopWindowCtrl::Instance()->MainActiveCount(); }
   static std::string Shot(const std::string& name) { return JourneyTest::Shot("easter_" + name); }
+
+  /// Starts the game on the week's first day as `host`; the test is skipped where the game does not start.
+  void StartOnTheFirstDay() {
+    options_.date = "2024-03-26 10:00";
+    auto started = Host::Start(options_, {.headless = true});
+    if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+    host = std::move(*started);
+  }
+  /// That, then steps the game until the activity runs: `activity` and `driver` are set unless the test has been
+  /// skipped or has failed.
+  void StartTheWeek() {
+    StartOnTheFirstDay();
+    if (IsSkipped()) return;
+    activity = WaitForActivity(*host);
+    ASSERT_NE(activity, nullptr) << "the week runs once its package has arrived";
+    driver.emplace(*host, out);
+  }
+  void TearDown() override {
+    driver.reset();
+    host.reset();
+    JourneyTest::TearDown();
+  }
+
+  std::unique_ptr<Host> host;
+  EasterActivityData* activity = nullptr;
+  std::ostringstream out;
+  std::optional<drive::Driver> driver;
 };
 
 TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
-  options_.date = "2024-03-26 10:00";
-  auto started = Host::Start(options_, {.headless = true});
-  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
-  Host& host = **started;
-  EasterActivityData* activity = WaitForActivity(host);
-  ASSERT_NE(activity, nullptr) << "the week runs once its package has arrived";
-  std::ostringstream out;
-  drive::Driver driver(host, out);
+  StartTheWeek();
+  if (IsSkipped() || HasFatalFailure()) return;
   // The tip of the week leads in; the first visit points at the first egg, and the first touch takes the hint.
-  engine::Status played = Play(driver, kToDetailView + Shot("first_visit"));
+  engine::Status played = Play(*driver, kToDetailView + Shot("first_visit"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_FALSE(activity->needShowRedTip) << "the activity is no longer new";
   const int held = MainHolds();
   // A banner link while the view is open adds no second hold on the home pop-ups.
   EasterUIlogic::Instance()->ShowActivityDetailFormEnterance(EasterUIlogic::EnterType::banner);
   EXPECT_EQ(MainHolds(), held);
-  played = Play(driver, "tap-at 540 200\nwait 1\ntap btn_close\nwait 1.5");
+  played = Play(*driver, "tap-at 540 200\nwait 1\ntap btn_close\nwait 1.5");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(MainHolds(), held + 2) << "closing gives back the view's hold and the activity's";
   EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
@@ -98,19 +121,19 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     auto moment = ParseDate(day.date);
     ASSERT_TRUE(moment);
     // Both clocks move, the device's and the server's, or the next answer would take the game back a day.
-    ASSERT_NE(host.GetServer(), nullptr);
-    host.GetServer()->SetClock(*moment);
+    ASSERT_NE(host->GetServer(), nullptr);
+    host->GetServer()->SetClock(*moment);
     engine::DeviceClock::StartAt(*moment);
     Game::TimeCenter::Instance()->UpdateTime(
         std::chrono::duration_cast<std::chrono::seconds>(moment->time_since_epoch()).count());
-    played = Play(driver, "wait 2");
+    played = Play(*driver, "wait 2");
     ASSERT_TRUE(played) << played.message();
     ASSERT_EQ(activity->GetLevelData(day.level)->status, EasterActivityLevelStatus::canUnlock) << "its day has come";
-    DismissPopups(driver);
+    DismissPopups(*driver);
     const int hints = Tessary::DataHelper::GetHintCount();
     const int tokens = Tessary::DataHelper::GetVideoTokenCount();
     const std::string card = "level_" + std::to_string(day.level) + "/btn";
-    played = Play(driver,
+    played = Play(*driver,
                   "tap easter_entrance/btn\nwait-window Panel_ActvityEasterDetailView\nwait 1.5\n"
                   "drag 540 1500 540 900\nwait 1\ntap " +
                       card + "\nwait 4\nwait-window RewardWindow_Common\n" + Shot("day" + std::to_string(day.level)) +
@@ -124,7 +147,7 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     // pop-ups run again.
     const int holds = MainHolds();
     EasterUIlogic::Instance()->DestroyEasterWindow();
-    played = Play(driver, "wait 0.1");  // windows go at the frame's end
+    played = Play(*driver, "wait 0.1");  // windows go at the frame's end
     ASSERT_TRUE(played) << played.message();
     EXPECT_EQ(MainHolds(), holds + 2);
     EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
@@ -133,29 +156,23 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
 }
 
 TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
-  options_.date = "2024-03-26 10:00";
-  auto started = Host::Start(options_, {.headless = true});
-  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
-  Host& host = **started;
-  EasterActivityData* activity = WaitForActivity(host);
-  ASSERT_NE(activity, nullptr);
-  std::ostringstream out;
-  drive::Driver driver(host, out);
+  StartTheWeek();
+  if (IsSkipped() || HasFatalFailure()) return;
   // The first egg opens its game and counts as finished; a colour, then its picture goes to the album.
   engine::Status played =
-      Play(driver, std::string(kToDetailView) +
-                       "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
-                       "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
-                       "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
-                       Shot("share") + "tap btn_save\nwait 2\n");
+      Play(*driver, std::string(kToDetailView) +
+                        "tap-at 540 200\nwait 1\ntap level_1/btn\nwait-window EasterEggGamePanel\nwait 2\n"
+                        "tap-at 540 200\nwait 1\ntap color_2\nwait 2\ntap-at 540 200\nwait 1\n"
+                        "tap btn_share\nwait-window Panel_EasterEggDownAndShare\nwait 1.5\n" +
+                        Shot("share") + "tap btn_save\nwait 2\n");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(activity->GetLevelData(1)->status, EasterActivityLevelStatus::finished);
   const std::filesystem::path album = options_.data_dir / "companion" / "album";
   ASSERT_TRUE(std::filesystem::exists(album));
   EXPECT_FALSE(std::filesystem::is_empty(album)) << "the egg's picture is in the album";
   // Back through the panel and the game: the detail view returns, its card showing the decorated egg.
-  played = Play(driver, "tap btn_close\nwait 1.5\ntap btn_close\nwait-window Panel_ActvityEasterDetailView\nwait 2\n" +
-                            Shot("egg_card"));
+  played = Play(*driver, "tap btn_close\nwait 1.5\ntap btn_close\nwait-window Panel_ActvityEasterDetailView\nwait 2\n" +
+                             Shot("egg_card"));
   ASSERT_TRUE(played) << played.message();
   EXPECT_TRUE(std::filesystem::exists(Tessary::GameHelper::GetEasterEggRenderTexturePath(0)));
   auto view = Game::UI::UIManager::Instance()->GetWindow<Panel_ActvityEasterDetailView>();
@@ -171,36 +188,28 @@ TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {
 }
 
 TEST_F(EasterJourneyTest, UnlockAllLeadsAPlayerWithoutPremiumToTheStore) {
-  options_.date = "2024-03-26 10:00";
-  auto started = Host::Start(options_, {.headless = true});
-  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
-  Host& host = **started;
-  EasterActivityData* activity = WaitForActivity(host);
-  ASSERT_NE(activity, nullptr);
-  std::ostringstream out;
-  drive::Driver driver(host, out);
-  engine::Status played = Play(driver, std::string(kToDetailView) +
-                                           "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
-                                           "wait-window Panel_UnlockAllTip\nwait 1\n" +
-                                           Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
+  StartTheWeek();
+  if (IsSkipped() || HasFatalFailure()) return;
+  engine::Status played =
+      Play(*driver, std::string(kToDetailView) +
+                        "tap-at 540 200\nwait 1\ndrag 540 1600 540 300\nwait 1\ntap btn_unlock_all\n"
+                        "wait-window Panel_UnlockAllTip\nwait 1\n" +
+                        Shot("unlock_all") + "tap btn_ok\nwait-window Panel_SubscribeStore\nwait 1");
   ASSERT_TRUE(played) << played.message();
   EXPECT_EQ(activity->GetLockedLevelCount(), 3) << "the store opens; nothing is unlocked before a purchase";
 }
 
 TEST_F(EasterJourneyTest, APackageThatCannotBeFetchedHidesTheWeekAndBlocksNothing) {
-  options_.date = "2024-03-26 10:00";
   options_.sets.push_back("minigame.cdn_url=http://127.0.0.1:9");
-  auto started = Host::Start(options_, {.headless = true});
-  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
-  Host& host = **started;
-  EXPECT_EQ(WaitForActivity(host, 15), nullptr);
+  StartOnTheFirstDay();
+  if (IsSkipped()) return;
+  EXPECT_EQ(WaitForActivity(*host, 15), nullptr);
   ASSERT_NE(NetDataHelper::GeEasterActivityData(), nullptr) << "the week itself is open";
-  std::ostringstream out;
-  drive::Driver driver(host, out);
-  DismissPopups(driver);
+  driver.emplace(*host, out);
+  DismissPopups(*driver);
   auto windows = Game::UI::UIManager::Instance();
   EXPECT_FALSE(windows->GetWindow<Panel_ActvityEasterDetailView>());
-  EXPECT_FALSE(Play(driver, "tap easter_entrance/btn")) << "the entrance is hidden";
+  EXPECT_FALSE(Play(*driver, "tap easter_entrance/btn")) << "the entrance is hidden";
   EXPECT_FALSE(windows->GetWindow<Tessary::UI::Panel_EasterActivityTip>()) << "and no tip is queued";
   auto home = windows->GetWindow<Tessary::UI::GameMainWindow>();
   ASSERT_TRUE(home);

@@ -1,6 +1,4 @@
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 
 #include "common/events/payloads/net_load_args.h"
 #include "engine/io/bundle_writer.h"
@@ -10,6 +8,7 @@
 #include "net/api/net_config_data_loader.h"
 #include "net/http/net_loader.h"
 #include "server_fixture.h"
+#include "support/self_signed_certificate.h"
 
 namespace desktop::server::testing {
 namespace {
@@ -278,17 +277,8 @@ TEST_F(NetLoaderTest, TexturesAndBundlesComeOutOfTheirDownloads) {
 }
 
 TEST_F(NetLoaderTest, CertificatesAreChecked) {
-  EVP_PKEY* key = EVP_EC_gen("P-256");
-  X509* certificate = X509_new();
-  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-  X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
-  X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-  X509_set_pubkey(certificate, key);
-  X509_NAME* name = X509_get_subject_name(certificate);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-  X509_set_issuer_name(certificate, name);
-  X509_sign(certificate, key, EVP_sha256());
-  httplib::SSLServer secure(certificate, key);
+  const engine::SelfSignedCertificate self_signed;
+  httplib::SSLServer secure(self_signed.certificate, self_signed.key);
   secure.Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
   const int port = secure.bind_to_any_port("127.0.0.1");
   std::thread thread([&] { secure.listen_after_bind(); });
@@ -303,8 +293,6 @@ TEST_F(NetLoaderTest, CertificatesAreChecked) {
   EXPECT_EQ(heard.body, "");
   secure.stop();
   thread.join();
-  X509_free(certificate);
-  EVP_PKEY_free(key);
 }
 
 }  // namespace

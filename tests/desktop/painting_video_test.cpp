@@ -24,25 +24,10 @@ namespace fs = std::filesystem;
 
 using desktop_test::FrameBrightness;
 
-class PaintingVideoTest : public painting_test::PaintingTest {
- protected:
-  void SetUp() override {
-    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    PaintingTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    PaintingTest::TearDown();
-    window_.reset();
-  }
-  std::unique_ptr<engine::Window> window_;
-};
+using PaintingVideoTest = painting_test::PaintingRenderTest;
 
 TEST_F(PaintingVideoTest, TheExportedVideoPlaysFromTheEmptyPictureToTheFinishedOne) {
-  const fs::path cdn = fs::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
-  auto bytes = engine::ReadFile(cdn / "ImageDatas/ladybird_leaf.npic");
+  auto bytes = engine::ReadFile(painting_test::Cdn() / "ImageDatas/ladybird_leaf.npic");
   ASSERT_TRUE(bytes) << bytes.message();
   std::optional<ImageData> picture = ImageDataParser::ToImageData(*bytes);
   ASSERT_TRUE(picture);

@@ -57,18 +57,7 @@ class PictureLoadingTest : public ServerTest {
  protected:
   void SetUp() override {
     ServerTest::SetUp();
-    server.reset();
-    ServerOptions options;
-    options.contentDir = BuildFolder() / "content";
-    options.cdnDir = BuildFolder() / "cdn";
-    options.clientKey = kClientKey;
-    options.payloadKey = "0123456789abcdef";
-    auto started = LocalServer::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    server = std::move(*started);
-    for (const char* key : {"api.url", "cdn.urls", "promo.url"}) {
-      ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
-    }
+    ASSERT_NO_FATAL_FAILURE(Serve(BuildFolder()));
     Tessary::testing::InstallTestSdk();
     content = NetDataManager::Instance();
     content->LoadData();

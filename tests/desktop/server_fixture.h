@@ -87,21 +87,30 @@ class ServerTest : public ::testing::Test {
     WriteContent(folder_);
     std::filesystem::remove_all(Tessary::PathDefine::persistentDataPath());
     std::filesystem::create_directories(Tessary::PathDefine::persistentDataPath() + "/NetConfig");
-    ServerOptions options;
-    options.contentDir = folder_ / "content";
-    options.cdnDir = folder_ / "cdn";
-    options.clientKey = kClientKey;
-    options.payloadKey = "0123456789abcdef";
-    auto started = LocalServer::Start(options);
-    ASSERT_TRUE(started) << started.message();
-    server = std::move(*started);
     ASSERT_TRUE(engine::Settings::DeclareText(R"({
       "api.url": {"value": ""}, "cdn.urls": {"value": []}, "promo.url": {"value": ""},
       "api.payload_key": {"value": "0123456789abcdef", "secret": true},
       "api.client_key": {"value": "QWERT", "secret": true}})",
                                               "test"));
-    for (const char* key : {"api.url", "cdn.urls", "promo.url"})
+    Serve(folder_);
+  }
+
+  /// Serves the "content" and "cdn" folders under `root`, `pageSize` pictures a page, in place of the server that
+  /// ran, and points the game's hosts at it.
+  void Serve(const std::filesystem::path& root, int pageSize = ServerOptions().pageSize) {
+    server.reset();
+    ServerOptions options;
+    options.contentDir = root / "content";
+    options.cdnDir = root / "cdn";
+    options.clientKey = kClientKey;
+    options.payloadKey = "0123456789abcdef";
+    options.pageSize = pageSize;
+    auto started = LocalServer::Start(options);
+    ASSERT_TRUE(started) << started.message();
+    server = std::move(*started);
+    for (const char* key : {"api.url", "cdn.urls", "promo.url"}) {
       ASSERT_TRUE(engine::Settings::Set(key, server->BaseUrl()));
+    }
   }
 
   void TearDown() override {

@@ -168,22 +168,27 @@ class TidyJourneyTest : public journey::JourneyTest {
     Tessary::GameResponse::Common::onRefreshNetGlobalConfig.Raise(
         std::make_shared<Tessary::RefreshNetGlobalConfigArgs>());
   }
+
+  /// The day of installation, with no activity yet, until the gallery's first lists have come in with the rooms'
+  /// pictures among them; then the second day.
+  static void ToTheSecondDay(Host& host) {
+    ASSERT_TRUE(StepUntil(
+        host,
+        [] {
+          const std::vector<std::string>* gallery = NetDataHelper::GetNetPictureList(0);
+          return gallery && !gallery->empty();
+        },
+        60));
+    ASSERT_EQ(NetDataHelper::GetTidyActivityInfo(false, false), nullptr) << "nothing on the day of installation";
+    SecondDay();
+  }
 };
 
 TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFrame) {
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
-  // The gallery's first lists come in, with the rooms' pictures among them.
-  ASSERT_TRUE(StepUntil(
-      host,
-      [] {
-        const std::vector<std::string>* gallery = NetDataHelper::GetNetPictureList(0);
-        return gallery && !gallery->empty();
-      },
-      60));
-  ASSERT_EQ(NetDataHelper::GetTidyActivityInfo(false, false), nullptr) << "nothing on the day of installation";
-  SecondDay();
+  ASSERT_NO_FATAL_FAILURE(ToTheSecondDay(host));
   TidyActivityInfo* info = WaitForActivity(host);
   ASSERT_NE(info, nullptr) << "the second day creates the activity, and its package and pictures arrive";
   EXPECT_EQ(info->abType, Tessary::TidyActivityAbType::unlockByKeys) << "the local server's variant is C";
@@ -246,16 +251,7 @@ TEST_F(TidyJourneyTest, DayVariantOpensTheFirstRoomAndTheRestDayByDayToTheAvatar
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   Host& host = **started;
-  // The gallery's first lists come in, with the rooms' pictures among them.
-  ASSERT_TRUE(StepUntil(
-      host,
-      [] {
-        const std::vector<std::string>* gallery = NetDataHelper::GetNetPictureList(0);
-        return gallery && !gallery->empty();
-      },
-      60));
-  ASSERT_EQ(NetDataHelper::GetTidyActivityInfo(false, false), nullptr) << "nothing on the day of installation";
-  SecondDay();
+  ASSERT_NO_FATAL_FAILURE(ToTheSecondDay(host));
   TidyActivityInfo* info = WaitForActivity(host);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->abType, Tessary::TidyActivityAbType::unlockByDay);

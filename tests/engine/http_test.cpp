@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
-#include <openssl/x509.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include "engine/io/http.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "support/self_signed_certificate.h"
 
 namespace engine {
 namespace {
@@ -217,25 +216,14 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAreSpokenAndCertificatesAreChecked) {
   }
 
   // A server whose certificate nobody vouches for.
-  EVP_PKEY* key = EVP_EC_gen("P-256");
-  X509* certificate = X509_new();
-  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
-  X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
-  X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
-  X509_set_pubkey(certificate, key);
-  X509_NAME* name = X509_get_subject_name(certificate);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-  X509_set_issuer_name(certificate, name);
-  X509_sign(certificate, key, EVP_sha256());
+  const SelfSignedCertificate self_signed;
   {
-    LocalServer secure(std::make_unique<httplib::SSLServer>(certificate, key));
+    LocalServer secure(std::make_unique<httplib::SSLServer>(self_signed.certificate, self_signed.key));
     auto request = Sent(WebRequest::Get(secure.Url("/hello", "https")));
     ASSERT_TRUE(Finish(*request));
     EXPECT_EQ(request->Error(), "Unable to complete SSL connection");
     EXPECT_EQ(request->Text(), "");
   }
-  X509_free(certificate);
-  EVP_PKEY_free(key);
 }
 
 TEST_F(HttpTest, ASilentConnectionEndsByItselfAndAbortEndsAtOnce) {

@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 
 namespace engine {
 
@@ -24,13 +25,7 @@ namespace engine {
 class UiTest : public testing::Test {
  protected:
   void SetUp() override {
-    Time::Reset();
-    Time::SetFixedStep(1.0 / 60);
-    Screen::SetSize({1080, 1920});
-    Input::Reset();
-    EventSystem::Reset();
-    LayoutRebuilder::Reset();
-    InstallUISystems();
+    StartUiState();
     canvas = MakeCanvas("canvas");
   }
 

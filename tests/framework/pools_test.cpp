@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/io/resources.h"
+#include "engine/resource_root_fixture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
@@ -31,28 +32,13 @@ class Token final : public engine::Component, public IPoolObject {
 };
 ENGINE_COMPONENT(Token);
 
-class PoolsTest : public testing::Test {
+class PoolsTest : public engine::ResourceRootTest {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    root_ = fs::temp_directory_path() / ("veyrin-pools-" + std::to_string(getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "ui/items");
+  void WriteFiles() override {
+    std::filesystem::create_directories(root_ / "ui/items");
     std::ofstream(root_ / "ui/items/token.xml") << R"(<Token name="Token" pre="2" increase="1" most="3" scale="2"/>)";
     std::ofstream(root_ / "ui/items/plain.xml") << R"(<Node name="Plain"/>)";
-    engine::Resources::SetRoot(root_);
-    engine::Resources::Install();
-    engine::Layouts::SetStyleFiles({});
   }
-  void TearDown() override {
-    engine::Scenes::Clear();
-    engine::Frame::Clear();
-    engine::Routines::Clear();
-    engine::Resources::UnloadAll();
-    engine::DestroyAllKept();
-    std::filesystem::remove_all(root_);
-  }
-  std::filesystem::path root_;
 };
 
 TEST(CollectionPoolsTest, ListsComeBackEmptyWithTheirCapacity) {

@@ -10,6 +10,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
+#include "engine/resource_root_fixture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
@@ -21,25 +22,12 @@
 namespace Game {
 namespace {
 
-class ResourceManagerTest : public testing::Test {
+class ResourceManagerTest : public engine::ResourceRootTest {
  protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    root_ = fs::temp_directory_path() / ("veyrin-resource-manager-" + std::to_string(getpid()));
-    fs::remove_all(root_);
+  void WriteFiles() override {
     Write("cfg/x.txt", "x");
     Write("a/b.txt", "b");
     Write("ui/prefabs/common/ui_root.xml", R"(<Node name="Root"/>)");
-    engine::Resources::SetRoot(root_);
-    engine::Resources::Install();
-  }
-  void TearDown() override {
-    engine::Scenes::Clear();
-    engine::Frame::Clear();
-    engine::Routines::Clear();
-    engine::Resources::UnloadAll();
-    engine::DestroyAllKept();
-    std::filesystem::remove_all(root_);
   }
   void Write(const std::string& path, std::string_view text) {
     std::filesystem::create_directories((root_ / path).parent_path());
@@ -56,7 +44,6 @@ class ResourceManagerTest : public testing::Test {
     }
   }
   static ResourceManager& Manager() { return *ResourceManager::Instance(); }
-  std::filesystem::path root_;
 };
 
 TEST_F(ResourceManagerTest, ALoadDropsTheExtensionTextAndCachesUnderThePathAsAsked) {

@@ -21,6 +21,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/window_animation.h"
@@ -91,13 +92,7 @@ class WindowTest : public testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     hooks.clear();
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState();
     root_ = fs::temp_directory_path() / ("veyrin-windows-" + std::to_string(getpid()));
     fs::remove_all(root_);
     Write("ui/prefabs/common/ui_root.xml", R"(<Node name="UI Root">
@@ -110,14 +105,7 @@ class WindowTest : public testing::Test {
   }
 
   void TearDown() override {
-    engine::Scenes::Clear();
-    engine::Frame::Clear();
-    engine::Routines::Clear();
-    engine::Tweens::Clear();
-    engine::Resources::UnloadAll();
-    engine::DestroyAllKept();
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
+    engine::ClearUiState();
     std::filesystem::remove_all(root_);
   }
 

@@ -1,7 +1,6 @@
 // API answers: the payload cipher, the response envelope and every reader of what the envelope's "data" holds.
 #include <functional>
 
-#include "engine/core/log.h"
 #include "framework/crypto/aes_center.h"
 #include "fuzz/fuzz_input.h"
 #include "net/api/net_load_response.h"
@@ -58,11 +57,6 @@ void ReadAnswer(size_t reader, std::string_view text) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::SetQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzInput input(data, size);

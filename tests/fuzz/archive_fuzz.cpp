@@ -1,14 +1,8 @@
 // Archives: gzip streams, single-entry zip files and story image archives (".s2").
 #include "data/story/story_asset_archive.h"
-#include "engine/core/log.h"
 #include "engine/io/gzip.h"
 #include "framework/compression/zip_helper.h"
 #include "fuzz/fuzz_input.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::SetQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzInput input(data, size);

@@ -1,13 +1,7 @@
 // Asset bundles: the download wrapper around them and the bundle's own index and checksums.
-#include "engine/core/log.h"
 #include "engine/io/bundle_format.h"
 #include "fuzz/fuzz_input.h"
 #include "picture/bundle/assetbundle_data_parser.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::SetQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzInput input(data, size);

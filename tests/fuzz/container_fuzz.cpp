@@ -1,12 +1,6 @@
 // Picture containers (".npic") and their region-area block, as they come from the CDN or the disk.
-#include "engine/core/log.h"
 #include "fuzz/fuzz_input.h"
 #include "picture/container/image_data_parser.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::SetQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzInput input(data, size);

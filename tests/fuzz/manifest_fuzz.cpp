@@ -1,12 +1,6 @@
 // Package manifests as the CDN serves them.
-#include "engine/core/log.h"
 #include "engine/io/package_manifest.h"
 #include "fuzz/fuzz_input.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::SetQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -11,7 +11,6 @@
 #include "data/records/player_save_data.h"
 #include "data/records/player_side_records.h"
 #include "data/records/prop_save_data.h"
-#include "engine/core/log.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
 #include "framework/json/json_helper.h"
@@ -50,11 +49,6 @@ constexpr std::array kJsonRecords = {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::log::SetQuiet(true);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzInput input(data, size);

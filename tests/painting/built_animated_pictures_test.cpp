@@ -22,9 +22,7 @@ namespace {
 
 using painting_test::PaintingTest;
 
-std::filesystem::path Cdn() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
-}
+using painting_test::Cdn;
 
 std::vector<std::string> BuiltScenes() {
   std::vector<std::string> names;

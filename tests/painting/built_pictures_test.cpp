@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/file.h"
+#include "painting_fixture.h"
 #include "picture/container/image_data_parser.h"
 #include "picture/container/room_area_data.h"
 #include "picture/model/room.h"
@@ -16,9 +17,7 @@
 namespace Tessary {
 namespace {
 
-std::filesystem::path Cdn() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
-}
+using painting_test::Cdn;
 
 /// Every container that the content build made, by picture name.
 std::vector<std::string> BuiltPictures() {

@@ -27,11 +27,7 @@
 namespace Tessary {
 namespace {
 
-using painting_test::PaintingTest;
-
-std::filesystem::path Cdn() {
-  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
-}
+using painting_test::Cdn;
 
 void SaveShot(const engine::Image& image, const std::string& name) {
   const char* folder = std::getenv("VEYRIN_RENDER_SHOTS");
@@ -44,19 +40,8 @@ void SaveShot(const engine::Image& image, const std::string& name) {
 }
 
 /// The paint scene in a headless window, drawing every frame, with a picture of the content build.
-class PaintRenderTest : public PaintingTest {
+class PaintRenderTest : public painting_test::PaintingRenderTest {
  protected:
-  void SetUp() override {
-    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
-    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
-    window_ = std::move(*window);
-    PaintingTest::SetUp();
-    engine::RenderSystem::Install();
-  }
-  void TearDown() override {
-    PaintingTest::TearDown();
-    window_.reset();
-  }
   ImageData Picture(const std::string& name) {
     auto bytes = engine::ReadFile(Cdn() / "ImageDatas" / (name + ".npic"));
     EXPECT_TRUE(bytes) << bytes.message();
@@ -76,8 +61,6 @@ class PaintRenderTest : public PaintingTest {
       }
     }
   }
-
-  std::unique_ptr<engine::Window> window_;
 };
 
 TEST_F(PaintRenderTest, APicturePaintedByTapsMatchesItsColouredReference) {

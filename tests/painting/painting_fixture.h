@@ -20,6 +20,7 @@
 #include "engine/io/image.h"
 #include "engine/io/resources.h"
 #include "engine/render/material.h"
+#include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -68,8 +69,13 @@ inline ImageData Tiles(int columns, int rows, int cell, int groups) {
   return data;
 }
 
+/// The server folder of the content build, with the pictures' containers, thumbnails and bundles.
+inline std::filesystem::path Cdn() {
+  return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "cdn/release/1.0";
+}
+
 /// The paint scene of the game, with the painting worker, and a picture opened in it.
-class PaintingTest : public testing::Test {
+class PaintingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = PathDefine::persistentDataPath();
@@ -149,6 +155,24 @@ class PaintingTest : public testing::Test {
   std::string root;
   engine::Ref<engine::Node> managerNode;
   engine::Ref<PaintController> controller;
+};
+
+/// The same in a headless window that draws every frame; skipped where no OpenGL ES 3.0 context can be made.
+class PaintingRenderTest : public PaintingTest {
+ protected:
+  void SetUp() override {
+    auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
+    if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+    window_ = std::move(*window);
+    PaintingTest::SetUp();
+    engine::RenderSystem::Install();
+  }
+  void TearDown() override {
+    PaintingTest::TearDown();
+    window_.reset();
+  }
+
+  std::unique_ptr<engine::Window> window_;
 };
 
 }  // namespace Tessary::painting_test

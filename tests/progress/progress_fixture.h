@@ -20,28 +20,19 @@
 #include "framework/json/json_helper.h"
 #include "framework/threading/main_loop.h"
 #include "progress/catalogue/picture_catalogue.h"
+#include "progress/map_catalogue.h"
 
 namespace Tessary::testing {
 
-/// A picture catalogue of a few entries, in place of the server's.
-class FixtureCatalogue final : public PictureCatalogue {
+/// A picture catalogue of a few entries whose classes are its own too.
+class FixtureCatalogue final : public testing_support::MapCatalogue {
  public:
-  std::shared_ptr<IPicData> GetGenericPicData(std::string_view name) const override {
-    auto found = pictures.find(std::string(name));
-    return found == pictures.end() ? nullptr : found->second;
-  }
-  std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByJigsawId(std::string_view id) const override {
-    auto found = jigsaws.find(std::string(id));
-    return found == jigsaws.end() ? nullptr : found->second;
-  }
   std::optional<int> GetPicClassIdByName(std::string_view name) const override {
     auto found = classIds.find(std::string(name));
     if (found == classIds.end()) return std::nullopt;
     return found->second;
   }
 
-  std::map<std::string, std::shared_ptr<NormalPicture>> pictures;
-  std::map<std::string, std::shared_ptr<JigsawPictureGroup>> jigsaws;
   std::map<std::string, int> classIds;
 };
 

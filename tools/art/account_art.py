@@ -12,7 +12,8 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from home_art import ROOT, CARD, INK, MUTED, LINE, ACCENT, SECOND, GOLD, SUCCESS, svg, render  # noqa: E402
+from art_kit import ROOT, CARD, INK, MUTED, LINE, ACCENT, SECOND, GOLD, SUCCESS, render, pack_tool  # noqa: E402
+from home_art import svg  # noqa: E402
 
 OUT = ROOT / "assets" / "ui" / "atlas" / "account"
 
@@ -47,7 +48,7 @@ SPRITES = {
 
 
 def main():
-    pack = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "bin" / "veyrin-pack")
+    pack = pack_tool(sys.argv)
     for name, body in SPRITES.items():
         render(pack, body, OUT / f"{name}.png")
 
@@ -105,7 +106,7 @@ def guide_skeleton():
 
 def write_prompts():
     import json
-    pack = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "bin" / "veyrin-pack")
+    pack = pack_tool(sys.argv)
     for name, body in PROMPT_SPRITES.items():
         render(pack, body, PROMPTS_OUT / f"{name}.png")
     (ROOT / "assets" / "skeletons" / "hide_colored_guide.json").write_text(

@@ -11,11 +11,10 @@ import pathlib
 import subprocess
 import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, CARD, INK, LINE, ACCENT, SECOND, GOLD, SUCCESS
+
 OUT = ROOT / "assets" / "ui" / "atlas"
 
-PAPER, CARD, INK, MUTED, LINE = "#FBF8F4", "#FFFFFF", "#33303A", "#8E8896", "#ECE7E1"
-ACCENT, SECOND, GOLD, SUCCESS = "#FF74A8", "#6C8CFF", "#FFC247", "#4CC38A"
 MEDALS = [ACCENT, SECOND, GOLD, SUCCESS]
 
 

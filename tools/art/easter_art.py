@@ -14,27 +14,18 @@ Run it again after changing a drawing, from the repository's root:
 """
 import json
 import math
-import pathlib
-import subprocess
 import sys
-import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, PAPER, CARD, INK, LINE, ACCENT, SECOND, GOLD, SUCCESS, svg, render, pack_tool
+
 PACKAGE = ROOT / "content" / "packages" / "easter"
 ATLAS = ROOT / "assets" / "ui" / "atlas" / "easter_art"
 SKELETONS = ROOT / "assets" / "skeletons"
 
-PAPER, CARD, INK, MUTED, LINE = "#FBF8F4", "#FFFFFF", "#33303A", "#8E8896", "#ECE7E1"
-ACCENT, SECOND, GOLD, SUCCESS = "#FF74A8", "#6C8CFF", "#FFC247", "#4CC38A"
 # Soft tints of the palette for the spring scenes.
 BLUSH, SKY, BUTTER, MINT = "#FFD6E6", "#DCE4FF", "#FFEBC2", "#CFF0DF"
 
 W = 'fill="#FFFFFF"'
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">{body}</svg>\n')
 
 
 EGG_PATH = "M0,-100 C42,-100 74,-32 74,22 C74,70 42,100 0,100 C-42,100 -74,70 -74,22 C-74,-32 -42,-100 0,-100 Z"
@@ -192,17 +183,6 @@ SPRITES = {
 }
 
 
-def render(pack, body, target):
-    target.parent.mkdir(parents=True, exist_ok=True)
-    width = int(body.split('width="')[1].split('"')[0])
-    height = int(body.split('height="')[1].split('"')[0])
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as file:
-        file.write(body)
-    subprocess.run([pack, "image", file.name, str(target), "--width", str(width), "--height", str(height)],
-                   check=True)
-    pathlib.Path(file.name).unlink()
-
-
 def attachment(region, size, x=0, y=0):
     return {region: {"region": region, "x": x, "y": y, "size": [size, size]}}
 
@@ -325,7 +305,7 @@ def rules_skeleton():
 
 
 def main():
-    pack = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "bin" / "veyrin-pack")
+    pack = pack_tool(sys.argv)
     for name, body in PACKAGE_DRAWINGS.items():
         (PACKAGE / f"{name}.svg").write_text(body, encoding="utf-8")
     for name, body in SPRITES.items():

@@ -13,13 +13,11 @@ Run it again after changing a drawing, from the repository's root:
     tools/art/egg_art.py
 """
 import math
-import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, PAPER, CARD, INK, ACCENT, SECOND, GOLD, SUCCESS, svg
+
 OUT = ROOT / "content" / "packages" / "easter_egg"
 
-PAPER, CARD, INK, MUTED, LINE = "#FBF8F4", "#FFFFFF", "#33303A", "#8E8896", "#ECE7E1"
-ACCENT, SECOND, GOLD, SUCCESS = "#FF74A8", "#6C8CFF", "#FFC247", "#4CC38A"
 BLUSH, SKY, BUTTER, MINT, LILAC = "#FFD6E6", "#DCE4FF", "#FFEBC2", "#CFF0DF", "#E6DEFF"
 
 # The choices of the colour row, in order; the plain egg comes first as colour 0.
@@ -43,12 +41,6 @@ def egg_path(cx=C, cy=C, h=EGG_H, w=EGG_W):
             f"{cx:.1f},{bottom:.1f} C{cx - rx * 0.55:.1f},{bottom:.1f} {cx - rx:.1f},{cy + ry * 0.62:.1f} "
             f"{cx - rx:.1f},{widest:.1f} C{cx - rx:.1f},{cy - ry * 0.42:.1f} {cx - rx * 0.55:.1f},{top:.1f} "
             f"{cx:.1f},{top:.1f} Z")
-
-
-def svg(width, height, body, view=None):
-    view = view or f"0 0 {width} {height}"
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="{view}">'
-            f'{body}</svg>\n')
 
 
 def clipped(body, key):

@@ -11,22 +11,14 @@ Run it again after changing a drawing, from the repository's root:
     tools/art/flip_art.py [build/release/bin/veyrin-pack]
 """
 import json
-import pathlib
-import subprocess
 import sys
-import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, CARD, ACCENT, GOLD, svg, render, pack_tool
+
 ATLAS = ROOT / "assets" / "ui" / "atlas" / "flip_art"
 SKELETONS = ROOT / "assets" / "skeletons"
 
-CARD, ACCENT, GOLD = "#FFFFFF", "#FF74A8", "#FFC247"
 W = 'fill="#FFFFFF"'
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">{body}</svg>\n')
 
 
 SPRITES = {
@@ -39,17 +31,6 @@ SPRITES = {
     "gift_sparkle": svg(128, 128, f'<path {W} d="M64,0 C70,44 84,58 128,64 C84,70 70,84 64,128 '
                                   f'C58,84 44,70 0,64 C44,58 58,44 64,0 Z"/>'),
 }
-
-
-def render(pack, body, target):
-    target.parent.mkdir(parents=True, exist_ok=True)
-    width = int(body.split('width="')[1].split('"')[0])
-    height = int(body.split('height="')[1].split('"')[0])
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as file:
-        file.write(body)
-    subprocess.run([pack, "image", file.name, str(target), "--width", str(width), "--height", str(height)],
-                   check=True)
-    pathlib.Path(file.name).unlink()
 
 
 def attachment(region, width, height, x=0, y=0):
@@ -111,7 +92,7 @@ def title_skeleton():
 
 
 def main():
-    pack = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "bin" / "veyrin-pack")
+    pack = pack_tool(sys.argv)
     for name, body in SPRITES.items():
         render(pack, body, ATLAS / f"{name}.png")
     for name, data in (("flip_gift_box", box_skeleton()), ("flip_gift_title", title_skeleton())):

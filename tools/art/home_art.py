@@ -8,16 +8,12 @@ of the empty and waiting pages carry the palette. Run it again after changing a 
     tools/art/home_art.py [build/release/bin/veyrin-pack]
 """
 import math
-import pathlib
-import subprocess
 import sys
-import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, CARD, INK, MUTED, LINE, ACCENT, SECOND, GOLD, SUCCESS, render, pack_tool
+
 OUT = ROOT / "assets" / "ui" / "atlas" / "home_art"
 
-PAPER, CARD, INK, MUTED, LINE = "#FBF8F4", "#FFFFFF", "#33303A", "#8E8896", "#ECE7E1"
-ACCENT, SECOND, GOLD, SUCCESS = "#FF74A8", "#6C8CFF", "#FFC247", "#4CC38A"
 
 W = 'fill="#FFFFFF"'
 STROKE = 'fill="none" stroke="#FFFFFF" stroke-linecap="round" stroke-linejoin="round"'
@@ -74,17 +70,8 @@ SPRITES = {
 }
 
 
-def render(pack, body, target):
-    target.parent.mkdir(parents=True, exist_ok=True)
-    size = int(body.split('width="')[1].split('"')[0])
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as file:
-        file.write(body)
-    subprocess.run([pack, "image", file.name, str(target), "--width", str(size), "--height", str(size)], check=True)
-    pathlib.Path(file.name).unlink()
-
-
 def main():
-    pack = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "bin" / "veyrin-pack")
+    pack = pack_tool(sys.argv)
     for name, body in SPRITES.items():
         render(pack, body, OUT / f"{name}.png")
 

@@ -24,30 +24,19 @@ Run it again after changing a drawing, with the content tool built:
 
     tools/art/storage_art.py [build/release/bin/veyrin-pack]
 """
-import pathlib
 import subprocess
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, PAPER, CARD, INK, MUTED, LINE, svg, pack_tool
+
 OUT = ROOT / "assets" / "storage_game"
 TEXELS_PER_UNIT = 200
-
-INK = "#33303A"
-PAPER = "#FBF8F4"
-CARD = "#FFFFFF"
-LINE = "#ECE7E1"
-MUTED = "#8E8896"
 
 # Width and height of each book in world units; the templates use the same figures.
 BOOKS = [(0.62, 1.30), (0.50, 1.45), (0.70, 1.60), (0.55, 1.75), (0.66, 1.90), (0.48, 2.05), (0.60, 2.20),
          (0.72, 2.35), (0.52, 2.50)]
 # From the accent through gold and green to the second colour.
 BOOK_COLOURS = ["#FF74A8", "#FF8E8A", "#FFA86B", "#FFC247", "#A6C368", "#4CC38A", "#5FB3C0", "#6C8CFF", "#8A7BE0"]
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">{body}</svg>\n')
 
 
 def book(index):
@@ -305,7 +294,7 @@ def drawings():
 
 
 def main():
-    pack = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build" / "release" / "bin" / "veyrin-pack"
+    pack = pack_tool(sys.argv)
     for game, name, text in drawings():
         folder = OUT / game / "art"
         folder.mkdir(parents=True, exist_ok=True)

@@ -17,32 +17,22 @@ Run it again after changing a drawing, with the content tool built:
 """
 import json
 import math
-import pathlib
 import re
-import subprocess
 import sys
-import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from art_kit import ROOT, PAPER, CARD, INK, MUTED, LINE, ACCENT, SECOND, GOLD, SUCCESS, svg, render, pack_tool
+
 PACKAGE = ROOT / "content" / "packages" / "storage_game"
 DRAWINGS = ROOT / "content" / "drawings"
 ATLAS = ROOT / "assets" / "ui" / "atlas" / "tidy_art"
 SPRITES = ROOT / "assets" / "storage_game"
 
-PAPER, CARD, INK, MUTED, LINE = "#FBF8F4", "#FFFFFF", "#33303A", "#8E8896", "#ECE7E1"
-ACCENT, SECOND, GOLD, SUCCESS = "#FF74A8", "#6C8CFF", "#FFC247", "#4CC38A"
 
 ROOM_PICTURES = ["pic_QwYFAaj2VC", "pic_0-ecHqL4Bg", "pic_6_Q2QiyFxy", "pic_lt5Es301ZC", "pic_eG5yrAMJVD",
                  "pic_MGgXkRSIvc"]
 # The map shows the middle band of each room.
 MAP_BAND = (0, 200, 1024, 634)
 STROKE = f'stroke="{INK}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
-
-
-def svg(width, height, body, view=None):
-    view = view or (0, 0, width, height)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="{view[0]} {view[1]} {view[2]} {view[3]}">{body}</svg>\n')
 
 
 # ---- the kitten, hidden in each room ----------------------------------------------------------------------------
@@ -473,18 +463,8 @@ def cat_skeleton():
 
 # ---- writing ----------------------------------------------------------------------------------------------------
 
-def render(pack, body, target):
-    target.parent.mkdir(parents=True, exist_ok=True)
-    width = int(body.split('width="')[1].split('"')[0])
-    height = int(body.split('height="')[1].split('"')[0])
-    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as file:
-        file.write(body)
-    subprocess.run([pack, "image", file.name, str(target), "--width", str(width), "--height", str(height)], check=True)
-    pathlib.Path(file.name).unlink()
-
-
 def main():
-    pack = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build" / "release" / "bin" / "veyrin-pack")
+    pack = pack_tool(sys.argv)
     PACKAGE.mkdir(parents=True, exist_ok=True)
     files = {}
     for level in range(6):

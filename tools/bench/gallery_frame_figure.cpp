@@ -1,7 +1,5 @@
 #include "gallery_frame_figure.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "child_run.h"
 #include "common/global/global_data.h"
 #include "desktop/host.h"
 #include "engine/core/input.h"
@@ -22,8 +21,6 @@
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"
-
-extern char** environ;
 
 namespace bench {
 namespace {
@@ -106,32 +103,11 @@ std::optional<double> GalleryFrameP99Ms() {
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / ("veyrin-gallery-" + std::to_string(getpid()));
   std::filesystem::remove_all(dataDir);
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string program = "/proc/self/exe", mode = kGalleryChild, folder = dataDir.string();
-  char* arguments[] = {program.data(), mode.data(), folder.data(), nullptr};
-  pid_t child = 0;
-  const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::optional<double> ms;
-  if (spawned) {
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
-    const size_t at = said.find("p99 ");
-    if (at != std::string::npos) ms = std::stod(said.substr(at + 4));
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ms.reset();
-  }
-  close(out[0]);
+  const std::optional<std::string> said = RunChild(kGalleryChild, dataDir);
   std::filesystem::remove_all(dataDir);
-  return ms;
+  const size_t at = said ? said->find("p99 ") : std::string::npos;
+  if (at == std::string::npos) return std::nullopt;
+  return std::stod(said->substr(at + 4));
 }
 
 }  // namespace bench

@@ -1,7 +1,5 @@
 #include "start_to_home_figure.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 
 #include "app/launch/panel_enter_game.h"
 #include "app/launch/panel_pre_loading.h"
+#include "child_run.h"
 #include "common/global/global_data.h"
 #include "desktop/host.h"
 #include "engine/anim/skeleton_data.h"
@@ -20,8 +19,6 @@
 #include "engine/io/resources.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/home/shell/game_main_window.h"
-
-extern char** environ;
 
 namespace bench {
 
@@ -49,33 +46,14 @@ float SplashSeconds() {
 
 /// One start of the game in a process of its own; the seconds until it said "ready".
 std::optional<double> TimeOneStart(const std::filesystem::path& dataDir) {
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string program = "/proc/self/exe", mode = kStartToHomeChild, folder = dataDir.string();
-  char* arguments[] = {program.data(), mode.data(), folder.data(), nullptr};
   const Clock::time_point start = Clock::now();
-  pid_t child = 0;
-  const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
   std::optional<double> seconds;
-  if (spawned) {
-    std::string said;
-    char buffer[256];
-    for (ssize_t n; said.find("ready") == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0;) {
-      said.append(buffer, static_cast<size_t>(n));
-      if (Clock::now() - start > kGiveUp) break;
-    }
-    if (said.find("ready") != std::string::npos) seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) seconds.reset();
-  }
-  close(out[0]);
+  const auto readyOrHung = [&](const std::string& said) {
+    if (said.find("ready") == std::string::npos) return Clock::now() - start > kGiveUp;
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return true;
+  };
+  if (!RunChild(kStartToHomeChild, dataDir, readyOrHung)) return std::nullopt;
   return seconds;
 }
 

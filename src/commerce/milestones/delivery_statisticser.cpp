@@ -53,24 +53,10 @@ const CounterRow& RowOf(Counter counter) {
   return kCounters[0];
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t found = text.find(separator, start);
-    parts.push_back(text.substr(start, found - start));
-    if (found == std::string::npos) break;
-    start = found + 1;
-  }
-  return parts;
-}
+using Game::ParseHelper;
 
 std::optional<int> ParseInt(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  constexpr int kNone = std::numeric_limits<int>::min();
-  const int value = Game::ParseHelper::TryParseInt(*text, kNone);
-  if (value == kNone) return std::nullopt;
-  return value;
+  return text ? ParseHelper::ParseInt(*text) : std::nullopt;
 }
 
 }  // namespace
@@ -96,7 +82,8 @@ void DeliveryMilestones::SetConditionData() {
     }
     if (!text || text->empty()) continue;  // No purchase conditions: the key is left out altogether.
     std::vector<DeliveryCondition> conditions;
-    for (const std::string& piece : Split(*text, '|')) conditions.push_back({piece, piece, std::nullopt});
+    for (const std::string& piece : ParseHelper::SplitText(*text, '|'))
+      conditions.push_back({piece, piece, std::nullopt});
     mDeliveryDict[EventKey(row.counter)] = std::move(conditions);
   }
 }
@@ -105,8 +92,8 @@ std::optional<std::vector<DeliveryMilestones::DeliveryCondition>> DeliveryMilest
     const std::string& data) const {
   if (data.empty()) return std::nullopt;
   std::vector<DeliveryCondition> conditions;
-  for (const std::string& piece : Split(data, '|')) {
-    const std::vector<std::string> parts = Split(piece, ',');
+  for (const std::string& piece : ParseHelper::SplitText(data, '|')) {
+    const std::vector<std::string> parts = ParseHelper::SplitText(piece, ',');
     if (parts.size() == 2) conditions.push_back({piece, parts[0], parts[1]});
   }
   if (conditions.empty()) {
@@ -130,7 +117,7 @@ std::string DeliveryMilestones::RecordValue(const DeliveryCondition& condition, 
 bool DeliveryMilestones::IsContainDeliveryRecord(const std::string& key, const std::string& value) const {
   const std::string record = Game::GamePrefs::GetString(key, "");
   if (record.empty()) return false;
-  for (const std::string& entry : Split(record, generation.second ? '|' : ',')) {
+  for (const std::string& entry : ParseHelper::SplitText(record, generation.second ? '|' : ',')) {
     if (entry == value) return true;
   }
   return false;

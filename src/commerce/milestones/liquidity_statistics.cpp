@@ -19,24 +19,7 @@ namespace {
 
 using Type = LiquidityStatistics::LiguidityConditionType;
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t found = text.find(separator, start);
-    parts.push_back(text.substr(start, found - start));
-    if (found == std::string::npos) break;
-    start = found + 1;
-  }
-  return parts;
-}
-
-std::optional<int> ParseInt(const std::string& text) {
-  constexpr int kNone = std::numeric_limits<int>::min();
-  const int value = Game::ParseHelper::TryParseInt(text, kNone);
-  if (text.empty() || value == kNone) return std::nullopt;
-  return value;
-}
+using Game::ParseHelper;
 
 LiquidityStatisticsProxy* Proxy() {
   auto manager = FD::DataManager::InstanceNotAutoCreate();
@@ -116,7 +99,7 @@ std::optional<std::vector<LiquidityStatistics::LiguidityCondition>> LiquiditySta
     const std::string& text) {
   if (text.empty()) return std::nullopt;
   std::vector<LiguidityCondition> conditions;
-  for (const std::string& piece : Split(text, '|')) {
+  for (const std::string& piece : ParseHelper::SplitText(text, '|')) {
     if (auto condition = ParseToOneCondition(piece)) conditions.push_back(std::move(*condition));
   }
   if (conditions.empty()) {
@@ -129,11 +112,11 @@ std::optional<std::vector<LiquidityStatistics::LiguidityCondition>> LiquiditySta
 std::optional<LiquidityStatistics::LiguidityCondition> LiquidityStatistics::ParseToOneCondition(
     const std::string& text) {
   if (text.empty()) return std::nullopt;
-  const std::vector<std::string> parts = Split(text, ':');
+  const std::vector<std::string> parts = ParseHelper::SplitText(text, ':');
   if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) return std::nullopt;
   LiguidityCondition condition;
   condition.orgin_condition_str = parts[0];
-  for (const std::string& item : Split(parts[0], ',')) {
+  for (const std::string& item : ParseHelper::SplitText(parts[0], ',')) {
     if (item.empty()) continue;
     std::optional<LiguidityConditionKey> key = ParseToConditionKey(item);
     if (!key) {
@@ -142,8 +125,8 @@ std::optional<LiquidityStatistics::LiguidityCondition> LiquidityStatistics::Pars
     }
     condition.conditionKeys.push_back(*key);
   }
-  for (const std::string& item : Split(parts[1], ',')) {
-    if (std::optional<int> value = ParseInt(item)) condition.conditionValues.push_back(*value);
+  for (const std::string& item : ParseHelper::SplitText(parts[1], ',')) {
+    if (std::optional<int> value = ParseHelper::ParseInt(item)) condition.conditionValues.push_back(*value);
   }
   if (condition.conditionKeys.empty() || condition.conditionValues.empty()) return std::nullopt;
   return condition;
@@ -151,13 +134,13 @@ std::optional<LiquidityStatistics::LiguidityCondition> LiquidityStatistics::Pars
 
 std::optional<LiquidityStatistics::LiguidityConditionKey> LiquidityStatistics::ParseToConditionKey(
     const std::string& text) {
-  const std::vector<std::string> parts = Split(text, '_');
+  const std::vector<std::string> parts = ParseHelper::SplitText(text, '_');
   if (parts.size() < 2) return std::nullopt;
   std::optional<LiguidityConditionType> type = TryParseConditionType(parts[0]);
   if (!type) return std::nullopt;
   LiguidityConditionKey key;
   key.conditionType = *type;
-  std::optional<int> n = ParseInt(parts[1]);
+  std::optional<int> n = ParseHelper::ParseInt(parts[1]);
   if (!n) return std::nullopt;
   key.conditionKey1 = *n;
   return key;
@@ -228,7 +211,7 @@ void LiquidityStatistics::CheckSendStatistics(LiguidityType kind, const Liguidit
 }
 
 bool LiquidityStatistics::IsContainLiquidityRecord(const std::string& valueStr) {
-  for (const std::string& entry : Split(Game::GamePrefs::GetString(kRecordKey, ""), '|')) {
+  for (const std::string& entry : ParseHelper::SplitText(Game::GamePrefs::GetString(kRecordKey, ""), '|')) {
     if (entry == valueStr) return true;
   }
   return false;

@@ -3,25 +3,9 @@
 #include "common/events/args_event.h"
 #include "common/events/foreign_types.h"
 #include "common/events/game_response.h"
+#include "common/events/payloads/net_load_args_fwd.h"
 
 namespace Tessary {
-
-struct FinishConfirmRewardArgs;
-struct FinishLoadAvatarConfigArgs;
-struct FinishLoadBannerConfigArgs;
-struct FinishLoadDailyPictureListArgs;
-struct FinishLoadDiscountIapConfigArgs;
-struct FinishLoadEventConfigArgs;
-struct FinishLoadFacebookPicConfigArgs;
-struct FinishLoadFeatureConfigArgs;
-struct FinishLoadFlipCardRequestArgs;
-struct FinishLoadGalleryFirstListArgs;
-struct FinishLoadGroupConfigArgs;
-struct FinishLoadLanguageConfigArgs;
-struct FinishLoadNetPictureDataListArgs;
-struct FinishLoadPictureConfigArgs;
-struct FinishLoadRecommendPictureArgs;
-struct FinishLoadTargetFeatureConfigArgs;
 
 /// Server configuration and content lists received. Data owners hear the finish event and update their records; screens
 /// hear the after-twin, so that they read the updated data. Payloads: common/events/payloads/net_load_args.h.

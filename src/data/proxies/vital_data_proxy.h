@@ -53,6 +53,20 @@ class VitalDataProxy : public DataProxy {
   }
 
  protected:
+  /// The record of a proxy's own file, read from the preference first while `oldForm` (the stored data predate the
+  /// file, and were kept encrypted), and upgraded by its own steps. None, with the data version set to the current
+  /// one, when no record reads: the proxy starts afresh.
+  template <typename T>
+  std::optional<T> LoadRecord(std::string_view oldPrefKey, const std::string& filePath, bool oldForm) {
+    std::optional<T> record = LoadObjFromArchiveData<T>(oldForm ? oldPrefKey : std::string_view(), filePath, oldForm);
+    if (record) {
+      record->CheckVersion();
+    } else {
+      SetDataVersion(DefineVersion());
+    }
+    return record;
+  }
+
   /// Upgrades the data by one step; the base changes nothing.
   virtual bool DoPatch(int oldVersion, int newVersion, std::string& error);
 

@@ -26,14 +26,22 @@ class DataExtension {
   static bool IsValid(const IValidType* validObj);
 };
 
-/// One picture of a story, with its collection items and texts. Nothing in this version fills it.
-class StoryItemConfig final : public IValidType {
+/// A record that keeps its own three validity fields and answers whether it is valid now.
+class ValidRecord : public IValidType {
  public:
   ValidType GetValidType() const override { return validType; }
   std::string GetValid_Start() const override { return valid_start; }
   std::string GetValid_End() const override { return valid_end; }
   bool isEnable() const { return DataExtension::IsValid(this); }
 
+  ValidType validType = ValidType::None;
+  std::string valid_start;
+  std::string valid_end;
+};
+
+/// One picture of a story, with its collection items and texts. Nothing in this version fills it.
+class StoryItemConfig final : public ValidRecord {
+ public:
   std::string c_id;
   int c_order = 0;
   std::string storyName;
@@ -45,25 +53,17 @@ class StoryItemConfig final : public IValidType {
   std::string text_loading;
   std::string text_finish;
   std::string text_title;
-  ValidType validType = ValidType::None;
-  std::string valid_start;
-  std::string valid_end;
 };
 
 enum class StoryCoverColorType : int { Yellow = 0, Red = 1, Blue = 2 };
 enum class StoryUnlockType : int { Free = 0, Pay = 1 };
 
 /// A story's title page. Nothing in this version fills it.
-class StoryMetadata final : public IValidType {
+class StoryMetadata final : public ValidRecord {
  public:
   struct UVRect {
     float x = 0, y = 0, width = 1, height = 1;
   };
-
-  ValidType GetValidType() const override { return validType; }
-  std::string GetValid_Start() const override { return valid_start; }
-  std::string GetValid_End() const override { return valid_end; }
-  bool isEnable() const { return DataExtension::IsValid(this); }
 
   std::string c_id;
   int c_order = 0;
@@ -79,9 +79,6 @@ class StoryMetadata final : public IValidType {
   engine::Color bgColor_1;
   engine::Color bgColor_2;
   engine::Color bgColor_3;
-  ValidType validType = ValidType::None;
-  std::string valid_start;
-  std::string valid_end;
   std::string show_start;
   std::string show_end;
   StoryUnlockType unlockType = StoryUnlockType::Free;

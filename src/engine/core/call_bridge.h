@@ -42,44 +42,29 @@ using BridgeValue = std::variant<std::monostate, std::string, bool, int32_t, int
 
 namespace detail {
 
+/// The name of a kind as the other side spells it in a signature; a kind that cannot cross has none.
 template <typename T>
-struct BridgeKindOf;
+struct BridgeKindMissing;
+template <typename T>
+inline constexpr std::string_view kBridgeKind = BridgeKindMissing<T>::name;
 template <>
-struct BridgeKindOf<void> {
-  static constexpr std::string_view name = "void";
-};
+inline constexpr std::string_view kBridgeKind<void> = "void";
 template <>
-struct BridgeKindOf<std::string> {
-  static constexpr std::string_view name = "string";
-};
+inline constexpr std::string_view kBridgeKind<std::string> = "string";
 template <>
-struct BridgeKindOf<bool> {
-  static constexpr std::string_view name = "boolean";
-};
+inline constexpr std::string_view kBridgeKind<bool> = "boolean";
 template <>
-struct BridgeKindOf<int32_t> {
-  static constexpr std::string_view name = "int";
-};
+inline constexpr std::string_view kBridgeKind<int32_t> = "int";
 template <>
-struct BridgeKindOf<int64_t> {
-  static constexpr std::string_view name = "long";
-};
+inline constexpr std::string_view kBridgeKind<int64_t> = "long";
 template <>
-struct BridgeKindOf<float> {
-  static constexpr std::string_view name = "float";
-};
+inline constexpr std::string_view kBridgeKind<float> = "float";
 template <>
-struct BridgeKindOf<double> {
-  static constexpr std::string_view name = "double";
-};
+inline constexpr std::string_view kBridgeKind<double> = "double";
 template <>
-struct BridgeKindOf<std::vector<uint8_t>> {
-  static constexpr std::string_view name = "byte[]";
-};
+inline constexpr std::string_view kBridgeKind<std::vector<uint8_t>> = "byte[]";
 template <>
-struct BridgeKindOf<BridgeObject> {
-  static constexpr std::string_view name = "object";
-};
+inline constexpr std::string_view kBridgeKind<BridgeObject> = "object";
 
 /// How a caller's argument crosses: literals become texts, spans of bytes become byte arrays.
 inline std::string ToBridge(const char* text) { return text; }
@@ -181,14 +166,14 @@ class CallBridge {
     using Traits = detail::Signature<F>;
     using Args = typename Traits::Args;
     using Answer = detail::AnswerValue<typename Traits::Answer>;
-    return Wrapped{Kinds<Args>(std::make_index_sequence<std::tuple_size_v<Args>>{}), detail::BridgeKindOf<Answer>::name,
+    return Wrapped{Kinds<Args>(std::make_index_sequence<std::tuple_size_v<Args>>{}), detail::kBridgeKind<Answer>,
                    [function = std::move(function)](std::span<const BridgeValue> args) -> Result<BridgeValue> {
                      return Apply<Args>(function, args, std::make_index_sequence<std::tuple_size_v<Args>>{});
                    }};
   }
   template <typename Args, size_t... I>
   static std::vector<std::string_view> Kinds(std::index_sequence<I...>) {
-    return {detail::BridgeKindOf<std::tuple_element_t<I, Args>>::name...};
+    return {detail::kBridgeKind<std::tuple_element_t<I, Args>>...};
   }
   template <typename Args, typename F, size_t... I>
   static Result<BridgeValue> Apply(const F& function, std::span<const BridgeValue> args, std::index_sequence<I...>) {
@@ -221,7 +206,7 @@ class BridgeClass {
   Result<R> CallStatic(std::string_view method, A&&... args) const {
     const BridgeValue values[] = {BridgeValue{}, BridgeValue(detail::ToBridge(std::forward<A>(args)))...};
     return detail::FromBridge<R>(
-        CallBridge::Invoke(name_, true, method, std::span(values).subspan(1), detail::BridgeKindOf<R>::name));
+        CallBridge::Invoke(name_, true, method, std::span(values).subspan(1), detail::kBridgeKind<R>));
   }
 
  private:
@@ -234,7 +219,7 @@ Result<R> BridgeObject::Call(std::string_view method, A&&... args) const {
   if (!*this) return Error{fmt::format("call of '{}' on an empty object", method)};
   const BridgeValue values[] = {BridgeValue{}, BridgeValue(detail::ToBridge(std::forward<A>(args)))...};
   return detail::FromBridge<R>(
-      CallBridge::Invoke(class_name_, false, method, std::span(values).subspan(1), detail::BridgeKindOf<R>::name));
+      CallBridge::Invoke(class_name_, false, method, std::span(values).subspan(1), detail::kBridgeKind<R>));
 }
 
 }  // namespace engine

@@ -312,6 +312,12 @@ class FrameBuilder {
   std::unordered_map<int, glm::vec2> starts_;
 };
 
+void QueueTouch(RawEvent::Kind kind, int64_t device_finger, glm::vec2 point) {
+  RawEvent event{kind, point};
+  event.device_finger = device_finger;
+  S().queue.push_back(event);
+}
+
 }  // namespace
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
@@ -387,21 +393,15 @@ void Input::FeedWheel(glm::vec2 point, glm::vec2 steps) {
 }
 
 void Input::FeedTouchDown(int64_t device_finger, glm::vec2 point) {
-  RawEvent event{RawEvent::Kind::TouchDown, point};
-  event.device_finger = device_finger;
-  S().queue.push_back(event);
+  QueueTouch(RawEvent::Kind::TouchDown, device_finger, point);
 }
 
 void Input::FeedTouchMove(int64_t device_finger, glm::vec2 point) {
-  RawEvent event{RawEvent::Kind::TouchMove, point};
-  event.device_finger = device_finger;
-  S().queue.push_back(event);
+  QueueTouch(RawEvent::Kind::TouchMove, device_finger, point);
 }
 
 void Input::FeedTouchUp(int64_t device_finger, glm::vec2 point) {
-  RawEvent event{RawEvent::Kind::TouchUp, point};
-  event.device_finger = device_finger;
-  S().queue.push_back(event);
+  QueueTouch(RawEvent::Kind::TouchUp, device_finger, point);
 }
 
 void Input::FeedKey(Key key, bool down) {

@@ -108,6 +108,16 @@ std::vector<std::string> UniformNames(std::string_view code) {
   return names;
 }
 
+/// What the compiler or the linker said about a shader or a program, read through that object's two queries.
+template <typename GetParameter, typename GetLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog) {
+  GLint length = 0;
+  getParameter(object, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+  getLog(object, length, nullptr, log.data());
+  return log;
+}
+
 GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
@@ -116,10 +126,7 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    log.assign(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    log = InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     return 0;
   }
@@ -353,10 +360,7 @@ uint32_t Shader::Compile(int pass_index, uint64_t mask) {
   GLint linked = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (!linked) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    log.assign(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetProgramInfoLog(program, length, nullptr, log.data());
+    log = InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(program);
     LogError("shader '{}' pass {}: does not link:\n{}", Name(), pass_index, log);
     return 0;

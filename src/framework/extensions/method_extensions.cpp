@@ -89,7 +89,7 @@ bool MethodExtensions::SetSprite(engine::Ref<engine::UIImage> image, std::string
   return static_cast<bool>(sprite);
 }
 
-float MethodExtensions::GetAlpha(engine::Ref<engine::Graphic> graphic) { return graphic ? graphic->Alpha() : 0; }
+float MethodExtensions::GetAlpha(engine::Ref<engine::Graphic> graphic) { return BaseExtensions::GetAlpha(graphic); }
 
 void MethodExtensions::CheckIfCanScroll(engine::Ref<engine::ScrollRect> scrollRect) {
   if (!scrollRect || !scrollRect->Content() || !scrollRect->Viewport()) return;

@@ -11,6 +11,28 @@
 
 namespace Game {
 
+namespace detail {
+
+/// The idle objects of a pool, the most recently returned on top.
+template <typename T>
+class IdleStack {
+ public:
+  /// The top idle object, or a new one when none is idle.
+  std::unique_ptr<T> Take() {
+    if (objects.empty()) return std::make_unique<T>();
+    std::unique_ptr<T> object = std::move(objects.back());
+    objects.pop_back();
+    return object;
+  }
+  void Put(std::unique_ptr<T> object) { objects.push_back(std::move(object)); }
+  size_t Count() const { return objects.size(); }
+
+ private:
+  std::vector<std::unique_ptr<T>> objects;
+};
+
+}  // namespace detail
+
 /// Recycles objects of a class with a plain constructor. A pooled object is owned by the pool while idle and by
 /// whoever popped it meanwhile, so no object can sit in the pool twice or be handed to two holders at once.
 template <typename T>
@@ -22,13 +44,7 @@ class CSObjectPool {
 
   /// An idle object, or a new one when none is idle.
   std::unique_ptr<T> Pop() {
-    std::unique_ptr<T> object;
-    if (m_ObjStack.empty()) {
-      object = std::make_unique<T>();
-    } else {
-      object = std::move(m_ObjStack.back());
-      m_ObjStack.pop_back();
-    }
+    std::unique_ptr<T> object = m_ObjStack.Take();
     if (m_OnPop) m_OnPop(*object);
     return object;
   }
@@ -37,13 +53,13 @@ class CSObjectPool {
   void Push(std::unique_ptr<T> object) {
     if (!object) return;
     if (m_OnPush) m_OnPush(*object);
-    m_ObjStack.push_back(std::move(object));
+    m_ObjStack.Put(std::move(object));
   }
 
-  size_t IdleCount() const { return m_ObjStack.size(); }
+  size_t IdleCount() const { return m_ObjStack.Count(); }
 
  private:
-  std::vector<std::unique_ptr<T>> m_ObjStack;
+  detail::IdleStack<T> m_ObjStack;
   Action m_OnPop;
   Action m_OnPush;
 };
@@ -56,13 +72,7 @@ class TemplateClassPool {
   engine::Event<T&> act_onPush;
 
   std::unique_ptr<T> Pop() {
-    std::unique_ptr<T> object;
-    if (m_ObjStack.empty()) {
-      object = std::make_unique<T>();
-    } else {
-      object = std::move(m_ObjStack.back());
-      m_ObjStack.pop_back();
-    }
+    std::unique_ptr<T> object = m_ObjStack.Take();
     act_onPop.Raise(*object);
     return object;
   }
@@ -70,13 +80,13 @@ class TemplateClassPool {
   void Push(std::unique_ptr<T> object) {
     if (!object) return;
     act_onPush.Raise(*object);
-    m_ObjStack.push_back(std::move(object));
+    m_ObjStack.Put(std::move(object));
   }
 
-  size_t IdleCount() const { return m_ObjStack.size(); }
+  size_t IdleCount() const { return m_ObjStack.Count(); }
 
  private:
-  std::vector<std::unique_ptr<T>> m_ObjStack;
+  detail::IdleStack<T> m_ObjStack;
 };
 
 namespace detail {
@@ -102,61 +112,45 @@ TemplateClassPool<C>& ClearingClassPool() {
   static Emptying emptying;
   return emptying.pool;
 }
+
+/// The static face of the one pool that `shared()` answers.
+template <auto shared>
+class SharedPool {
+ public:
+  using Object = typename decltype(shared().Pop())::element_type;
+
+  static std::unique_ptr<Object> Pop() { return shared().Pop(); }
+  static void Push(std::unique_ptr<Object> object) { shared().Push(std::move(object)); }
+  static size_t IdleCount() { return shared().IdleCount(); }
+};
 }  // namespace detail
 
 /// Temporary lists, sets and maps for hot paths: each comes back empty, with the capacity it grew to. Main thread
 /// only; the pools are not locked.
 template <typename T>
-class ListPool {
- public:
-  static std::unique_ptr<std::vector<T>> Pop() { return Pool().Pop(); }
-  static void Push(std::unique_ptr<std::vector<T>> list) { Pool().Push(std::move(list)); }
-  static size_t IdleCount() { return Pool().IdleCount(); }
+class ListPool : public detail::SharedPool<&detail::ClearingPool<std::vector<T>>> {};
 
- private:
-  static CSObjectPool<std::vector<T>>& Pool() { return detail::ClearingPool<std::vector<T>>(); }
+template <typename T>
+class HashSetPool : public detail::SharedPool<&detail::ClearingPool<std::unordered_set<T>>> {};
+
+template <typename K, typename V>
+class DictionaryPool : public detail::SharedPool<&detail::ClearingPool<std::unordered_map<K, V>>> {
+ public:
+  using Map = std::unordered_map<K, V>;
 };
 
 template <typename T>
-class HashSetPool {
- public:
-  static std::unique_ptr<std::unordered_set<T>> Pop() { return Pool().Pop(); }
-  static void Push(std::unique_ptr<std::unordered_set<T>> set) { Pool().Push(std::move(set)); }
+class ClassPool_List : public detail::SharedPool<&detail::ClearingClassPool<std::vector<T>>> {};
 
- private:
-  static CSObjectPool<std::unordered_set<T>>& Pool() { return detail::ClearingPool<std::unordered_set<T>>(); }
-};
-
+/// Takes its maps back by `Release`.
 template <typename K, typename V>
-class DictionaryPool {
+class ClassPool_Dictionary : public detail::SharedPool<&detail::ClearingClassPool<std::unordered_map<K, V>>> {
+  using Shared = detail::SharedPool<&detail::ClearingClassPool<std::unordered_map<K, V>>>;
+  using Shared::Push;
+
  public:
   using Map = std::unordered_map<K, V>;
-  static std::unique_ptr<Map> Pop() { return Pool().Pop(); }
-  static void Push(std::unique_ptr<Map> map) { Pool().Push(std::move(map)); }
-
- private:
-  static CSObjectPool<Map>& Pool() { return detail::ClearingPool<Map>(); }
-};
-
-template <typename T>
-class ClassPool_List {
- public:
-  static std::unique_ptr<std::vector<T>> Pop() { return Pool().Pop(); }
-  static void Push(std::unique_ptr<std::vector<T>> list) { Pool().Push(std::move(list)); }
-
- private:
-  static TemplateClassPool<std::vector<T>>& Pool() { return detail::ClearingClassPool<std::vector<T>>(); }
-};
-
-template <typename K, typename V>
-class ClassPool_Dictionary {
- public:
-  using Map = std::unordered_map<K, V>;
-  static std::unique_ptr<Map> Pop() { return Pool().Pop(); }
-  static void Release(std::unique_ptr<Map> map) { Pool().Push(std::move(map)); }
-
- private:
-  static TemplateClassPool<Map>& Pool() { return detail::ClearingClassPool<Map>(); }
+  static void Release(std::unique_ptr<Map> map) { Shared::Push(std::move(map)); }
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -262,6 +263,18 @@ class Reader {
     return Value{Value::Is::Other, 0, {}};
   }
 
+  // A text object: its id and its text, kept under that id.
+  std::optional<std::pair<int32_t, std::string>> TextRecord() {
+    auto id = Int();
+    auto text = id ? Text() : std::nullopt;
+    if (!text) return std::nullopt;
+    Object object;
+    object.is_text = true;
+    object.text = *text;
+    if (!Store(*id, std::move(object))) return std::nullopt;
+    return std::pair{*id, std::move(*text)};
+  }
+
   // A member value that is a record of its own: a text, a reference, a null or a nested object.
   std::optional<Value> RecordValue(int depth) {
     auto kind = Byte();
@@ -275,14 +288,9 @@ class Reader {
         return Value{Value::Is::Reference, *id, {}};
       }
       case kObjectString: {
-        auto id = Int();
-        auto text = id ? Text() : std::nullopt;
+        auto text = TextRecord();
         if (!text) return std::nullopt;
-        Object object;
-        object.is_text = true;
-        object.text = *text;
-        if (!Store(*id, std::move(object))) return std::nullopt;
-        return Value{Value::Is::Text, *id, *text};
+        return Value{Value::Is::Text, text->first, std::move(text->second)};
       }
       case kMemberPrimitiveTyped: {
         auto primitive = Byte();
@@ -334,14 +342,9 @@ class Reader {
         return ClassRecord(shape->second, *id, depth);
       }
       case kObjectString: {
-        auto id = Int();
-        auto text = id ? Text() : std::nullopt;
+        auto text = TextRecord();
         if (!text) return std::nullopt;
-        Object object;
-        object.is_text = true;
-        object.text = *text;
-        if (!Store(*id, std::move(object))) return std::nullopt;
-        return *id;
+        return text->first;
       }
       case kArraySingleString:
         return TextArray(depth);

@@ -17,26 +17,35 @@ std::string_view Trim(std::string_view text) {
 }
 
 template <typename T>
-T ParseWhole(std::string_view text, T fallback) {
+std::optional<T> ParseWhole(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+')) text.remove_prefix(1);
-  if (text.empty()) return fallback;
+  if (text.empty()) return std::nullopt;
   T value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return fallback;
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return fallback;
+    if (!std::isfinite(value)) return std::nullopt;
   }
   return value;
 }
 
 }  // namespace
 
-int ParseHelper::TryParseInt(std::string_view text, int fallback) { return ParseWhole(text, fallback); }
-int64_t ParseHelper::TryParseLong(std::string_view text, int64_t fallback) { return ParseWhole(text, fallback); }
-uint64_t ParseHelper::TryParseUlong(std::string_view text, uint64_t fallback) { return ParseWhole(text, fallback); }
-float ParseHelper::TryParseFloat(std::string_view text, float fallback) { return ParseWhole(text, fallback); }
-double ParseHelper::TryParseDouble(std::string_view text, double fallback) { return ParseWhole(text, fallback); }
+int ParseHelper::TryParseInt(std::string_view text, int fallback) { return ParseWhole<int>(text).value_or(fallback); }
+std::optional<int> ParseHelper::ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+int64_t ParseHelper::TryParseLong(std::string_view text, int64_t fallback) {
+  return ParseWhole<int64_t>(text).value_or(fallback);
+}
+uint64_t ParseHelper::TryParseUlong(std::string_view text, uint64_t fallback) {
+  return ParseWhole<uint64_t>(text).value_or(fallback);
+}
+float ParseHelper::TryParseFloat(std::string_view text, float fallback) {
+  return ParseWhole<float>(text).value_or(fallback);
+}
+double ParseHelper::TryParseDouble(std::string_view text, double fallback) {
+  return ParseWhole<double>(text).value_or(fallback);
+}
 
 YTime::DateTime ParseHelper::TryParseDateTime(std::string_view text, YTime::DateTime fallback) {
   return YTime::DateTime::Parse(text).value_or(fallback);
@@ -93,6 +102,16 @@ std::string ParseHelper::ParseListToString(std::span<const std::string> items, s
     text += item;
   }
   return text;
+}
+
+std::vector<std::string> ParseHelper::SplitText(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (size_t start = 0;;) {
+    const size_t found = text.find(separator, start);
+    parts.emplace_back(text.substr(start, found == std::string_view::npos ? std::string_view::npos : found - start));
+    if (found == std::string_view::npos) return parts;
+    start = found + 1;
+  }
 }
 
 std::string ParseHelper::PercentEncode(std::string_view text) {

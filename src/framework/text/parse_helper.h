@@ -20,6 +20,8 @@ class ParseHelper {
   /// The number of the text (blanks around and a leading sign allowed); the default when the text is empty or is
   /// not wholly a number of that type: "12abc" gives the default.
   static int TryParseInt(std::string_view text, int fallback);
+  /// The same, answering none instead of a default.
+  static std::optional<int> ParseInt(std::string_view text);
   static int64_t TryParseLong(std::string_view text, int64_t fallback);
   static uint64_t TryParseUlong(std::string_view text, uint64_t fallback);
   static float TryParseFloat(std::string_view text, float fallback);
@@ -52,6 +54,9 @@ class ParseHelper {
   }
   /// The items joined, the separator going only between a non-empty text so far and the next item.
   static std::string ParseListToString(std::span<const std::string> items, std::string_view separator);
+  /// The pieces between the separators, empty ones kept: "a,,b" gives "a", "", "b"; an empty text gives one empty
+  /// piece.
+  static std::vector<std::string> SplitText(std::string_view text, char separator);
 
   static std::string PercentEncode(std::string_view text);
 

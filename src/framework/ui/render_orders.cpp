@@ -6,51 +6,37 @@
 
 namespace Game::UI {
 
+template <typename Derived, typename Target>
+engine::Ref<Target>& ForwardedRenderOrder<Derived, Target>::Setup() const {
+  engine::Ref<Target>& target = static_cast<const Derived&>(*this).target();
+  if (m_IsInit) return target;
+  m_IsInit = true;
+  target = GetNode().template GetComponent<Target>();
+  _originalValue = target ? target->SortingOrder() : 0;
+  return target;
+}
+
+template <typename Derived, typename Target>
+int ForwardedRenderOrder<Derived, Target>::sortingOrder() const {
+  const engine::Ref<Target>& target = Setup();
+  return target ? target->SortingOrder() : 0;
+}
+
+template <typename Derived, typename Target>
+void ForwardedRenderOrder<Derived, Target>::sortingOrder(int order) {
+  if (const engine::Ref<Target>& target = Setup()) target->SetSortingOrder(order);
+}
+
+template <typename Derived, typename Target>
+int ForwardedRenderOrder<Derived, Target>::originalValue() const {
+  Setup();
+  return _originalValue;
+}
+
+template class ForwardedRenderOrder<UICanvasRenderOrder, engine::Canvas>;
+template class ForwardedRenderOrder<UIEffectRenderOrder, engine::ParticleSystem>;
+
 ENGINE_COMPONENT(UICanvasRenderOrder);
 ENGINE_COMPONENT(UIEffectRenderOrder);
-
-void UICanvasRenderOrder::Setup() const {
-  if (m_IsInit) return;
-  m_IsInit = true;
-  canvas = GetNode().GetComponent<engine::Canvas>();
-  _originalValue = canvas ? canvas->SortingOrder() : 0;
-}
-
-int UICanvasRenderOrder::sortingOrder() const {
-  Setup();
-  return canvas ? canvas->SortingOrder() : 0;
-}
-
-void UICanvasRenderOrder::sortingOrder(int order) {
-  Setup();
-  if (canvas) canvas->SetSortingOrder(order);
-}
-
-int UICanvasRenderOrder::originalValue() const {
-  Setup();
-  return _originalValue;
-}
-
-void UIEffectRenderOrder::Setup() const {
-  if (m_IsInit) return;
-  m_IsInit = true;
-  m_PSRenderer = GetNode().GetComponent<engine::ParticleSystem>();
-  _originalValue = m_PSRenderer ? m_PSRenderer->SortingOrder() : 0;
-}
-
-int UIEffectRenderOrder::sortingOrder() const {
-  Setup();
-  return m_PSRenderer ? m_PSRenderer->SortingOrder() : 0;
-}
-
-void UIEffectRenderOrder::sortingOrder(int order) {
-  Setup();
-  if (m_PSRenderer) m_PSRenderer->SetSortingOrder(order);
-}
-
-int UIEffectRenderOrder::originalValue() const {
-  Setup();
-  return _originalValue;
-}
 
 }  // namespace Game::UI

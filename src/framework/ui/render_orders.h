@@ -11,37 +11,45 @@ class ParticleSystem;
 
 namespace Game::UI {
 
-/// Lets the window depth rule renumber the canvas on its node. The authored order is kept as `originalValue`.
-class UICanvasRenderOrder : public engine::Component, public CFrameWork::IRenderOrder {
+/// Lets the window depth rule renumber the drawing component `Target` on the same node. `Derived` holds the
+/// component's handle and answers it from `target()`; the first use finds the component and keeps its authored order
+/// as `originalValue`. The two kinds below are instantiated with the class.
+template <typename Derived, typename Target>
+class ForwardedRenderOrder : public engine::Component, public CFrameWork::IRenderOrder {
  public:
   int sortingOrder() const override;
   void sortingOrder(int order) override;
   int originalValue() const override;
   void Awake() override { Setup(); }
 
- private:
-  void Setup() const;
-
-  mutable engine::Ref<engine::Canvas> canvas;
+ protected:
   mutable int _originalValue = 0;
   mutable bool m_IsInit = false;
+
+ private:
+  engine::Ref<Target>& Setup() const;
+};
+
+/// Lets the window depth rule renumber the canvas on its node.
+class UICanvasRenderOrder : public ForwardedRenderOrder<UICanvasRenderOrder, engine::Canvas> {
+ private:
+  friend ForwardedRenderOrder;
+  engine::Ref<engine::Canvas>& target() const { return canvas; }
+
+  mutable engine::Ref<engine::Canvas> canvas;
 };
 
 /// Lets the window depth rule renumber the particle system on its node, so that an effect draws between the
 /// window's canvases.
-class UIEffectRenderOrder : public engine::Component, public CFrameWork::IRenderOrder {
- public:
-  int sortingOrder() const override;
-  void sortingOrder(int order) override;
-  int originalValue() const override;
-  void Awake() override { Setup(); }
-
+class UIEffectRenderOrder : public ForwardedRenderOrder<UIEffectRenderOrder, engine::ParticleSystem> {
  private:
-  void Setup() const;
+  friend ForwardedRenderOrder;
+  engine::Ref<engine::ParticleSystem>& target() const { return m_PSRenderer; }
 
   mutable engine::Ref<engine::ParticleSystem> m_PSRenderer;
-  mutable int _originalValue = 0;
-  mutable bool m_IsInit = false;
 };
+
+extern template class ForwardedRenderOrder<UICanvasRenderOrder, engine::Canvas>;
+extern template class ForwardedRenderOrder<UIEffectRenderOrder, engine::ParticleSystem>;
 
 }  // namespace Game::UI

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "minigames/frame/c_game_settings.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
+#include "minigames/frame/storage_item_pick.h"
 
 namespace Tessary {
 
@@ -49,40 +50,21 @@ engine::Ref<StorageCpoItem> CupboardGameHandler::GetItemObject(glm::vec2 screenP
       tempList.push_back(piece);
     }
   }
-  const glm::vec3 world = StoragePress::GetWorldPos(screenPos);
-  std::stable_sort(tempList.begin(), tempList.end(),
-                   [world](const auto& a, const auto& b) { return a->CompareOrder(b.Get(), world) < 0; });
-  engine::Ref<StorageCpoItem> found = tempList.empty() ? engine::Ref<StorageCpoItem>() : tempList.front();
-  tempList.clear();
-  hitInfos.fill({});
-  return found;
+  return FirstFoundItem(
+      screenPos, hitInfos, tempList,
+      [](const StorageCpoItem& a, const StorageCpoItem& b, glm::vec3 world) { return a.CompareOrder(&b, world) < 0; });
 }
 
-void CupboardGameHandler::MoveWithFinger(glm::vec2 pointer) {
-  glm::vec3 offset = StoragePress::GetWorldPos(pointer) + pickOffset - currentItem->GetNode().WorldPosition();
+void CupboardGameHandler::Lift(StorageCpoItem& piece, glm::vec2) {
+  piece.OnPickUp();
+  pickOffset = piece.GetCatchOffset();
+  piece.SetOrderToFront();
+}
+
+void CupboardGameHandler::Carry(StorageCpoItem& piece, glm::vec2 pointer) {
+  glm::vec3 offset = StoragePress::GetWorldPos(pointer) + pickOffset - piece.GetNode().WorldPosition();
   offset.z = 0;
-  currentItem->ChangePositionWithOffset(offset);
-}
-
-void CupboardGameHandler::Update() {
-  if (!press.CanHandle()) return;
-  const StoragePress::Step step = press.UpdateOperation();
-  if (step == StoragePress::Step::None) return;
-  if (step == StoragePress::Step::Release) {
-    if (currentItem) currentItem->OnPutDown();
-    currentItem = {};
-    return;
-  }
-  const glm::vec2 pointer = StoragePress::PointerPosition();
-  if (step == StoragePress::Step::Press && !currentItem) {
-    currentItem = GetItemObject(pointer);
-    if (!currentItem) return;
-    currentItem->OnPickUp();
-    pickOffset = currentItem->GetCatchOffset();
-    currentItem->SetOrderToFront();
-    GameResponse::StorageGame::PickUpItem();
-  }
-  if (currentItem) MoveWithFinger(pointer);
+  piece.ChangePositionWithOffset(offset);
 }
 
 }  // namespace Tessary

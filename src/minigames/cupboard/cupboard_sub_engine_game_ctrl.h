@@ -7,7 +7,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "minigames/cupboard/storage_cpo_item.h"
-#include "minigames/frame/storage_press.h"
+#include "minigames/frame/storage_drag_handler.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"
 
 namespace Tessary {
@@ -35,20 +35,17 @@ class Cupboard_SubEngineGameCtrl final : public StorageSubGameCtrl {
 
 /// The finger on the cupboard: picks the topmost resting or falling piece under it and carries it by its hold
 /// point.
-class CupboardGameHandler final : public engine::Component {
+class CupboardGameHandler final : public StorageDragHandler<CupboardGameHandler, StorageCpoItem> {
  public:
-  engine::Ref<StorageCpoItem> CurrentItem() const { return currentItem; }
   engine::Ref<StorageCpoItem> GetItemObject(glm::vec2 screenPos);
 
  private:
-  void Update() override;
-  void MoveWithFinger(glm::vec2 pointer);
+  friend StorageDragHandler;
+  static constexpr bool kCarryOnPress = true;
 
-  StoragePress press;
-  glm::vec3 pickOffset{0, 0, 0};
-  engine::Ref<StorageCpoItem> currentItem;
-  std::array<engine::Ref<engine::Collider2D>, 10> hitInfos;
-  std::vector<engine::Ref<StorageCpoItem>> tempList;
+  void Lift(StorageCpoItem& piece, glm::vec2 pointer);
+  void Carry(StorageCpoItem& piece, glm::vec2 pointer);
+  void Drop(StorageCpoItem& piece) { piece.OnPutDown(); }
 };
 
 }  // namespace Tessary

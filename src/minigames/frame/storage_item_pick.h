@@ -14,6 +14,19 @@
 
 namespace Tessary {
 
+/// Of the items `found` under a screen point, the one that `before(a, b, world)` puts first; empty when there is
+/// none. `hits` and `found` are the caller's buffers, left empty again.
+template <typename Item, typename Before>
+engine::Ref<Item> FirstFoundItem(glm::vec2 screenPos, std::array<engine::Ref<engine::Collider2D>, 10>& hits,
+                                 std::vector<engine::Ref<Item>>& found, Before before) {
+  const glm::vec3 world = StoragePress::GetWorldPos(screenPos);
+  std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return before(*a, *b, world); });
+  engine::Ref<Item> first = found.empty() ? engine::Ref<Item>() : found.front();
+  found.clear();
+  hits.fill({});
+  return first;
+}
+
 /// The item under a screen point whose touch area lies two levels below it on the puzzles' layer; of several, the
 /// one that `before(a, b, world)` puts first. Empty when there is none. `hits` and `found` are the caller's
 /// buffers, left empty again.
@@ -26,12 +39,7 @@ engine::Ref<Item> PickStorageItem(glm::vec2 screenPos, std::array<engine::Ref<en
     engine::Ref<engine::Node> owner = parent ? parent->Parent() : engine::Ref<engine::Node>();
     if (engine::Ref<Item> item = owner ? owner->template GetComponent<Item>() : nullptr) found.push_back(item);
   }
-  const glm::vec3 world = StoragePress::GetWorldPos(screenPos);
-  std::stable_sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return before(*a, *b, world); });
-  engine::Ref<Item> first = found.empty() ? engine::Ref<Item>() : found.front();
-  found.clear();
-  hits.fill({});
-  return first;
+  return FirstFoundItem(screenPos, hits, found, before);
 }
 
 }  // namespace Tessary

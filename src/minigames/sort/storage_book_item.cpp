@@ -23,9 +23,7 @@ void StorageBookItem::Bind(engine::Fields& fields) {
 }
 
 float StorageBookItem::SetData(engine::Ref<Book_SubEngineGameCtrl> owner, int slot) {
-  LookUpRenderer();
-  ctrl = owner;
-  index = slot;
+  Attach(owner, slot);
   if (trans_render) trans_render->SetLocalPosition({0, offsetY, 0});
   if (renderer) renderer->SetSortingOrder(slot + 2);
   if (collider2D) collider2D->SetSize(size);
@@ -34,40 +32,20 @@ float StorageBookItem::SetData(engine::Ref<Book_SubEngineGameCtrl> owner, int sl
 
 float StorageBookItem::CalcCurXByIndex() const { return ctrl ? ctrl->GetBookOffsetXByIndex(index) + size.x / 2 : 0; }
 
-void StorageBookItem::DoChangeIndex(bool needAnimation, int slot) {
-  if (slot == index) return;
-  index = slot;
-  if (needAnimation) SlideToSlot();
-}
-
-void StorageBookItem::ResetPosition() {
-  if (!ctrl) return;
-  ChangePositionWithX(CalcCurXByIndex());
-}
-
 void StorageBookItem::SetOrderToFront() {
   if (renderer && ctrl) renderer->SetSortingOrder(ctrl->SortRenderCount());
 }
 
 void StorageBookItem::DoAnimation_PickUp() {
-  sequence.Kill();
-  sequence = engine::Sequence::Create(NodeRef());
-  sequence.Append(engine::Tween::LocalMoveY(NodeRef(), kLiftHeight, kLiftSeconds));
+  RestartSequence().Append(engine::Tween::LocalMoveY(NodeRef(), kLiftHeight, kLiftSeconds));
 }
 
 void StorageBookItem::DoAnimation_PutDown() {
   if (!ctrl) return;
-  sequence.Kill();
-  engine::Ref<StorageBookItem> self(this);
-  sequence = engine::Sequence::Create(NodeRef());
-  sequence.Insert(0, engine::Tween::LocalMoveY(NodeRef(), 0, kLiftSeconds))
-      .Insert(kDropSlideDelay, engine::Tween::LocalMoveX(NodeRef(), CalcCurXByIndex(), kSlideSeconds))
-      .AppendCallback([self] {
-        if (!self) return;
-        self->sequence = {};
-        self->ResetPosition();
-        if (self->ctrl) self->ctrl->CheckWin();
-      });
+  RestartSequence()
+      .Insert(0, engine::Tween::LocalMoveY(NodeRef(), 0, kLiftSeconds))
+      .Insert(kDropSlideDelay, engine::Tween::LocalMoveX(NodeRef(), CalcCurXByIndex(), kSlideSeconds));
+  AppendEndOfDrop();
 }
 
 }  // namespace Tessary

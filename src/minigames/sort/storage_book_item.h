@@ -21,8 +21,6 @@ class StorageBookItem final : public StorageSortItem<StorageBookItem, Book_SubEn
 
   /// Binds the book to its game and slot; answers its width.
   float SetData(engine::Ref<Book_SubEngineGameCtrl> owner, int slot);
-  void DoChangeIndex(bool needAnimation, int slot);
-  void ResetPosition();
   float CalcCurXByIndex() const;
   void SetOrderToFront();
   void DoAnimation_PickUp();

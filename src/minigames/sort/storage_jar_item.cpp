@@ -14,24 +14,16 @@ void StorageJarItem::Bind(engine::Fields& fields) {
 }
 
 void StorageJarItem::SetData(engine::Ref<Jar_SubEngineGameCtrl> owner, int slot) {
-  LookUpRenderer();
-  ctrl = owner;
-  index = slot;
+  Attach(owner, slot);
   if (renderer) renderer->SetSortingOrder(slot);
   if (collider2D) collider2D->SetSize(generalSize);
 }
 
 float StorageJarItem::CalcCurXByIndex() const { return ctrl ? ctrl->GetJarOffsetXByIndex(index) : 0; }
 
-void StorageJarItem::DoChangeIndex(bool needAnimation, int slot) {
-  if (slot == index) return;
-  index = slot;
-  if (needAnimation) SlideToSlot();
-}
-
 void StorageJarItem::ResetPosition(float localY) {
   if (!ctrl) return;
-  ChangePositionWithX(CalcCurXByIndex());
+  StorageSortItem::ResetPosition();
   ChangePositionWithY(localY);
 }
 
@@ -52,15 +44,8 @@ void StorageJarItem::DoAnimation_PickUp() {
 
 void StorageJarItem::DoAnimation_PutDown() {
   if (!ctrl) return;
-  sequence.Kill();
-  engine::Ref<StorageJarItem> self(this);
-  sequence = engine::Sequence::Create(NodeRef());
-  sequence.Append(engine::Tween::LocalMoveX(NodeRef(), CalcCurXByIndex(), kSlideSeconds)).AppendCallback([self] {
-    if (!self) return;
-    self->sequence = {};
-    self->ChangePositionWithX(self->CalcCurXByIndex());
-    if (self->ctrl) self->ctrl->CheckWin();
-  });
+  RestartSequence().Append(engine::Tween::LocalMoveX(NodeRef(), CalcCurXByIndex(), kSlideSeconds));
+  AppendEndOfDrop();
 }
 
 }  // namespace Tessary

@@ -19,7 +19,6 @@ class StorageJarItem final : public StorageSortItem<StorageJarItem, Jar_SubEngin
   StorageJarEnum jartype = StorageJarEnum::Jar_0;
 
   void SetData(engine::Ref<Jar_SubEngineGameCtrl> owner, int slot);
-  void DoChangeIndex(bool needAnimation, int slot);
   /// Places the jar at its slot and at the height of its shelf.
   void ResetPosition(float localY);
   float CalcCurXByIndex() const;

@@ -22,9 +22,7 @@ void StorageLeafItem::Bind(engine::Fields& fields) {
 }
 
 void StorageLeafItem::SetData(engine::Ref<Leaf_SubEngineGameCtrl> owner, int slot) {
-  LookUpRenderer();
-  ctrl = owner;
-  index = slot;
+  Attach(owner, slot);
   RefreshRenderOrder();
 }
 
@@ -36,36 +34,21 @@ float StorageLeafItem::CalcCurXByIndex() const { return ctrl ? ctrl->GetLeafOffs
 
 void StorageLeafItem::DoChangeIndex(bool needAnimation, int slot) {
   if (slot == index) return;
-  index = slot;
+  StorageSortItem::DoChangeIndex(needAnimation, slot);
   RefreshRenderOrder();
-  if (needAnimation) SlideToSlot();
-}
-
-void StorageLeafItem::ResetPosition() {
-  if (!ctrl) return;
-  ChangePositionWithX(CalcCurXByIndex());
 }
 
 void StorageLeafItem::DoAnimation_PickUp() {
-  sequence.Kill();
-  sequence = engine::Sequence::Create(NodeRef());
-  sequence.Append(engine::Tween::Scale(NodeRef(), kLiftScale, kLiftSeconds));
+  RestartSequence().Append(engine::Tween::Scale(NodeRef(), kLiftScale, kLiftSeconds));
 }
 
 void StorageLeafItem::DoAnimation_PutDown() {
   if (!ctrl) return;
-  sequence.Kill();
   RefreshRenderOrder();
-  engine::Ref<StorageLeafItem> self(this);
-  sequence = engine::Sequence::Create(NodeRef());
-  sequence.Insert(0, engine::Tween::Scale(NodeRef(), 1.0f, kSettleSeconds))
-      .Insert(kSettleSeconds, engine::Tween::LocalMoveX(NodeRef(), CalcCurXByIndex(), kSlideSeconds))
-      .AppendCallback([self] {
-        if (!self) return;
-        self->sequence = {};
-        self->ResetPosition();
-        if (self->ctrl) self->ctrl->CheckWin();
-      });
+  RestartSequence()
+      .Insert(0, engine::Tween::Scale(NodeRef(), 1.0f, kSettleSeconds))
+      .Insert(kSettleSeconds, engine::Tween::LocalMoveX(NodeRef(), CalcCurXByIndex(), kSlideSeconds));
+  AppendEndOfDrop();
 }
 
 }  // namespace Tessary

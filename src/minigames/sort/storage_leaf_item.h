@@ -14,8 +14,8 @@ class StorageLeafItem final : public StorageSortItem<StorageLeafItem, Leaf_SubEn
   StorageLeafEnum leaftype = StorageLeafEnum::Leaf_0;
 
   void SetData(engine::Ref<Leaf_SubEngineGameCtrl> owner, int slot);
+  /// Takes another slot and is drawn by it.
   void DoChangeIndex(bool needAnimation, int slot);
-  void ResetPosition();
   float CalcCurXByIndex() const;
   /// Draws the leaf by its slot, left under right.
   void RefreshRenderOrder();

@@ -6,7 +6,6 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/net_load_args.h"
-#include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/player_save_data.h"
@@ -69,16 +68,9 @@ void NetBackupPictureDataProxy::Init() {
 }
 
 void NetBackupPictureDataProxy::Load() {
-  const bool oldForm = GetDataVersion() <= 2;
-  auto record = LoadObjFromArchiveData<BackupPictureSaveData>(oldForm ? kOldPrefKey : std::string_view(),
-                                                              PathDefine::GetNetConfigPath(kFileName), oldForm);
-  if (!record) {
-    m_picSaveData = BackupPictureSaveData();
-    SetDataVersion(DefineVersion());
-  } else {
-    record->CheckVersion();
-    m_picSaveData = std::move(*record);
-  }
+  m_picSaveData =
+      LoadRecord<BackupPictureSaveData>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileName), GetDataVersion() <= 2)
+          .value_or(BackupPictureSaveData());
   RebuildLookups();
   CheckVersion();
   m_IsDone = true;

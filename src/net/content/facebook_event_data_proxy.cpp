@@ -5,7 +5,6 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
-#include "common/prefs/game_prefs.h"
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
@@ -26,15 +25,10 @@ void FacebookEventDataProxy::Init() {
 }
 
 void FacebookEventDataProxy::Load() {
-  const std::string path = PathDefine::GetNetConfigPath(kFileName);
-  const bool old_form = GetDataVersion() <= 1;
   m_SaveData =
-      LoadObjFromArchiveData<FacebookEventSaveData>(old_form ? kOldPrefKey : std::string_view(), path, old_form);
-  if (m_SaveData) {
-    m_SaveData->CheckVersion();
-  } else {
+      LoadRecord<FacebookEventSaveData>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileName), GetDataVersion() <= 1);
+  if (!m_SaveData) {
     m_SaveData.emplace();
-    SetDataVersion(DefineVersion());
     if (m_linkRecord) m_SaveData->eventList = m_linkRecord->GetGatheredEventList();
     if (auto collected = DataHelper::GetAllCollectedEventIds()) {
       m_SaveData->eventList.insert(m_SaveData->eventList.end(), collected->begin(), collected->end());
@@ -51,11 +45,7 @@ void FacebookEventDataProxy::Load() {
 
 bool FacebookEventDataProxy::DoPatch(int, int newVersion, std::string&) {
   WriteToFile();
-  if (newVersion == 2) {
-    // The old copy may sit in either store of texts.
-    Game::GamePrefs::SetString(kOldPrefKey, "");
-    Game::GamePrefs::DeleteKey(kOldPrefKey);
-  }
+  if (newVersion == 2) DeleteArchivePref(kOldPrefKey);
   return true;
 }
 

@@ -20,6 +20,13 @@ class ListAndPicturesStore : public VitalDataProxy {
  public:
   int DefineVersion() const override { return 2; }
 
+  /// None for an empty name or one never received.
+  std::shared_ptr<Picture> GetPicture(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    auto it = m_picDic.find(name);
+    return it == m_picDic.end() ? nullptr : it->second;
+  }
+
  protected:
   struct Names {
     std::string_view listFile;
@@ -41,18 +48,12 @@ class ListAndPicturesStore : public VitalDataProxy {
       list->CheckVersion();
       m_localDataInfo = std::move(*list);
     }
-    auto pictures = LoadObjFromArchiveData<Pictures>(oldForm ? names_.oldPicturePrefKey : std::string_view(),
-                                                     PathDefine::GetNetConfigPath(names_.pictureFile), oldForm);
+    m_picSaveData =
+        LoadRecord<Pictures>(names_.oldPicturePrefKey, PathDefine::GetNetConfigPath(names_.pictureFile), oldForm)
+            .value_or(Pictures());
     m_picDic.clear();
-    if (!pictures) {
-      m_picSaveData = Pictures();
-      SetDataVersion(DefineVersion());
-    } else {
-      pictures->CheckVersion();
-      m_picSaveData = std::move(*pictures);
-      for (const auto& picture : m_picSaveData.picList) {
-        if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
-      }
+    for (const auto& picture : m_picSaveData.picList) {
+      if (picture && !picture->picName.empty()) m_picDic.emplace(picture->picName, picture);
     }
     CheckVersion();
   }
@@ -76,6 +77,15 @@ class ListAndPicturesStore : public VitalDataProxy {
       SaveObjToArchiveData(*list, PathDefine::GetNetConfigPath(names_.listFile), false);
     }
     SaveObjToArchiveData(m_picSaveData, PathDefine::GetNetConfigPath(names_.pictureFile), false);
+  }
+
+  /// The record of that picture, made and kept with the others when it is new.
+  std::shared_ptr<Picture> TakeOrAddPicture(const std::string& name) {
+    if (auto picture = GetPicture(name)) return picture;
+    auto picture = std::make_shared<Picture>();
+    m_picDic.emplace(name, picture);
+    m_picSaveData.picList.push_back(picture);
+    return picture;
   }
 
   std::optional<List> m_localDataInfo;

@@ -2,7 +2,6 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
-#include "common/prefs/game_prefs.h"
 #include "data/paths/path_define.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"
@@ -63,17 +62,9 @@ void MD5ConfigDataProxy::Init() {
 }
 
 void MD5ConfigDataProxy::Load() {
-  const std::string path = PathDefine::GetNetConfigPath(kFileName);
-  const bool old_form = GetDataVersion() <= 2;
-  std::optional<MD5ConfigSaveData> record =
-      LoadObjFromArchiveData<MD5ConfigSaveData>(old_form ? kOldPrefKey : std::string_view(), path, old_form);
-  if (record) {
-    record->CheckVersion();
-    m_ConfigMD5Info_local = std::move(*record);
-  } else {
-    m_ConfigMD5Info_local = MD5ConfigSaveData();
-    SetDataVersion(DefineVersion());
-  }
+  m_ConfigMD5Info_local =
+      LoadRecord<MD5ConfigSaveData>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileName), GetDataVersion() <= 2)
+          .value_or(MD5ConfigSaveData());
   m_ConfigMD5Info_local.RebuildLookups();
   CheckVersion();
   m_IsDone = true;
@@ -81,11 +72,7 @@ void MD5ConfigDataProxy::Load() {
 
 bool MD5ConfigDataProxy::DoPatch(int, int newVersion, std::string&) {
   WriteToFile();
-  if (newVersion == 3) {
-    // The old copy may sit in either store of texts.
-    Game::GamePrefs::SetString(kOldPrefKey, "");
-    Game::GamePrefs::DeleteKey(kOldPrefKey);
-  }
+  if (newVersion == 3) DeleteArchivePref(kOldPrefKey);
   return true;
 }
 

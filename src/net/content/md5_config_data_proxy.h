@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/events/payloads/net_load_args_fwd.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "data/records/picture_types.h"
 #include "net/content/md5_config_save_data.h"
@@ -13,18 +14,6 @@
 namespace Tessary {
 
 class TempData_BasePicture;
-struct FinishLoadAvatarConfigArgs;
-struct FinishLoadBannerConfigArgs;
-struct FinishLoadDailyPictureListArgs;
-struct FinishLoadDiscountIapConfigArgs;
-struct FinishLoadEventConfigArgs;
-struct FinishLoadFacebookPicConfigArgs;
-struct FinishLoadFeatureConfigArgs;
-struct FinishLoadFlipCardRequestArgs;
-struct FinishLoadGalleryFirstListArgs;
-struct FinishLoadNetPictureDataListArgs;
-struct FinishLoadPictureConfigArgs;
-struct FinishLoadRecommendPictureArgs;
 
 namespace FD {
 

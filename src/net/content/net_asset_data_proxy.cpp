@@ -4,7 +4,6 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
-#include "common/prefs/game_prefs.h"
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
@@ -38,17 +37,9 @@ void NetAssetDataProxy::Init() {
 }
 
 void NetAssetDataProxy::Load() {
-  const std::string path = PathDefine::GetNetConfigPath(kFileName);
-  const bool old_form = GetDataVersion() <= 1;
-  std::optional<AssetDataInfo> record =
-      LoadObjFromArchiveData<AssetDataInfo>(old_form ? kOldPrefKey : std::string_view(), path, old_form);
-  if (record) {
-    record->CheckVersion();
-    m_localDataInfo = std::move(*record);
-  } else {
-    m_localDataInfo = AssetDataInfo();
-    SetDataVersion(DefineVersion());
-  }
+  m_localDataInfo =
+      LoadRecord<AssetDataInfo>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileName), GetDataVersion() <= 1)
+          .value_or(AssetDataInfo());
   RebuildLookups();
   CheckVersion();
   m_IsDone = true;
@@ -56,11 +47,7 @@ void NetAssetDataProxy::Load() {
 
 bool NetAssetDataProxy::DoPatch(int, int newVersion, std::string&) {
   WriteToFile();
-  if (newVersion == 2) {
-    // The old copy may sit in either store of texts.
-    Game::GamePrefs::SetString(kOldPrefKey, "");
-    Game::GamePrefs::DeleteKey(kOldPrefKey);
-  }
+  if (newVersion == 2) DeleteArchivePref(kOldPrefKey);
   return true;
 }
 

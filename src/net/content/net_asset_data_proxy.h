@@ -6,26 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/events/payloads/net_load_args_fwd.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "net/content/pic_asset_config.h"
 
 namespace Tessary {
 
 class TempData_BasePicture;
-struct FinishConfirmRewardArgs;
-struct FinishLoadAvatarConfigArgs;
-struct FinishLoadBannerConfigArgs;
-struct FinishLoadDailyPictureListArgs;
-struct FinishLoadDiscountIapConfigArgs;
-struct FinishLoadEventConfigArgs;
-struct FinishLoadFacebookPicConfigArgs;
-struct FinishLoadFeatureConfigArgs;
-struct FinishLoadFlipCardRequestArgs;
-struct FinishLoadGalleryFirstListArgs;
-struct FinishLoadNetPictureDataListArgs;
-struct FinishLoadPictureConfigArgs;
-struct FinishLoadRecommendPictureArgs;
-struct FinishLoadTargetFeatureConfigArgs;
 struct RefreshADAppDataArgs;
 
 namespace FD {

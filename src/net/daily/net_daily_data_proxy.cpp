@@ -99,45 +99,27 @@ void NetDailyDataProxy::HandleList(const FinishLoadDailyPictureListArgs* args) {
   if (args->picList.empty()) return;
   if (args->loadType == LoadType::RefreshAll) m_netDataInfo.picList.clear();
   for (const TempData_DailyPicture& temp : args->picList) {
-    if (temp.picName.empty()) {
-      engine::LogError("NetDailyDataProxy => __OnFinishLoadDailyPictureList, picName is null");
-      continue;
-    }
-    TakeOrCreatePicture(temp);
-    m_netDataInfo.picList.push_back(temp.picName);
+    if (KeepPicture(temp)) m_netDataInfo.picList.push_back(temp.picName);
   }
   if (m_netDataInfo.picList.empty()) return;
   if (auto newest = GetPicture(m_netDataInfo.picList.front())) m_netDataInfo.startDate = newest->unlockDate;
   if (auto oldest = GetPicture(m_netDataInfo.picList.back())) m_netDataInfo.endDate = oldest->unlockDate;
 }
 
-std::shared_ptr<DailyPicture> NetDailyDataProxy::TakeOrCreatePicture(const TempData_DailyPicture& temp) {
-  auto picture = GetPicture(temp.picName);
-  if (!picture) {
-    picture = std::make_shared<DailyPicture>();
-    m_picDic.emplace(temp.picName, picture);
-    m_picSaveData.SavePicture(picture);
+bool NetDailyDataProxy::KeepPicture(const TempData_DailyPicture& temp) {
+  if (temp.picName.empty()) {
+    engine::LogError("NetDailyDataProxy => __OnFinishLoadDailyPictureList, picName is null");
+    return false;
   }
+  auto picture = TakeOrAddPicture(temp.picName);
   picture->Copy(temp);
   picture->classIdList = temp.picClassIdList.value_or(std::vector<int>());
   picture->picClassName = NetDataHelper::ConvertClassIdToClassName(&picture->classIdList);
-  return picture;
+  return true;
 }
 
 void NetDailyDataProxy::AddPreloadPicture(const std::vector<TempData_DailyPicture>& picList) {
-  for (const TempData_DailyPicture& temp : picList) {
-    if (temp.picName.empty()) {
-      engine::LogError("NetDailyDataProxy => __OnFinishLoadDailyPictureList, picName is null");
-      continue;
-    }
-    TakeOrCreatePicture(temp);
-  }
-}
-
-std::shared_ptr<DailyPicture> NetDailyDataProxy::GetPicture(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  auto it = m_picDic.find(name);
-  return it == m_picDic.end() ? nullptr : it->second;
+  for (const TempData_DailyPicture& temp : picList) KeepPicture(temp);
 }
 
 const std::vector<std::string>* NetDailyDataProxy::GetPictureList() const {

@@ -71,7 +71,6 @@ class NetDailyDataProxy final : public ListAndPicturesStore<DailyDataInfo, Daily
   void LoadPictureListByPullDown(OnFinish onFinish);
   void LoadPictureListByScrollUp(OnFinish onFinish);
 
-  std::shared_ptr<DailyPicture> GetPicture(std::string_view name) const;
   const std::vector<std::string>* GetPictureList() const;
   /// The picture of that calendar day, or the empty text.
   std::string GetPicIDByDt(YTime::DateTime date) const;
@@ -89,7 +88,8 @@ class NetDailyDataProxy final : public ListAndPicturesStore<DailyDataInfo, Daily
 
  private:
   void HandleList(const FinishLoadDailyPictureListArgs* args);
-  std::shared_ptr<DailyPicture> TakeOrCreatePicture(const TempData_DailyPicture& temp);
+  /// Updates or adds the picture's record; false, with an error logged, for a picture without a name.
+  bool KeepPicture(const TempData_DailyPicture& temp);
   void SendRequest(YTime::DateTime startDate, YTime::DateTime endDate, bool refreshAll, OnFinish onFinish);
   static std::string FindDay(const DailyDataInfo& info, YTime::DateTime day);
   /// This run's list once one has arrived, else the one read at load.

@@ -64,27 +64,25 @@ const NetFeatureDataInfo* NetFeatureDataProxy::ListToSave() const {
   return m_localDataInfo ? &*m_localDataInfo : nullptr;
 }
 
-void NetFeatureDataProxy::RequestFeatureConfigByPullDown(OnFinish onFinish) {
+bool NetFeatureDataProxy::RefuseRequest(const OnFinish& onFinish) const {
   if (m_isLoading) {
     onFinish(NetLoadResponseType::Loading);
-    return;
+    return true;
   }
   if (m_isEnd) {
     onFinish(NetLoadResponseType::DataIsEnd);
-    return;
+    return true;
   }
+  return false;
+}
+
+void NetFeatureDataProxy::RequestFeatureConfigByPullDown(OnFinish onFinish) {
+  if (RefuseRequest(onFinish)) return;
   SendPage(0, true, std::move(onFinish));
 }
 
 void NetFeatureDataProxy::RequestFeatureConfigByScrollUp(OnFinish onFinish) {
-  if (m_isLoading) {
-    onFinish(NetLoadResponseType::Loading);
-    return;
-  }
-  if (m_isEnd) {
-    onFinish(NetLoadResponseType::DataIsEnd);
-    return;
-  }
+  if (RefuseRequest(onFinish)) return;
   const int offset = m_netDataInfo.configList.empty() ? 0 : m_netDataInfo.configList.back().offset + 1;
   SendPage(offset, false, std::move(onFinish));
 }
@@ -115,12 +113,6 @@ const NetFeatureConfig* NetFeatureDataProxy::GetFeatureConfig(std::string_view f
   if (auto it = m_netConfigDic.find(featureId); it != m_netConfigDic.end()) return &it->second;
   if (auto it = m_localConfigDic.find(featureId); it != m_localConfigDic.end()) return &it->second;
   return nullptr;
-}
-
-std::shared_ptr<FeaturePicture> NetFeatureDataProxy::GetPicture(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  auto it = m_picDic.find(name);
-  return it == m_picDic.end() ? nullptr : it->second;
 }
 
 void NetFeatureDataProxy::OnFinishLoadFeatureConfig(const std::shared_ptr<FinishLoadFeatureConfigArgs>& args) {
@@ -176,12 +168,7 @@ void NetFeatureDataProxy::SetConfig(NetFeatureConfig& config, const TempData_Fea
       engine::LogError("NetFeatureDataProxy => __AddFeatureConfig, picName is null");
       continue;
     }
-    auto picture = GetPicture(pic.picName);
-    if (!picture) {
-      picture = std::make_shared<FeaturePicture>();
-      m_picDic.emplace(pic.picName, picture);
-      m_picSaveData.picList.push_back(picture);
-    }
+    auto picture = TakeOrAddPicture(pic.picName);
     picture->Copy(pic);
     picture->groupName = config.title;
     config.picList.push_back(pic.picName);

@@ -47,7 +47,6 @@ class NetFeatureDataProxy final
 
   const std::vector<NetFeatureConfig>* GetFeatureConfigList() const;
   const NetFeatureConfig* GetFeatureConfig(std::string_view featureId) const;
-  std::shared_ptr<FeaturePicture> GetPicture(std::string_view name) const;
 
   bool IsLoading() const { return m_isLoading; }
   bool IsEnd() const { return m_isEnd; }
@@ -55,6 +54,8 @@ class NetFeatureDataProxy final
  private:
   void OnFinishLoadFeatureConfig(const std::shared_ptr<FinishLoadFeatureConfigArgs>& args);
   void OnFinishLoadTargetFeatureConfig(const std::shared_ptr<FinishLoadTargetFeatureConfigArgs>& args);
+  /// Answers `onFinish` at once while a page is on its way or after the last one; true when it did.
+  bool RefuseRequest(const OnFinish& onFinish) const;
   void SendPage(int offset, bool refreshAll, OnFinish onFinish);
   void SetConfig(NetFeatureConfig& config, const TempData_FeatureConfig& temp);
   /// This run's list once one has been answered, else the one read at load.

@@ -45,6 +45,7 @@
 #include "picture/paint/paint_runtime_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/textures/paint_texture.h"
+#include "picture/textures/texture_helper.h"
 
 namespace Tessary {
 namespace {
@@ -66,15 +67,6 @@ engine::Ref<engine::Mesh> MakePictureQuad() {
                      {{0.5f, -0.5f, 0}, {1, 0}, white}});
   mesh->SetIndices({0, 1, 2, 2, 3, 0});
   return mesh;
-}
-
-/// A picture image as a texture that stays sharp zoomed in and smooth zoomed out: its mip levels are made once.
-engine::Ref<engine::Texture> MakeMipTexture(const engine::Image& image) {
-  if (image.empty()) return {};
-  engine::Ref<engine::Texture> texture =
-      engine::Texture::FromImage(image, {.mipmaps = true, .filter = engine::FilterMode::Trilinear});
-  texture->MakeNoLongerReadable();
-  return texture;
 }
 
 }  // namespace
@@ -478,9 +470,9 @@ engine::Routine PaintController::RaiseInitFinishNextFrame(std::string picNameID,
 void PaintController::MakeModelTextures() {
   DropModelTextures();
   if (!m_PaintTextureData) return;
-  m_LineTexture = MakeMipTexture(m_PaintTextureData->lineTexture);
+  m_LineTexture = TextureHelper::CreateMipmapped(m_PaintTextureData->lineTexture);
   if (m_PaintTextureData->originalColorTex)
-    m_OriginalColorTexture = MakeMipTexture(*m_PaintTextureData->originalColorTex);
+    m_OriginalColorTexture = TextureHelper::CreateMipmapped(*m_PaintTextureData->originalColorTex);
 }
 
 void PaintController::DropModelTextures() {

@@ -21,6 +21,7 @@
 #include "picture/model/room_group.h"
 #include "picture/paint/picture_save_data.h"
 #include "picture/processing/texture_process_task.h"
+#include "picture/textures/texture_helper.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -35,14 +36,6 @@ double StepWait(size_t steps) {
   if (steps <= 150) return 0.04;
   if (steps <= 200) return 0.03;
   return 0;
-}
-
-engine::Ref<engine::Texture> MakeMipTexture(const engine::Image& image) {
-  if (image.empty()) return {};
-  engine::Ref<engine::Texture> texture =
-      engine::Texture::FromImage(image, {.mipmaps = true, .filter = engine::FilterMode::Trilinear});
-  texture->MakeNoLongerReadable();
-  return texture;
 }
 
 }  // namespace
@@ -145,9 +138,10 @@ void PaintPlaybackController::StartPreprocess(const std::string& picNameID, std:
       if (onFinish) onFinish(false);
       return;
     }
-    playback->m_LineTexture = MakeMipTexture(model->lineTexture);
-    playback->m_OriginalColorTexture =
-        model->originalColorTex ? MakeMipTexture(*model->originalColorTex) : engine::Ref<engine::Texture>{};
+    playback->m_LineTexture = TextureHelper::CreateMipmapped(model->lineTexture);
+    playback->m_OriginalColorTexture = model->originalColorTex
+                                           ? TextureHelper::CreateMipmapped(*model->originalColorTex)
+                                           : engine::Ref<engine::Texture>{};
     playback->m_OwnsModelTextures = true;
     playback->PrepareFromModel(std::move(model), apSceneBundle, std::move(onFinish), true);
   };

@@ -9,6 +9,14 @@
 #include "engine/render/texture.h"
 
 namespace Tessary {
+
+engine::Ref<engine::Texture> TextureHelper::CreateMipmapped(const engine::Image& image) {
+  if (image.empty()) return {};
+  engine::Ref<engine::Texture> texture =
+      engine::Texture::FromImage(image, {.mipmaps = true, .filter = engine::FilterMode::Trilinear});
+  texture->MakeNoLongerReadable();
+  return texture;
+}
 namespace {
 
 constexpr const char* kPatternShader = "Tessary/Transparent";

@@ -19,9 +19,13 @@ namespace Tessary {
 /// The texture work on the GPU that painting, saving and export share: copies at another size, materials and
 /// render targets read back into textures, and thumbnails downsized in halving steps so that they stay sharp. Every
 /// operation puts the active render target back as it found it and returns its temporary targets to the pool.
-/// Textures made here are RGBA32, without mipmaps, bilinear and clamped unless they copy a source's sampling.
+/// Textures made here are RGBA32, without mipmaps, bilinear and clamped unless they copy a source's sampling or say
+/// otherwise.
 class TextureHelper {
  public:
+  /// A picture image as a texture that stays sharp zoomed in and smooth zoomed out: its mip levels are made once and
+  /// its pixels leave the memory. None for an empty image.
+  static engine::Ref<engine::Texture> CreateMipmapped(const engine::Image& image);
   /// `dest` holds `src` scaled to `dest`'s size; with `apply` it is uploaded, and with `makeDestNoLongerReadable`
   /// its pixels in memory are dropped after that. Nothing without both textures.
   static void GPUCopy(const engine::Ref<engine::Texture>& src, const engine::Ref<engine::Texture>& dest,

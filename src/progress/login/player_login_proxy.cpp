@@ -202,13 +202,11 @@ std::string PlayerLoginProxy::LoginPlatformPropertyValue(const PlayerLoginData* 
   if (platform == LoginPlatformType::Unknown) platform = SavedPlatform();
   switch (platform) {
     case LoginPlatformType::Facebook:
-      return "Facebook";
     case LoginPlatformType::Google:
-      return "Google";
     case LoginPlatformType::Apple:
-      return "Apple";
+      return LoginPlatformTypeName(platform);
     default:
-      return "Unknow";
+      return "Unknow";  // The analytics property's own spelling, unlike the kept name's.
   }
 }
 

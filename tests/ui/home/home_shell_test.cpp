@@ -22,6 +22,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "support/test_sdk.h"
@@ -90,13 +91,7 @@ class HomeShellTest : public ::testing::Test {
     heard.clear();
     Game::YTools::Init();
     sdk = testing::InstallTestSdk();
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState();
     const fs::path assets = engine::Resources::Root();
     root_ = fs::temp_directory_path() / ("veyrin-home-shell-" + std::to_string(getpid()));
     fs::remove_all(root_);

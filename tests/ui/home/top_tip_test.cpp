@@ -19,6 +19,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "net/records/temp_picture_records.h"
@@ -35,13 +36,7 @@ class TopTipWindowTest : public ::testing::Test {
   void SetUp() override {
     Game::YTools::Init();
     testing::InstallTestSdk();
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState();
     engine::Resources::Install();
     engine::Layouts::SetStyleFiles({"ui/theme"});
     engine::Device::SetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);

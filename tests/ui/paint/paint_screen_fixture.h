@@ -27,6 +27,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "painting/canvas/paint_controller.h"
@@ -73,13 +74,7 @@ class PaintScreenTest : public ::testing::Test {
           PathDefine::DebugSaveFileFolderPath(), root + "/PlayerSave"}) {
       std::filesystem::create_directories(folder);
     }
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize(ScreenSize());
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState(ScreenSize());
     engine::Resources::Install();
     ASSERT_TRUE(engine::TestFont());
     PaintSetting::AllowPaintTween = false;

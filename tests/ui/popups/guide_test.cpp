@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/ui_res_path.h"
@@ -64,13 +65,7 @@ class GuideTest : public ::testing::Test {
     heard.clear();
     Game::YTools::Init();
     testing::InstallTestSdk();
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState();
     root_ = std::filesystem::temp_directory_path() / ("veyrin-guides-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
     Write("ui/prefabs/common/ui_root.xml", R"(<Node name="UI Root">

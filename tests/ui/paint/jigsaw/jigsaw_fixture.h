@@ -8,41 +8,13 @@
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
 #include "data/records/player_save_data.h"
-#include "progress/catalogue/picture_catalogue.h"
+#include "progress/map_catalogue.h"
 #include "progress/save/player_data_proxy.h"
 
 namespace Tessary::UI {
 
 /// A small catalogue of jigsaw sets for the pages to find their pieces in.
-class JigsawCatalogue final : public PictureCatalogue {
- public:
-  std::shared_ptr<IPicData> GetGenericPicData(std::string_view name) const override {
-    auto found = pictures.find(std::string(name));
-    return found == pictures.end() ? nullptr : found->second;
-  }
-  std::shared_ptr<JigsawPictureGroup> GetJigsawPictureByJigsawId(std::string_view id) const override {
-    auto found = jigsaws.find(std::string(id));
-    return found == jigsaws.end() ? nullptr : found->second;
-  }
-
-  /// A set of pieces "<id>_0", "<id>_1", ...
-  void AddJigsaw(const std::string& id, int pieces) {
-    auto group = std::make_shared<JigsawPictureGroup>();
-    group->set_groupId(id);
-    for (int i = 0; i < pieces; ++i) {
-      auto piece = std::make_shared<NormalPicture>();
-      piece->picName = id + "_" + std::to_string(i);
-      piece->jigsawId = id;
-      piece->jigsawIndex = i;
-      pictures[piece->picName] = piece;
-      group->picList().push_back(piece);
-    }
-    jigsaws[id] = group;
-  }
-
-  std::map<std::string, std::shared_ptr<NormalPicture>> pictures;
-  std::map<std::string, std::shared_ptr<JigsawPictureGroup>> jigsaws;
-};
+using JigsawCatalogue = testing_support::MapCatalogue;
 
 /// The player's record of finished pictures, in a fresh save.
 inline FD::PlayerDataProxy& FreshPlayer() {

@@ -69,6 +69,13 @@ class RecommendTest : public FeedbackTest {
     NetDataManager::Instance()->netBackupPictureDataProxy()->OnRecommendAnswered(NetLoadResponseType::Success, args,
                                                                                  nullptr);
   }
+  /// The finish window once its entrance has run, its panel filled with the server's 25 recommendations.
+  void OpenWithRecommendations() {
+    OpenFinish();
+    StepSeconds(1);
+    Answer(Names("r", 25));
+    StepSeconds(0.5);
+  }
   RecommendPanel& Panel() { return *finish->Recommendations(); }
   /// The end row's button, once the list has scrolled down to it.
   engine::Ref<engine::Node> EndButton() {
@@ -147,10 +154,7 @@ TEST_F(RecommendTest, AnAnswerDuringTheEntranceShowsThePanelAfterItAndItsEndLeav
 }
 
 TEST_F(RecommendTest, ShortDragsSnapBackAndDragsStayBetweenPeekAndOpen) {
-  OpenFinish();
-  StepSeconds(1);
-  Answer(Names("r", 25));
-  StepSeconds(0.5);
+  OpenWithRecommendations();
   const float open = Find(*finish, "contentPanel")->Size().y;
   Drag(500, 540);  // 40 up: back to peeking.
   StepSeconds(0.6);
@@ -171,20 +175,14 @@ TEST_F(RecommendTest, ShortDragsSnapBackAndDragsStayBetweenPeekAndOpen) {
 }
 
 TEST_F(RecommendTest, APanelLeftOpenPeeksOnTheNextFinishAndItsFirstTapOpensIt) {
-  OpenFinish();
-  StepSeconds(1);
-  Answer(Names("r", 25));
-  StepSeconds(0.5);
+  OpenWithRecommendations();
   Tap();
   StepSeconds(0.6);
   ASSERT_TRUE(Panel().IsOnTop());
   Click(EndButton());
   StepSeconds(0.6);
   ASSERT_FALSE(finish->IsShown());
-  OpenFinish();
-  StepSeconds(1);
-  Answer(Names("r", 25));
-  StepSeconds(0.5);
+  OpenWithRecommendations();
   ASSERT_TRUE(Panel().isShown());
   EXPECT_FALSE(Panel().IsOnTop());
   Tap();
@@ -193,10 +191,7 @@ TEST_F(RecommendTest, APanelLeftOpenPeeksOnTheNextFinishAndItsFirstTapOpensIt) {
 }
 
 TEST_F(RecommendTest, ACellOpensItsPictureOnceLoadedAndNeverWhileTheHomeSlides) {
-  OpenFinish();
-  StepSeconds(1);
-  Answer(Names("r", 25));
-  StepSeconds(0.5);
+  OpenWithRecommendations();
   Tap();
   StepSeconds(0.6);
   std::vector<std::string> opened;

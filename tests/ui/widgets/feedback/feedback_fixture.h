@@ -22,6 +22,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
+#include "engine/ui_state.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/ui/ui_camera.h"
@@ -35,13 +36,7 @@ namespace Tessary::UI {
 class FeedbackTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::Time::Reset();
-    engine::Time::SetFixedStep(1.0 / 60);
-    engine::Screen::SetSize({1080, 1920});
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-    engine::LayoutRebuilder::Reset();
-    engine::InstallUISystems();
+    engine::StartUiState();
     engine::Resources::Install();
     ASSERT_TRUE(engine::TestFont());
     // The player's data, with texts that fall back to their keys.
@@ -52,16 +47,7 @@ class FeedbackTest : public testing::Test {
     ASSERT_TRUE(Game::UI::UIManager::Instance());
   }
 
-  void TearDown() override {
-    engine::Scenes::Clear();
-    engine::Frame::Clear();
-    engine::Routines::Clear();
-    engine::Tweens::Clear();
-    engine::Resources::UnloadAll();
-    engine::DestroyAllKept();
-    engine::Input::Reset();
-    engine::EventSystem::Reset();
-  }
+  void TearDown() override { engine::ClearUiState(); }
 
   /// The UI root; a test that draws gives its canvas a camera.
   virtual void MakeRoot() {
