@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -28,21 +29,21 @@ class Raycaster {
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
       Component& component = node.ComponentAt(i);
       if (!component.Enabled() || component.IsDestroying()) continue;
-      if (auto* found = dynamic_cast<const Canvas*>(&component)) {
+      if (auto* found = ComponentCast<Canvas>(&component)) {
         // A canvas of its own order starts a new drawing group; a plain nested one draws with its parent's.
         if (!canvas || found->IsRoot() || found->OverrideSorting()) {
           canvas = found;
           canvas_index = next_canvas_++;
         }
-      } else if (auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+      } else if (auto* group = ComponentCast<CanvasGroup>(&component)) {
         blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
-      } else if (auto* mask = dynamic_cast<const RectMask*>(&component)) {
+      } else if (auto* mask = ComponentCast<RectMask>(&component)) {
         clip = clip ? Intersect(*clip, mask->WorldRect()) : mask->WorldRect();
       }
     }
     if (canvas) {
       for (size_t i = 0; i < node.ComponentCount(); ++i) {
-        if (auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i)))
+        if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(i)))
           Test(*graphic, *canvas, canvas_index, blocks, clip);
       }
     }
