@@ -15,6 +15,13 @@
 namespace engine {
 namespace {
 
+/// Clearly outside: by more than the rounding of the per-graphic test, which decides the points near the edge.
+bool ClippedAway(const Rect& clip, glm::vec2 world_point) {
+  constexpr float kMargin = 0.01f;
+  return world_point.x < clip.min.x - kMargin || world_point.y < clip.min.y - kMargin ||
+         world_point.x > clip.max().x + kMargin || world_point.y > clip.max().y + kMargin;
+}
+
 struct Hit {
   RaycastResult result;
   int canvas_index;
@@ -26,6 +33,7 @@ class Raycaster {
 
   void Visit(const Node& node, const Canvas* canvas, int canvas_index, bool blocks, std::optional<Rect> clip) {
     if (!node.ActiveInHierarchy()) return;
+    bool masked = false;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
       Component& component = node.ComponentAt(i);
       if (!component.Enabled() || component.IsDestroying()) continue;
@@ -39,8 +47,12 @@ class Raycaster {
         blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
       } else if (auto* mask = ComponentCast<RectMask>(&component)) {
         clip = clip ? Intersect(*clip, mask->WorldRect()) : mask->WorldRect();
+        masked = true;
       }
     }
+    // A graphic can only be hit inside its clip, where the ray crosses it at the point's world x and y. A subtree
+    // clipped away from the point holds no hit and is skipped; the hits found keep their order.
+    if (masked && canvas && ClippedAway(*clip, glm::vec2(canvas->ScreenToWorld(screen_point_)))) return;
     if (canvas) {
       for (size_t i = 0; i < node.ComponentCount(); ++i) {
         if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(i)))
