@@ -101,8 +101,7 @@ struct Batch {
   }
 };
 
-/// One graphic's triangles that share a texture, and the box that they cover on the target (normalised device x and
-/// y, inside their clip).
+/// One graphic's triangles that share a texture, and the box (world x and y, inside their clip) that they cover.
 struct Run {
   Batch batch;
   glm::vec2 lo;
@@ -111,9 +110,11 @@ struct Run {
   int state = 0;  ///< Which of the layer's distinct states it draws with, by first use.
 };
 
-glm::vec2 Project(const glm::mat4& view_projection, glm::vec3 world) {
-  const glm::vec4 clip = view_projection * glm::vec4(world, 1);
-  return glm::vec2(clip) / (clip.w != 0 ? clip.w : 1.f);
+/// Whether where a point lands on the target follows from its world x and y alone, so that graphics whose world boxes
+/// are apart cover no common pixel: true of every canvas that faces its camera.
+bool FacesTarget(const glm::mat4& view_projection) {
+  return view_projection[2][0] == 0 && view_projection[2][1] == 0 && view_projection[0][3] == 0 &&
+         view_projection[1][3] == 0 && view_projection[2][3] == 0;
 }
 
 /// Past this many runs in one layer the reordering's pairwise test would cost more than the draws it saves.
@@ -127,8 +128,9 @@ bool Overlap(const Run& a, const Run& b) {
 /// Puts the runs into as few draws as the picture allows. Each run is drawn after every earlier run that it overlaps
 /// and draws differently from, and with those of its state that it may join; runs that cover no common pixel can go
 /// in any order, so the many small texts and panels of a list need not switch texture one by one.
-std::vector<Batch> Merge(std::vector<Run>& runs, const std::vector<uint32_t>& indices, std::vector<uint32_t>& merged) {
-  if (runs.size() <= kMaxReorderedRuns) {
+std::vector<Batch> Merge(std::vector<Run>& runs, const std::vector<uint32_t>& indices, bool reorder,
+                         std::vector<uint32_t>& merged) {
+  if (reorder && runs.size() <= kMaxReorderedRuns) {
     for (size_t i = 0; i < runs.size(); ++i) {
       Run& run = runs[i];
       for (size_t j = 0; j < i; ++j) {
@@ -192,7 +194,6 @@ glm::mat4 CanvasRenderer::ScreenSpaceProjection(const Canvas& root) {
 void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projection, const IntRect& viewport) {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  std::vector<glm::vec2> projected;  // Where each vertex lands, for the boxes of the runs.
   std::vector<Run> runs;
   std::vector<size_t> states;  // The first run of each distinct state, in order of first use.
   Material* default_material = DefaultUIMaterial().Get();
@@ -216,7 +217,6 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
       color.a *= item.alpha;
       vertices.push_back(
           Vertex{glm::vec3(to_world * glm::vec4(corner.position, 1)), corner.uv, color, corner.uv1, corner.uv2});
-      projected.push_back(Project(view_projection, vertices.back().position));
     }
     // A label's glyphs may lie on several atlas pages: each vertex names its page.
     const bool paged = ComponentCast<Label>(&graphic) != nullptr;
@@ -239,7 +239,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
         if (!triangle_texture) continue;
       }
       indices.insert(indices.end(), {base + a, base + b, base + c});
-      const glm::vec2 pa = projected[base + a], pb = projected[base + b], pc = projected[base + c];
+      const glm::vec2 pa(vertices[base + a].position), pb(vertices[base + b].position), pc(vertices[base + c].position);
       const glm::vec2 lo = glm::min(pa, glm::min(pb, pc)), hi = glm::max(pa, glm::max(pb, pc));
       if (runs.size() > first_run) {
         Run& last = runs.back();
@@ -257,23 +257,12 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
                       lo,
                       hi});
     }
-    std::optional<std::pair<glm::vec2, glm::vec2>> clip_box;
-    if (item.clip) {
-      // Nothing shows outside the clip, so only what lies inside it can meet another run.
-      glm::vec2 lo(INFINITY), hi(-INFINITY);
-      const glm::vec2 min = item.clip->min, max = item.clip->max();
-      for (const glm::vec2 corner : {min, glm::vec2(max.x, min.y), max, glm::vec2(min.x, max.y)}) {
-        const glm::vec2 at = Project(view_projection, glm::vec3(corner, 0));
-        lo = glm::min(lo, at);
-        hi = glm::max(hi, at);
-      }
-      clip_box.emplace(lo, hi);
-    }
     for (size_t r = first_run; r < runs.size(); ++r) {
       Run& run = runs[r];
-      if (clip_box) {
-        run.lo = glm::max(run.lo, clip_box->first);
-        run.hi = glm::min(run.hi, clip_box->second);
+      if (item.clip) {
+        // Nothing shows outside the clip, so only what lies inside it can meet another run.
+        run.lo = glm::max(run.lo, item.clip->min);
+        run.hi = glm::min(run.hi, item.clip->max());
       }
       const auto known = std::find_if(states.begin(), states.end(),
                                       [&](size_t state) { return runs[state].batch.SameState(run.batch); });
@@ -283,7 +272,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
   }
   if (runs.empty()) return;
   std::vector<uint32_t> ordered;
-  const std::vector<Batch> batches = Merge(runs, indices, ordered);
+  const std::vector<Batch> batches = Merge(runs, indices, FacesTarget(view_projection), ordered);
   indices = std::move(ordered);
 
   detail::UploadStream(vertices, indices);
