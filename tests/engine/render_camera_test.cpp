@@ -131,6 +131,34 @@ TEST_F(CameraTest, CamerasDrawByDepthAndClearAsTold) {
   EXPECT_EQ(before, 2);
 }
 
+TEST_F(CameraTest, TheCamerasOfAFrameAreTheEnabledOnesOnActiveNodesByDepthThenTreeOrder) {
+  Ref<Node> group = Node::Create("group");
+  Ref<Camera> first = Node::Create("first", group)->AddComponent<Camera>();
+  Ref<Camera> second = Node::Create("second", group)->AddComponent<Camera>();
+  Ref<Camera> top = Node::Create("top")->AddComponent<Camera>();
+  top->SetDepth(-1);
+  using List = std::vector<Camera*>;
+  EXPECT_EQ(Camera::AllEnabled(), (List{top.Get(), first.Get(), second.Get()}));
+  EXPECT_FALSE(Camera::Main());
+
+  // Enabled again in another order, they keep the tree's.
+  first->SetEnabled(false);
+  EXPECT_EQ(Camera::AllEnabled(), (List{top.Get(), second.Get()}));
+  first->SetEnabled(true);
+  second->GetNode().SetAsFirstSibling();
+  EXPECT_EQ(Camera::AllEnabled(), (List{top.Get(), second.Get(), first.Get()}));
+
+  group->SetActive(false);
+  EXPECT_EQ(Camera::AllEnabled(), (List{top.Get()}));
+  group->SetActive(true);
+  first->GetNode().SetTag("MainCamera");
+  second->GetNode().SetTag("MainCamera");
+  EXPECT_EQ(Camera::Main().Get(), second.Get()) << "the first tagged one";
+  Destroy(second);
+  EXPECT_EQ(Camera::AllEnabled(), (List{top.Get(), first.Get()})) << "one that is going counts no more";
+  EXPECT_EQ(Camera::Main().Get(), first.Get());
+}
+
 TEST_F(CameraTest, MeshRenderersDrawRunTimeMeshesWithTheirOwnMaterialCopies) {
   Ref<Camera> camera = MakeCamera({0, 0}, 40, 40);
   camera->SetEnabled(false);

@@ -273,7 +273,7 @@ TEST_F(UITest, ASkeletonShowsItsAtlasPicture) {
   EXPECT_EQ(PixelAt(Draw(), 135, 240), kPaperRgba) << "a picture that is gone shows nothing, not white";
 }
 
-TEST_F(UITest, ConsecutiveGraphicsWithOneTextureAndMaterialShareADraw) {
+TEST_F(UITest, GraphicsWithOneTextureAndMaterialShareADrawUnlessAnotherLiesBetweenThem) {
   for (int i = 0; i < 20; ++i) Box(root_, "box", 10.f * i, 10, 8, 8, Color::Hex(0x33303A));
   Draw();
   EXPECT_EQ(Gpu::Stats().draw_calls, 1) << "the paper and twenty boxes";
@@ -283,25 +283,36 @@ TEST_F(UITest, ConsecutiveGraphicsWithOneTextureAndMaterialShareADraw) {
   odd->SetSprite(Sprite::Create(texture));
   Box(root_, "after", 30, 100, 8, 8, Color::kWhite);
   Draw();
-  EXPECT_EQ(Gpu::Stats().draw_calls, 3) << "another texture breaks the run, and the next box starts a new one";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "another texture draws apart; the box beside it joins the first draw";
+
+  Ref<UIImage> over = Box(root_, "over", 14, 104, 8, 8, Color::Hex(0xFF0000));
+  Image pixels = Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 3) << "a box over the other texture must wait for it";
+  EXPECT_EQ(PixelAt(pixels, 16, 106), kRed) << "and is drawn over it";
+  EXPECT_EQ(PixelAt(pixels, 11, 101), (Rgba{255, 255, 255, 255}));
+  over->NodeRef()->SetSiblingIndex(odd->NodeRef()->SiblingIndex());
+  EXPECT_EQ(PixelAt(Draw(), 16, 106), (Rgba{255, 255, 255, 255})) << "the tree's order holds where graphics overlap";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2);
+  Destroy(over->NodeRef());
 
   odd->SetGrey(true);
   odd->SetSprite({});
   Draw();
-  EXPECT_EQ(Gpu::Stats().draw_calls, 3) << "the grey material breaks it too";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "the grey material draws apart too";
   odd->SetGrey(false);
   Draw();
   EXPECT_EQ(Gpu::Stats().draw_calls, 1);
   odd->NodeRef()->AddComponent<RectMask>();
   Draw();
-  EXPECT_EQ(Gpu::Stats().draw_calls, 3) << "a clipped graphic draws apart, and splits the run";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "a clipped graphic draws apart";
 }
 
-TEST_F(UITest, GlyphsOfConsecutiveLabelsShareADraw) {
+TEST_F(UITest, GlyphsOfLabelsShareADrawAcrossTheBoxesBesideThem) {
   if (!TestFont()) GTEST_SKIP() << "the game's fonts are not installed";
   const char* texts[] = {"Sunset garden", "<b>Bold</b> and <i>italic</i>", "\u753b and \u221e", "12 345"};
   float y = 400;
   for (const char* text : texts) {
+    Box(root_, "card", 0, y, 270, 60, Color::kWhite);  // A row's card under each label, as in a list.
     Ref<Label> label = Place(root_, "label", 10, y, 250, 60)->AddComponent<Label>();
     label->SetText(text);
     label->SetFontSize(32);
@@ -309,11 +320,15 @@ TEST_F(UITest, GlyphsOfConsecutiveLabelsShareADraw) {
     y -= 70;
   }
   Draw();
-  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "the paper, then every glyph of the four labels";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "the paper and cards, then every glyph of the four labels";
 
-  Box(root_, "between", 10, 20, 8, 8, Color::kWhite)->NodeRef()->SetSiblingIndex(2);
+  Box(root_, "between", 10, 20, 8, 8, Color::kWhite)->NodeRef()->SetSiblingIndex(3);
   Draw();
-  EXPECT_EQ(Gpu::Stats().draw_calls, 4) << "a box between two labels splits their run";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "a box that no label covers does not split their run";
+  Ref<Node> across = Box(root_, "across", 0, 180, 270, 300, Color::kWhite)->NodeRef();
+  across->SetSiblingIndex(4);
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 4) << "a box over the first labels comes between their glyphs and the others'";
 }
 
 TEST_F(UITest, ACanvasDrawnIntoALargerTargetSpansIt) {

@@ -77,6 +77,12 @@ TEST_F(UiRaycastTest, InactiveNonTargetsBlockedGroupsAndClippedGraphicsAreLeftOu
   EXPECT_EQ(NamesAt(point), (std::vector<std::string>{"inner_group", "transparent"}));
   group->SetBlocksRaycasts(true);
   EXPECT_EQ(NamesAt(point), (std::vector<std::string>{"inner_group", "in_panel", "panel", "transparent"}));
+
+  // Inside the viewport its items are hit in their order, up to its very edge and not a point beyond.
+  Box("wide", {540, 1500}, {400, 50}, viewport);
+  EXPECT_EQ(NamesAt({540, 1500}), (std::vector<std::string>{"wide", "viewport"}));
+  EXPECT_EQ(NamesAt({640, 1500}).front(), "wide");
+  EXPECT_TRUE(NamesAt({641, 1500}).empty());
 }
 
 TEST_F(UiRaycastTest, AGraphicThatDrawsNothingTakesTouchesWhereItsShapeSays) {

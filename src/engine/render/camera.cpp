@@ -21,6 +21,32 @@ namespace detail {
 void RenderCamera(Camera& camera);  // In render_system.cpp, beside the frame's drawing.
 }  // namespace detail
 
+namespace {
+
+/// The cameras that are enabled on active nodes, kept by their hooks: the frame asks for them several times while
+/// it draws, and the tree is large.
+std::vector<Camera*>& LiveCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+/// Where a node comes in the walk of every scene: its scene, then its place among its siblings at each level down.
+std::vector<size_t> TreePlace(const Node& node) {
+  std::vector<size_t> place;
+  for (const Node* at = &node; at; at = at->ParentPtr()) place.push_back(static_cast<size_t>(at->SiblingIndex()));
+  size_t scene = 0;
+  while (scene < Scenes::Count() && &Scenes::At(scene) != node.GetScene()) ++scene;
+  place.push_back(scene);
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+}  // namespace
+
+void Camera::OnEnable() { LiveCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+
 Ref<Camera> Camera::Main() {
   for (Camera* camera : AllEnabled()) {
     if (camera->GetNode().Tag() == "MainCamera") return Ref<Camera>(camera);
@@ -29,13 +55,23 @@ Ref<Camera> Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllEnabled() {
-  std::vector<Camera*> cameras;
-  Scenes::ForEachRoot([&](Node& root) {
-    for (const Ref<Camera>& camera : root.GetComponentsInChildren<Camera>()) {
-      if (camera->Enabled()) cameras.push_back(camera.Get());
+  std::vector<std::pair<std::vector<size_t>, Camera*>> placed;
+  for (Camera* camera : LiveCameras()) {
+    if (camera->IsDestroying() || !camera->GetNode().GetScene()) continue;  // Only what the scenes hold draws.
+    std::vector<size_t> place = TreePlace(camera->GetNode());
+    const Node& node = camera->GetNode();
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+      if (&node.ComponentAt(i) == camera) place.push_back(i);  // Two cameras on one node keep their order.
     }
+    placed.emplace_back(std::move(place), camera);
+  }
+  std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+    if (a.second->depth_ != b.second->depth_) return a.second->depth_ < b.second->depth_;
+    return a.first < b.first;
   });
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+  std::vector<Camera*> cameras;
+  cameras.reserve(placed.size());
+  for (const auto& [place, camera] : placed) cameras.push_back(camera);
   return cameras;
 }
 

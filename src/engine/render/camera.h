@@ -87,6 +87,8 @@ class Camera final : public Component {
   glm::vec3 Forward() const;
 
   void Bind(Fields& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   int MaskBits() const { return static_cast<int>(culling_mask_); }

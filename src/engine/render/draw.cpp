@@ -163,4 +163,11 @@ void DrawTriangles(int first, int count) {
   ++MutableStats().draw_calls;
 }
 
+void DrawTriangles(int first, int count, uint32_t lowest, uint32_t highest) {
+  if (count <= 0) return;
+  glDrawRangeElements(GL_TRIANGLES, lowest, highest, count, GL_UNSIGNED_INT,
+                      reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+  ++MutableStats().draw_calls;
+}
+
 }  // namespace engine::detail

@@ -2,6 +2,7 @@
 
 // The step below every draw: a material's pass in use with its values. Internal to the renderer.
 
+#include <cstdint>
 #include <optional>
 
 #include <glm/mat4x4.hpp>
@@ -30,5 +31,8 @@ bool UseMaterial(Material& material, int pass, const DrawState& state);
 
 /// Draws `count` indices from `first` of the bound vertex array as triangles.
 void DrawTriangles(int first, int count);
+/// The same, telling the driver that the indices lie in [`lowest`, `highest`], so that it reads only those vertices
+/// of a shared stream.
+void DrawTriangles(int first, int count, uint32_t lowest, uint32_t highest);
 
 }  // namespace engine::detail

@@ -12,6 +12,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
@@ -20,12 +21,25 @@
 namespace engine {
 namespace {
 
+/// Visits every T on the active nodes of every scene, in tree order.
+template <typename T, typename F>
+void ForEachInScenes(F&& visit) {
+  Scenes::ForEachRoot([&](Node& root) {
+    root.Walk(false, [&](const Node& node) {
+      for (size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (component.IsDestroying()) continue;
+        if (T* found = ComponentCast<T>(&component)) visit(*found);
+      }
+      return true;
+    });
+  });
+}
+
 std::vector<Canvas*> RootCanvases() {
   std::vector<Canvas*> canvases;
-  Scenes::ForEachRoot([&](Node& root) {
-    for (const Ref<Canvas>& canvas : root.GetComponentsInChildren<Canvas>()) {
-      if (canvas->Enabled() && canvas->IsRoot()) canvases.push_back(canvas.Get());
-    }
+  ForEachInScenes<Canvas>([&](Canvas& canvas) {
+    if (canvas.Enabled() && canvas.IsRoot()) canvases.push_back(&canvas);
   });
   return canvases;
 }
@@ -103,12 +117,10 @@ void RenderCamera(Camera& camera) {
     };
     std::vector<Item> items;
     const glm::mat4 view = camera.ViewMatrix();
-    Scenes::ForEachRoot([&](Node& root) {
-      for (const Ref<Renderer>& renderer : root.GetComponentsInChildren<Renderer>()) {
-        if (!renderer->Enabled() || !camera.Sees(renderer->GetNode().Layer())) continue;
-        const float distance = -(view * glm::vec4(renderer->WorldBounds().center(), 1)).z;
-        items.push_back({renderer->SortingLayerValue(), renderer->SortingOrder(), distance, renderer.Get(), nullptr});
-      }
+    ForEachInScenes<Renderer>([&](Renderer& renderer) {
+      if (!renderer.Enabled() || !camera.Sees(renderer.GetNode().Layer())) return;
+      const float distance = -(view * glm::vec4(renderer.WorldBounds().center(), 1)).z;
+      items.push_back({renderer.SortingLayerValue(), renderer.SortingOrder(), distance, &renderer, nullptr});
     });
     std::vector<CanvasLayer> layers;
     for (Canvas* canvas : RootCanvases()) {

@@ -11,6 +11,7 @@
 #include "engine/render/gl_state.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -40,19 +41,19 @@ void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLa
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     const Component& component = node.ComponentAt(i);
     if (component.IsDestroying() || !component.Enabled()) continue;
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+    if (const auto* group = ComponentCast<CanvasGroup>(&component)) {
       state.alpha = group->IgnoreParentGroups() ? group->Alpha() : state.alpha * group->Alpha();
-    } else if (const auto* mask = dynamic_cast<const RectMask*>(&component)) {
+    } else if (const auto* mask = ComponentCast<RectMask>(&component)) {
       state.clip = state.clip ? Intersect(*state.clip, mask->WorldRect()) : mask->WorldRect();
     }
   }
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
     if (component.IsDestroying() || !component.Enabled()) continue;
-    auto* graphic = dynamic_cast<Graphic*>(&component);
+    auto* graphic = ComponentCast<Graphic>(&component);
     if (!graphic) continue;
     // An effect sorts among the canvases by its system's own order when that differs from its canvas's.
-    if (dynamic_cast<ParticleGraphic*>(graphic)) {
+    if (ComponentCast<ParticleGraphic>(graphic)) {
       const Ref<ParticleSystem> system = node.GetComponent<ParticleSystem>();
       if (system && system->SortingOrder() != layers[state.layer].sorting_order) {
         const CanvasLayer& owner = layers[state.layer];
@@ -91,7 +92,75 @@ struct Batch {
   std::optional<Rect> clip;
   int first;
   int count;
+  /// The vertices that the batch's indices reach.
+  uint32_t lowest;
+  uint32_t highest;
+
+  bool SameState(const Batch& other) const {
+    return texture == other.texture && material == other.material && clip == other.clip;
+  }
 };
+
+/// One graphic's triangles that share a texture, and the box (world x and y, inside their clip) that they cover.
+struct Run {
+  Batch batch;
+  glm::vec2 lo;
+  glm::vec2 hi;
+  int depth = 0;
+  int state = 0;  ///< Which of the layer's distinct states it draws with, by first use.
+};
+
+/// Whether where a point lands on the target follows from its world x and y alone, so that graphics whose world boxes
+/// are apart cover no common pixel: true of every canvas that faces its camera.
+bool FacesTarget(const glm::mat4& view_projection) {
+  return view_projection[2][0] == 0 && view_projection[2][1] == 0 && view_projection[0][3] == 0 &&
+         view_projection[1][3] == 0 && view_projection[2][3] == 0;
+}
+
+/// Past this many runs in one layer the reordering's pairwise test would cost more than the draws it saves.
+constexpr size_t kMaxReorderedRuns = 512;
+
+bool Overlap(const Run& a, const Run& b) {
+  // Boxes that only touch count as overlapping: a pixel on the shared edge may belong to either.
+  return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y;
+}
+
+/// Puts the runs into as few draws as the picture allows. Each run is drawn after every earlier run that it overlaps
+/// and draws differently from, and with those of its state that it may join; runs that cover no common pixel can go
+/// in any order, so the many small texts and panels of a list need not switch texture one by one.
+std::vector<Batch> Merge(std::vector<Run>& runs, const std::vector<uint32_t>& indices, bool reorder,
+                         std::vector<uint32_t>& merged) {
+  if (reorder && runs.size() <= kMaxReorderedRuns) {
+    for (size_t i = 0; i < runs.size(); ++i) {
+      Run& run = runs[i];
+      for (size_t j = 0; j < i; ++j) {
+        const Run& below = runs[j];
+        if (!Overlap(run, below)) continue;
+        run.depth = std::max(run.depth, below.depth + (run.batch.SameState(below.batch) ? 0 : 1));
+      }
+    }
+    std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+      return a.depth != b.depth ? a.depth < b.depth : a.state < b.state;
+    });
+  }
+  std::vector<Batch> batches;
+  merged.reserve(indices.size());
+  for (const Run& run : runs) {
+    const auto first = static_cast<int>(merged.size());
+    merged.insert(merged.end(), indices.begin() + run.batch.first, indices.begin() + run.batch.first + run.batch.count);
+    if (!batches.empty() && batches.back().SameState(run.batch)) {
+      Batch& last = batches.back();
+      last.count += run.batch.count;
+      last.lowest = std::min(last.lowest, run.batch.lowest);
+      last.highest = std::max(last.highest, run.batch.highest);
+      continue;
+    }
+    Batch batch = run.batch;
+    batch.first = first;
+    batches.push_back(batch);
+  }
+  return batches;
+}
 
 }  // namespace
 
@@ -125,7 +194,8 @@ glm::mat4 CanvasRenderer::ScreenSpaceProjection(const Canvas& root) {
 void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projection, const IntRect& viewport) {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  std::vector<Batch> batches;
+  std::vector<Run> runs;
+  std::vector<size_t> states;  // The first run of each distinct state, in order of first use.
   Material* default_material = DefaultUIMaterial().Get();
   for (const CanvasLayer::Item& item : layer.items) {
     Graphic& graphic = *item.graphic;
@@ -149,9 +219,10 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
           Vertex{glm::vec3(to_world * glm::vec4(corner.position, 1)), corner.uv, color, corner.uv1, corner.uv2});
     }
     // A label's glyphs may lie on several atlas pages: each vertex names its page.
-    const bool paged = dynamic_cast<const Label*>(&graphic) != nullptr;
+    const bool paged = ComponentCast<Label>(&graphic) != nullptr;
     int page = -1;
     Texture* page_texture = nullptr;
+    const size_t first_run = runs.size();
     const auto count = static_cast<uint32_t>(mesh.vertices.size());
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
       const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
@@ -168,17 +239,41 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
         if (!triangle_texture) continue;
       }
       indices.insert(indices.end(), {base + a, base + b, base + c});
-      if (!batches.empty()) {
-        Batch& last = batches.back();
-        if (last.texture == triangle_texture && last.material == material && last.clip == item.clip) {
-          last.count += 3;
+      const glm::vec2 pa(vertices[base + a].position), pb(vertices[base + b].position), pc(vertices[base + c].position);
+      const glm::vec2 lo = glm::min(pa, glm::min(pb, pc)), hi = glm::max(pa, glm::max(pb, pc));
+      if (runs.size() > first_run) {
+        Run& last = runs.back();
+        if (last.batch.texture == triangle_texture) {
+          last.batch.count += 3;
+          last.batch.lowest = std::min({last.batch.lowest, base + a, base + b, base + c});
+          last.batch.highest = std::max({last.batch.highest, base + a, base + b, base + c});
+          last.lo = glm::min(last.lo, lo);
+          last.hi = glm::max(last.hi, hi);
           continue;
         }
       }
-      batches.push_back({triangle_texture, material, item.clip, static_cast<int>(indices.size()) - 3, 3});
+      runs.push_back({{triangle_texture, material, item.clip, static_cast<int>(indices.size()) - 3, 3,
+                       std::min({base + a, base + b, base + c}), std::max({base + a, base + b, base + c})},
+                      lo,
+                      hi});
+    }
+    for (size_t r = first_run; r < runs.size(); ++r) {
+      Run& run = runs[r];
+      if (item.clip) {
+        // Nothing shows outside the clip, so only what lies inside it can meet another run.
+        run.lo = glm::max(run.lo, item.clip->min);
+        run.hi = glm::min(run.hi, item.clip->max());
+      }
+      const auto known = std::find_if(states.begin(), states.end(),
+                                      [&](size_t state) { return runs[state].batch.SameState(run.batch); });
+      run.state = static_cast<int>(known - states.begin());
+      if (known == states.end()) states.push_back(r);
     }
   }
-  if (batches.empty()) return;
+  if (runs.empty()) return;
+  std::vector<uint32_t> ordered;
+  const std::vector<Batch> batches = Merge(runs, indices, FacesTarget(view_projection), ordered);
+  indices = std::move(ordered);
 
   detail::UploadStream(vertices, indices);
   for (const Batch& batch : batches) {
@@ -189,7 +284,9 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
     if (state.scissor && state.scissor->empty()) continue;
     const int passes = batch.material->PassCount();
     for (int pass = 0; pass < passes; ++pass) {
-      if (detail::UseMaterial(*batch.material, pass, state)) detail::DrawTriangles(batch.first, batch.count);
+      if (detail::UseMaterial(*batch.material, pass, state)) {
+        detail::DrawTriangles(batch.first, batch.count, batch.lowest, batch.highest);
+      }
     }
   }
 }

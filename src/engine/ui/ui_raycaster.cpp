@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -13,6 +14,13 @@
 
 namespace engine {
 namespace {
+
+/// Clearly outside: by more than the rounding of the per-graphic test, which decides the points near the edge.
+bool ClippedAway(const Rect& clip, glm::vec2 world_point) {
+  constexpr float kMargin = 0.01f;
+  return world_point.x < clip.min.x - kMargin || world_point.y < clip.min.y - kMargin ||
+         world_point.x > clip.max().x + kMargin || world_point.y > clip.max().y + kMargin;
+}
 
 struct Hit {
   RaycastResult result;
@@ -25,24 +33,29 @@ class Raycaster {
 
   void Visit(const Node& node, const Canvas* canvas, int canvas_index, bool blocks, std::optional<Rect> clip) {
     if (!node.ActiveInHierarchy()) return;
+    bool masked = false;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
       Component& component = node.ComponentAt(i);
       if (!component.Enabled() || component.IsDestroying()) continue;
-      if (auto* found = dynamic_cast<const Canvas*>(&component)) {
+      if (auto* found = ComponentCast<Canvas>(&component)) {
         // A canvas of its own order starts a new drawing group; a plain nested one draws with its parent's.
         if (!canvas || found->IsRoot() || found->OverrideSorting()) {
           canvas = found;
           canvas_index = next_canvas_++;
         }
-      } else if (auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+      } else if (auto* group = ComponentCast<CanvasGroup>(&component)) {
         blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
-      } else if (auto* mask = dynamic_cast<const RectMask*>(&component)) {
+      } else if (auto* mask = ComponentCast<RectMask>(&component)) {
         clip = clip ? Intersect(*clip, mask->WorldRect()) : mask->WorldRect();
+        masked = true;
       }
     }
+    // A graphic can only be hit inside its clip, where the ray crosses it at the point's world x and y. A subtree
+    // clipped away from the point holds no hit and is skipped; the hits found keep their order.
+    if (masked && canvas && ClippedAway(*clip, glm::vec2(canvas->ScreenToWorld(screen_point_)))) return;
     if (canvas) {
       for (size_t i = 0; i < node.ComponentCount(); ++i) {
-        if (auto* graphic = dynamic_cast<Graphic*>(&node.ComponentAt(i)))
+        if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(i)))
           Test(*graphic, *canvas, canvas_index, blocks, clip);
       }
     }
