@@ -8,6 +8,8 @@ supersampling, into assets/ui/atlas/paint/<sprite>.png:
 - spark: the soft round dot of the particles that trail a finished swatch.
 - highlight_*: the samples of the highlight styles in the highlight chooser, white patterns that the chooser lays
   on a tile of the style's colour: dots, diagonal stripes and checks as the picture draws them, and a plain tile.
+- preview_*: the chooser's large preview of each style, the same pattern already laid on its sample's colour in a
+  rounded tile, and a plain white rounded tile that the preview tints for the styles without a pattern.
 
 Run it again after changing a drawing:
 
@@ -30,6 +32,20 @@ def write_png(path, size, alpha):
         raw.append(0)
         for a in row:
             raw += bytes((255, 255, 255, max(0, min(255, round(a * 255)))))
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    path.write_bytes(png)
+
+
+def write_rgba_png(path, size, pixels):
+    """Rows of (r, g, b, a) pixels (0-255 ints), as 8-bit RGBA."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for pixel in row:
+            raw += bytes(pixel)
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
     png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
@@ -119,6 +135,48 @@ HIGHLIGHTS = {
 }
 
 
+def rounded_tile(radius):
+    """A square with corners rounded by `radius` (in 0-1 units)."""
+    def inside(x, y):
+        dx = max(radius - x, 0, x - (1 - radius))
+        dy = max(radius - y, 0, y - (1 - radius))
+        return dx * dx + dy * dy <= radius * radius
+    return inside
+
+
+def hex_colour(text):
+    return tuple(int(text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+# The preview's tiles: each sample's pattern on its sample's colour (the chooser lays the patterns in white at 70%).
+PREVIEW_RADIUS = 0.06
+PATTERN_ALPHA = 0.7
+PREVIEWS = {
+    "preview_dots_muted": ("highlight_dots", "8E8896"),
+    "preview_stripes_accent": ("highlight_stripes", "FF74A8"),
+    "preview_checker_gold": ("highlight_checker", "FFC247"),
+    "preview_dots_second": ("highlight_dots", "6C8CFF"),
+    "preview_plain_muted": ("highlight_plain", "8E8896"),
+    "preview_stripes_blue": ("highlight_stripes", "3295E1"),
+    "preview_plain": (None, "FFFFFF"),
+}
+
+
+def preview(size, pattern, colour):
+    tile = render(size, rounded_tile(PREVIEW_RADIUS))
+    cover = render(size, HIGHLIGHTS[pattern]) if pattern else [[0] * size for _ in range(size)]
+    base = hex_colour(colour)
+    rows = []
+    for tile_row, cover_row in zip(tile, cover):
+        row = []
+        for a, c in zip(tile_row, cover_row):
+            t = c * PATTERN_ALPHA
+            rgb = tuple(round(b + (255 - b) * t) for b in base)
+            row.append(rgb + (round(a * 255),))
+        rows.append(row)
+    return rows
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     count = 8
@@ -127,6 +185,8 @@ def main():
     write_png(OUT / "spark.png", 32, render(32, spark))
     for name, pattern in HIGHLIGHTS.items():
         write_png(OUT / f"{name}.png", 96, render(96, pattern))
+    for name, (pattern, colour) in PREVIEWS.items():
+        write_rgba_png(OUT / f"{name}.png", 192, preview(192, pattern, colour))
 
 
 if __name__ == "__main__":

@@ -300,7 +300,7 @@ def rule(kind):
                  + "".join(f'<circle cx="{620 + (i % 3) * 60}" cy="{120 + (i // 3) * 60}" r="24" fill="{c}"/>'
                            for i, c in enumerate([ACCENT, SECOND, GOLD, SUCCESS, "#8A7BE0", "#FF8E8A", SECOND, GOLD, ACCENT])))
     elif kind == "frame":  # every room finished brings the frame
-        body += apartment(200, 300, 0.5) + f'<path d="M360,180 L430,180 L430,150 L480,195 L430,240 L430,210 L360,210 Z" fill="{GOLD}"/>'
+        body += apartment(200, 248, 0.5) + f'<path d="M360,180 L430,180 L430,150 L480,195 L430,240 L430,210 L360,210 Z" fill="{GOLD}"/>'
         body += (f'<circle cx="640" cy="190" r="120" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>'
                  f'<circle cx="640" cy="190" r="92" fill="{CARD}" stroke="{INK}" stroke-width="4"/>' + kitten(640, 190, 0.9, CAT_COLOURS[0], peek=True))
     elif kind == "tasks":  # three small tasks a day bring keys

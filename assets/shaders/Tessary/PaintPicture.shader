@@ -61,7 +61,7 @@ vec4 HighlightStyle(vec2 p) {
     on = smoothstep(-w, w, (0.25 - c.x) * (0.25 - c.y));
   } else if (type == 4) {  // Even tint.
     on = 1.0;
-  } else {  // Plain colours, usually transparent: no highlight.
+  } else {  // A plain tint of the second colour; transparent, it is no highlight.
     on = 0.0;
   }
   return mix(_Highlight_Color2, _Highlight_Color1, on);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
@@ -80,6 +82,20 @@ class PaintScreenLookTest : public PaintScreenTest, public ::testing::WithParamI
     return engine::PixelAt(image, static_cast<int>(point.x), static_cast<int>(point.y));
   }
 
+  /// The mean colour of a 9 x 9 grid of points 10 pixels apart round a node's centre.
+  glm::vec3 MeanAround(const engine::Image& image, const engine::Node& node) {
+    const glm::vec2 point = ScreenPoint(node);
+    glm::vec3 sum(0);
+    for (int dy = -4; dy <= 4; ++dy) {
+      for (int dx = -4; dx <= 4; ++dx) {
+        const engine::Rgba pixel =
+            engine::PixelAt(image, static_cast<int>(point.x) + 10 * dx, static_cast<int>(point.y) + 10 * dy);
+        sum += glm::vec3(pixel[0], pixel[1], pixel[2]);
+      }
+    }
+    return sum / 81.f;
+  }
+
   std::unique_ptr<engine::Window> window_;
   engine::Ref<engine::RenderSystem> render_;
 };
@@ -124,9 +140,25 @@ TEST_P(PaintScreenLookTest, TheHighlightChooserAndTheFlightBack) {
   Seconds(3);
   Panel_PaintHighLightSelect::ShowView();
   Seconds(1);
-  Manager().GetWindow<Panel_PaintHighLightSelect>()->OnItemSelect(4);
+  engine::Ref<Panel_PaintHighLightSelect> chooser = Manager().GetWindow<Panel_PaintHighLightSelect>();
+  chooser->OnItemSelect(4);
   Seconds(1);
-  Shot("highlight_chooser");
+  const engine::Image checks = Shot("highlight_chooser");
+  ASSERT_FALSE(checks.pixels.empty());
+  engine::Ref<engine::Node> preview = chooser->GetNode().FindDescendant("preview_pattern");
+  ASSERT_TRUE(preview);
+  // The preview wears its sample's colour: the gold checks, then the plain green tint of the fourth sample, which
+  // is a style of its own rather than a second "no highlight".
+  const glm::vec3 gold = MeanAround(checks, *preview);
+  EXPECT_GT(gold.r - gold.b, 60) << "the gold checks";
+  chooser->OnItemSelect(3);
+  Seconds(1);
+  const engine::Image tint = Shot("highlight_chooser_tint");
+  const glm::vec3 green = MeanAround(tint, *preview);
+  EXPECT_GT(green.g - green.r, 60) << "the green tint";
+  const engine::Rgba none = At(tint, *chooser->GetNode().FindDescendant("sample_2_btn"));
+  const engine::Rgba plain = At(tint, *chooser->GetNode().FindDescendant("sample_3_btn"));
+  EXPECT_FALSE(engine::Near(none, plain, 24)) << engine::Show(none) << " against " << engine::Show(plain);
   Manager().GetWindow<Panel_PaintHighLightSelect>()->HideView();
   Seconds(1);
 

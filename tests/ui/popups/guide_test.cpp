@@ -15,6 +15,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
@@ -24,6 +25,7 @@
 #include "framework/windows/ui_res_path.h"
 #include "support/test_sdk.h"
 #include "ui/popups/guide/basic_guide_panel.h"
+#include "ui/popups/guide/guide_mask.h"
 
 namespace Tessary::UI {
 namespace {
@@ -160,6 +162,47 @@ TEST_F(GuideTest, AGuideWithoutStagesIsDoneAndHidesOnceShown) {
   Manager().ShowWindow<EmptyGuide>();
   Step(40);
   EXPECT_FALSE(Manager().IsWindowShown<EmptyGuide>());
+}
+
+/// Whether a point of the mask's space lies in one of the triangles that its mesh darkens.
+bool Darkened(GuideMask& mask, glm::vec2 point) {
+  const engine::UIMesh& mesh = mask.Mesh();
+  auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+  };
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const glm::vec2 a(mesh.vertices[mesh.indices[i]].position), b(mesh.vertices[mesh.indices[i + 1]].position),
+        c(mesh.vertices[mesh.indices[i + 2]].position);
+    const float d1 = side(a, b, point), d2 = side(b, c, point), d3 = side(c, a, point);
+    if (d1 == 0 && d2 == 0 && d3 == 0) continue;  // a degenerate triangle
+    const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
+    if (!(negative && positive)) return true;
+  }
+  return false;
+}
+
+TEST_F(GuideTest, ARoundedHoleFollowsTheTargetsCornersAtItsScale) {
+  engine::Ref<engine::Node> canvas = engine::Node::Create("mask canvas");
+  canvas->AddComponent<engine::Canvas>();
+  canvas->SetSizeDelta({1080, 1920});
+  // A 400 x 200 card with corners of 40, shown at half size: a 200 x 100 hole with corners of 20.
+  engine::Ref<engine::Node> card = engine::Node::Create("card", canvas);
+  card->SetSizeDelta({400, 200});
+  card->SetLocalScale({0.5f, 0.5f, 1});
+  engine::Ref<engine::Node> node = engine::Node::Create("mask", canvas);
+  node->SetSizeDelta({1080, 1920});
+  engine::Ref<GuideMask> mask = node->AddComponent<GuideMask>();
+  mask->SetTarget(card);
+  EXPECT_FALSE(Darkened(*mask, {-99, -49})) << "a square hole leaves its corner open";
+  mask->allowSliced = true;
+  mask->slicedPara = 40;
+  mask->SetTarget(card);
+  EXPECT_TRUE(Darkened(*mask, {-99, -49})) << "the corner outside the rounding";
+  EXPECT_TRUE(Darkened(*mask, {98, 48}));
+  EXPECT_FALSE(Darkened(*mask, {-85, -35})) << "just inside the rounded corner";
+  EXPECT_FALSE(Darkened(*mask, {0, 0})) << "the middle of the hole";
+  EXPECT_FALSE(Darkened(*mask, {-99, 0})) << "the middle of an edge";
+  EXPECT_TRUE(Darkened(*mask, {-150, 0})) << "beside the hole";
 }
 
 }  // namespace

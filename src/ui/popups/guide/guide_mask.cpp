@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "common/events/keyed/c_event_manager.h"
 #include "engine/core/input.h"
 #include "engine/scene/enum_names.h"
@@ -18,11 +20,14 @@ ENGINE_ENUM(GuideMaskRenderType, {{"Rect", GuideMaskRenderType::Rect}});
 namespace {
 // Smaller moves of the hole do not rebuild the mesh.
 constexpr float kMoveEpsilon = 0.01f;
+// Triangles of each rounded corner of the hole.
+constexpr int kCornerSteps = 8;
 }  // namespace
 
 void GuideMask::Bind(engine::Fields& fields) {
   Graphic::Bind(fields);
   fields("rayStop", rayStop)("sendClickMessage", sendClickMessage)("renderType", renderType);
+  fields("allowSliced", allowSliced)("slicedPara", slicedPara);
 }
 
 void GuideMask::Init() {
@@ -61,7 +66,15 @@ void GuideMask::Refresh() {
                      glm::any(glm::greaterThan(glm::abs(hole.max - targetMax), glm::vec2(kMoveEpsilon)));
   targetMin = hole.min;
   targetMax = hole.max;
-  if (moved) SetVerticesDirty();
+  float radius = 0;
+  const engine::Node* target = _targetItem.Get();
+  if (allowSliced && slicedPara > 0 && target && target->Size().x > 0) {
+    // The radius grows with the target's scale on screen, and never exceeds half the hole's shorter side.
+    const glm::vec2 size = hole.max - hole.min;
+    radius = std::min(slicedPara * size.x / target->Size().x, std::min(size.x, size.y) / 2);
+  }
+  if (moved || std::abs(radius - m_holeRadius) > kMoveEpsilon) SetVerticesDirty();
+  m_holeRadius = radius;
 }
 
 bool GuideMask::IsRaycastLocationValid(glm::vec3 world_point) const {
@@ -106,6 +119,22 @@ void GuideMask::BuildMesh(engine::UIMesh& mesh) {
   band(lo, {hi.x, holeMin.y});                      // below
   band({lo.x, holeMin.y}, {holeMin.x, holeMax.y});  // left
   band({holeMax.x, holeMin.y}, {hi.x, holeMax.y});  // right
+  // A rounded hole: each corner of the hole is darkened outside its quarter circle, as a fan of thin triangles
+  // from the corner's point.
+  const float r = std::min(m_holeRadius, std::min(holeMax.x - holeMin.x, holeMax.y - holeMin.y) / 2);
+  if (r <= 0) return;
+  const glm::vec2 corners[] = {holeMin, {holeMin.x, holeMax.y}, holeMax, {holeMax.x, holeMin.y}};
+  for (const glm::vec2 corner : corners) {
+    const glm::vec2 inward(corner.x == holeMin.x ? 1.f : -1.f, corner.y == holeMin.y ? 1.f : -1.f);
+    const glm::vec2 centre = corner + inward * r;
+    const engine::UIVertex tip{{corner, 0}, {0, 0}, color};
+    auto arc = [&](int i) {
+      const float angle = static_cast<float>(i) / kCornerSteps * glm::half_pi<float>();
+      const glm::vec2 at = centre - inward * r * glm::vec2(std::cos(angle), std::sin(angle));
+      return engine::UIVertex{{at, 0}, {0, 0}, color};
+    };
+    for (int i = 0; i < kCornerSteps; ++i) mesh.AddQuad(tip, arc(i), arc(i + 1), arc(i + 1));
+  }
 }
 
 }  // namespace Tessary::UI

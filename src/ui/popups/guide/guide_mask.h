@@ -30,6 +30,10 @@ class GuideMask final : public engine::Graphic {
   /// Without it every release is sent as off target and the press stays recorded.
   bool sendClickMessage = false;
   GuideMaskRenderType renderType = GuideMaskRenderType::Rect;
+  /// Rounds the hole's corners, so that it frames a rounded target closely.
+  bool allowSliced = false;
+  /// The corner radius of the hole, in the target's own units (it scales with the target).
+  float slicedPara = 0;
 
   /// Covers the canvas's active size, centred, and forgets any press.
   void Init();
@@ -60,6 +64,8 @@ class GuideMask final : public engine::Graphic {
   engine::Ref<engine::Node> _targetItem;
   glm::vec2 targetMin{0, 0};
   glm::vec2 targetMax{0, 0};
+  /// The hole's corner radius in the mask's space.
+  float m_holeRadius = 0;
   mutable bool _isRaycastTarget = false;
   bool _run = false;
   bool _haveRecordDown = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -170,6 +172,29 @@ TEST_F(EffectsRenderTest, EveryEffectDrawsItsShape) {
   const Rgba grey = engine::PixelAt(image, 45, 155);
   EXPECT_NEAR(grey[0], grey[1], 3);
   EXPECT_NEAR(grey[1], grey[2], 3);
+}
+
+TEST_F(EffectsRenderTest, ARingStaysRoundUnderAScaledParent) {
+  // A 200-unit ring shrunk to 100 pixels by its parent, as a tablet's palette shrinks its swatches, and one at
+  // full size moved off the canvas's origin.
+  engine::Ref<engine::Node> shrunk = Place(root_, "shrunk", 20, 300, 200, 200);
+  shrunk->SetLocalScale({0.5f, 0.5f, 1});
+  engine::Ref<UIFillAmount_RoundCorner> small = Picture<UIFillAmount_RoundCorner>("small", 0, 0, 200, 200, shrunk);
+  small->SetRadius(1, 0.8f);
+  engine::Ref<UIFillAmount_RoundCorner> large = Picture<UIFillAmount_RoundCorner>("large", 120, 40, 100, 100);
+  large->SetRadius(1, 0.8f);
+  engine::Image image = Draw();
+  engine::SaveShot(image, "widget_effects_scaled_ring");
+  // Both rings have their middle at 50 pixels inside a 100-pixel square at (20, 300) and (120, 40).
+  for (const glm::ivec2 origin : {glm::ivec2(20, 300), glm::ivec2(120, 40)}) {
+    SCOPED_TRACE(origin.x);
+    const int cx = origin.x + 50, cy = origin.y + 50;
+    EXPECT_FALSE(IsPaper(image, cx + 45, cy)) << "the ring on the right";
+    EXPECT_FALSE(IsPaper(image, cx, cy + 45)) << "the ring at the top";
+    EXPECT_TRUE(IsPaper(image, cx, cy)) << "the hole";
+    EXPECT_TRUE(IsPaper(image, cx + 25, cy + 25)) << "inside, on the diagonal";
+    EXPECT_TRUE(IsPaper(image, cx + 47, cy + 47)) << "the corner beyond the ring";
+  }
 }
 
 TEST_F(EffectsRenderTest, EffectsInsideAListAreClippedByItsViewport) {
