@@ -17,7 +17,7 @@ struct RaycastResult {
   Ref<Node> node;
   Ref<Graphic> graphic;
   int sorting_order = 0;
-  /// Draw order among all graphics: larger is drawn later, in front.
+  /// Draw order among the graphics that the hit test visited: larger is drawn later, in front.
   int depth = 0;
   glm::vec3 world_position{0, 0, 0};
   glm::vec2 screen_position{0, 0};
