@@ -25,7 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A full screen built of the shared parts: the title bar and two cards on paper.
+/// A full screen built of the shared parts (which carry the translating component of the widget kit, so these looks
+/// are tried with the whole window level): the title bar and two cards on paper.
 class LookScreen final : public BaseWindow {
  public:
   UI_RES_PATH("UI/Look/LookScreen");
