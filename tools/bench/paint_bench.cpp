@@ -3,6 +3,7 @@
 // a headless window on this machine's GPU (Mesa's software renderer where there is none).
 #include "paint_bench.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,7 +60,10 @@ double Percentile(std::vector<double> values, double share) {
   return values[index];
 }
 
+/// What the process holds: the allocator first gives back the free memory it keeps, which otherwise comes and goes
+/// with the timing of the worker threads' frees by tens of megabytes.
 double ResidentMegabytes() {
+  malloc_trim(0);
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
