@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/events/ui_enums.h"
 #include "ui/home/cells/picture_items.h"
@@ -11,13 +14,18 @@ namespace Tessary::UI {
 
 class FeaturePicLockMaskComp;
 
-/// The picture cell of a featured theme's grid: a list cell with the lock mask over pictures that are not yet open
-/// to every player. A tap goes to the theme page, which decides.
-class FeatureItem_SinglePic_New final : public NormalListPictureItem {
+/// The grid rows of a theme's pictures that may be listed now, in the theme's order, each listed by `pictureWindow`;
+/// a tap on one calls `onClick` with the picture's name and whether its texture has loaded.
+std::vector<Feature_ScrollViewCustomItemData> FeaturePictureRows(
+    const std::vector<std::string>& picList, engine::Ref<engine::Component> pictureWindow,
+    const std::function<void(const std::string&, bool)>& onClick);
+
+/// A featured picture's cell: a list cell with the lock mask over a picture that is not yet open to every player.
+/// A tap goes to the page that listed it, which decides. The cells of the two theme grids differ in how they show
+/// their data and in who may long-press a locked picture.
+class BaseFeaturePictureItem : public NormalListPictureItem {
  public:
   void SetData(const Feature_ScrollViewCustomItemData* data);
-  void SetPicItem(const CustomSinglePicData* info, CustomItemType itemType,
-                  engine::Ref<engine::Component> pictureWindow, PicTypeInUI picTypeInUI);
   engine::Ref<FeaturePicLockMaskComp> LockMask() const { return lockMaskComp; }
   const std::optional<Feature_ScrollViewCustomItemData>& ItemData() const { return itemData; }
   void Bind(engine::Fields& fields) override;
@@ -28,10 +36,25 @@ class FeatureItem_SinglePic_New final : public NormalListPictureItem {
   void OnBtnClick() override;
   void CheckPaintInfo() override;
   void SetBtnLongPressEnable() override;
+  /// Shows the picture of the data `SetData` has just stored.
+  virtual void ShowItemData() = 0;
+  /// Whether this player may long-press a picture that is still locked.
+  virtual bool MayLongPressLocked() const = 0;
 
- private:
   engine::Ref<FeaturePicLockMaskComp> lockMaskComp;
   std::optional<Feature_ScrollViewCustomItemData> itemData;
+};
+
+/// The picture cell of a featured theme's page.
+class FeatureItem_SinglePic_New final : public BaseFeaturePictureItem {
+ public:
+  void SetPicItem(const CustomSinglePicData* info, CustomItemType itemType,
+                  engine::Ref<engine::Component> pictureWindow, PicTypeInUI picTypeInUI);
+
+ protected:
+  void ShowItemData() override;
+  /// Only VIP, not unlimited hints alone, opens the long-press menu of a locked picture.
+  bool MayLongPressLocked() const override;
 };
 
 /// The grid item that holds one featured picture cell.

@@ -6,6 +6,7 @@
 
 #include "net/themes/net_feature_config.h"
 #include "ui/home/cells/picture_items.h"
+#include "ui/home/feature/feature_picture_cells.h"
 #include "ui/widgets/lists/scroll_view_item.h"
 
 namespace engine {
@@ -97,23 +98,12 @@ class FeatureSpaceListItem final : public ScrollViewItem {
   engine::Ref<engine::Label> lb_describe;
 };
 
-/// The picture cell of the older theme grid.
-class FeaturePictureItem final : public NormalListPictureItem {
- public:
-  void SetData(const Feature_ScrollViewCustomItemData* data);
-  const std::optional<Feature_ScrollViewCustomItemData>& ItemData() const { return itemData; }
-  void Bind(engine::Fields& fields) override;
-
+/// The picture cell of the older theme grid: it has no long-press menu of its own.
+class FeaturePictureItem final : public BaseFeaturePictureItem {
  protected:
-  void OnInit() override;
   void OnRefresh() override;
-  void OnBtnClick() override;
-  void CheckPaintInfo() override;
-  void SetBtnLongPressEnable() override;
-
- private:
-  engine::Ref<class FeaturePicLockMaskComp> lockMaskComp;
-  std::optional<Feature_ScrollViewCustomItemData> itemData;
+  void ShowItemData() override;
+  bool MayLongPressLocked() const override;
 };
 
 /// The grid item that holds one older picture cell.

@@ -12,7 +12,6 @@
 #include "common/events/ui_response.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
-#include "data/records/base_picture.h"
 #include "engine/core/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -299,21 +298,14 @@ void Panel_FeatureThemeDetailView_New::ShowFeatureInfo() {
 void Panel_FeatureThemeDetailView_New::RefreshUIList() {
   if (!mGridView || !config) return;
   mGridView->ClearData();
-  engine::Ref<engine::Component> self(this);
-  for (const std::string& name : config->picList) {
-    std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
-    if (!picture) continue;
-    if (const auto* feature = dynamic_cast<const FeaturePicture*>(picture.get()); feature && !feature->CanShow()) {
-      continue;
-    }
-    Feature_ScrollViewCustomItemData row;
-    row.singleInfo = CustomSinglePicData(picture);
-    row.pictureWindow = self;
-    row.itemClickHandle = [window = engine::Ref<Panel_FeatureThemeDetailView_New>(this)](const std::string& pic,
-                                                                                         bool loaded) {
-      if (window) window->OnClickPicture(pic, loaded);
-    };
-    mGridView->AddData(std::make_shared<ScrollViewItemData>("FeatureItem_SinglePic_New", row, pictureTheme_Size));
+  const auto open = [window = engine::Ref<Panel_FeatureThemeDetailView_New>(this)](const std::string& pic,
+                                                                                   bool loaded) {
+    if (window) window->OnClickPicture(pic, loaded);
+  };
+  for (Feature_ScrollViewCustomItemData& row :
+       FeaturePictureRows(config->picList, engine::Ref<engine::Component>(this), open)) {
+    mGridView->AddData(
+        std::make_shared<ScrollViewItemData>("FeatureItem_SinglePic_New", std::move(row), pictureTheme_Size));
   }
   if (!isSameData) {
     mGridView->ResetContentAnchoredPosition();
