@@ -171,6 +171,24 @@ void Panel_PropsInfoForAniView::PlayContentMoveUpAni(Action onFinish) {
       });
 }
 
+Panel_PropsInfoForAniView::Action Panel_PropsInfoForAniView::HideThen(Action onfinish) {
+  return [self = engine::Ref<Panel_PropsInfoForAniView>(this), onfinish = std::move(onfinish)] {
+    if (!self) return;
+    self->HideView();
+    if (onfinish) onfinish();
+  };
+}
+
+void Panel_PropsInfoForAniView::PlayInSlides(std::function<void(Action)> flights, Action onfinish) {
+  const engine::Ref<Panel_PropsInfoForAniView> self(this);
+  PlayContentMoveDownAni([self, flights = std::move(flights), onfinish = std::move(onfinish)] {
+    if (!self) return;
+    flights([self, onfinish] {
+      if (self) self->PlayContentMoveUpAni(self->HideThen(onfinish));
+    });
+  });
+}
+
 // ---- Flights ------------------------------------------------------------------------------------------------------
 
 void Panel_PropsInfoForAniView::PlayOnePropIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args,
@@ -215,17 +233,11 @@ bool Panel_PropsInfoForAniView::PlayContentShowAndOnePropAddMoveAni(std::shared_
   if (engine::Node* mask = m_topMask.Get()) mask->SetActive(args->openMask);
   ShowCounter(*counter, args->count_old);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  PlayContentMoveDownAni([self, args, delayMove, moveTime, onfinish = std::move(onfinish)] {
-    if (!self) return;
-    self->PlayOnePropIconAddMoveAni(args, delayMove, moveTime, [self, onfinish] {
-      if (!self) return;
-      self->PlayContentMoveUpAni([self, onfinish] {
-        if (!self) return;
-        self->HideView();
-        if (onfinish) onfinish();
-      });
-    });
-  });
+  PlayInSlides(
+      [self, args, delayMove, moveTime](Action next) {
+        if (self) self->PlayOnePropIconAddMoveAni(args, delayMove, moveTime, std::move(next));
+      },
+      std::move(onfinish));
   return true;
 }
 
@@ -236,17 +248,11 @@ bool Panel_PropsInfoForAniView::PlayContentShowAndOnePropMultIconAddMoveAni(std:
   if (!counter) return EndUnstarted(onfinish);
   ShowCounter(*counter, args->count_old);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  PlayContentMoveDownAni([self, args, sankai, onfinish = std::move(onfinish)] {
-    if (!self) return;
-    self->PlayOnePropMultIconAddMoveAni(args, sankai, [self, onfinish] {
-      if (!self) return;
-      self->PlayContentMoveUpAni([self, onfinish] {
-        if (!self) return;
-        self->HideView();
-        if (onfinish) onfinish();
-      });
-    });
-  });
+  PlayInSlides(
+      [self, args, sankai](Action next) {
+        if (self) self->PlayOnePropMultIconAddMoveAni(args, sankai, std::move(next));
+      },
+      std::move(onfinish));
   return true;
 }
 
@@ -256,12 +262,7 @@ bool Panel_PropsInfoForAniView::PlayOnePropAddMoveAni(std::shared_ptr<PropChange
   engine::Ref<BasePropInfoComp> counter = args ? GetPropInfoComp(args->type) : engine::Ref<BasePropInfoComp>();
   if (!counter) return EndUnstarted(onfinish);
   ShowCounter(*counter, args->count_old);
-  const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  PlayOnePropIconAddMoveAni(args, delayMove, moveTime, [self, onfinish = std::move(onfinish)] {
-    if (!self) return;
-    self->HideView();
-    if (onfinish) onfinish();
-  });
+  PlayOnePropIconAddMoveAni(args, delayMove, moveTime, HideThen(std::move(onfinish)));
   return true;
 }
 

@@ -64,6 +64,11 @@ class Panel_PropsInfoForAniView final : public Game::UI::BaseWindow {
                                  Action onDone);
   void PlayOnePropMultIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args, bool sankai, Action onDone);
   void ShowCounter(BasePropInfoComp& counter, int count);
+  /// What runs once the overlay's flights are over: it hides, then `onfinish` runs.
+  Action HideThen(Action onfinish);
+  /// The bar slides in, `flights` runs and calls the step it is given when it ends, and the bar slides out; then
+  /// the overlay hides and `onfinish` runs.
+  void PlayInSlides(std::function<void(Action)> flights, Action onfinish);
 
   engine::Ref<engine::Node> content;
   engine::Ref<BasePropInfoComp> bucket;
