@@ -108,14 +108,6 @@ void FeaturePictureListItem::OnInit() {
   featurePicItem->GetNode().SetLocalScale({scale, scale, 1});
 }
 
-void FeaturePictureListItem::OnRefreshData(int, const std::any& data) {
-  if (featurePicItem) featurePicItem->SetData(std::any_cast<Feature_ScrollViewCustomItemData>(&data));
-}
-
-void FeaturePictureListItem::OnRefresh() {
-  if (featurePicItem) featurePicItem->Refresh();
-}
-
 void FeaturePictureListItem::OnRecycle() {
   if (featurePicItem && featurePicItem->RawImage()) {
     featurePicItem->RawImage()->SetTexture(engine::Ref<engine::Texture>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
@@ -57,20 +58,31 @@ class FeatureItem_SinglePic_New final : public BaseFeaturePictureItem {
   bool MayLongPressLocked() const override;
 };
 
-/// The grid item that holds one featured picture cell.
-class FeaturePictureListItem final : public ScrollViewItem {
+/// A grid item that holds one featured picture cell and hands it the item's data.
+template <typename CellType>
+class FeatureCellListItem : public ScrollViewItem {
  public:
-  engine::Ref<FeatureItem_SinglePic_New> Cell() const { return featurePicItem; }
+  engine::Ref<CellType> Cell() const { return featurePicItem; }
+
+ protected:
+  void OnRefreshData(int, const std::any& data) override {
+    if (featurePicItem) featurePicItem->SetData(std::any_cast<Feature_ScrollViewCustomItemData>(&data));
+  }
+  void OnRefresh() override {
+    if (featurePicItem) featurePicItem->Refresh();
+  }
+
+  engine::Ref<CellType> featurePicItem;
+};
+
+/// The grid item of a featured theme's page.
+class FeaturePictureListItem final : public FeatureCellListItem<FeatureItem_SinglePic_New> {
+ public:
   void Bind(engine::Fields& fields) override;
 
  protected:
   void OnInit() override;
-  void OnRefreshData(int index, const std::any& data) override;
-  void OnRefresh() override;
   void OnRecycle() override;
-
- private:
-  engine::Ref<FeatureItem_SinglePic_New> featurePicItem;
 };
 
 }  // namespace Tessary::UI

@@ -164,14 +164,6 @@ void FeaturePicListItem::OnInit() {
   if (auto button = featurePicItem->scaleButton()) button->GetNode().SetLocalScale({scale, scale, 1});
 }
 
-void FeaturePicListItem::OnRefreshData(int, const std::any& data) {
-  if (featurePicItem) featurePicItem->SetData(std::any_cast<Feature_ScrollViewCustomItemData>(&data));
-}
-
-void FeaturePicListItem::OnRefresh() {
-  if (featurePicItem) featurePicItem->Refresh();
-}
-
 void FeaturePicListItem::OnRecycle() {
   if (featurePicItem) featurePicItem->RecycleItem();
 }

@@ -107,23 +107,17 @@ class FeaturePictureItem final : public BaseFeaturePictureItem {
 };
 
 /// The grid item that holds one older picture cell.
-class FeaturePicListItem final : public ScrollViewItem {
+class FeaturePicListItem final : public FeatureCellListItem<FeaturePictureItem> {
  public:
   bool IsMatch(const std::any& para) override;
   std::string picName() const;
   engine::Ref<engine::Node> picRect() const;
   engine::Ref<CoinPriceComponent> coinPriceComponent() const;
-  engine::Ref<FeaturePictureItem> Cell() const { return featurePicItem; }
   void Bind(engine::Fields& fields) override;
 
  protected:
   void OnInit() override;
-  void OnRefreshData(int index, const std::any& data) override;
-  void OnRefresh() override;
   void OnRecycle() override;
-
- private:
-  engine::Ref<FeaturePictureItem> featurePicItem;
 };
 
 }  // namespace Tessary::UI
