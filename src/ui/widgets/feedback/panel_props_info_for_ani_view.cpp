@@ -133,39 +133,30 @@ bool Panel_PropsInfoForAniView::EndUnstarted(const Action& onfinish) {
 // ---- Bar slides ---------------------------------------------------------------------------------------------------
 
 void Panel_PropsInfoForAniView::PlayContentMoveDownAni(Action onFinish) {
-  engine::Node* bar = content.Get();
-  if (!bar) {
-    if (onFinish) onFinish();
-    return;
-  }
-  animationIng = true;
   const glm::vec2 place(orgin_Content_Pos);
-  bar->SetAnchoredPosition(place + glm::vec2(0, MoveAni_Distance_Y));
-  const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  engine::Tween::AnchorMove(content, place, kSlideSeconds)
-      .SetEase(engine::Ease::OutCubic)
-      .OnComplete([self, onFinish = std::move(onFinish)] {
-        if (!self) return;
-        self->animationIng = false;
-        if (onFinish) onFinish();
-      });
+  SlideBar(place + glm::vec2(0, MoveAni_Distance_Y), place, engine::Ease::OutCubic, std::move(onFinish));
 }
 
 void Panel_PropsInfoForAniView::PlayContentMoveUpAni(Action onFinish) {
+  const glm::vec2 place(orgin_Content_Pos);
+  SlideBar(place, place + glm::vec2(0, MoveAni_Distance_Y), engine::Ease::InCubic, std::move(onFinish));
+}
+
+void Panel_PropsInfoForAniView::SlideBar(glm::vec2 from, glm::vec2 to, engine::Ease ease, Action onFinish) {
   engine::Node* bar = content.Get();
   if (!bar) {
     if (onFinish) onFinish();
     return;
   }
   animationIng = true;
-  const glm::vec2 place(orgin_Content_Pos);
-  bar->SetAnchoredPosition(place);
+  bar->SetAnchoredPosition(from);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  engine::Tween::AnchorMove(content, place + glm::vec2(0, MoveAni_Distance_Y), kSlideSeconds)
-      .SetEase(engine::Ease::InCubic)
-      .OnComplete([self, place, onFinish = std::move(onFinish)] {
+  engine::Tween::AnchorMove(content, to, kSlideSeconds)
+      .SetEase(ease)
+      .OnComplete([self, onFinish = std::move(onFinish)] {
         if (!self) return;
-        if (engine::Node* moved = self->content.Get()) moved->SetAnchoredPosition(place);
+        // A bar that slid out goes back to its place, ready for the next slide in.
+        if (engine::Node* moved = self->content.Get()) moved->SetAnchoredPosition(glm::vec2(self->orgin_Content_Pos));
         self->animationIng = false;
         if (onFinish) onFinish();
       });
