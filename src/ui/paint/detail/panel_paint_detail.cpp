@@ -27,6 +27,7 @@
 #include "ui/paint/finish/video_create_comp.h"
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/paint/replay/pic_paint_date_component.h"
+#include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/share/panel_share_tip.h"
 
@@ -39,15 +40,6 @@ namespace {
 constexpr float kButtonsSeconds = 0.26f;
 constexpr float kSmallOutAt = 0.23f;
 constexpr float kPopScale = 1.3f;
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-  if (engine::Node* n = node.Get()) n->SetActive(shown);
-}
 
 void SetHeight(const engine::Ref<engine::Node>& node, float height) {
   if (engine::Node* n = node.Get()) n->SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);

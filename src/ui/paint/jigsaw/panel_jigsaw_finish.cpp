@@ -41,6 +41,7 @@
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/lose_progress_confirm.h"
 #include "ui/paint/finish/water_mark_panel.h"
+#include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/like/click_like_root.h"
 
 namespace Tessary::UI {
@@ -70,15 +71,6 @@ void SendFunnelForEveryPiece(const BasePictureGroup* group, StatisticsImageFunne
   for (const std::shared_ptr<IPicData>& piece : group->picList()) {
     if (piece) statistics->SendImageFunnelNormalEvent(piece->GetPicNameID(), step);
   }
-}
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-  if (engine::Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace
