@@ -53,13 +53,6 @@ class Panel_PaintDetail : public Game::UI::BaseWindow, public Game::UI::IWindowA
   static constexpr float kNotchOffset = 88;
   static constexpr float kNoCellScale = 0.75f;
   static constexpr float kBigButtonRise = 115;
-  /// The shared timing of the enter and exit animations, in seconds, and the picture's overshoot on its flight.
-  static constexpr float kFadeSeconds = 0.2f;
-  static constexpr float kFlySeconds = 0.46f;
-  static constexpr float kSettleSeconds = 0.33f;
-  static constexpr float kButtonsAt = 0.43f;
-  static constexpr float kButtonsOutAt = 0.03f;
-  static constexpr float kOvershoot = 1.05f;
 
   virtual bool isWallpaperPic() const { return false; }
   const std::string& PicName() const { return m_picName; }
@@ -73,6 +66,14 @@ class Panel_PaintDetail : public Game::UI::BaseWindow, public Game::UI::IWindowA
   void Bind(engine::Fields& fields) override;
 
  protected:
+  /// The shared timing of the enter and exit animations, in seconds, and the picture's overshoot on its flight.
+  static constexpr float kFadeSeconds = 0.2f;
+  static constexpr float kFlySeconds = 0.46f;
+  static constexpr float kSettleSeconds = 0.33f;
+  static constexpr float kButtonsAt = 0.43f;
+  static constexpr float kButtonsOutAt = 0.03f;
+  static constexpr float kOvershoot = 1.05f;
+
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
