@@ -346,24 +346,14 @@ void Panel_PaintDetail::OnRestartClick() {
 
 void Panel_PaintDetail::OnShareClick(glm::vec3 worldPos) {
   SendBtnMsg(DetailBtnType::Share);
-  OfferPhotoOrVideo(DetailBtnType::SharePhoto, DetailBtnType::ShareVideo, worldPos, false);
+  Panel_ShareTip::ShowView(engine::Ref<Panel_PaintDetail>(this), &Panel_PaintDetail::SendBtnMsg,
+                           DetailBtnType::SharePhoto, DetailBtnType::ShareVideo, worldPos);
 }
 
 void Panel_PaintDetail::OnSaveClick(glm::vec3 worldPos) {
   SendBtnMsg(DetailBtnType::Save);
-  OfferPhotoOrVideo(DetailBtnType::SavePhoto, DetailBtnType::SaveVideo, worldPos, true);
-}
-
-void Panel_PaintDetail::OfferPhotoOrVideo(DetailBtnType photo, DetailBtnType video, glm::vec3 worldPos, bool saving) {
-  engine::Ref<Panel_PaintDetail> self(this);
-  Panel_ShareTip::ShowView(
-      [self, photo] {
-        if (self) self->SendBtnMsg(photo);
-      },
-      [self, video] {
-        if (self) self->SendBtnMsg(video);
-      },
-      worldPos, saving);
+  Panel_ShareTip::ShowView(engine::Ref<Panel_PaintDetail>(this), &Panel_PaintDetail::SendBtnMsg,
+                           DetailBtnType::SavePhoto, DetailBtnType::SaveVideo, worldPos, true);
 }
 
 void Panel_PaintDetail::OnLikeClick() { SendBtnMsg(DetailBtnType::Like); }

@@ -164,8 +164,6 @@ class Panel_PaintDetail : public Game::UI::BaseWindow, public Game::UI::IWindowA
   void OnRestartClick();
   void OnShareClick(glm::vec3 worldPos);
   void OnSaveClick(glm::vec3 worldPos);
-  /// The share tip's choice of photo or video at `worldPos`; the chosen one goes out as `photo` or `video`.
-  void OfferPhotoOrVideo(DetailBtnType photo, DetailBtnType video, glm::vec3 worldPos, bool saving);
   void OnLikeClick();
   void OnReplayClick();
   void OnPictureClick();
