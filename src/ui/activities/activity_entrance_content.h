@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/routine.h"
 #include "framework/time/date_time.h"
 #include "framework/ui/base_ui_component.h"
 
@@ -29,5 +30,17 @@ class ActivityEntranceContent : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Label> timeTxt;
   engine::Ref<engine::Node> redTip;
 };
+
+/// An entrance's countdown to `end`, one tick every `tickSeconds`, for as long as the entrance exists and the end is
+/// ahead. Its face, `Content()`, may come later than the countdown starts.
+template <typename Entrance>
+engine::Routine CountDownToEnd(engine::Ref<Entrance> entrance, YTime::DateTime end, double tickSeconds) {
+  engine::Seconds wait(tickSeconds);
+  for (;;) {
+    Entrance* owner = entrance.Get();
+    if (!owner || !ActivityEntranceContent::ShowTimeLeft(owner->Content().Get(), end)) co_return;
+    co_await wait;
+  }
+}
 
 }  // namespace Tessary::UI

@@ -15,6 +15,12 @@
 #include "framework/ui/ui_tween_helper.h"
 
 namespace Tessary::UI {
+namespace {
+
+constexpr float kBreathScale = 1.2f;
+constexpr float kBreathHalfSeconds = 0.4f;
+
+}  // namespace
 
 // BaseGameTool.
 
@@ -71,6 +77,15 @@ void BaseGameTool::OnBtnClick() {
 
 void BaseGameTool::SetButtonEnabled(bool enabled) {
   if (btn) btn->SetInteractable(enabled);
+}
+
+void BaseGameTool::StartBreathing(engine::Sequence& loop, const engine::Ref<engine::Node>& icon) {
+  loop.Kill();
+  loop = engine::Sequence::Create(NodeRef())
+             .Append(engine::Tween::Scale(icon, kBreathScale, kBreathHalfSeconds))
+             .Append(engine::Tween::Scale(icon, 1.f, kBreathHalfSeconds))
+             .SetEase(engine::Ease::InOutSine)
+             .SetLoops(-1);
 }
 
 // BasePaintTool.

@@ -44,6 +44,9 @@ class BaseGameTool : public Game::UI::BaseUIComponent, public Game::UI::IUICompo
   virtual void OnBtnClick();
   virtual void OnTimerUpdate(float /*timer*/, float /*duration*/) {}
   void SetButtonEnabled(bool enabled);
+  /// Sets `icon` breathing while the offer waits, in place of whatever `loop` ran: up to 1.2 times its size and
+  /// back, 0.4 s each way, without end.
+  void StartBreathing(engine::Sequence& loop, const engine::Ref<engine::Node>& icon);
 
   engine::Ref<Game::UI::ScaleButton> btn;
   bool m_isTimer = false;

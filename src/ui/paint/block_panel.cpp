@@ -159,14 +159,20 @@ std::vector<float> BlockPanel::Positions(float& contentWidth) const {
 
 void BlockPanel::Layout() {
   if (m_itemList.empty()) return;
+  PlaceItems([](BlockItem& item, float x) {
+    engine::Node& node = item.rectTransform();
+    node.SetAnchoredPosition({x, node.AnchoredPosition().y});
+  });
+}
+
+void BlockPanel::PlaceItems(const std::function<void(BlockItem&, float)>& place) {
   float width = 0;
   const std::vector<float> positions = Positions(width);
   for (size_t i = 0; i < m_itemList.size(); ++i) {
     BlockItem* item = m_itemList[i].Get();
     if (!item || !item->isShow()) continue;
     if (item->isCanLayout()) {
-      engine::Node& node = item->rectTransform();
-      node.SetAnchoredPosition({positions[i], node.AnchoredPosition().y});
+      place(*item, positions[i]);
     } else {
       item->targetAnchorPosX(positions[i]);
     }
@@ -191,18 +197,9 @@ void BlockPanel::LayoutWithEffect(Step onFinish) {
     return;
   }
   m_isPlayingAnimation = true;
-  float width = 0;
-  const std::vector<float> positions = Positions(width);
-  for (size_t i = 0; i < m_itemList.size(); ++i) {
-    BlockItem* item = m_itemList[i].Get();
-    if (!item || !item->isShow()) continue;
-    if (item->isCanLayout()) {
-      item->PlayMoveToTargetPosAnimation(positions[i], item->rectTransform().AnchoredPosition().y, kLayoutSeconds);
-    } else {
-      item->targetAnchorPosX(positions[i]);
-    }
-  }
-  SetContentWidth(width);
+  PlaceItems([](BlockItem& item, float x) {
+    item.PlayMoveToTargetPosAnimation(x, item.rectTransform().AnchoredPosition().y, kLayoutSeconds);
+  });
   const engine::Ref<BlockPanel> self(this);
   engine::Sequence::Create(NodeRef()).AppendInterval(kLayoutSeconds).OnComplete([self, onFinish = std::move(onFinish)] {
     if (!self) return;

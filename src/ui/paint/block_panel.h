@@ -87,6 +87,8 @@ class BlockPanel final : public Game::UI::BaseUIComponent {
   /// The laid-out anchored x of every shown item, in list order, and the content's width.
   std::vector<float> Positions(float& contentWidth) const;
   void SetContentWidth(float width);
+  /// Lines the shown items up: `place` moves each one that may be laid out to its x, the others only learn it.
+  void PlaceItems(const std::function<void(BlockItem&, float)>& place);
   void OnItemClick(engine::Ref<BlockItem> item);
   void OnSelectItem(const engine::Ref<BlockItem>& item);
   void ClearCurSelItem();

@@ -12,8 +12,6 @@ constexpr float kSlideInSeconds = 0.2f;
 constexpr float kSettleSeconds = 0.1f;
 constexpr float kSettleX = -50;
 constexpr float kSlideOutSeconds = 0.2f;
-constexpr float kLoopScale = 1.2f;
-constexpr float kLoopHalf = 0.4f;
 constexpr float kNoDuration = 0.001f;
 
 }  // namespace
@@ -68,14 +66,7 @@ void PaintViewTool::ExitAnimation(Game::UI::Action onFinish) {
       });
 }
 
-void PaintViewTool::PlayLoopAnimation() {
-  m_seq_icon.Kill();
-  m_seq_icon = engine::Sequence::Create(NodeRef())
-                   .Append(engine::Tween::Scale(icon, kLoopScale, kLoopHalf))
-                   .Append(engine::Tween::Scale(icon, 1.f, kLoopHalf))
-                   .SetEase(engine::Ease::InOutSine)
-                   .SetLoops(-1);
-}
+void PaintViewTool::PlayLoopAnimation() { StartBreathing(m_seq_icon, icon); }
 
 void PaintViewTool::KillLoopAnimation() {
   m_seq_icon.Kill();

@@ -13,8 +13,6 @@ constexpr float kGrowScale = 1.3f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.2f;
 constexpr float kShadowGrowSeconds = 0.4f;
-constexpr float kLoopScale = 1.2f;
-constexpr float kLoopHalf = 0.4f;
 constexpr float kNoDuration = 0.001f;
 
 }  // namespace
@@ -79,14 +77,7 @@ void PaintViewTool_Third::ExitAnimation(Game::UI::Action onFinish) {
   });
 }
 
-void PaintViewTool_Third::PlayLoopAnimation() {
-  m_seq_icon.Kill();
-  m_seq_icon = engine::Sequence::Create(NodeRef())
-                   .Append(engine::Tween::Scale(icon, kLoopScale, kLoopHalf))
-                   .Append(engine::Tween::Scale(icon, 1.f, kLoopHalf))
-                   .SetEase(engine::Ease::InOutSine)
-                   .SetLoops(-1);
-}
+void PaintViewTool_Third::PlayLoopAnimation() { StartBreathing(m_seq_icon, icon); }
 
 void PaintViewTool_Third::KillLoopAnimation() {
   m_seq_icon.Kill();

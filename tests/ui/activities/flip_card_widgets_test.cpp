@@ -5,12 +5,16 @@
 #include "activities/flip_card/flip_card_activity_data.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "data/facade/data_helper.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "framework/extensions/y_tools.h"
+#include "framework/routines/coroutine_controller.h"
 #include "framework/time/time_span.h"
 #include "support/test_sdk.h"
 #include "ui/activities/flip_card/flip_card_ani_comp.h"
@@ -37,6 +41,52 @@ TEST(FlipCardWidgetsTest, TheEntranceRoundsTheTimeLeftUp) {
   for (const Case& c : cases) {
     EXPECT_EQ(FlipEntranceContent::TimeText(YTime::TimeSpan::FromHours(c.hours)), c.text) << c.hours;
   }
+}
+
+/// Stands in for an activity's entrance: the countdown finds the face through it.
+class CountingEntrance final : public engine::Component {
+ public:
+  engine::Ref<FlipEntranceContent> face;
+  engine::Ref<FlipEntranceContent> Content() const { return face; }
+};
+ENGINE_COMPONENT(CountingEntrance);
+
+TEST(FlipCardWidgetsTest, AnEntrancesCountdownWaitsForItsFaceAndEndsWithTheEntranceOrTheEnd) {
+  engine::Time::SetFixedStep(1.0 / 60);
+  auto layout = engine::Layout::Parse(R"(<Node name="entrance">
+  <Node id="face" class="FlipEntranceContent" timeTxt="#time" redTip="#dot">
+    <Label id="time" text=""/>
+    <Node id="dot"/>
+  </Node>
+</Node>)",
+                                      "entrance.xml");
+  ASSERT_TRUE(layout) << layout.error().message;
+  auto made = (*layout)->Instantiate(engine::Ref<engine::Node>());
+  ASSERT_TRUE(made) << made.error().message;
+  engine::Ref<engine::Node> root = *made;
+  engine::Ref<CountingEntrance> entrance = root->AddComponent<CountingEntrance>();
+  engine::Ref<engine::Label> time = root->FindDescendant("time")->GetComponent<engine::Label>();
+  auto run = [](engine::Routine routine) { return Game::CoroutineController::DoCoroutine(std::move(routine)); };
+
+  engine::RoutineHandle counting =
+      run(UI::CountDownToEnd(entrance, DataHelper::GetTime().AddHours(30), FlipEntranceComp::kTickSeconds));
+  engine::Frame::Run(0);
+  EXPECT_TRUE(counting.Running()) << "no face yet, but the end is ahead";
+  entrance->face = root->FindDescendant("face")->GetComponent<FlipEntranceContent>();
+  for (int i = 0; i < 40; ++i) engine::Frame::Run(0);
+  EXPECT_EQ(time->Text(), "2Days");
+  EXPECT_TRUE(counting.Running());
+
+  engine::RoutineHandle ended =
+      run(UI::CountDownToEnd(entrance, DataHelper::GetTime().AddSeconds(-1), FlipEntranceComp::kTickSeconds));
+  engine::Frame::Run(0);
+  EXPECT_FALSE(ended.Running()) << "past its end the countdown stops at once";
+
+  engine::Destroy(entrance.Get());
+  for (int i = 0; i < 40; ++i) engine::Frame::Run(0);
+  EXPECT_FALSE(counting.Running()) << "the countdown goes with its entrance";
+  engine::Destroy(root.Get());
+  engine::Frame::Run(0);
 }
 
 TEST(FlipCardWidgetsTest, ARiseOfOneTokenCountsForJustOverAFifthOfASecond) {

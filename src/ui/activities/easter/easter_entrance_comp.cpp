@@ -25,16 +25,6 @@ void SendFunnel(Funnel action) {
   StatisticsHelper_New::Send_Act_Easteregg_Activity_Funnel(action, "", "", "", DataHelper::IsVip(), -1);
 }
 
-/// Counts down to `end` twice a second on the shared runner, for as long as the content exists.
-engine::Routine Countdown(engine::Ref<EatserEntranceComp> entrance, YTime::DateTime end) {
-  engine::Seconds wait(EatserEntranceComp::kTickSeconds);
-  for (;;) {
-    EatserEntranceComp* owner = entrance.Get();
-    if (!owner || !ActivityEntranceContent::ShowTimeLeft(owner->Content().Get(), end)) co_return;
-    co_await wait;
-  }
-}
-
 }  // namespace
 
 ENGINE_COMPONENT(EasterEntranceContent);
@@ -78,7 +68,8 @@ void EatserEntranceComp::CheckToShowOrHideUI() {
   }
   if (!isShown()) Show(false);
   const YTime::DateTime end = activityData->endDt;
-  m_timer = Game::CoroutineController::DoCoroutine(Countdown(engine::Ref<EatserEntranceComp>(this), end));
+  m_timer =
+      Game::CoroutineController::DoCoroutine(CountDownToEnd(engine::Ref<EatserEntranceComp>(this), end, kTickSeconds));
 }
 
 void EatserEntranceComp::StopTimer() {

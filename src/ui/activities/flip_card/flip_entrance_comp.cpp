@@ -87,9 +87,10 @@ void FlipEntranceComp::CheckToShowOrHideUI() {
   }
   if (!isShown()) Show(true);
   if (activityData->EndDt > DataHelper::GetTime()) {
-    // On the shared runner: the gallery that holds the entrance may be inactive, as under a painting.
-    m_timer =
-        Game::CoroutineController::DoCoroutine(TimerRoutine(engine::Ref<FlipEntranceComp>(this), activityData->EndDt));
+    // On the shared runner: the gallery that holds the entrance may be inactive, as under a painting. Past the end
+    // the activity check ends the activity; until then the entrance stays without a timer.
+    m_timer = Game::CoroutineController::DoCoroutine(
+        CountDownToEnd(engine::Ref<FlipEntranceComp>(this), activityData->EndDt, kTickSeconds));
   }
 }
 
@@ -130,16 +131,6 @@ void FlipEntranceComp::ReleaseContent() {
 void FlipEntranceComp::StopTimer() {
   // At the app's end the shared runner may already be gone.
   if (Game::CoroutineController::InstanceNotAutoCreate()) m_timer.Stop();
-}
-
-engine::Routine FlipEntranceComp::TimerRoutine(engine::Ref<FlipEntranceComp> entrance, YTime::DateTime end) {
-  // Past the end the activity check ends the activity; until then the entrance stays without a timer.
-  engine::Seconds wait(kTickSeconds);
-  for (;;) {
-    FlipEntranceComp* owner = entrance.Get();
-    if (!owner || !ActivityEntranceContent::ShowTimeLeft(owner->contentComp.Get(), end)) co_return;
-    co_await wait;
-  }
 }
 
 bool FlipEntranceComp::CanShowRedTip(const FlipCardActivityData* activity) {

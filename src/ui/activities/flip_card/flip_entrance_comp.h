@@ -38,6 +38,7 @@ class FlipEntranceComp final : public Game::UI::BaseUIComponent {
   void Bind(engine::Fields& fields) override;
   /// Whether the red dot shows for this activity.
   static bool CanShowRedTip(const FlipCardActivityData* activity);
+  engine::Ref<FlipEntranceContent> Content() const { return contentComp; }
 
  protected:
   void OnInit() override;
@@ -51,8 +52,6 @@ class FlipEntranceComp final : public Game::UI::BaseUIComponent {
   void CheckToShowActivityTip();
   static bool TipMayShow();
   void StopTimer();
-  /// Counts down to `end` twice a second on the shared runner, for as long as the entrance and its content exist.
-  static engine::Routine TimerRoutine(engine::Ref<FlipEntranceComp> entrance, YTime::DateTime end);
   void ReleaseContent();
   void OnClick();
   void OnActivityStateChanged(const std::shared_ptr<FlipCardActivityStateChangedArgs>& args);

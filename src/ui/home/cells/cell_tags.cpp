@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/routines/coroutine_controller.h"
+#include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"
 
 namespace Tessary::UI {
@@ -22,14 +23,6 @@ ENGINE_COMPONENT(PicPaintStatusComp);
 ENGINE_COMPONENT(PicRightTopTagComp);
 ENGINE_COMPONENT(CoinPriceComponent);
 ENGINE_COMPONENT(PicPaintStatusComp_New);
-
-namespace {
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-  if (engine::Node* found = node.Get()) found->SetActive(shown);
-}
-
-}  // namespace
 
 // The paint-status tag.
 

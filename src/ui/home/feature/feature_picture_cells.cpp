@@ -1,6 +1,7 @@
 #include "ui/home/feature/feature_picture_cells.h"
 
 #include "data/facade/data_helper.h"
+#include "data/records/base_picture.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -16,22 +17,87 @@ namespace Tessary::UI {
 ENGINE_COMPONENT(FeatureItem_SinglePic_New);
 ENGINE_COMPONENT(FeaturePictureListItem);
 
-void FeatureItem_SinglePic_New::Bind(engine::Fields& fields) {
+std::vector<std::shared_ptr<IPicData>> FeaturePicturesToShow(const std::vector<std::string>& picList) {
+  std::vector<std::shared_ptr<IPicData>> pictures;
+  for (const std::string& name : picList) {
+    std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
+    if (!picture) continue;
+    if (const auto* feature = dynamic_cast<const FeaturePicture*>(picture.get()); feature && !feature->CanShow()) {
+      continue;
+    }
+    pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+Feature_ScrollViewCustomItemData FeaturePictureRow(const std::shared_ptr<IPicData>& picture,
+                                                   engine::Ref<engine::Component> pictureWindow,
+                                                   std::function<void(const std::string&, bool)> onClick) {
+  Feature_ScrollViewCustomItemData row;
+  row.singleInfo = CustomSinglePicData(picture);
+  row.pictureWindow = std::move(pictureWindow);
+  row.itemClickHandle = std::move(onClick);
+  return row;
+}
+
+std::vector<Feature_ScrollViewCustomItemData> FeaturePictureRows(
+    const std::vector<std::string>& picList, engine::Ref<engine::Component> pictureWindow,
+    const std::function<void(const std::string&, bool)>& onClick) {
+  std::vector<Feature_ScrollViewCustomItemData> rows;
+  for (const std::shared_ptr<IPicData>& picture : FeaturePicturesToShow(picList)) {
+    rows.push_back(FeaturePictureRow(picture, pictureWindow, onClick));
+  }
+  return rows;
+}
+
+// ---- The cells
+
+void BaseFeaturePictureItem::Bind(engine::Fields& fields) {
   NormalListPictureItem::Bind(fields);
   fields("lockMaskComp", lockMaskComp);
 }
 
-void FeatureItem_SinglePic_New::OnInit() {
+void BaseFeaturePictureItem::OnInit() {
   NormalListPictureItem::OnInit();
   if (lockMaskComp) lockMaskComp->Init();
 }
 
-void FeatureItem_SinglePic_New::SetData(const Feature_ScrollViewCustomItemData* data) {
+void BaseFeaturePictureItem::SetData(const Feature_ScrollViewCustomItemData* data) {
   itemData = data ? std::optional<Feature_ScrollViewCustomItemData>(*data) : std::nullopt;
   if (!data) {
     engine::LogError("info =null");
     return;
   }
+  ShowItemData();
+}
+
+void BaseFeaturePictureItem::OnRefresh() {
+  NormalListPictureItem::OnRefresh();
+  if (!lockMaskComp) return;
+  lockMaskComp->SetData(m_picData, false);
+  lockMaskComp->CheckToPlayHideAni();
+}
+
+void BaseFeaturePictureItem::CheckPaintInfo() {
+  if (picPaintStatusComp) picPaintStatusComp->SetPicStatus(m_picData.get(), GetViewType());
+}
+
+void BaseFeaturePictureItem::OnBtnClick() {
+  if (!itemData || !itemData->itemClickHandle || !itemData->singleInfo.picNameID) return;
+  itemData->itemClickHandle(*itemData->singleInfo.picNameID, HasThumbnail());
+}
+
+void BaseFeaturePictureItem::SetBtnLongPressEnable() {
+  engine::Ref<Game::UI::ScaleButton> button = scaleButton();
+  if (!button) return;
+  if (!FeaturePicLockMaskComp::IsFeaturePicLocked(m_picData.get()) || MayLongPressLocked()) {
+    NormalListPictureItem::SetBtnLongPressEnable();
+  } else {
+    button->longPressEnable(false);
+  }
+}
+
+void FeatureItem_SinglePic_New::ShowItemData() {
   SetPicItem(&itemData->singleInfo, itemData->itemType, itemData->pictureWindow, itemData->picTypeInUI);
 }
 
@@ -41,31 +107,9 @@ void FeatureItem_SinglePic_New::SetPicItem(const CustomSinglePicData* info, Cust
   SetItem(info ? info->picNameID : std::nullopt, type, std::move(pictureWindow), listType, longPressMaskComp, scale);
 }
 
-void FeatureItem_SinglePic_New::OnRefresh() {
-  NormalListPictureItem::OnRefresh();
-  if (!lockMaskComp) return;
-  lockMaskComp->SetData(m_picData, false);
-  lockMaskComp->CheckToPlayHideAni();
-}
+bool FeatureItem_SinglePic_New::MayLongPressLocked() const { return DataHelper::IsVip(); }
 
-void FeatureItem_SinglePic_New::CheckPaintInfo() {
-  if (picPaintStatusComp) picPaintStatusComp->SetPicStatus(m_picData.get(), GetViewType());
-}
-
-void FeatureItem_SinglePic_New::OnBtnClick() {
-  if (!itemData || !itemData->itemClickHandle || !itemData->singleInfo.picNameID) return;
-  itemData->itemClickHandle(*itemData->singleInfo.picNameID, HasThumbnail());
-}
-
-void FeatureItem_SinglePic_New::SetBtnLongPressEnable() {
-  engine::Ref<Game::UI::ScaleButton> button = scaleButton();
-  if (!button) return;
-  if (!FeaturePicLockMaskComp::IsFeaturePicLocked(m_picData.get()) || DataHelper::IsVip()) {
-    NormalListPictureItem::SetBtnLongPressEnable();
-  } else {
-    button->longPressEnable(false);
-  }
-}
+// ---- The grid item
 
 void FeaturePictureListItem::Bind(engine::Fields& fields) { fields("featurePicItem", featurePicItem); }
 
@@ -77,14 +121,6 @@ void FeaturePictureListItem::OnInit() {
   const float scale = ScrollViewItemSizeUtil::Get_Orign_PadItemScale(false, false, false, layout) *
                       ScrollViewItemSizeUtil::GetListItemScaleX(layout);
   featurePicItem->GetNode().SetLocalScale({scale, scale, 1});
-}
-
-void FeaturePictureListItem::OnRefreshData(int, const std::any& data) {
-  if (featurePicItem) featurePicItem->SetData(std::any_cast<Feature_ScrollViewCustomItemData>(&data));
-}
-
-void FeaturePictureListItem::OnRefresh() {
-  if (featurePicItem) featurePicItem->Refresh();
 }
 
 void FeaturePictureListItem::OnRecycle() {

@@ -138,54 +138,18 @@ void FeatureSpaceListItem::OnRefreshData(int, const std::any& data) {
 
 // ---- Picture cells
 
-void FeaturePictureItem::Bind(engine::Fields& fields) {
-  NormalListPictureItem::Bind(fields);
-  fields("lockMaskComp", lockMaskComp);
-}
-
-void FeaturePictureItem::OnInit() {
-  NormalListPictureItem::OnInit();
-  if (lockMaskComp) lockMaskComp->Init();
-}
-
-void FeaturePictureItem::SetData(const Feature_ScrollViewCustomItemData* data) {
-  itemData = data ? std::optional<Feature_ScrollViewCustomItemData>(*data) : std::nullopt;
-  if (!data) {
-    engine::LogError("info =null");
-    return;
-  }
+void FeaturePictureItem::ShowItemData() {
   const float scale = btn ? btn->GetNode().LocalScale().x : 1.f;
-  // This older cell has no long-press menu of its own.
   SetItem(itemData->singleInfo.picNameID, itemData->itemType, itemData->pictureWindow, itemData->picTypeInUI, {},
           scale);
 }
 
 void FeaturePictureItem::OnRefresh() {
   if (itemData && itemData->singleInfo.picNameID) m_picName = *itemData->singleInfo.picNameID;
-  NormalListPictureItem::OnRefresh();
-  if (!lockMaskComp) return;
-  lockMaskComp->SetData(m_picData, false);
-  lockMaskComp->CheckToPlayHideAni();
+  BaseFeaturePictureItem::OnRefresh();
 }
 
-void FeaturePictureItem::CheckPaintInfo() {
-  if (picPaintStatusComp) picPaintStatusComp->SetPicStatus(m_picData.get(), GetViewType());
-}
-
-void FeaturePictureItem::OnBtnClick() {
-  if (!itemData || !itemData->itemClickHandle || !itemData->singleInfo.picNameID) return;
-  itemData->itemClickHandle(*itemData->singleInfo.picNameID, HasThumbnail());
-}
-
-void FeaturePictureItem::SetBtnLongPressEnable() {
-  engine::Ref<Game::UI::ScaleButton> button = scaleButton();
-  if (!button) return;
-  if (!FeaturePicLockMaskComp::IsFeaturePicLocked(m_picData.get()) || DataHelper::IsVipOrSuperVip()) {
-    NormalListPictureItem::SetBtnLongPressEnable();
-  } else {
-    button->longPressEnable(false);
-  }
-}
+bool FeaturePictureItem::MayLongPressLocked() const { return DataHelper::IsVipOrSuperVip(); }
 
 void FeaturePicListItem::Bind(engine::Fields& fields) { fields("featurePicItem", featurePicItem); }
 
@@ -198,14 +162,6 @@ void FeaturePicListItem::OnInit() {
   const float scale = ScrollViewItemSizeUtil::Get_Orign_PadItemScale(false, false, false, layout) *
                       ScrollViewItemSizeUtil::GetListItemScaleX(layout);
   if (auto button = featurePicItem->scaleButton()) button->GetNode().SetLocalScale({scale, scale, 1});
-}
-
-void FeaturePicListItem::OnRefreshData(int, const std::any& data) {
-  if (featurePicItem) featurePicItem->SetData(std::any_cast<Feature_ScrollViewCustomItemData>(&data));
-}
-
-void FeaturePicListItem::OnRefresh() {
-  if (featurePicItem) featurePicItem->Refresh();
 }
 
 void FeaturePicListItem::OnRecycle() {

@@ -6,6 +6,7 @@
 
 #include "net/themes/net_feature_config.h"
 #include "ui/home/cells/picture_items.h"
+#include "ui/home/feature/feature_picture_cells.h"
 #include "ui/widgets/lists/scroll_view_item.h"
 
 namespace engine {
@@ -97,43 +98,26 @@ class FeatureSpaceListItem final : public ScrollViewItem {
   engine::Ref<engine::Label> lb_describe;
 };
 
-/// The picture cell of the older theme grid.
-class FeaturePictureItem final : public NormalListPictureItem {
- public:
-  void SetData(const Feature_ScrollViewCustomItemData* data);
-  const std::optional<Feature_ScrollViewCustomItemData>& ItemData() const { return itemData; }
-  void Bind(engine::Fields& fields) override;
-
+/// The picture cell of the older theme grid: it has no long-press menu of its own.
+class FeaturePictureItem final : public BaseFeaturePictureItem {
  protected:
-  void OnInit() override;
   void OnRefresh() override;
-  void OnBtnClick() override;
-  void CheckPaintInfo() override;
-  void SetBtnLongPressEnable() override;
-
- private:
-  engine::Ref<class FeaturePicLockMaskComp> lockMaskComp;
-  std::optional<Feature_ScrollViewCustomItemData> itemData;
+  void ShowItemData() override;
+  bool MayLongPressLocked() const override;
 };
 
 /// The grid item that holds one older picture cell.
-class FeaturePicListItem final : public ScrollViewItem {
+class FeaturePicListItem final : public FeatureCellListItem<FeaturePictureItem> {
  public:
   bool IsMatch(const std::any& para) override;
   std::string picName() const;
   engine::Ref<engine::Node> picRect() const;
   engine::Ref<CoinPriceComponent> coinPriceComponent() const;
-  engine::Ref<FeaturePictureItem> Cell() const { return featurePicItem; }
   void Bind(engine::Fields& fields) override;
 
  protected:
   void OnInit() override;
-  void OnRefreshData(int index, const std::any& data) override;
-  void OnRefresh() override;
   void OnRecycle() override;
-
- private:
-  engine::Ref<FeaturePictureItem> featurePicItem;
 };
 
 }  // namespace Tessary::UI

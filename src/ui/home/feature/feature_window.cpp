@@ -13,7 +13,6 @@
 #include "common/events/ui_response.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
-#include "data/records/base_picture.h"
 #include "engine/core/input.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -28,6 +27,7 @@
 #include "net/manager/net_data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/home/feature/feature_pic_lock_mask_comp.h"
+#include "ui/home/feature/feature_picture_cells.h"
 #include "ui/home/feature/feature_picture_click.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
@@ -210,19 +210,11 @@ void FeaturePicPanel::Refresh(std::optional<NetFeatureConfig> config) {
                                 GameUtil::LayoutAllChildFromLeftToRight(self->rect_authorInfo, kAuthorRowSpacing, 0,
                                                                         true);
                               });
-  for (const std::string& name : m_config->picList) {
-    std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
-    if (!picture) continue;
-    if (const auto* feature = dynamic_cast<const FeaturePicture*>(picture.get()); feature && !feature->CanShow()) {
-      continue;
-    }
-    Feature_ScrollViewCustomItemData row;
-    row.singleInfo = CustomSinglePicData(picture);
-    row.pictureWindow = window;
-    row.itemClickHandle = [self](const std::string& pic, bool loaded) {
-      if (self) self->OnClickPicture(pic, loaded);
-    };
-    myGridView->AddData(std::make_shared<ScrollViewItemData>("FeaturePicListItem", row, itemSize));
+  const auto open = [self](const std::string& pic, bool loaded) {
+    if (self) self->OnClickPicture(pic, loaded);
+  };
+  for (Feature_ScrollViewCustomItemData& row : FeaturePictureRows(m_config->picList, window, open)) {
+    myGridView->AddData(std::make_shared<ScrollViewItemData>("FeaturePicListItem", std::move(row), itemSize));
   }
   const int columns = std::max(myGridView->straightCount, 1);
   const float width = itemSize.x * static_cast<float>(columns) + myGridView->spaceX() * static_cast<float>(columns - 1);

@@ -12,7 +12,6 @@
 #include "common/events/ui_response.h"
 #include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
-#include "data/records/base_picture.h"
 #include "engine/core/input.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -313,29 +312,17 @@ void Panel_FeatureThemeDetailView_New::RefreshUIList() {
 }
 
 std::vector<std::shared_ptr<IPicData>> Panel_FeatureThemeDetailView_New::GetCanShowFeaturePisList() const {
-  std::vector<std::shared_ptr<IPicData>> pictures;
-  for (const std::string& name : config->picList) {
-    std::shared_ptr<IPicData> picture = DataHelper::GetPicDataWithType(name, PicTypeInUI::feature);
-    if (!picture) continue;
-    // A themed picture waits for its VIP unlock date; any other, locked or not, is listed.
-    if (const auto* feature = dynamic_cast<const FeaturePicture*>(picture.get()); feature && !feature->CanShow()) {
-      continue;
-    }
-    pictures.push_back(std::move(picture));
-  }
-  return pictures;
+  return FeaturePicturesToShow(config->picList);
 }
 
 std::shared_ptr<ScrollViewItemData> Panel_FeatureThemeDetailView_New::GetThemeSubData(
     const std::shared_ptr<IPicData>& picture) {
-  Feature_ScrollViewCustomItemData row;
-  row.singleInfo = CustomSinglePicData(picture);
-  row.pictureWindow = engine::Ref<engine::Component>(this);
-  row.itemClickHandle = [window = engine::Ref<Panel_FeatureThemeDetailView_New>(this)](const std::string& pic,
-                                                                                       bool loaded) {
-    if (window) window->OnClickPicture(pic, loaded);
-  };
-  return std::make_shared<ScrollViewItemData>("FeatureItem_SinglePic_New", row, pictureTheme_Size);
+  Feature_ScrollViewCustomItemData row = FeaturePictureRow(
+      picture, engine::Ref<engine::Component>(this),
+      [window = engine::Ref<Panel_FeatureThemeDetailView_New>(this)](const std::string& pic, bool loaded) {
+        if (window) window->OnClickPicture(pic, loaded);
+      });
+  return std::make_shared<ScrollViewItemData>("FeatureItem_SinglePic_New", std::move(row), pictureTheme_Size);
 }
 
 void Panel_FeatureThemeDetailView_New::OnScollrRect() {

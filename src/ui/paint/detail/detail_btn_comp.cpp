@@ -7,6 +7,7 @@
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/navigation/ui_logic_controller.h"
+#include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/like/click_like_root.h"
 #include "ui/widgets/press/touch_feedback.h"
 
@@ -15,15 +16,6 @@ namespace Tessary::UI {
 ENGINE_COMPONENT(DetailBtnOldComp);
 ENGINE_COMPONENT(DetailBtnNewComp);
 ENGINE_COMPONENT(Panel_MoreBtnTipView);
-
-namespace {
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
-}  // namespace
 
 // What both layouts share.
 

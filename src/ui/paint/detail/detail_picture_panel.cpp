@@ -8,16 +8,13 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
 #include "picture/textures/cache_extension.h"
+#include "ui/widgets/core/set_shown.h"
 
 namespace Tessary::UI {
 
 ENGINE_COMPONENT(DetailPicturePanel);
 
 namespace {
-
-void SetShown(const engine::Ref<engine::RawImage>& image, bool shown) {
-  if (engine::RawImage* raw = image.Get()) raw->GetNode().SetActive(shown);
-}
 
 glm::vec4 ToUvRect(glm::vec4 st) { return {st.z, st.w, st.x, st.y}; }
 

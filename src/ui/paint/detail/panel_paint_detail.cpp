@@ -23,9 +23,11 @@
 #include "ui/home/shell/i_picture_window_agent.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/detail_picture_panel.h"
+#include "ui/paint/detail/lose_progress_confirm.h"
 #include "ui/paint/finish/video_create_comp.h"
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/paint/replay/pic_paint_date_component.h"
+#include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/share/panel_share_tip.h"
 
@@ -35,24 +37,9 @@ ENGINE_COMPONENT(Panel_PaintDetail);
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kFlySeconds = 0.46f;
-constexpr float kOvershoot = 1.05f;
-constexpr float kSettleSeconds = 0.33f;
-constexpr float kButtonsAt = 0.43f;
 constexpr float kButtonsSeconds = 0.26f;
-constexpr float kButtonsOutAt = 0.03f;
 constexpr float kSmallOutAt = 0.23f;
 constexpr float kPopScale = 1.3f;
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-  if (engine::Node* n = node.Get()) n->SetActive(shown);
-}
 
 void SetHeight(const engine::Ref<engine::Node>& node, float height) {
   if (engine::Node* n = node.Get()) n->SetSizeWithCurrentAnchors(engine::Axis::Vertical, height);
@@ -339,62 +326,34 @@ void Panel_PaintDetail::OnEnterClick() {
 }
 
 void Panel_PaintDetail::OnDeleteClick() {
-  engine::Ref<Panel_PaintDetail> self(this);
-  auto content = std::make_shared<MessageBoxContent>();
-  content->title = DataHelper::GetLocalizationText("Are you sure you want to delete?");
-  content->content = DataHelper::GetLocalizationText("You’ll lose your progress");
-  content->autoCloseWhenClickBg = true;
-  content->showCloseBtn = false;
-  content->onOkClick = [self] {
+  ConfirmLosingProgress("Are you sure you want to delete?", [self = engine::Ref<Panel_PaintDetail>(this)] {
     if (!self) return;
     self->StopReplay();
     self->SendBtnMsg(DetailBtnType::Delete);
     self->m_comePicWindow = {};
     self->Hide(false);
-  };
-  MessageBox::Show(content);
+  });
 }
 
 void Panel_PaintDetail::OnRestartClick() {
-  engine::Ref<Panel_PaintDetail> self(this);
-  auto content = std::make_shared<MessageBoxContent>();
-  content->title = DataHelper::GetLocalizationText("Are you sure you want to restart?");
-  content->content = DataHelper::GetLocalizationText("You’ll lose your progress");
-  content->autoCloseWhenClickBg = true;
-  content->showCloseBtn = false;
-  content->onOkClick = [self] {
+  ConfirmLosingProgress("Are you sure you want to restart?", [self = engine::Ref<Panel_PaintDetail>(this)] {
     if (!self) return;
     self->StopReplay();
     self->SendBtnMsg(DetailBtnType::Restart);
     self->Hide(false);
-  };
-  MessageBox::Show(content);
+  });
 }
 
 void Panel_PaintDetail::OnShareClick(glm::vec3 worldPos) {
   SendBtnMsg(DetailBtnType::Share);
-  engine::Ref<Panel_PaintDetail> self(this);
-  Panel_ShareTip::ShowView(
-      [self] {
-        if (self) self->SendBtnMsg(DetailBtnType::SharePhoto);
-      },
-      [self] {
-        if (self) self->SendBtnMsg(DetailBtnType::ShareVideo);
-      },
-      worldPos);
+  Panel_ShareTip::ShowView(engine::Ref<Panel_PaintDetail>(this), &Panel_PaintDetail::SendBtnMsg,
+                           DetailBtnType::SharePhoto, DetailBtnType::ShareVideo, worldPos);
 }
 
 void Panel_PaintDetail::OnSaveClick(glm::vec3 worldPos) {
   SendBtnMsg(DetailBtnType::Save);
-  engine::Ref<Panel_PaintDetail> self(this);
-  Panel_ShareTip::ShowView(
-      [self] {
-        if (self) self->SendBtnMsg(DetailBtnType::SavePhoto);
-      },
-      [self] {
-        if (self) self->SendBtnMsg(DetailBtnType::SaveVideo);
-      },
-      worldPos, true);
+  Panel_ShareTip::ShowView(engine::Ref<Panel_PaintDetail>(this), &Panel_PaintDetail::SendBtnMsg,
+                           DetailBtnType::SavePhoto, DetailBtnType::SaveVideo, worldPos, true);
 }
 
 void Panel_PaintDetail::OnLikeClick() { SendBtnMsg(DetailBtnType::Like); }
@@ -556,11 +515,14 @@ void Panel_PaintDetail::FinishAnimation(const engine::Ref<engine::Node>& cell, G
   if (onComplete) onComplete();
 }
 
-void Panel_PaintDetail::PlayEnterAnimation(Game::UI::Action onComplete) {
-  engine::Ref<engine::Node> cell = CellRect();
-  PrepareEnter(cell);
-  engine::Ref<engine::Node> picture = picturePanel ? engine::Ref<engine::Node>(&picturePanel->GetNode()) : nullptr;
-  engine::Ref<Panel_PaintDetail> self(this);
+void Panel_PaintDetail::PrepareExit(const engine::Ref<engine::Node>& cell) {
+  m_isPlayingAnimation = true;
+  SetButtonsEnabled(false);
+  if (engine::Node* target = cell.Get()) target->SetActive(false);
+}
+
+void Panel_PaintDetail::BeginEnterSequence(const engine::Ref<engine::Node>& cell,
+                                           const engine::Ref<engine::Node>& picture) {
   m_seq_enterAnimation.Kill();
   m_seq_enterAnimation = engine::Sequence::Create(engine::Ref<engine::Object>(this))
                              .Insert(0, engine::Tween::Fade(canvasGroup_bg, 1, kFadeSeconds))
@@ -570,25 +532,10 @@ void Panel_PaintDetail::PlayEnterAnimation(Game::UI::Action onComplete) {
   } else {
     m_seq_enterAnimation.Insert(0, engine::Tween::Fade(m_canvasGroup_pictureRT, 1, kFlySeconds));
   }
-  m_seq_enterAnimation.Insert(0, engine::Tween::Scale(picture, kOvershoot, kFlySeconds))
-      .Insert(kFlySeconds, engine::Tween::Scale(picture, 1.f, kSettleSeconds).OnUpdate([self] {
-        if (self && self->picturePanel) self->picturePanel->MarkImageDirty();
-      }));
-  AddButtonsIn(m_seq_enterAnimation, kButtonsAt);
-  m_seq_enterAnimation.SetEase(ease_enterAnimation).OnComplete([self, cell, onComplete] {
-    if (!self) return;
-    self->m_seq_enterAnimation = {};
-    self->FinishAnimation(cell, onComplete);
-  });
 }
 
-void Panel_PaintDetail::PlayExitAnimation(Game::UI::Action onComplete) {
-  engine::Ref<engine::Node> cell = CellRect();
-  m_isPlayingAnimation = true;
-  SetButtonsEnabled(false);
-  if (cell) cell->SetActive(false);
-  engine::Ref<engine::Node> picture = picturePanel ? engine::Ref<engine::Node>(&picturePanel->GetNode()) : nullptr;
-  engine::Ref<Panel_PaintDetail> self(this);
+void Panel_PaintDetail::BeginExitSequence(const engine::Ref<engine::Node>& cell,
+                                          const engine::Ref<engine::Node>& picture) {
   m_seq_exitAnimation.Kill();
   m_seq_exitAnimation = engine::Sequence::Create(engine::Ref<engine::Object>(this))
                             .Insert(kFlySeconds, engine::Tween::Fade(canvasGroup_bg, 0, kFadeSeconds))
@@ -600,17 +547,53 @@ void Panel_PaintDetail::PlayExitAnimation(Game::UI::Action onComplete) {
   } else {
     m_seq_exitAnimation.Insert(kFlySeconds, engine::Tween::Fade(m_canvasGroup_pictureRT, 0, kFlySeconds));
   }
+}
+
+void Panel_PaintDetail::EndEnterSequence(const engine::Ref<engine::Node>& cell, Game::UI::Action onComplete) {
+  m_seq_enterAnimation.SetEase(ease_enterAnimation)
+      .OnComplete([self = engine::Ref<Panel_PaintDetail>(this), cell, onComplete = std::move(onComplete)] {
+        if (!self) return;
+        self->m_seq_enterAnimation = {};
+        self->FinishAnimation(cell, onComplete);
+      });
+}
+
+void Panel_PaintDetail::EndExitSequence(const engine::Ref<engine::Node>& cell, Game::UI::Action onComplete) {
+  m_seq_exitAnimation.OnComplete(
+      [self = engine::Ref<Panel_PaintDetail>(this), cell, onComplete = std::move(onComplete)] {
+        if (!self) return;
+        self->m_seq_exitAnimation = {};
+        self->FinishAnimation(cell, onComplete);
+      });
+}
+
+void Panel_PaintDetail::PlayEnterAnimation(Game::UI::Action onComplete) {
+  engine::Ref<engine::Node> cell = CellRect();
+  PrepareEnter(cell);
+  engine::Ref<engine::Node> picture = picturePanel ? engine::Ref<engine::Node>(&picturePanel->GetNode()) : nullptr;
+  engine::Ref<Panel_PaintDetail> self(this);
+  BeginEnterSequence(cell, picture);
+  m_seq_enterAnimation.Insert(0, engine::Tween::Scale(picture, kOvershoot, kFlySeconds))
+      .Insert(kFlySeconds, engine::Tween::Scale(picture, 1.f, kSettleSeconds).OnUpdate([self] {
+        if (self && self->picturePanel) self->picturePanel->MarkImageDirty();
+      }));
+  AddButtonsIn(m_seq_enterAnimation, kButtonsAt);
+  EndEnterSequence(cell, std::move(onComplete));
+}
+
+void Panel_PaintDetail::PlayExitAnimation(Game::UI::Action onComplete) {
+  engine::Ref<engine::Node> cell = CellRect();
+  PrepareExit(cell);
+  engine::Ref<engine::Node> picture = picturePanel ? engine::Ref<engine::Node>(&picturePanel->GetNode()) : nullptr;
+  engine::Ref<Panel_PaintDetail> self(this);
+  BeginExitSequence(cell, picture);
   auto dirty = [self] {
     if (self && self->picturePanel) self->picturePanel->MarkImageDirty();
   };
   m_seq_exitAnimation.Insert(0, engine::Tween::Scale(picture, kOvershoot, kSettleSeconds))
       .Insert(kSettleSeconds, engine::Tween::Scale(picture, CellScale(cell), kFlySeconds).OnUpdate(dirty));
   AddButtonsOut(m_seq_exitAnimation, kButtonsOutAt);
-  m_seq_exitAnimation.OnComplete([self, cell, onComplete] {
-    if (!self) return;
-    self->m_seq_exitAnimation = {};
-    self->FinishAnimation(cell, onComplete);
-  });
+  EndExitSequence(cell, std::move(onComplete));
 }
 
 void Panel_PaintDetail::EnterAnimation(const Game::UI::UIWindowContextData&, Game::UI::Action onComplete) {

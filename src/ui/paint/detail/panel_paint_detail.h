@@ -66,6 +66,14 @@ class Panel_PaintDetail : public Game::UI::BaseWindow, public Game::UI::IWindowA
   void Bind(engine::Fields& fields) override;
 
  protected:
+  /// The shared timing of the enter and exit animations, in seconds, and the picture's overshoot on its flight.
+  static constexpr float kFadeSeconds = 0.2f;
+  static constexpr float kFlySeconds = 0.46f;
+  static constexpr float kSettleSeconds = 0.33f;
+  static constexpr float kButtonsAt = 0.43f;
+  static constexpr float kButtonsOutAt = 0.03f;
+  static constexpr float kOvershoot = 1.05f;
+
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInitEnd() override;
   void OnBeforeShow(const Game::UI::UIWindowContextData& showData) override;
@@ -90,6 +98,14 @@ class Panel_PaintDetail : public Game::UI::BaseWindow, public Game::UI::IWindowA
   glm::vec3 CellScale(const engine::Ref<engine::Node>& cell) const;
   void PrepareEnter(const engine::Ref<engine::Node>& cell);
   void PrepareExit(const engine::Ref<engine::Node>& cell);
+  /// Starts `m_seq_enterAnimation`: the backdrop fades in and `picture` flies from the cell to its place, or fades
+  /// in without a cell. The caller adds the picture's scaling and the buttons, then `EndEnterSequence`.
+  void BeginEnterSequence(const engine::Ref<engine::Node>& cell, const engine::Ref<engine::Node>& picture);
+  /// Starts `m_seq_exitAnimation`: after the picture's first scaling the backdrop fades out and `picture` flies back
+  /// into the cell, or fades out without one. The caller adds the scaling and the buttons, then `EndExitSequence`.
+  void BeginExitSequence(const engine::Ref<engine::Node>& cell, const engine::Ref<engine::Node>& picture);
+  void EndEnterSequence(const engine::Ref<engine::Node>& cell, Game::UI::Action onComplete);
+  void EndExitSequence(const engine::Ref<engine::Node>& cell, Game::UI::Action onComplete);
   void AddButtonsIn(engine::Sequence& sequence, float at);
   void AddButtonsOut(engine::Sequence& sequence, float at);
   void FinishAnimation(const engine::Ref<engine::Node>& cell, Game::UI::Action onComplete);

@@ -17,13 +17,7 @@ ENGINE_COMPONENT(Panel_WallpaperDetail);
 
 namespace {
 
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kFlySeconds = 0.46f;
-constexpr float kOvershoot = 1.05f;
-constexpr float kSettleSeconds = 0.33f;
 constexpr float kUnmorphSeconds = 0.4f;
-constexpr float kButtonsAt = 0.43f;
-constexpr float kButtonsOutAt = 0.03f;
 
 }  // namespace
 
@@ -119,15 +113,7 @@ void Panel_WallpaperDetail::PlayEnterAnimation(Game::UI::Action onComplete) {
   PrepareEnter(cell);
   engine::Ref<engine::Node> node(&picture->GetNode());
   engine::Ref<Panel_WallpaperDetail> self(this);
-  m_seq_enterAnimation.Kill();
-  m_seq_enterAnimation = engine::Sequence::Create(engine::Ref<engine::Object>(this))
-                             .Insert(0, engine::Tween::Fade(canvasGroup_bg, 1, kFadeSeconds))
-                             .Insert(0, engine::Tween::Fade(m_canvasGroup_picRoot, 1, kFadeSeconds));
-  if (cell) {
-    m_seq_enterAnimation.Insert(0, engine::Tween::AnchorMove(node, m_originPos_picturePanel, kFlySeconds));
-  } else {
-    m_seq_enterAnimation.Insert(0, engine::Tween::Fade(m_canvasGroup_pictureRT, 1, kFlySeconds));
-  }
+  BeginEnterSequence(cell, node);
   m_seq_enterAnimation.Insert(0, engine::Tween::Scale(node, 1.f, kFlySeconds).OnUpdate([self] {
     if (self) self->MorphIn();
   }));
@@ -137,13 +123,8 @@ void Panel_WallpaperDetail::PlayEnterAnimation(Game::UI::Action onComplete) {
     panel->DoPicTexScale(panel->GetActiveTexSampleST(), {1, 1, 0, 0}, kUnmorphSeconds);
   });
   AddButtonsIn(m_seq_enterAnimation, kButtonsAt);
-  m_seq_enterAnimation.AppendInterval(kUnmorphSeconds)
-      .SetEase(ease_enterAnimation)
-      .OnComplete([self, cell, onComplete] {
-        if (!self) return;
-        self->m_seq_enterAnimation = {};
-        self->FinishAnimation(cell, onComplete);
-      });
+  m_seq_enterAnimation.AppendInterval(kUnmorphSeconds);
+  EndEnterSequence(cell, std::move(onComplete));
 }
 
 void Panel_WallpaperDetail::PlayExitAnimation(Game::UI::Action onComplete) {
@@ -153,33 +134,18 @@ void Panel_WallpaperDetail::PlayExitAnimation(Game::UI::Action onComplete) {
     return;
   }
   engine::Ref<engine::Node> cell = CellRect();
-  m_isPlayingAnimation = true;
-  SetButtonsEnabled(false);
-  if (cell) cell->SetActive(false);
+  PrepareExit(cell);
   engine::Ref<engine::Node> node(&picture->GetNode());
   engine::Ref<Panel_WallpaperDetail> self(this);
   auto morph = [self] {
     if (self) self->MorphOut();
   };
-  m_seq_exitAnimation.Kill();
-  m_seq_exitAnimation = engine::Sequence::Create(engine::Ref<engine::Object>(this))
-                            .Insert(kFlySeconds, engine::Tween::Fade(canvasGroup_bg, 0, kFadeSeconds))
-                            .Insert(kFlySeconds, engine::Tween::Fade(m_canvasGroup_picRoot, 0, kFadeSeconds));
-  if (cell) {
-    const std::array<glm::vec3, 4> corners = cell->WorldCorners();
-    m_seq_exitAnimation.Insert(kFlySeconds, engine::Tween::Move(node, (corners[0] + corners[2]) * 0.5f, kFlySeconds));
-  } else {
-    m_seq_exitAnimation.Insert(kFlySeconds, engine::Tween::Fade(m_canvasGroup_pictureRT, 0, kFlySeconds));
-  }
+  BeginExitSequence(cell, node);
   m_seq_exitAnimation.Insert(0, engine::Tween::Scale(node, kOvershoot, kSettleSeconds).OnUpdate(morph))
       .Insert(kSettleSeconds,
               engine::Tween::Scale(node, CellScale(cell), kFlySeconds).OnUpdate(morph).OnComplete(morph));
   AddButtonsOut(m_seq_exitAnimation, kButtonsOutAt);
-  m_seq_exitAnimation.OnComplete([self, cell, onComplete] {
-    if (!self) return;
-    self->m_seq_exitAnimation = {};
-    self->FinishAnimation(cell, onComplete);
-  });
+  EndExitSequence(cell, std::move(onComplete));
 }
 
 void Panel_WallpaperDetail::Bind(engine::Fields& fields) {

@@ -474,28 +474,16 @@ void Panel_FinishView::OnLikeBtnClick() { SendDetailBtnClickMsg(DetailBtnType::L
 
 void Panel_FinishView::OnSaveClick() {
   SendDetailBtnClickMsg(DetailBtnType::Save);
-  engine::Ref<Panel_FinishView> self(this);
-  Panel_ShareTip::ShowView(
-      [self] {
-        if (self) self->SendDetailBtnClickMsg(DetailBtnType::SavePhoto);
-      },
-      [self] {
-        if (self) self->SendDetailBtnClickMsg(DetailBtnType::SaveVideo);
-      },
-      btn_save ? btn_save->GetNode().WorldPosition() : glm::vec3(0), true);
+  Panel_ShareTip::ShowView(engine::Ref<Panel_FinishView>(this), &Panel_FinishView::SendDetailBtnClickMsg,
+                           DetailBtnType::SavePhoto, DetailBtnType::SaveVideo,
+                           btn_save ? btn_save->GetNode().WorldPosition() : glm::vec3(0), true);
 }
 
 void Panel_FinishView::OnShareClick() {
   SendDetailBtnClickMsg(DetailBtnType::Share);
-  engine::Ref<Panel_FinishView> self(this);
-  Panel_ShareTip::ShowView(
-      [self] {
-        if (self) self->SendDetailBtnClickMsg(DetailBtnType::SharePhoto);
-      },
-      [self] {
-        if (self) self->SendDetailBtnClickMsg(DetailBtnType::ShareVideo);
-      },
-      btn_share ? btn_share->GetNode().WorldPosition() : glm::vec3(0));
+  Panel_ShareTip::ShowView(engine::Ref<Panel_FinishView>(this), &Panel_FinishView::SendDetailBtnClickMsg,
+                           DetailBtnType::SharePhoto, DetailBtnType::ShareVideo,
+                           btn_share ? btn_share->GetNode().WorldPosition() : glm::vec3(0));
 }
 
 void Panel_FinishView::OnContinueClick() {

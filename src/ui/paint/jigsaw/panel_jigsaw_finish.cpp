@@ -39,8 +39,9 @@
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/home/shell/i_picture_window_agent.h"
+#include "ui/paint/detail/lose_progress_confirm.h"
 #include "ui/paint/finish/water_mark_panel.h"
-#include "ui/widgets/feedback/message_box.h"
+#include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/like/click_like_root.h"
 
 namespace Tessary::UI {
@@ -70,15 +71,6 @@ void SendFunnelForEveryPiece(const BasePictureGroup* group, StatisticsImageFunne
   for (const std::shared_ptr<IPicData>& piece : group->picList()) {
     if (piece) statistics->SendImageFunnelNormalEvent(piece->GetPicNameID(), step);
   }
-}
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-  if (T* p = part.Get()) p->GetNode().SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
-  if (engine::Node* n = node.Get()) n->SetActive(shown);
 }
 
 }  // namespace
@@ -478,18 +470,11 @@ void Panel_JigsawFinish::OnDownloadClick() {
 }
 
 void Panel_JigsawFinish::OnDeleteClick() {
-  engine::Ref<Panel_JigsawFinish> self(this);
-  auto content = std::make_shared<MessageBoxContent>();
-  content->title = DataHelper::GetLocalizationText("Are you sure you want to delete?");
-  content->content = DataHelper::GetLocalizationText("You’ll lose your progress");
-  content->autoCloseWhenClickBg = true;
-  content->showCloseBtn = false;
-  content->onOkClick = [self] {
+  ConfirmLosingProgress("Are you sure you want to delete?", [self = engine::Ref<Panel_JigsawFinish>(this)] {
     if (!self) return;
     self->SendBtnMsg(DetailBtnType::DeleteJigsaw);
     self->HideView(false);
-  };
-  MessageBox::Show(content);
+  });
 }
 
 void Panel_JigsawFinish::OnLikeRootBtnClick(bool liked) {

@@ -18,16 +18,6 @@ ENGINE_COMPONENT(CanLockScrollView);
 
 void CanLockPageView::Awake() { CanLockScrollRectCtrl::Instance()->RegistersToCtrl(*this); }
 
-void CanLockPageView::OnBeginDrag(Touch& event) {
-  m_BeginDragEventData = event;
-  PageView::OnBeginDrag(event);
-}
-
-void CanLockPageView::OnDrag(Touch& event) {
-  if (m_Lock) return;
-  PageView::OnDrag(event);
-}
-
 void CanLockPageView::OnEndDrag(Touch& event) {
   if (m_Lock) {
     m_Lock = false;
@@ -38,16 +28,6 @@ void CanLockPageView::OnEndDrag(Touch& event) {
 }
 
 void CanLockScrollView::Awake() { CanLockScrollRectCtrl::Instance()->RegistersToCtrl(*this); }
-
-void CanLockScrollView::OnBeginDrag(Touch& event) {
-  m_BeginDragEventData = event;
-  GalleryScrollView::OnBeginDrag(event);
-}
-
-void CanLockScrollView::OnDrag(Touch& event) {
-  if (m_Lock) return;
-  GalleryScrollView::OnDrag(event);
-}
 
 void CanLockScrollView::OnEndDrag(Touch& event) {
   if (m_Lock) {
@@ -62,23 +42,17 @@ void CanLockScrollView::OnEndDrag(Touch& event) {
   GalleryScrollView::OnEndDrag(event);
 }
 
-void CanLockScrollRectCtrl::RegistersToCtrl(CanLockPageView& list) {
-  const engine::Ref<CanLockPageView> ref(&list);
-  if (std::find(m_CanLockScrollPageList.begin(), m_CanLockScrollPageList.end(), ref) != m_CanLockScrollPageList.end()) {
-    return;
-  }
-  m_CanLockScrollPageList.push_back(ref);
+template <typename List>
+void CanLockScrollRectCtrl::Register(std::vector<engine::Ref<List>>& lists, List& list) {
+  const engine::Ref<List> ref(&list);
+  if (std::find(lists.begin(), lists.end(), ref) != lists.end()) return;
+  lists.push_back(ref);
   list.OnTouchScrollBegin.Add(this, &CanLockScrollRectCtrl::OnTouchScrollBegin);
 }
 
-void CanLockScrollRectCtrl::RegistersToCtrl(CanLockScrollView& list) {
-  const engine::Ref<CanLockScrollView> ref(&list);
-  if (std::find(m_CanLockScrollViewList.begin(), m_CanLockScrollViewList.end(), ref) != m_CanLockScrollViewList.end()) {
-    return;
-  }
-  m_CanLockScrollViewList.push_back(ref);
-  list.OnTouchScrollBegin.Add(this, &CanLockScrollRectCtrl::OnTouchScrollBegin);
-}
+void CanLockScrollRectCtrl::RegistersToCtrl(CanLockPageView& list) { Register(m_CanLockScrollPageList, list); }
+
+void CanLockScrollRectCtrl::RegistersToCtrl(CanLockScrollView& list) { Register(m_CanLockScrollViewList, list); }
 
 void CanLockScrollRectCtrl::SwitchLock(bool lock) {
   m_HaveLock = lock;

@@ -10,37 +10,41 @@
 
 namespace Tessary::UI {
 
-/// A home page view that a long-press menu can freeze: while locked it ignores drag steps, and the drag that ends
-/// becomes one that did not move, so the page does not turn.
-class CanLockPageView : public PageView {
+/// What the lockable lists share: the lock, drag steps ignored while it holds, and the begin of the current drag,
+/// from which the drag that ends while locked is turned into one that did not move.
+template <typename List>
+class CanLockList : public List {
  public:
+  using Touch = typename List::Touch;
+
   void SwitchLock(bool lock) { m_Lock = lock; }
   bool IsLocked() const { return m_Lock; }
 
-  void Awake() override;
-  void OnBeginDrag(Touch& event) override;
-  void OnDrag(Touch& event) override;
-  void OnEndDrag(Touch& event) override;
+  void OnBeginDrag(Touch& event) override {
+    m_BeginDragEventData = event;
+    List::OnBeginDrag(event);
+  }
+  void OnDrag(Touch& event) override {
+    if (!m_Lock) List::OnDrag(event);
+  }
 
- private:
+ protected:
   bool m_Lock = false;
   std::optional<engine::PointerEventData> m_BeginDragEventData;
 };
 
-/// A picture list that a long-press menu can freeze: the drag that ends while locked leaves it where it was.
-class CanLockScrollView : public GalleryScrollView {
+/// A home page view that a long-press menu can freeze: the drag that ends while locked leaves it on its page.
+class CanLockPageView : public CanLockList<PageView> {
  public:
-  void SwitchLock(bool lock) { m_Lock = lock; }
-  bool IsLocked() const { return m_Lock; }
-
   void Awake() override;
-  void OnBeginDrag(Touch& event) override;
-  void OnDrag(Touch& event) override;
   void OnEndDrag(Touch& event) override;
+};
 
- private:
-  bool m_Lock = false;
-  std::optional<engine::PointerEventData> m_BeginDragEventData;
+/// A picture list that a long-press menu can freeze: the drag that ends while locked leaves it where it was.
+class CanLockScrollView : public CanLockList<GalleryScrollView> {
+ public:
+  void Awake() override;
+  void OnEndDrag(Touch& event) override;
 };
 
 /// Freezes every lockable list while a picture's long-press menu is open, and remembers whether the finger went on
@@ -59,6 +63,8 @@ class CanLockScrollRectCtrl final : public Game::Singleton<CanLockScrollRectCtrl
   friend class Game::Singleton<CanLockScrollRectCtrl>;
   CanLockScrollRectCtrl() = default;
   void OnTouchScrollBegin(glm::vec2, engine::PointerEventData&) { OnDragBegin(); }
+  template <typename List>
+  void Register(std::vector<engine::Ref<List>>& lists, List& list);
 
   bool m_HaveLock = false;
   bool m_HaveDragAfterLongPress = false;

@@ -27,32 +27,36 @@ ENGINE_COMPONENT(AnimBgCtrl);
 ENGINE_COMPONENT(AnimBgCtrl2);
 ENGINE_COMPONENT(SpecAnimBgController);
 
+// ---- AnimBgGraphic ----------------------------------------------------------------------------------------------
+
+void AnimBgGraphic::Awake() {
+  m_Mat = engine::Material::Create(ShaderName());
+  SetMaterial(m_Mat);
+  PushParams();
+}
+
+void AnimBgGraphic::OnClipEvent(const engine::ClipEvent&) {
+  if (onAnimFinish) onAnimFinish();
+}
+
+void AnimBgGraphic::OnDestroy() {
+  engine::Destroy(m_Mat);
+  m_Mat.Reset();
+}
+
 // ---- AnimBgCtrl --------------------------------------------------------------------------------------------------
 
 AnimBgCtrl::AnimBgCtrl()
     : m_SP1{"_Frequency1", "_Offset1", "_Amplitude1", "_H1", "_Angle1", "_Color1"}, m_SP2{"_F2", "_O2",   "_A2",
                                                                                           "_H2", "_Ang2", "_Col2"} {}
 
-void AnimBgCtrl::Awake() {
-  m_Mat = engine::Material::Create(kAnimBgShader);
-  SetMaterial(m_Mat);
-  PushParams();
-}
+const char* AnimBgCtrl::ShaderName() const { return kAnimBgShader; }
 
 void AnimBgCtrl::PushParams() {
   if (engine::Material* material = m_Mat.Get()) {
     PushWave(*material, m_SP1, sp_bg1);
     PushWave(*material, m_SP2, sp_bg2);
   }
-}
-
-void AnimBgCtrl::OnClipEvent(const engine::ClipEvent&) {
-  if (onAnimFinish) onAnimFinish();
-}
-
-void AnimBgCtrl::OnDestroy() {
-  engine::Destroy(m_Mat);
-  m_Mat.Reset();
 }
 
 void AnimBgCtrl::Bind(engine::Fields& fields) {
@@ -67,11 +71,7 @@ void AnimBgCtrl::Bind(engine::Fields& fields) {
 
 AnimBgCtrl2::AnimBgCtrl2() : m_SP{"_Color1", "_H1", "_Angle1", "_LerpT1", "_Color2"} {}
 
-void AnimBgCtrl2::Awake() {
-  m_Mat = engine::Material::Create(kAnimBg2Shader);
-  SetMaterial(m_Mat);
-  PushParams();
-}
+const char* AnimBgCtrl2::ShaderName() const { return kAnimBg2Shader; }
 
 void AnimBgCtrl2::PushParams() {
   engine::Material* material = m_Mat.Get();
@@ -81,15 +81,6 @@ void AnimBgCtrl2::PushParams() {
   material->SetFloat(m_SP.lerpT, sp_bg1.LerpT);
   material->SetColor(m_SP.color, sp_bg1.Color);
   material->SetColor(m_SP.color2, sp_bg1.Color2);
-}
-
-void AnimBgCtrl2::OnClipEvent(const engine::ClipEvent&) {
-  if (onAnimFinish) onAnimFinish();
-}
-
-void AnimBgCtrl2::OnDestroy() {
-  engine::Destroy(m_Mat);
-  m_Mat.Reset();
 }
 
 void AnimBgCtrl2::Bind(engine::Fields& fields) {

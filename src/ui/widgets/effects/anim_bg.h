@@ -28,29 +28,44 @@ struct AnimBgWaveIds {
   engine::ShaderProperty frequency, offset, amplitude, h, angle, color;
 };
 
-/// A background of two coloured waves whose parameters a keyframe clip drives. It draws its rectangle with its own
-/// material and tells `onAnimFinish` when the clip reaches its end event.
-class AnimBgCtrl final : public engine::Graphic, public engine::AnimationReceiver {
+/// What the animated backgrounds share: a keyframe clip drives their parameters, they draw their rectangle with a
+/// material of their own, made with the shader each names, and they tell `onAnimFinish` when the clip reaches its
+/// end event.
+class AnimBgGraphic : public engine::Graphic, public engine::AnimationReceiver {
  public:
-  AnimBgCtrl();
-
-  AnimBgWaveParams sp_bg1{6, 0, 0.051f, 0.58f, -0.06f};
-  AnimBgWaveParams sp_bg2{6, 0, 0.1f, 0.45f, 0.13f};
   Handler<void()> onAnimFinish;
 
-  /// Writes both sets into the material.
-  void PushParams();
+  /// Writes the parameters into the material.
+  virtual void PushParams() = 0;
 
   void Awake() override;
   void OnDestroy() override;
   void OnAnimatedFields() override { PushParams(); }
   void OnClipEvent(const engine::ClipEvent&) override;
+
+ protected:
+  virtual const char* ShaderName() const = 0;
+
+  engine::Ref<engine::Material> m_Mat;
+};
+
+/// A background of two coloured waves.
+class AnimBgCtrl final : public AnimBgGraphic {
+ public:
+  AnimBgCtrl();
+
+  AnimBgWaveParams sp_bg1{6, 0, 0.051f, 0.58f, -0.06f};
+  AnimBgWaveParams sp_bg2{6, 0, 0.1f, 0.45f, 0.13f};
+
+  void PushParams() override;
   void Bind(engine::Fields& fields) override;
+
+ protected:
+  const char* ShaderName() const override;
 
  private:
   AnimBgWaveIds m_SP1;
   AnimBgWaveIds m_SP2;
-  engine::Ref<engine::Material> m_Mat;
 };
 
 /// The colour of the second background.
@@ -64,27 +79,23 @@ struct AnimBgFillParams {
 
 /// A background filled below a tilted line of height `H`, its colour going from `Color` to `Color2` as `LerpT` goes
 /// from 0 to 1, driven by a keyframe clip like `AnimBgCtrl`.
-class AnimBgCtrl2 final : public engine::Graphic, public engine::AnimationReceiver {
+class AnimBgCtrl2 final : public AnimBgGraphic {
  public:
   AnimBgCtrl2();
 
   AnimBgFillParams sp_bg1;
-  Handler<void()> onAnimFinish;
 
-  void PushParams();
-
-  void Awake() override;
-  void OnDestroy() override;
-  void OnAnimatedFields() override { PushParams(); }
-  void OnClipEvent(const engine::ClipEvent&) override;
+  void PushParams() override;
   void Bind(engine::Fields& fields) override;
+
+ protected:
+  const char* ShaderName() const override;
 
  private:
   struct Ids {
     engine::ShaderProperty color, h, angle, lerpT, color2;
   };
   Ids m_SP;
-  engine::Ref<engine::Material> m_Mat;
 };
 
 /// Plays the two animated backgrounds on demand, each from its start, with a handler for the end of each.

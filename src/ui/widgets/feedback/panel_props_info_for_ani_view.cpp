@@ -133,42 +133,51 @@ bool Panel_PropsInfoForAniView::EndUnstarted(const Action& onfinish) {
 // ---- Bar slides ---------------------------------------------------------------------------------------------------
 
 void Panel_PropsInfoForAniView::PlayContentMoveDownAni(Action onFinish) {
+  const glm::vec2 place(orgin_Content_Pos);
+  SlideBar(place + glm::vec2(0, MoveAni_Distance_Y), place, engine::Ease::OutCubic, std::move(onFinish));
+}
+
+void Panel_PropsInfoForAniView::PlayContentMoveUpAni(Action onFinish) {
+  const glm::vec2 place(orgin_Content_Pos);
+  SlideBar(place, place + glm::vec2(0, MoveAni_Distance_Y), engine::Ease::InCubic, std::move(onFinish));
+}
+
+void Panel_PropsInfoForAniView::SlideBar(glm::vec2 from, glm::vec2 to, engine::Ease ease, Action onFinish) {
   engine::Node* bar = content.Get();
   if (!bar) {
     if (onFinish) onFinish();
     return;
   }
   animationIng = true;
-  const glm::vec2 place(orgin_Content_Pos);
-  bar->SetAnchoredPosition(place + glm::vec2(0, MoveAni_Distance_Y));
+  bar->SetAnchoredPosition(from);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  engine::Tween::AnchorMove(content, place, kSlideSeconds)
-      .SetEase(engine::Ease::OutCubic)
+  engine::Tween::AnchorMove(content, to, kSlideSeconds)
+      .SetEase(ease)
       .OnComplete([self, onFinish = std::move(onFinish)] {
         if (!self) return;
+        // A bar that slid out goes back to its place, ready for the next slide in.
+        if (engine::Node* moved = self->content.Get()) moved->SetAnchoredPosition(glm::vec2(self->orgin_Content_Pos));
         self->animationIng = false;
         if (onFinish) onFinish();
       });
 }
 
-void Panel_PropsInfoForAniView::PlayContentMoveUpAni(Action onFinish) {
-  engine::Node* bar = content.Get();
-  if (!bar) {
-    if (onFinish) onFinish();
-    return;
-  }
-  animationIng = true;
-  const glm::vec2 place(orgin_Content_Pos);
-  bar->SetAnchoredPosition(place);
+Panel_PropsInfoForAniView::Action Panel_PropsInfoForAniView::HideThen(Action onfinish) {
+  return [self = engine::Ref<Panel_PropsInfoForAniView>(this), onfinish = std::move(onfinish)] {
+    if (!self) return;
+    self->HideView();
+    if (onfinish) onfinish();
+  };
+}
+
+void Panel_PropsInfoForAniView::PlayInSlides(std::function<void(Action)> flights, Action onfinish) {
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  engine::Tween::AnchorMove(content, place + glm::vec2(0, MoveAni_Distance_Y), kSlideSeconds)
-      .SetEase(engine::Ease::InCubic)
-      .OnComplete([self, place, onFinish = std::move(onFinish)] {
-        if (!self) return;
-        if (engine::Node* moved = self->content.Get()) moved->SetAnchoredPosition(place);
-        self->animationIng = false;
-        if (onFinish) onFinish();
-      });
+  PlayContentMoveDownAni([self, flights = std::move(flights), onfinish = std::move(onfinish)] {
+    if (!self) return;
+    flights([self, onfinish] {
+      if (self) self->PlayContentMoveUpAni(self->HideThen(onfinish));
+    });
+  });
 }
 
 // ---- Flights ------------------------------------------------------------------------------------------------------
@@ -215,17 +224,11 @@ bool Panel_PropsInfoForAniView::PlayContentShowAndOnePropAddMoveAni(std::shared_
   if (engine::Node* mask = m_topMask.Get()) mask->SetActive(args->openMask);
   ShowCounter(*counter, args->count_old);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  PlayContentMoveDownAni([self, args, delayMove, moveTime, onfinish = std::move(onfinish)] {
-    if (!self) return;
-    self->PlayOnePropIconAddMoveAni(args, delayMove, moveTime, [self, onfinish] {
-      if (!self) return;
-      self->PlayContentMoveUpAni([self, onfinish] {
-        if (!self) return;
-        self->HideView();
-        if (onfinish) onfinish();
-      });
-    });
-  });
+  PlayInSlides(
+      [self, args, delayMove, moveTime](Action next) {
+        if (self) self->PlayOnePropIconAddMoveAni(args, delayMove, moveTime, std::move(next));
+      },
+      std::move(onfinish));
   return true;
 }
 
@@ -236,17 +239,11 @@ bool Panel_PropsInfoForAniView::PlayContentShowAndOnePropMultIconAddMoveAni(std:
   if (!counter) return EndUnstarted(onfinish);
   ShowCounter(*counter, args->count_old);
   const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  PlayContentMoveDownAni([self, args, sankai, onfinish = std::move(onfinish)] {
-    if (!self) return;
-    self->PlayOnePropMultIconAddMoveAni(args, sankai, [self, onfinish] {
-      if (!self) return;
-      self->PlayContentMoveUpAni([self, onfinish] {
-        if (!self) return;
-        self->HideView();
-        if (onfinish) onfinish();
-      });
-    });
-  });
+  PlayInSlides(
+      [self, args, sankai](Action next) {
+        if (self) self->PlayOnePropMultIconAddMoveAni(args, sankai, std::move(next));
+      },
+      std::move(onfinish));
   return true;
 }
 
@@ -256,12 +253,7 @@ bool Panel_PropsInfoForAniView::PlayOnePropAddMoveAni(std::shared_ptr<PropChange
   engine::Ref<BasePropInfoComp> counter = args ? GetPropInfoComp(args->type) : engine::Ref<BasePropInfoComp>();
   if (!counter) return EndUnstarted(onfinish);
   ShowCounter(*counter, args->count_old);
-  const engine::Ref<Panel_PropsInfoForAniView> self(this);
-  PlayOnePropIconAddMoveAni(args, delayMove, moveTime, [self, onfinish = std::move(onfinish)] {
-    if (!self) return;
-    self->HideView();
-    if (onfinish) onfinish();
-  });
+  PlayOnePropIconAddMoveAni(args, delayMove, moveTime, HideThen(std::move(onfinish)));
   return true;
 }
 

@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/anim/ease.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_res_path.h"
 #include "ui/widgets/feedback/prop_change_ani_data.h"
@@ -64,6 +66,13 @@ class Panel_PropsInfoForAniView final : public Game::UI::BaseWindow {
                                  Action onDone);
   void PlayOnePropMultIconAddMoveAni(const std::shared_ptr<PropChangeAniData>& args, bool sankai, Action onDone);
   void ShowCounter(BasePropInfoComp& counter, int count);
+  /// Slides the bar from `from` to `to`, then puts it back at its own place.
+  void SlideBar(glm::vec2 from, glm::vec2 to, engine::Ease ease, Action onFinish);
+  /// What runs once the overlay's flights are over: it hides, then `onfinish` runs.
+  Action HideThen(Action onfinish);
+  /// The bar slides in, `flights` runs and calls the step it is given when it ends, and the bar slides out; then
+  /// the overlay hides and `onfinish` runs.
+  void PlayInSlides(std::function<void(Action)> flights, Action onfinish);
 
   engine::Ref<engine::Node> content;
   engine::Ref<BasePropInfoComp> bucket;

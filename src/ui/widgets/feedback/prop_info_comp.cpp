@@ -174,15 +174,9 @@ void BasePropInfoComp::PlayIconMoveAni_Add(glm::vec3 worldPos_start, float delay
 
 void BasePropInfoComp::PlayIconMoveAni_Add_Mult(glm::vec3 worldPos_start, float scale_start, int count,
                                                 Action onFinish) {
-  if (count <= 0 || !icon) {
-    if (onFinish) onFinish();
-    return;
-  }
-  animationIng = true;
-  RunBeforeMove();
+  if (!BeginBurst(count, onFinish)) return;
   const glm::vec3 target = icon->LocalPosition();
   const glm::vec3 start = LocalOf(worldPos_start);
-  const engine::Ref<BasePropInfoComp> self(this);
   engine::Sequence sequence = engine::Sequence::Create(NodeRef());
   for (int i = 0; i < count; ++i) {
     engine::Ref<engine::Node> flying = PopCoinIcon();
@@ -194,29 +188,17 @@ void BasePropInfoComp::PlayIconMoveAni_Add_Mult(glm::vec3 worldPos_start, float 
     sequence.Insert(at, engine::Tween::Scale(flying, 1, 0.4f).SetEase(engine::Ease::OutBack));
     sequence.Insert(at + 0.3f, engine::Tween::Path(flying, {BentMiddle(from, target, true), target}, 0.4f,
                                                    engine::PathType::CatmullRom, engine::PathSpace::Local, 10));
-    sequence.InsertCallback(at + 0.7f, [self, flying] {
-      if (self) self->PushCoinIcon(flying);
-    });
+    ReturnIconAt(sequence, at + 0.7f, flying);
   }
-  sequence.OnComplete([self, onFinish = std::move(onFinish)] {
-    if (!self) return;
-    self->RunFinishMove();
-    self->Finish(onFinish);
-  });
+  EndFlightsWith(sequence, std::move(onFinish));
 }
 
 void BasePropInfoComp::PlayIconMoveAni_Add_Mult_Sankai(glm::vec3 worldPos_start, float scale_start, int count,
                                                        Action onFinish) {
-  if (count <= 0 || !icon) {
-    if (onFinish) onFinish();
-    return;
-  }
-  animationIng = true;
-  RunBeforeMove();
+  if (!BeginBurst(count, onFinish)) return;
   const glm::vec3 target = icon->LocalPosition();
   const glm::vec3 start = LocalOf(worldPos_start);
   const float sector = 2 * std::numbers::pi_v<float> / static_cast<float>(count);
-  const engine::Ref<BasePropInfoComp> self(this);
   engine::Sequence sequence = engine::Sequence::Create(NodeRef());
   for (int i = 0; i < count; ++i) {
     engine::Ref<engine::Node> flying = PopCoinIcon();
@@ -239,15 +221,9 @@ void BasePropInfoComp::PlayIconMoveAni_Add_Mult_Sankai(glm::vec3 worldPos_start,
                                                   engine::PathSpace::Local, 10)
                                   .SetEase(engine::Ease::OutCubic));
     sequence.Insert(t + 0.95f, engine::Tween::Scale(flying, 1, 0.25f).SetEase(engine::Ease::OutBack));
-    sequence.InsertCallback(t + 1.2f, [self, flying] {
-      if (self) self->PushCoinIcon(flying);
-    });
+    ReturnIconAt(sequence, t + 1.2f, flying);
   }
-  sequence.OnComplete([self, onFinish = std::move(onFinish)] {
-    if (!self) return;
-    self->RunFinishMove();
-    self->Finish(onFinish);
-  });
+  EndFlightsWith(sequence, std::move(onFinish));
 }
 
 void BasePropInfoComp::PlayIconMoveAni_Reduce(engine::Ref<engine::Node> iconPrefab, int count,
@@ -270,7 +246,6 @@ void BasePropInfoComp::PlayIconMoveAni_Reduce(engine::Ref<engine::Node> iconPref
   const glm::vec3 from = icon->LocalPosition();
   const glm::vec3 way = target - from;
   const glm::vec3 middle = from + way * 0.4f + glm::vec3(way.y, -way.x, 0) * 0.1f;
-  const engine::Ref<BasePropInfoComp> self(this);
   engine::Sequence sequence = engine::Sequence::Create(NodeRef());
   for (int i = 0; i < count; ++i) {
     engine::Ref<engine::Node> leaving = model->Clone(icon->Parent());
@@ -309,10 +284,30 @@ void BasePropInfoComp::PlayIconMoveAni_Reduce(engine::Ref<engine::Node> iconPref
       engine::Destroy(leaving);
     });
   }
-  sequence.OnComplete([self, onFinish = std::move(onFinish)] {
+  EndFlightsWith(sequence, std::move(onFinish));
+}
+
+bool BasePropInfoComp::BeginBurst(int count, Action& onFinish) {
+  if (count <= 0 || !icon) {
+    if (onFinish) onFinish();
+    return false;
+  }
+  animationIng = true;
+  RunBeforeMove();
+  return true;
+}
+
+void BasePropInfoComp::EndFlightsWith(engine::Sequence& sequence, Action onFinish) {
+  sequence.OnComplete([self = engine::Ref<BasePropInfoComp>(this), onFinish = std::move(onFinish)] {
     if (!self) return;
     self->RunFinishMove();
     self->Finish(onFinish);
+  });
+}
+
+void BasePropInfoComp::ReturnIconAt(engine::Sequence& sequence, float at, engine::Ref<engine::Node> flying) {
+  sequence.InsertCallback(at, [self = engine::Ref<BasePropInfoComp>(this), flying] {
+    if (self) self->PushCoinIcon(flying);
   });
 }
 

@@ -66,6 +66,12 @@ class BasePropInfoComp : public engine::Component {
 
  private:
   void Finish(Action onFinish);
+  /// Starts a burst of `count` flying icons; with nothing to fly it runs `onFinish` at once and returns false.
+  bool BeginBurst(int count, Action& onFinish);
+  /// Ends the flights of `sequence`: once it completes, the finish handler runs, then `onFinish`.
+  void EndFlightsWith(engine::Sequence& sequence, Action onFinish);
+  /// Gives `flying` back to the idle icons at `at` seconds into `sequence`.
+  void ReturnIconAt(engine::Sequence& sequence, float at, engine::Ref<engine::Node> flying);
 
   Action m_countFinish;
 };

@@ -25,6 +25,17 @@ class Panel_ShareTip final : public Game::UI::PopupWindow {
   /// Opens the bubble at `worldPos` with the two handlers; a missing handler leaves its button doing nothing. A bubble
   /// opened by a save button (`saving`) names its rows after saving to the album rather than sharing.
   static void ShowView(Action onSharePic, Action onShareVideo, glm::vec3 worldPos, bool saving = false);
+  /// The same bubble for a window's buttons: the window hears `photo` or `video` through `hear`, while it lives.
+  template <typename Window, typename Choice>
+  static void ShowView(engine::Ref<Window> window, void (Window::*hear)(Choice), Choice photo, Choice video,
+                       glm::vec3 worldPos, bool saving = false) {
+    auto tell = [window, hear](Choice choice) {
+      return [window, hear, choice] {
+        if (Window* live = window.Get()) (live->*hear)(choice);
+      };
+    };
+    ShowView(tell(photo), tell(video), worldPos, saving);
+  }
 
   Action shareVideoHandler;
   Action sharePhotoHandler;

@@ -10,10 +10,12 @@
 #include "data/files/file_util.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
+#include "engine/ui/raw_image.h"
 #include "ui/activities/easter/egg/easter_egg_fixed_display.h"
 #include "ui/activities/easter/egg/easter_egg_flags.h"
 #include "ui/activities/easter/egg/easter_game_root.h"
@@ -250,6 +252,40 @@ TEST_F(EggScreenTest, DecorationsAreNamedForTheirPlaceAndTheCutAndCoverFollowThe
   EXPECT_EQ(loader->CurEmojiIndex, UI::EasterResCtrl::kNothingLoaded) << "no slot is touched below 0";
   EXPECT_FALSE(loader->GetTex_Color(UI::EasterResCtrl::kEmptySlot, false));
   EXPECT_EQ(loader->CurColorIndex_Cover, UI::EasterResCtrl::kEmptySlot);
+}
+
+TEST_F(EggScreenTest, TheEggsMaterialsTakeAChangeOnlyWhenAppliedAndLeaveWithTheirComponent) {
+  root = engine::Node::Create("egg");
+  engine::Ref<engine::RawImage> image = root->AddComponent<engine::RawImage>();
+  engine::Ref<UI::ImgEgg> egg = root->AddComponent<UI::ImgEgg>();
+  engine::Ref<engine::Node> cut_node = engine::Node::Create("cut", root);
+  engine::Ref<engine::RawImage> cut_image = cut_node->AddComponent<engine::RawImage>();
+  engine::Ref<UI::ImgEgg_AlphaCut> cut = cut_node->AddComponent<UI::ImgEgg_AlphaCut>();
+  ASSERT_TRUE(egg->Mat() && cut->Mat());
+  EXPECT_EQ(image->GetMaterial(), egg->Mat());
+  EXPECT_EQ(cut_image->GetMaterial(), cut->Mat());
+  EXPECT_FLOAT_EQ(egg->Mat()->GetFloat(engine::ShaderProperty("_Aspect")), UI::ImgEgg::kAspect);
+
+  const engine::ShaderProperty alpha("_DlyAlpha");
+  const engine::ShaderProperty progress("_Progress");
+  cut->ApplyImmediate();
+  egg->ApplyImmediate();
+  cut->SetProgress(0.5f);
+  egg->SetProgress(0.25f);
+  EXPECT_FLOAT_EQ(cut->Mat()->GetFloat(alpha), 0.2f) << "a change waits for the next apply";
+  EXPECT_FLOAT_EQ(egg->Mat()->GetFloat(progress), 0);
+  cut->CheckApply();
+  egg->CheckApply();
+  EXPECT_FLOAT_EQ(cut->Mat()->GetFloat(alpha), 0.6f);
+  EXPECT_FLOAT_EQ(egg->Mat()->GetFloat(progress), 0.25f);
+  cut->Mat()->SetFloat(alpha, 0);
+  cut->CheckApply();
+  EXPECT_FLOAT_EQ(cut->Mat()->GetFloat(alpha), 0) << "a clean effect applies nothing";
+
+  engine::Destroy(cut);
+  engine::Frame::Run(0);
+  EXPECT_FALSE(cut_image->GetMaterial()) << "the cut's material went with it";
+  EXPECT_EQ(image->GetMaterial(), egg->Mat());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/events/game_response_net_load.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/paint_args.h"
@@ -12,10 +13,13 @@
 #include "data/manager/data_manager.h"
 #include "data/records/base_picture.h"
 #include "engine/core/device.h"
+#include "net/api/load_type.h"
 #include "net/api/net_load_response_type.h"
 #include "net/daily/net_daily_data_proxy.h"
+#include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 #include "progress/save/player_data_proxy.h"
+#include "ui/home/feature/feature_picture_cells.h"
 #include "ui/home/home_content_fixture.h"
 #include "ui/widgets/effects/circle_image.h"
 
@@ -97,6 +101,32 @@ TEST_F(LockMaskTest, TheMaskOpensFromTheCentreOnceAndARebindResetsIt) {
   mask->SetData(Feature("tulip", today.AddDays(3)), false);
   EXPECT_TRUE(mask->GetNode().ActiveSelf());
   EXPECT_FLOAT_EQ(bg->radius(), 0) << "a new binding starts from a closed mask";
+}
+
+TEST_F(LockMaskTest, AThemeListsOnlyThePicturesDueByNowAndEachRowOpensItsOwn) {
+  auto page = std::make_shared<FinishLoadFeatureConfigArgs>();
+  page->loadType = LoadType::RefreshAll;
+  page->isEnd = true;
+  page->featureList.resize(1);
+  page->featureList[0].featureId = "spring";
+  page->featureList[0].pics.resize(2);
+  page->featureList[0].pics[0].picName = "fox";
+  page->featureList[0].pics[0].picVipUnlockDate = today;
+  page->featureList[0].pics[1].picName = "owl";
+  page->featureList[0].pics[1].picVipUnlockDate = today.AddDays(3);
+  GameResponse::NetLoad::onFinishLoadFeatureConfig.Raise(page);
+
+  std::vector<std::string> opened;
+  const engine::Ref<engine::Component> window(mask);
+  std::vector<Feature_ScrollViewCustomItemData> rows = FeaturePictureRows(
+      {"owl", "fox", "unknown"}, window, [&opened](const std::string& name, bool) { opened.push_back(name); });
+  ASSERT_EQ(rows.size(), 1u) << "not before its VIP day, and only a known picture";
+  EXPECT_EQ(rows[0].singleInfo.picNameID, "fox");
+  EXPECT_EQ(rows[0].pictureWindow, window);
+  EXPECT_EQ(rows[0].picTypeInUI, PicTypeInUI::feature);
+  ASSERT_TRUE(rows[0].itemClickHandle);
+  rows[0].itemClickHandle("fox", true);
+  EXPECT_EQ(opened, std::vector<std::string>{"fox"});
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/paint/finish/water_mark_panel.h"
 #include "ui/paint/replay/panel_playback_view.h"
 #include "ui/paint/replay/pic_paint_date_component.h"
+#include "ui/widgets/share/panel_share_tip.h"
 
 namespace Tessary::UI {
 namespace {
@@ -40,6 +41,7 @@ class FinishTest : public FeedbackTest {
     UIBridge::onBeforePaintFinishViewExit.RemoveAll(&owner_);
     UIBridge::onAfterPaintFinishViewExit.RemoveAll(&owner_);
     UIBridge::onAfterPaintViewExit.RemoveAll(&owner_);
+    UIBridge::onDetailViewBtnClick.RemoveAll(&owner_);
     FeedbackTest::TearDown();
   }
 
@@ -56,6 +58,7 @@ class FinishTest : public FeedbackTest {
   engine::Object owner_;
   std::vector<std::shared_ptr<PaintFinishViewExitArgs>> before;
   std::vector<std::shared_ptr<PaintFinishViewExitArgs>> after;
+  std::vector<DetailBtnType> clicks;
 };
 
 TEST_F(FinishTest, TheRoundButtonsPopInTurnAfterTheFlightAndContinueLeavesOnce) {
@@ -89,6 +92,27 @@ TEST_F(FinishTest, TheRoundButtonsPopInTurnAfterTheFlightAndContinueLeavesOnce) 
   Click(Node(*finish, "btn_continue"));
   StepSeconds(0.5);
   EXPECT_EQ(after.size(), 2u);
+}
+
+TEST_F(FinishTest, SaveAndShareEachOfferAPhotoOrAVideo) {
+  UIBridge::onDetailViewBtnClick.Add(
+      &owner_, [this](const std::shared_ptr<DetailViewBtnClickArgs>& args) { clicks.push_back(args->btnType); });
+  engine::Ref<Panel_PaintFinish> finish = OpenFinish<Panel_PaintFinish>("pic_done");
+  ASSERT_TRUE(finish);
+  StepSeconds(2.2);
+  auto choose = [&](const char* button, const char* choice) {
+    Click(Node(*finish, button));
+    StepSeconds(0.6);
+    engine::Ref<Panel_ShareTip> tip = Manager().GetWindow<Panel_ShareTip>();
+    ASSERT_TRUE(tip && tip->IsShown()) << button;
+    Click(Find(*tip, choice));
+    StepSeconds(0.6);
+  };
+  choose("btn_save", "btn_sharePhoto");
+  choose("btn_share", "btn_shareVideo");
+  const std::vector<DetailBtnType> expected = {DetailBtnType::Save, DetailBtnType::SavePhoto, DetailBtnType::Share,
+                                               DetailBtnType::ShareVideo};
+  EXPECT_EQ(clicks, expected);
 }
 
 TEST_F(FinishTest, AWallpaperLeavesWithoutTheFlightAndTheBackKeyFirstClosesItsFullView) {

@@ -12,6 +12,7 @@
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
+#include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary::UI {
 namespace {
@@ -33,6 +34,7 @@ class JigsawTest : public FeedbackTest {
   void TearDown() override {
     UIBridge::onPictureItemClick.RemoveAll(&owner_);
     UIBridge::onAfterJigsawFinishViewExit.RemoveAll(&owner_);
+    UIBridge::onDetailViewBtnClick.RemoveAll(&owner_);
     PictureCatalogue::Use(nullptr);
     FeedbackTest::TearDown();
   }
@@ -54,6 +56,7 @@ class JigsawTest : public FeedbackTest {
   JigsawCatalogue* catalogue = nullptr;
   engine::Object owner_;
   std::vector<std::string> opened;
+  std::vector<DetailBtnType> clicks;
   int exits = 0;
 };
 
@@ -134,6 +137,32 @@ TEST_F(JigsawTest, AWholeSetOffersItsActionsAndDeleteOnlyFromMyWorks) {
   StepSeconds(0.5);
   page = Open("duo_0", false, PicViewType::Gallery);
   EXPECT_FALSE(Shown(*page, "deleteBtn"));
+}
+
+TEST_F(JigsawTest, DeleteAsksFirstAndOnlyYesDeletesTheSet) {
+  catalogue->AddJigsaw("duo", 2);
+  MarkFinished("duo_0");
+  MarkFinished("duo_1");
+  UIBridge::onDetailViewBtnClick.Add(
+      &owner_, [this](const std::shared_ptr<DetailViewBtnClickArgs>& args) { clicks.push_back(args->btnType); });
+  engine::Ref<Panel_JigsawFinish> page = Open("duo_0", false, PicViewType::MyPaint);
+  ASSERT_TRUE(page);
+  auto answer = [&](const char* button) {
+    Click(Find(*page, "deleteBtn"));
+    StepSeconds(0.6);
+    engine::Ref<Panel_MessageBox> box = Manager().GetWindow<Panel_MessageBox>();
+    ASSERT_TRUE(box && box->IsShown());
+    EXPECT_EQ(Find(*box, "lb_title")->GetComponent<engine::Label>()->Text(), "Are you sure you want to delete?");
+    EXPECT_EQ(Find(*box, "lb_content")->GetComponent<engine::Label>()->Text(), "You’ll lose your progress");
+    Click(Find(*box, button));
+    StepSeconds(0.6);
+  };
+  answer("btn2_no");
+  EXPECT_TRUE(page->IsShown());
+  EXPECT_TRUE(std::find(clicks.begin(), clicks.end(), DetailBtnType::DeleteJigsaw) == clicks.end());
+  answer("btn2_ok");
+  EXPECT_EQ(clicks.back(), DetailBtnType::DeleteJigsaw);
+  EXPECT_FALSE(page->IsShown());
 }
 
 TEST_F(JigsawTest, FromAListTheGridGrowsOutOfItsCellAndShrinksBackIntoIt) {

@@ -32,17 +32,71 @@ Game::UI::UICamera* CurrentUICamera() {
   return windows ? windows->uiCamera().Get() : nullptr;
 }
 
-/// Takes the material off the graphic when the graphic still draws with it, then destroys it.
-void DropMaterial(const engine::Ref<engine::Graphic>& graphic, engine::Ref<engine::Material>& mat) {
+}  // namespace
+
+ENGINE_COMPONENT(ImgEgg);
+ENGINE_COMPONENT(ImgEgg_AlphaCut);
+
+// ---- The material's life cycle
+
+void EggMaterialEffect::Init() {
+  if (haveInit) return;
+  haveInit = true;
+  mat = engine::Material::Create(ShaderName());
+  graphic = GetNode().GetComponent<engine::Graphic>();
+  OnMaterialMade();
+  if (graphic && mat) graphic->SetMaterial(mat);
+}
+
+void EggMaterialEffect::CheckInit() {
+  if (!haveInit) Init();
+}
+
+void EggMaterialEffect::SetProgress(float value) {
+  progress = value;
+  MarkDirty();
+}
+
+void EggMaterialEffect::Start() {
+  m_isDirty = false;
+  Apply();
+}
+
+void EggMaterialEffect::OnEnable() {
+  Game::UI::UICamera* camera = CurrentUICamera();
+  if (!camera || m_listening) return;
+  camera->onPreRenderCallback.Add(this, &EggMaterialEffect::OnUIPreRenderCallback);
+  m_listening = true;
+}
+
+void EggMaterialEffect::OnDisable() {
+  if (!m_listening) return;
+  m_listening = false;
+  if (Game::UI::UICamera* camera = CurrentUICamera()) {
+    camera->onPreRenderCallback.Remove(this, &EggMaterialEffect::OnUIPreRenderCallback);
+  }
+}
+
+void EggMaterialEffect::OnDestroy() {
+  // Takes the material off the graphic when the graphic still draws with it, then destroys it.
   if (graphic && mat && graphic->GetMaterial() == mat) graphic->SetMaterial({});
   if (mat) engine::Destroy(mat);
   mat = {};
 }
 
-}  // namespace
+void EggMaterialEffect::OnUIPreRenderCallback(engine::Camera&) { CheckApply(); }
 
-ENGINE_COMPONENT(ImgEgg);
-ENGINE_COMPONENT(ImgEgg_AlphaCut);
+void EggMaterialEffect::CheckApply() {
+  if (!m_isDirty) return;
+  m_isDirty = false;
+  Apply();
+}
+
+void EggMaterialEffect::ApplyImmediate() {
+  CheckInit();
+  m_isDirty = false;
+  Apply();
+}
 
 // ---- The egg
 
@@ -51,21 +105,13 @@ void ImgEgg::Bind(engine::Fields& fields) {
   fields("progress", progress);
 }
 
-void ImgEgg::Init() {
-  if (haveInit) return;
-  haveInit = true;
-  mat = engine::Material::Create(kEggShader);
-  graphic = GetNode().GetComponent<engine::Graphic>();
-  rawImage = GetNode().GetComponent<engine::RawImage>();
-  if (mat) {
-    mat->SetFloat(kAspectProperty, kAspect);
-    mat->SetTexture(kFrameTex, tex_frame);
-  }
-  if (graphic && mat) graphic->SetMaterial(mat);
-}
+const char* ImgEgg::ShaderName() const { return kEggShader; }
 
-void ImgEgg::CheckInit() {
-  if (!haveInit) Init();
+void ImgEgg::OnMaterialMade() {
+  rawImage = GetNode().GetComponent<engine::RawImage>();
+  if (!mat) return;
+  mat->SetFloat(kAspectProperty, kAspect);
+  mat->SetTexture(kFrameTex, tex_frame);
 }
 
 void ImgEgg::SetTex_main(engine::Ref<engine::Texture> texture) {
@@ -93,11 +139,6 @@ void ImgEgg::SetTex_expression(engine::Ref<engine::Texture> texture) {
   MarkDirty();
 }
 
-void ImgEgg::SetProgress(float value) {
-  progress = value;
-  MarkDirty();
-}
-
 void ImgEgg::DoReset(EasterGameRoot* content) {
   if (!content) return;
   CheckInit();
@@ -111,41 +152,6 @@ void ImgEgg::DoReset(EasterGameRoot* content) {
   SetTex_cover({});
   SetTex_pattern(content->GetTexture2D(SelectType::Pattern, pattern));
   SetTex_expression(content->GetTexture2D(SelectType::Emoji, expression));
-}
-
-void ImgEgg::Start() {
-  m_isDirty = false;
-  Apply();
-}
-
-void ImgEgg::OnEnable() {
-  Game::UI::UICamera* camera = CurrentUICamera();
-  if (!camera || m_listening) return;
-  camera->onPreRenderCallback.Add(this, &ImgEgg::OnUIPreRenderCallback);
-  m_listening = true;
-}
-
-void ImgEgg::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  if (Game::UI::UICamera* camera = CurrentUICamera())
-    camera->onPreRenderCallback.Remove(this, &ImgEgg::OnUIPreRenderCallback);
-}
-
-void ImgEgg::OnDestroy() { DropMaterial(graphic, mat); }
-
-void ImgEgg::OnUIPreRenderCallback(engine::Camera&) { CheckApply(); }
-
-void ImgEgg::CheckApply() {
-  if (!m_isDirty) return;
-  m_isDirty = false;
-  Apply();
-}
-
-void ImgEgg::ApplyImmediate() {
-  CheckInit();
-  m_isDirty = false;
-  Apply();
 }
 
 void ImgEgg::Apply() {
@@ -165,58 +171,7 @@ void ImgEgg_AlphaCut::Bind(engine::Fields& fields) { fields("progress", progress
 
 float ImgEgg_AlphaCut::AlphaFor(float value) { return std::clamp(0.2f + 0.8f * value, 0.2f, 1.0f); }
 
-void ImgEgg_AlphaCut::Init() {
-  if (haveInit) return;
-  haveInit = true;
-  mat = engine::Material::Create(kAlphaCutShader);
-  graphic = GetNode().GetComponent<engine::Graphic>();
-  if (graphic && mat) graphic->SetMaterial(mat);
-}
-
-void ImgEgg_AlphaCut::CheckInit() {
-  if (!haveInit) Init();
-}
-
-void ImgEgg_AlphaCut::SetProgress(float value) {
-  progress = value;
-  MarkDirty();
-}
-
-void ImgEgg_AlphaCut::Start() {
-  m_isDirty = false;
-  Apply();
-}
-
-void ImgEgg_AlphaCut::OnEnable() {
-  Game::UI::UICamera* camera = CurrentUICamera();
-  if (!camera || m_listening) return;
-  camera->onPreRenderCallback.Add(this, &ImgEgg_AlphaCut::OnUIPreRenderCallback);
-  m_listening = true;
-}
-
-void ImgEgg_AlphaCut::OnDisable() {
-  if (!m_listening) return;
-  m_listening = false;
-  if (Game::UI::UICamera* camera = CurrentUICamera()) {
-    camera->onPreRenderCallback.Remove(this, &ImgEgg_AlphaCut::OnUIPreRenderCallback);
-  }
-}
-
-void ImgEgg_AlphaCut::OnDestroy() { DropMaterial(graphic, mat); }
-
-void ImgEgg_AlphaCut::OnUIPreRenderCallback(engine::Camera&) { CheckApply(); }
-
-void ImgEgg_AlphaCut::CheckApply() {
-  if (!m_isDirty) return;
-  m_isDirty = false;
-  Apply();
-}
-
-void ImgEgg_AlphaCut::ApplyImmediate() {
-  CheckInit();
-  m_isDirty = false;
-  Apply();
-}
+const char* ImgEgg_AlphaCut::ShaderName() const { return kAlphaCutShader; }
 
 void ImgEgg_AlphaCut::Apply() {
   if (!mat || !graphic) return;
