@@ -149,6 +149,7 @@ void Panel_ActivityReward_New::ShowFailure(NetLoadResponseType result) {
 void Panel_ActivityReward_New::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
   CloseAllWithoutLoading(true, false, true);
   m_isClaiming = false;
+  ++m_showCount;
   const std::string* eventId = showData.Find<std::string>(kEventIdKey);
   if (!eventId) {
     engine::LogError("Check your open params Panel_activityReward_New");
@@ -165,8 +166,8 @@ void Panel_ActivityReward_New::OnBeforeShow(const Game::UI::UIWindowContextData&
   }
   engine::Ref<Panel_ActivityReward_New> self(this);
   NetConfigDataLoadHelper::LoadFacebookEventConfig(
-      m_eventId, NetConfigDataLoadHelper::OnFinish::Unowned([self](NetLoadResponseType result) {
-        if (self && result != NetLoadResponseType::Success) self->ShowFailure(result);
+      m_eventId, NetConfigDataLoadHelper::OnFinish::Unowned([self, showing = m_showCount](NetLoadResponseType result) {
+        if (self && self->m_showCount == showing && result != NetLoadResponseType::Success) self->ShowFailure(result);
       }));
   if (DataHelper::IsRewardCollectEvenType(m_eventType)) CloseAllWithoutLoading(false, true, true);
 }

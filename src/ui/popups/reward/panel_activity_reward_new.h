@@ -111,6 +111,8 @@ class Panel_ActivityReward_New final : public Game::UI::PopupWindow {
   bool m_onlyVip = false;
   /// A claim waits for the server; a second tap meanwhile asks nothing more.
   bool m_isClaiming = false;
+  /// Counts the showings, so that the failure of an earlier showing's request cannot turn a later one's page.
+  int m_showCount = 0;
 };
 
 }  // namespace Tessary::UI
