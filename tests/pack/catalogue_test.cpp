@@ -54,6 +54,9 @@ TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
     for (int id : classes) EXPECT_TRUE(known.count(id)) << "class " << id;
     const std::string date = picture.at("picUnlockDate").get<std::string>();
     EXPECT_TRUE(date.size() == 8 && std::all_of(date.begin(), date.end(), ::isdigit)) << date;
+    // The server shows no picture before its catalogue date: a later one leaves the gallery empty in the dated
+    // activities' weeks, the earliest of which is the Easter week from 25 March 2024.
+    EXPECT_LE(date, "20240325") << "out by the first dated activity";
     for (const auto& flag : picture.value("flags", nlohmann::json::array())) {
       EXPECT_TRUE(switches.count(flag.get<std::string>())) << flag;
     }

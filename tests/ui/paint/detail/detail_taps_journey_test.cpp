@@ -113,11 +113,15 @@ TEST_F(DetailTapsJourneyTest, TheCaptionUnderARoundButtonTakesItsTapToo) {
   engine::Ref<ClickLikeRoot> like = detail->GetNode().FindDescendant("old_likeRoot")->GetComponent<ClickLikeRoot>();
   ASSERT_TRUE(like);
   const bool liked = like->isPraise();
-  for (const char* button : {"old_like_btn", "old_save"}) {
-    Tap(*detail->GetNode().FindDescendant(button)->FindChild("lb_text"));
+  const std::pair<const char*, const char*> captions[] = {{"old_like_btn", "old_like_caption"},
+                                                          {"old_save", "lb_text"}};
+  for (const auto& [button, caption] : captions) {
+    Tap(*detail->GetNode().FindDescendant(button)->FindChild(caption));
     Seconds(0.6);
   }
   EXPECT_NE(like->isPraise(), liked) << "the word \"Like\" toggles the heart";
+  EXPECT_EQ(like->m_likeObj->ActiveSelf(), like->isPraise()) << "the heart shows the like";
+  EXPECT_NE(like->m_disLikeObj->ActiveSelf(), like->isPraise());
   EXPECT_EQ(hearer->buttons, (std::vector<DetailBtnType>{DetailBtnType::Like, DetailBtnType::Save}));
 }
 

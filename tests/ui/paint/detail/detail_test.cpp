@@ -4,6 +4,7 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/raw_image.h"
 #include "framework/ui/scale_button.h"
@@ -151,6 +152,28 @@ TEST_F(DetailTest, TheNewLayoutHidesRestartAndDeleteBehindMore) {
   PressOk();
   EXPECT_EQ(clicks, std::vector<DetailBtnType>{DetailBtnType::Restart});
   EXPECT_FALSE(detail->IsShown());
+}
+
+TEST_F(DetailTest, TheHeartAndItsCaptionShowWhetherThePictureIsLiked) {
+  SetServerKey("detail_page_ui", "B");  // The old layout shows its heart on finished pictures only.
+  engine::Ref<Panel_PaintDetail> detail = Open("pic_a");
+  StepSeconds(1.2);
+  auto caption = [&] { return Find(*detail, "new_like_caption")->GetComponent<engine::Label>()->Text(); };
+  EXPECT_TRUE(Shown(*detail, "new_m_disLikeObj"));
+  EXPECT_FALSE(Shown(*detail, "new_m_likeObj"));
+  EXPECT_EQ(caption(), "Like");
+  Click(Find(*detail, "new_like_btn"));
+  Step();
+  EXPECT_TRUE(Shown(*detail, "new_m_likeObj"));
+  EXPECT_FALSE(Shown(*detail, "new_m_disLikeObj"));
+  EXPECT_TRUE(Shown(*detail, "new_like_burst"));
+  EXPECT_EQ(caption(), "Liked");
+  StepSeconds(0.6);
+  Click(Find(*detail, "new_like_btn"));
+  Step();
+  EXPECT_TRUE(Shown(*detail, "new_m_disLikeObj"));
+  EXPECT_FALSE(Shown(*detail, "new_like_burst"));
+  EXPECT_EQ(caption(), "Like");
 }
 
 TEST_F(DetailTest, TwoQuickTapsOnSaveOpenTheChooserOnce) {
