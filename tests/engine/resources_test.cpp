@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -195,18 +196,23 @@ TEST_F(ResourcesTest, FileRequestsReadLiteralLocations) {
 }
 
 TEST(LoadRequestTest, ALoadIsInFlightUntilItsWorkHasEndedEvenWhenAbortedMeanwhile) {
-  // The work of both requests waits on the test, as a read on a slow disk would.
+  // The work waits on the test, as a read on a slow disk would.
   std::promise<void> release;
   std::shared_future<void> gate = release.get_future().share();
-  const auto slow = [gate](detail::LoadState&) { gate.wait(); };
+  std::atomic<bool> started = false;
+  const auto slow = [gate, &started](detail::LoadState&) {
+    started = true;
+    gate.wait();
+  };
   const size_t before = LoadRequest::InFlight();
   std::shared_ptr<LoadRequest> read = LoadRequest::Start("slow read", slow, {});
-  std::shared_ptr<LoadRequest> dropped = LoadRequest::Start("dropped read", slow, {});
-  dropped->Abort();
-  EXPECT_TRUE(dropped->IsDone());
-  EXPECT_EQ(LoadRequest::InFlight(), before + 2) << "the aborted request's work still holds an I/O thread";
+  EXPECT_EQ(LoadRequest::InFlight(), before + 1);
+  for (int i = 0; i < 5000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(started);
+  read->Abort();
+  EXPECT_TRUE(read->IsDone());
+  EXPECT_EQ(LoadRequest::InFlight(), before + 1) << "the aborted request's work still holds an I/O thread";
   release.set_value();
-  ASSERT_TRUE(WaitFor(*read));
   for (int i = 0; i < 5000 && LoadRequest::InFlight() > before; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
