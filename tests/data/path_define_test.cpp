@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/records/picture_save_data.h"
 #include "data_fixture.h"
+#include "engine/core/settings.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/manager/net_data_manager.h"
 
@@ -81,6 +84,20 @@ TEST_F(PathDefineTest, NoNameFromAServerReachesOutsideItsFolder) {
   size_t files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) files += entry.is_regular_file();
   EXPECT_EQ(files, 1u) << "nothing was written anywhere";
+}
+
+TEST_F(PathDefineTest, WithoutADataFolderARunGetsAFreshFolderOfItsOwn) {
+  // A folder that an earlier run with this process id left behind, holding a record of its own.
+  const std::filesystem::path stale =
+      std::filesystem::temp_directory_path() / ("veyrin-data-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(stale / "PlayerSave");
+  ASSERT_TRUE(FileUtil::WriteAllText((stale / "PlayerSave" / "userProp.player").string(), "stale"));
+  ASSERT_FALSE(engine::Settings::Has("data.dir"));
+  EXPECT_NE(root, stale.string());
+  EXPECT_TRUE(std::filesystem::is_directory(root));
+  EXPECT_EQ(PathDefine::persistentDataPath(), root) << "one folder for the whole run";
+  EXPECT_FALSE(std::filesystem::exists(PathDefine::GetPlayerSavePath("userProp")));
+  std::filesystem::remove_all(stale);
 }
 
 }  // namespace

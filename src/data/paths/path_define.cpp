@@ -1,6 +1,6 @@
 #include "data/paths/path_define.h"
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <system_error>
@@ -33,15 +33,23 @@ std::string PathDefine::persistentDataPath() {
   std::string folder = engine::Settings::Has(kDataDirSetting) ? engine::Settings::Text(kDataDirSetting) : "";
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   if (!folder.empty()) return folder;
-  static const std::string scratch = [] {
-    std::error_code error;
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path(error) / ("veyrin-data-" + std::to_string(::getpid()));
-    engine::LogWarning("PathDefine: no data folder is set; files of this run go to '{}' and are not kept",
-                       path.string());
-    return path.string();
-  }();
-  return scratch;
+  // A fresh folder of this run, removed when the program ends: a folder named after the process id alone could
+  // be one that an earlier run left behind (a killed one, say), whose records this run would then read as its own.
+  struct Scratch {
+    std::string path;
+    Scratch() {
+      std::error_code error;
+      std::string pattern = (std::filesystem::temp_directory_path(error) / "veyrin-data-XXXXXX").string();
+      if (::mkdtemp(pattern.data())) path = pattern;
+      engine::LogWarning("PathDefine: no data folder is set; files of this run go to '{}' and are not kept", path);
+    }
+    ~Scratch() {
+      std::error_code error;
+      if (!path.empty()) std::filesystem::remove_all(path, error);
+    }
+  };
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 std::string PathDefine::RootPath() {

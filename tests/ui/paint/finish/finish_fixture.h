@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "data/paths/path_define.h"
 #include "engine/core/settings.h"
@@ -13,15 +15,28 @@
 
 namespace Tessary::UI {
 
-/// A data folder of the test's own, and finished pictures' painted images in it.
+/// A data folder of the test's own, empty at the start and removed when the test program ends.
 inline std::string UseScratchDataDir() {
+  struct Made {
+    std::vector<std::filesystem::path> dirs;
+    ~Made() {
+      std::error_code error;
+      for (const auto& dir : dirs) std::filesystem::remove_all(dir, error);
+    }
+  };
+  static Made made;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      (std::string("veyrin-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(getpid()));
+  std::string name =
+      std::string("veyrin-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(getpid());
+  std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests are named "Suite/Test/param"
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  (void)engine::Settings::Set("data.dir", dir.string());
+  made.dirs.push_back(dir);
+  if (!engine::Settings::Has("data.dir")) {
+    EXPECT_TRUE(engine::Settings::DeclareText(R"({"data.dir": {"value": ""}})", "test"));
+  }
+  EXPECT_TRUE(engine::Settings::Set("data.dir", dir.string()));
   return dir.string();
 }
 
