@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/settings.h"
 #include "engine/core/terminate_report.h"
+#include "engine/io/load_request.h"
 #include "engine/io/resources.h"
 #include "engine/render/input_events.h"
 #include "engine/render/render_system.h"
@@ -21,6 +22,13 @@
 #include "engine/ui/ui_systems.h"
 
 namespace desktop {
+namespace {
+
+/// Textures that finished loads may make in one frame: a flung list's pictures arrive several at a time, and each
+/// costs the frame about a millisecond in the driver.
+constexpr int kTexturesPerFrame = 1;
+
+}  // namespace
 
 std::filesystem::path AssetsFolder() { return engine::Resources::Root(); }
 
@@ -41,6 +49,7 @@ Host::~Host() {
   engine::Frame::Clear();
   engine::Routines::Clear();
   engine::DestroyAllKept();
+  engine::LoadRequest::SetTexturesPerFrame(0);
   companion::Companion::Stop();
 }
 
@@ -89,6 +98,7 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   engine::Resources::Install();
   // Layouts rebuild in the draw phase before anything is drawn, so the UI systems go first.
   engine::InstallUISystems();
+  engine::LoadRequest::SetTexturesPerFrame(kTexturesPerFrame);
 
   std::unique_ptr<Host> host(
       new Host(std::move(options), std::move(*lock), std::move(*local_server), std::move(*window)));

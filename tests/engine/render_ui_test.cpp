@@ -307,6 +307,42 @@ TEST_F(UITest, GraphicsWithOneTextureAndMaterialShareADrawUnlessAnotherLiesBetwe
   EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "a clipped graphic draws apart";
 }
 
+TEST_F(UITest, GraphicsWhollyOutOfViewOrOutsideTheirClipAreNotDrawn) {
+  // Another texture than the paper's, so that each box that is drawn needs a draw of its own.
+  const Ref<Texture> texture = Painted(1, 1, [](int, int) { return kRed; });
+  const auto boxes = [&](Ref<Node> parent, float x, float y) {
+    Ref<UIImage> box = Box(parent, "box", x, y, 40, 40, Color::kWhite);
+    box->SetSprite(Sprite::Create(texture));
+    return box;
+  };
+  Ref<UIImage> box = boxes(root_, -60, 100);
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 1) << "left of the target: only the paper";
+  for (const glm::vec2 outside : {glm::vec2(280, 100), glm::vec2(100, -50), glm::vec2(100, 490)}) {
+    box->NodeRef()->SetAnchoredPosition(outside);
+    Draw();
+    EXPECT_EQ(Gpu::Stats().draw_calls, 1) << outside.x << ", " << outside.y;
+  }
+  box->NodeRef()->SetAnchoredPosition({-39, 100});
+  EXPECT_EQ(PixelAt(Draw(), 0, 120), kRed) << "one column inside the target";
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2);
+  box->NodeRef()->SetAnchoredPosition({-40, 100});
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "touching the edge counts as showing";
+
+  box->NodeRef()->SetActive(false);
+  Ref<Node> viewport = Place(root_, "viewport", 50, 50, 100, 100);
+  viewport->AddComponent<RectMask>();
+  Ref<UIImage> row = boxes(viewport, 20, 150);
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 1) << "a row above the list's viewport, though inside the target";
+  row->NodeRef()->SetAnchoredPosition({20, 90});
+  const Image pixels = Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2);
+  EXPECT_EQ(PixelAt(pixels, 80, 145), kRed) << "its part inside the viewport shows";
+  EXPECT_EQ(PixelAt(pixels, 80, 155), kPaperRgba) << "and the rest is clipped";
+}
+
 TEST_F(UITest, GlyphsOfLabelsShareADrawAcrossTheBoxesBesideThem) {
   if (!TestFont()) GTEST_SKIP() << "the game's fonts are not installed";
   const char* texts[] = {"Sunset garden", "<b>Bold</b> and <i>italic</i>", "\u753b and \u221e", "12 345"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,50 @@ TEST(LoadRequestTest, ALoadIsInFlightUntilItsWorkHasEndedEvenWhenAbortedMeanwhil
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(LoadRequest::InFlight(), before);
+}
+
+TEST(LoadRequestTest, UnderALimitTexturesAreMadeOneAFrameWhileOtherLoadsFinishAtOnce) {
+  int textures_made = 0;
+  const auto nothing = [](detail::LoadState&) {};
+  const auto unreadable = [](detail::LoadState& state) {
+    std::lock_guard lock(state.mutex);
+    state.error = "unreadable";
+  };
+  const auto make = [&textures_made](LoadRequest&, detail::LoadState&) { ++textures_made; };
+  const auto start = [&](int count) {
+    std::vector<std::shared_ptr<LoadRequest>> started;
+    for (int i = 0; i < count; ++i) {
+      started.push_back(LoadRequest::Start("texture", nothing, make, LoadRequest::FinishCost::Texture));
+    }
+    for (int i = 0; i < 5000 && LoadRequest::InFlight() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return started;
+  };
+  const auto done = [](const std::vector<std::shared_ptr<LoadRequest>>& requests) {
+    return std::count_if(requests.begin(), requests.end(), [](const auto& request) { return request->IsDone(); });
+  };
+
+  LoadRequest::SetTexturesPerFrame(1);
+  std::shared_ptr<LoadRequest> bytes = LoadRequest::Start("bytes", nothing, {});
+  std::shared_ptr<LoadRequest> broken =
+      LoadRequest::Start("broken", unreadable, make, LoadRequest::FinishCost::Texture);
+  const std::vector<std::shared_ptr<LoadRequest>> textures = start(3);
+  ASSERT_EQ(LoadRequest::InFlight(), 0u);
+  Frame::Run(1.0 / 60);
+  EXPECT_TRUE(bytes->IsDone());
+  EXPECT_TRUE(broken->Failed()) << "a failed load makes no texture and takes no turn";
+  EXPECT_EQ(done(textures), 1);
+  EXPECT_EQ(done(textures), 1) << "asking again in the same frame makes no more";
+  for (int frame = 2; frame <= 3; ++frame) {
+    Frame::Run(1.0 / 60);
+    EXPECT_EQ(done(textures), frame);
+  }
+  EXPECT_EQ(textures_made, 3);
+
+  LoadRequest::SetTexturesPerFrame(0);
+  EXPECT_EQ(done(start(3)), 3) << "without a limit, all at once and without a frame";
+  EXPECT_EQ(textures_made, 6);
 }
 
 TEST_F(ResourcesTest, PicturesLoadAsTexturesOrSpritesAndFileRequestsMakeTextures) {

@@ -47,7 +47,9 @@ std::shared_ptr<LoadRequest> Read(std::string_view location, Want want) {
     if (want == Want::Texture) texture->MakeNoLongerReadable();
     request.Complete(texture);
   };
-  return LoadRequest::Start(std::string(location), work, finish);
+  const bool texture = want == Want::ReadableTexture || want == Want::Texture;
+  return LoadRequest::Start(std::string(location), work, finish,
+                            texture ? LoadRequest::FinishCost::Texture : LoadRequest::FinishCost::Light);
 }
 
 }  // namespace

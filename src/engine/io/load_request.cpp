@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/io_threads.h"
 
 namespace engine {
@@ -12,13 +13,37 @@ namespace {
 /// Requests whose work is queued or running on the I/O threads.
 std::atomic<size_t> in_flight{0};
 
+/// The main thread's turns at making textures: how many a frame may make, and how many this one has.
+struct TextureTurns {
+  int per_frame = 0;
+  uint64_t frame = 0;
+  int taken = 0;
+
+  bool Take() {
+    if (per_frame <= 0) return true;
+    if (const uint64_t now = Time::FrameCount(); now != frame) {
+      frame = now;
+      taken = 0;
+    }
+    if (taken >= per_frame) return false;
+    ++taken;
+    return true;
+  }
+};
+
+TextureTurns& Turns() {
+  static TextureTurns turns;
+  return turns;
+}
+
 }  // namespace
 
 std::shared_ptr<LoadRequest> LoadRequest::Start(std::string what, std::function<void(detail::LoadState&)> work,
-                                                Finish finish) {
+                                                Finish finish, FinishCost cost) {
   auto request = std::make_shared<LoadRequest>(std::move(what));
   request->state_ = std::make_shared<detail::LoadState>();
   request->finish_ = std::move(finish);
+  request->cost_ = cost;
   ++in_flight;
   detail::IoThreads::Post([state = request->state_, work = std::move(work)] {
     if (!state->aborted) work(*state);
@@ -29,6 +54,11 @@ std::shared_ptr<LoadRequest> LoadRequest::Start(std::string what, std::function<
 }
 
 size_t LoadRequest::InFlight() { return in_flight.load(); }
+
+void LoadRequest::SetTexturesPerFrame(int count) {
+  Turns().per_frame = count;
+  Turns().taken = 0;
+}
 
 std::shared_ptr<LoadRequest> LoadRequest::Finished(Ref<Object> asset, std::string error) {
   auto request = std::make_shared<LoadRequest>(asset ? asset->Name() : std::string());
@@ -61,14 +91,18 @@ void LoadRequest::Settle() {
     return;
   }
   if (done_ || !state_ || !state_->finished) return;
+  std::string error;
+  {
+    std::lock_guard lock(state_->mutex);
+    error = state_->error;
+  }
+  const bool finishes = error.empty() && finish_;
+  if (finishes && cost_ == FinishCost::Texture && !Turns().Take()) return;  // A later frame makes it.
   done_ = true;
   std::shared_ptr<detail::LoadState> state = std::move(state_);
   Finish finish = std::move(finish_);
-  {
-    std::lock_guard lock(state->mutex);
-    error_ = state->error;
-  }
-  if (!error_.empty() || !finish) return;
+  error_ = std::move(error);
+  if (!finishes) return;
   try {
     finish(*this, *state);
   } catch (const std::exception& failure) {

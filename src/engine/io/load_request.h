@@ -40,9 +40,16 @@ class LoadRequest {
   /// Runs on the main thread once the work has ended, unless aborted: makes the asset, or calls `Fail`.
   using Finish = std::function<void(LoadRequest& request, detail::LoadState& state)>;
 
+  /// What a request's finish costs the main thread. Making a texture hands its pixels to the GPU driver, which
+  /// makes room for them: about a millisecond for a thumbnail of 512 x 512 in the software driver.
+  enum class FinishCost { Light, Texture };
   /// Starts `work` on an I/O thread; `what` names the request in messages.
   static std::shared_ptr<LoadRequest> Start(std::string what, std::function<void(detail::LoadState&)> work,
-                                            Finish finish);
+                                            Finish finish, FinishCost cost = FinishCost::Light);
+  /// Spreads the making of textures over frames: in one frame (as `Time::FrameCount` counts them) at most `count`
+  /// requests of `FinishCost::Texture` finish, and the others stay unfinished until a later frame asks again. 0, the
+  /// default, sets no limit. The game loop sets one; code that waits for a load without running frames keeps none.
+  static void SetTexturesPerFrame(int count);
   /// A request that is over before it begins, as for a cached asset or a refused argument.
   static std::shared_ptr<LoadRequest> Finished(Ref<Object> asset, std::string error = {});
 
@@ -97,6 +104,7 @@ class LoadRequest {
   std::string what_;
   std::shared_ptr<detail::LoadState> state_;
   Finish finish_;
+  FinishCost cost_ = FinishCost::Light;
   Driver driver_;
   bool done_ = false;
   bool aborted_ = false;

@@ -117,6 +117,20 @@ bool FacesTarget(const glm::mat4& view_projection) {
          view_projection[1][3] == 0 && view_projection[2][3] == 0;
 }
 
+/// Whether a graphic whose world box (x and y) runs from `lo` to `hi` can cover a pixel of the target inside its
+/// clip, on a canvas that faces its camera. A box that only touches an edge counts as showing.
+bool Shows(glm::vec2 lo, glm::vec2 hi, const std::optional<Rect>& clip, const glm::mat4& view_projection) {
+  if (clip && (hi.x < clip->min.x || lo.x > clip->max().x || hi.y < clip->min.y || lo.y > clip->max().y)) return false;
+  glm::vec2 ndc_lo(INFINITY), ndc_hi(-INFINITY);
+  for (const glm::vec2 corner : {lo, glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)}) {
+    const glm::vec4 at = view_projection * glm::vec4(corner, 0, 1);
+    const glm::vec2 ndc = glm::vec2(at) / (at.w != 0 ? at.w : 1.f);
+    ndc_lo = glm::min(ndc_lo, ndc);
+    ndc_hi = glm::max(ndc_hi, ndc);
+  }
+  return ndc_hi.x >= -1 && ndc_lo.x <= 1 && ndc_hi.y >= -1 && ndc_lo.y <= 1;
+}
+
 /// Past this many runs in one layer the reordering's pairwise test would cost more than the draws it saves.
 constexpr size_t kMaxReorderedRuns = 512;
 
@@ -197,6 +211,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
   std::vector<Run> runs;
   std::vector<size_t> states;  // The first run of each distinct state, in order of first use.
   Material* default_material = DefaultUIMaterial().Get();
+  const bool faces_target = FacesTarget(view_projection);
   for (const CanvasLayer::Item& item : layer.items) {
     Graphic& graphic = *item.graphic;
     if (item.alpha <= 0) continue;
@@ -212,11 +227,20 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
 
     const auto base = static_cast<uint32_t>(vertices.size());
     const glm::mat4& to_world = graphic.GetNode().LocalToWorld();
+    glm::vec2 lowest(INFINITY), highest(-INFINITY);
     for (const UIVertex& corner : mesh.vertices) {
       Color color = corner.color;
       color.a *= item.alpha;
-      vertices.push_back(
-          Vertex{glm::vec3(to_world * glm::vec4(corner.position, 1)), corner.uv, color, corner.uv1, corner.uv2});
+      const glm::vec3 position(to_world * glm::vec4(corner.position, 1));
+      lowest = glm::min(lowest, glm::vec2(position));
+      highest = glm::max(highest, glm::vec2(position));
+      vertices.push_back(Vertex{position, corner.uv, color, corner.uv1, corner.uv2});
+    }
+    // What lies wholly outside its clip or the target shows nothing: a list's rows out of view, the pages beside
+    // the one shown.
+    if (faces_target && !Shows(lowest, highest, item.clip, view_projection)) {
+      vertices.resize(base);
+      continue;
     }
     // A label's glyphs may lie on several atlas pages: each vertex names its page.
     const bool paged = ComponentCast<Label>(&graphic) != nullptr;
@@ -272,7 +296,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
   }
   if (runs.empty()) return;
   std::vector<uint32_t> ordered;
-  const std::vector<Batch> batches = Merge(runs, indices, FacesTarget(view_projection), ordered);
+  const std::vector<Batch> batches = Merge(runs, indices, faces_target, ordered);
   indices = std::move(ordered);
 
   detail::UploadStream(vertices, indices);

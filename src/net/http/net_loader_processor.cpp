@@ -35,7 +35,8 @@ std::shared_ptr<engine::LoadRequest> DecodeTexture(std::vector<uint8_t> bytes, s
     if (nonReadable) texture->MakeNoLongerReadable();
     request.Complete(texture);
   };
-  return engine::LoadRequest::Start(std::move(what), std::move(work), std::move(finish));
+  return engine::LoadRequest::Start(std::move(what), std::move(work), std::move(finish),
+                                    engine::LoadRequest::FinishCost::Texture);
 }
 
 std::shared_ptr<engine::WebRequest> MakeWebRequest(const NetLoadRequest& request) {
