@@ -151,6 +151,10 @@ bool Host::Step() {
   const auto now = std::chrono::steady_clock::now();
   engine::Frame::Run(last_frame_ ? std::chrono::duration<double>(now - *last_frame_).count() : 0.0);
   last_frame_ = now;
+  // The game's own leaving ends with the native side's forced exit, once everything is saved.
+  if (const companion::Companion* companion = companion::Companion::Current(); companion && companion->EndRequested()) {
+    Quit();
+  }
   return !quit_;
 }
 

@@ -363,14 +363,12 @@ TEST_F(CompanionServicesTest, AnUploadThatWouldLeaveTheFileStoreIsRefused) {
   EXPECT_FALSE(fs::exists(root.parent_path() / "escaped.png"));
 }
 
-TEST_F(CompanionServicesTest, ForcedExitEndsTheProcess) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        StartCompanion();
-        Bridge(engine::RuntimePlatform::Android)->ForceExit();
-      },
-      testing::ExitedWithCode(0), "");
+TEST_F(CompanionServicesTest, ForcedExitAsksForTheRunToEnd) {
+  StartCompanion();
+  EXPECT_FALSE(Companion::Current()->EndRequested());
+  Bridge(engine::RuntimePlatform::Android)->ForceExit();
+  EXPECT_TRUE(Companion::Current()->EndRequested()) << "the host ends the run after the frame";
+  EXPECT_EQ(Events("force_exit").size(), 1u);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(DriveMonkeyGameTest, AScriptStopsWhereThePlayerLeftTheGame) {
   // The back key at home asks whether to leave; yes ends the game, and nothing after it can run.
   const engine::Status ran = Drive(**started, "wait 3\ndismiss\nback\nwait 1\ntap btn_ok\nwait 1\nwindows\n");
   ASSERT_FALSE(ran);
-  EXPECT_NE(ran.message().find("line 6: wait 1: the game has ended"), std::string::npos) << ran.message();
+  EXPECT_NE(ran.message().find("line 7: windows: the game has ended"), std::string::npos) << ran.message();
 }
 
 std::string RunDrive(const std::filesystem::path& folder, const std::string& script, int& status) {

@@ -100,11 +100,12 @@ int RunGalleryChild(const char* dataDir) {
 }
 
 std::optional<double> GalleryFrameP99Ms() {
-  const std::filesystem::path dataDir =
+  // The run's own folder: the companion keeps its cloud file beside the data folder.
+  const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("veyrin-gallery-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dataDir);
-  const std::optional<std::string> said = RunChild(kGalleryChild, dataDir);
-  std::filesystem::remove_all(dataDir);
+  std::filesystem::remove_all(folder);
+  const std::optional<std::string> said = RunChild(kGalleryChild, folder / "data");
+  std::filesystem::remove_all(folder);
   const size_t at = said ? said->find("p99 ") : std::string::npos;
   if (at == std::string::npos) return std::nullopt;
   return std::stod(said->substr(at + 4));

@@ -63,11 +63,12 @@ std::optional<double> StartToHomeSeconds() {
   const float splash = SplashSeconds();
   std::vector<double> runs;
   for (int i = 0; i < kRuns; ++i) {
-    const std::filesystem::path dataDir =
+    // Each start's own folder: the companion keeps its cloud file beside the data folder.
+    const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("veyrin-start-" + std::to_string(getpid()) + "-" + std::to_string(i));
-    std::filesystem::remove_all(dataDir);
-    const std::optional<double> seconds = TimeOneStart(dataDir);
-    std::filesystem::remove_all(dataDir);
+    std::filesystem::remove_all(folder);
+    const std::optional<double> seconds = TimeOneStart(folder / "data");
+    std::filesystem::remove_all(folder);
     if (!seconds) return std::nullopt;
     runs.push_back(*seconds - splash);
   }

@@ -107,6 +107,10 @@ class Companion {
   void InitSDK(Side side);
   bool Started() const { return started_; }
 
+  /// The game asked the native side to end the app; the host ends the run after the frame.
+  void RequestEnd() { end_requested_ = true; }
+  bool EndRequested() const { return end_requested_; }
+
   /// The stable id of this installation, made at the first start.
   std::string DeviceUserId();
   /// Records one call worth checking in the events file.
@@ -140,6 +144,7 @@ class Companion {
   };
   std::deque<Queued> outbox_;
   bool started_ = false;
+  bool end_requested_ = false;
   int front_count_ = 0;
   int covers_ = 0;
 };

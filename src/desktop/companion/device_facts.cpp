@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 
 #include "desktop/companion/companion.h"
@@ -85,8 +83,7 @@ bool Installed(const std::string& app) {
 void EndProcess(Companion& companion) {
   companion.Record("force_exit", {});
   engine::LogInfo("companion: the game asked to end the process");
-  std::fflush(nullptr);
-  std::_Exit(EXIT_SUCCESS);
+  companion.RequestEnd();
 }
 
 }  // namespace desktop::companion::facts

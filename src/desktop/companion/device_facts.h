@@ -30,8 +30,9 @@ int64_t FreeMemory();
 /// Whether an app is installed, by its package name or its link scheme.
 bool Installed(const std::string& app);
 
-/// Ends the process, as the phone's forced exit does; every store has already written through.
-[[noreturn]] void EndProcess(Companion& companion);
+/// Ends the run, as the phone's forced exit ends the app: the host closes the game after the frame, as for a closed
+/// window, so that a script driving it sees the game end and everything it holds is let go in order.
+void EndProcess(Companion& companion);
 
 }  // namespace facts
 }  // namespace desktop::companion
