@@ -16,9 +16,9 @@ namespace desktop::server {
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
                                                   std::map<std::string, std::string> configOverrides);
 
-/// Starts the local server inside the game when "api.url" and "cdn.urls" are empty, and points them, and
-/// "promo.url" and "retention.url" when empty, at it. When the settings name other servers, starts none and answers
-/// null. Call it once the settings are applied; the server lives as long as the answer.
+/// Starts the local server inside the game when "api.url" or "cdn.urls" is empty, and points the empty ones, and
+/// "promo.url" and "retention.url" when empty, at it. When the settings name other servers for both, starts none and
+/// answers null. Call it once the settings are applied; the server lives as long as the answer.
 engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::filesystem::path& program_dir,
                                                                  std::map<std::string, std::string> configOverrides);
 
