@@ -17,6 +17,10 @@ std::filesystem::path Folder(std::string_view key, const std::filesystem::path& 
 
 }  // namespace
 
+std::filesystem::path RequestLogPath(const std::filesystem::path& data_dir) {
+  return data_dir / "server" / "requests.jsonl";
+}
+
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
                                                   std::map<std::string, std::string> configOverrides) {
   ServerOptions options;
@@ -40,6 +44,7 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
       options.faults[item.substr(0, equals)] = *fault;
     }
   }
+  if (const std::string data = Text("data.dir"); !data.empty()) options.requestLog = RequestLogPath(data);
   options.utcOffset = engine::DeviceClock::UtcOffset();
   std::chrono::system_clock::time_point now = engine::DeviceClock::NowUtc();
   if (const std::string clock = Text("server.clock"); !clock.empty()) {
