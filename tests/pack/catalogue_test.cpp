@@ -85,7 +85,7 @@ TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
 
 // The lists lay a jigsaw group out two pieces a line, in piece order; a group cut otherwise shows scrambled.
 constexpr int kJigsawColumns = 2;
-constexpr int kLeastJigsawGroups = 2;
+constexpr int kLeastJigsawGroups = 4;
 
 // The jigsaw page and its finish screen show a group whole: every piece of the grid, in class 29, typed as a jigsaw
 // piece and served in piece order (the server lists a group by falling `picOrder`), cut as the lists lay it out.
