@@ -86,7 +86,7 @@ TEST(BuiltContentTest, NeighbouringDaysOfTheCalendarShowDifferentDrawings) {
     names.insert(answers.DailySource(day).name);
     later = std::move(earlier);
   }
-  const size_t distinct = std::min<size_t>(content->pictures().size(), ApiAnswers::kDailyDaysBack);
+  const size_t distinct = std::min<size_t>(content->dailyPictures().size(), ApiAnswers::kDailyDaysBack);
   EXPECT_GE(names.size(), distinct) << "no picture comes back before the catalogue is used up";
 }
 

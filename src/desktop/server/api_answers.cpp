@@ -75,14 +75,14 @@ std::string ApiCall::Param(std::string_view key) const {
 std::string ApiAnswers::DailyName(DateTime day) { return "daily_" + Day(day); }
 
 const CataloguePicture& ApiAnswers::DailySource(DateTime day) const {
-  const auto& pictures = content_.pictures();
+  const auto& pictures = content_.dailyPictures();
   const auto count = static_cast<int64_t>(pictures.size());
   // The catalogue keeps the colour variants of one drawing together, so neighbouring days step further than the
   // longest such run; a step that shares no factor with the count still reaches every picture.
   int64_t step = kDailyStep;
   while (std::gcd(step, count) != 1) ++step;
   const int64_t number = day.Ticks() / YTime::kTicksPerDay;
-  return pictures[static_cast<size_t>(number % count * (step % count) % count)];
+  return *pictures[static_cast<size_t>(number % count * (step % count) % count)];
 }
 
 bool ApiAnswers::InClass(const CataloguePicture& picture, int classId) const {
