@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "commerce/analytics/statistics_helper_new.h"
@@ -64,6 +65,31 @@ TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
   auto* page = dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
   ASSERT_NE(page, nullptr);
   EXPECT_NEAR(page->List()->ContentPosition().y, left->contentPos.y, 1) << "back where it was left";
+}
+
+TEST_F(GalleryJourneyTest, ACategoryNotSeenBeforeOpensAtItsTopWhateverTheLastOneScrolledTo) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  const std::string toEnd = "drag 324 1000 324 200\nwait 0.5\n";
+  ASSERT_TRUE(Play(driver, "wait-window GameMainWindow 30\nwait 2\ntap-text Jigsaw\nwait 2\n" + toEnd + toEnd + toEnd +
+                               toEnd + "wait 2\n"));
+  Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
+  ASSERT_NE(gallery, nullptr);
+  const auto page = [gallery] {
+    return dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
+  };
+  ASSERT_NE(page(), nullptr);
+  const float header = static_cast<float>(gallery->GetTopViewPosY());
+  ASSERT_GT(page()->List()->ContentPosition().y, header + 600) << "the jigsaw list was scrolled far down";
+  for (const char* chip : {"Wallpaper", "Animal"}) {
+    ASSERT_TRUE(Play(driver, std::string("tap-text ") + chip + "\nwait 2\n"));
+    ASSERT_NE(page(), nullptr);
+    EXPECT_LE(page()->List()->ContentPosition().y, static_cast<float>(gallery->GetTopViewPosY()) + 1)
+        << chip << " opens at its top, below the folded header at most";
+  }
 }
 
 TEST_F(GalleryJourneyTest, OpenTapsTheFirstFreePictureAndDismissClosesWhatItBrought) {
