@@ -3,6 +3,7 @@
 // The look fixture first: it names gtest's namespace before the test SDK adds one of ours.
 #include "ui/paint/finish/finish_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "data/manager/data_manager.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "net/manager/net_data_helper.h"
 #include "support/test_sdk.h"
@@ -67,6 +69,23 @@ TEST_P(StoreLookTest, StoreAndPurchase) {
   finish->SetHintValue(3, 23);
   Look<PurchaseFinishWindow>("purchase_finish");
   ASSERT_TRUE(Panel_SubscribeStore::ShowView({}, "look", StoreWindow::Source_Act_Purchase::other));
+  {
+    // The benefits stand centred under the title as a block as wide as their longest line, in any language.
+    StepSeconds(0.5);
+    auto store = Manager().GetWindow<Panel_SubscribeStore>();
+    ASSERT_TRUE(store);
+    engine::Ref<engine::Node> benefits = store->GetNode().FindDescendant("benefits");
+    ASSERT_TRUE(benefits);
+    float longest = 0;  // The widest line: its tick, the gap and its text.
+    for (size_t i = 0; i < benefits->ChildCount(); ++i) {
+      const engine::Node& row = benefits->ChildAt(i);
+      const engine::Node& text = row.ChildAt(row.ChildCount() - 1);
+      longest = std::max(longest, text.AnchoredPosition().x - text.Pivot().x * text.Size().x +
+                                      text.GetComponent<engine::Label>()->PreferredWidth());
+    }
+    EXPECT_GT(longest, 0);
+    EXPECT_NEAR(benefits->Size().x, longest, 2) << device_.name;
+  }
   Look<Panel_SubscribeStore>("subscribe_store");
 }
 
