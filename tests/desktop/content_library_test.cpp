@@ -226,6 +226,32 @@ TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(SeasonalOffersTest, TheOffersOnSaleFollowTheSeasonOfTheServersDate) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("seasonal-offers-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  WriteContent(folder);
+  std::ofstream(folder / "content/server/offers.json") << R"([
+    {"id": "always", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
+    {"id": "spring", "season": "spring", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
+    {"id": "winter", "season": "winter", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"}])";
+  auto content = ServerContent::Load(folder / "content", folder / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  ApiAnswers answers(*content, "KEY");
+  const struct {
+    int month, day;
+    std::vector<std::string> ids;
+  } cases[] = {{12, 29, {"always", "winter"}}, {2, 28, {"always", "winter"}}, {3, 1, {"always", "spring"}},
+               {5, 31, {"always", "spring"}},  {7, 15, {"always"}},           {10, 1, {"always"}}};
+  for (const auto& c : cases) {
+    auto answer = answers.Answer({"getDiscount", "v1", {}, {}}, *YTime::DateTime::FromParts(2026, c.month, c.day));
+    ASSERT_TRUE(answer && answer->data);
+    std::vector<std::string> ids;
+    for (const Game::JsonValue& offer : answer->data->items()) ids.push_back(offer.Find("id")->ToText());
+    EXPECT_EQ(ids, c.ids) << c.month << "/" << c.day;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace desktop::server::testing
 

@@ -518,9 +518,20 @@ ApiAnswer ApiAnswers::DeepLinkReward(const ApiCall& call) const {
   return {std::move(data)};
 }
 
+std::string_view ApiAnswers::SeasonOf(DateTime day) {
+  // The seasons of the northern half of the world, by whole months.
+  constexpr std::string_view kByMonth[] = {"winter", "winter", "spring", "spring", "spring", "summer",
+                                           "summer", "summer", "autumn", "autumn", "autumn", "winter"};
+  return kByMonth[(day.Month() - 1) % 12];
+}
+
 ApiAnswer ApiAnswers::Discount(DateTime today) const {
   JsonValue offers = JsonValue::MakeArray();
+  const std::string_view season = SeasonOf(today);
   for (const JsonValue& offer : content_.List("offers").items()) {
+    // A seasonal offer is on sale only in its own season; one without a season always is.
+    const std::string offer_season = Text(offer, "season");
+    if (!offer_season.empty() && offer_season != season) continue;
     JsonValue json = Object();
     json.Add("id", Text(offer, "id"));
     json.Add("eventType", Text(offer, "eventType"));

@@ -54,6 +54,8 @@ class ApiAnswers {
   /// The daily picture of a day: the catalogue in rotation, neighbouring days a few places apart.
   const CataloguePicture& DailySource(YTime::DateTime day) const;
   static std::string DailyName(YTime::DateTime day);
+  /// The season of a day ("spring", "summer", "autumn", "winter"), which picks the offers on sale.
+  static std::string_view SeasonOf(YTime::DateTime day);
 
   static constexpr int kPageSize = 8;
   static constexpr int kThemesPerPage = 2;

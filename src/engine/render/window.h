@@ -20,6 +20,9 @@ struct WindowOptions {
   std::string title = "Veyrin";
   /// In window units; a high-density screen gives the drawable more pixels than this.
   glm::ivec2 size{648, 1152};
+  /// The logical screen's shape, which the window takes when it is set: as tall as `size`, or less where the
+  /// desktop has no room for that, as a phone or a tablet would stand on the desk.
+  glm::vec2 shape{0, 0};
   /// Draws through SDL's offscreen driver: no display is needed and the pixels are still there to read.
   bool headless = false;
   /// `Present` keeps frames from coming faster than this; 0 lets them come as fast as they are made.
@@ -37,6 +40,9 @@ class Window {
   static Result<std::unique_ptr<Window>> Open(const WindowOptions& options = {});
   /// The open window, or null.
   static Window* Current();
+  /// The window size for `options`: `size` when no shape is set, else the shape at `size`'s height, scaled down
+  /// to fit `room` (the desktop's usable area, empty when unknown) with a margin around it.
+  static glm::ivec2 SizeFor(const WindowOptions& options, glm::ivec2 room);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
