@@ -4,7 +4,8 @@
 Every scene below is played by veyrin-drive from a fresh data folder, once for each device shape (phone, notched
 phone, tablet) and each language (English, Chinese), taking a screenshot of each state that changes a window's
 layout: empty, loading, failed, full, long texts, locked, signed in and out. The windows' look tests add the states
-that a running game reaches only by chance (pop-ups, rewards, guides); they draw in English on the same three shapes.
+that a running game reaches only by chance (pop-ups, rewards, guides), in English on the same three shapes, and the
+journeys add the roads that take many steps (an activity played through, a purchase), in English on the phone.
 All of it goes into the folder given, with index.html on top:
 
     tools/contact_sheet.py /tmp/sheets              # everything, three processes at a time
@@ -92,6 +93,11 @@ SCENES = [
           "tap menu_Mine\nwait 3\n{shot my_works_in_progress}\ntap menu_Gallery\nwait 2\nopen fox_meadow\n"
           "wait-window Panel_PaintView_Third 150\npaint all\nwait-window Panel_PlaybackView 30\nwait 1\n"
           "{shot replay}\nwait-window Panel_PaintFinish 60\nwait 2\n{shot finish}\n"),
+    Scene("jigsaw", "A jigsaw piece painted: its finish, its group's page, and the group in the gallery",
+          HOME + "tap-text {text Jigsaw}\nwait 3\nopen jigsaw_lake_2\nwait-window Panel_PaintView_Third 150\npaint all\n"
+          "wait-window Panel_PaintFinish 90\nwait 2\n{shot piece_finish}\ntap btn_continue\n"
+          "wait-window Panel_JigsawFinish 30\nwait 2\n{shot group_page}\nback\nwait-window GameMainWindow 30\n"
+          "wait 2\ndismiss\ntap-text {text Jigsaw}\nwait 3\n{shot group_in_gallery}\n"),
     Scene("offline", "Without a network: the home screen, the featured tab, and a picture that cannot come",
           "network off\n" + HOME + "{shot home_offline}\ntap menu_Feature\nwait 3\n{shot featured_offline}\n"
           "tap menu_Daily\nwait 3\n{shot daily_offline}\ntap menu_Gallery\nwait 2\nopen\nwait 5\n"
@@ -169,9 +175,11 @@ def run_scene(drive, scene, device, language, size, out):
 
 
 def run_look_tests(build, out, jobs):
-    """Runs the windows' look tests with their shots kept in out/look; answers what went wrong, or an empty text."""
+    """Runs the windows' look tests and the journeys with their shots kept in out/look; answers what went wrong, or
+    an empty text."""
     env = dict(os.environ, VEYRIN_RENDER_SHOTS=str(out / "look"))
-    ran = subprocess.run(["ctest", "--test-dir", str(build), "-R", "Look", "-j", str(jobs), "--output-on-failure"],
+    ran = subprocess.run(["ctest", "--test-dir", str(build), "-R", "Look|Journey", "-j", str(jobs),
+                          "--output-on-failure"],
                          env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     (out / "look-tests.txt").write_text(ran.stdout)
     if "No tests were found" in ran.stdout:
@@ -209,7 +217,7 @@ def write_index(out, scenes, devices, languages, failures, look_failure, took):
             parts.append("</tr>")
         parts.append("</table>")
     look = sorted((out / "look").glob("*.png")) if (out / "look").exists() else []
-    parts.append("<h2 id='look'>The windows' look tests (English)</h2>")
+    parts.append("<h2 id='look'>The windows' look tests and the journeys (English)</h2>")
     if look_failure:
         parts.append(f"<p class=fault>{html.escape(look_failure)}</p>")
     groups = {}
@@ -236,7 +244,7 @@ def main():
     parser.add_argument("--only", help="scenes, such as home,settings (default: all)")
     parser.add_argument("--devices", default=",".join(DEVICES))
     parser.add_argument("--languages", default=",".join(LANGUAGES))
-    parser.add_argument("--no-look-tests", action="store_true", help="only the driven scenes")
+    parser.add_argument("--no-look-tests", action="store_true", help="only the driven scenes, without the look tests and journeys")
     options = parser.parse_args()
 
     out = options.out.resolve()
