@@ -313,12 +313,18 @@ ApiAnswer ApiAnswers::GroupConfig() const {
   return {std::move(data)};
 }
 
+std::string ApiAnswers::SiteLink(std::string link) const {
+  constexpr std::string_view kSite = "{site}";
+  if (const size_t at = link.find(kSite); at != std::string::npos) link.replace(at, kSite.size(), site_url_);
+  return link;
+}
+
 ApiAnswer ApiAnswers::Banners(DateTime today) const {
   JsonValue list = JsonValue::MakeArray();
   for (const JsonValue& banner : content_.List("banners").items()) {
     JsonValue json = Object();
     json.Add("id", Int(banner, "id"));
-    json.Add("action", Text(banner, "action"));
+    json.Add("action", SiteLink(Text(banner, "action")));
     json.Add("bannerType", Text(banner, "bannerType"));
     json.Add("titleKey", Text(banner, "titleKey"));
     json.Add("descKey", Text(banner, "descKey"));
@@ -362,7 +368,7 @@ ApiAnswer ApiAnswers::News(DateTime today) const {
     json.Add("title", Text(event, "title"));
     json.Add("desc", Text(event, "desc"));
     json.Add("buttonText", Text(event, "buttonText"));
-    json.Add("deepLink", Text(event, "deepLink"));
+    json.Add("deepLink", SiteLink(Text(event, "deepLink")));
     json.Add("unlockDate", Day(DayOf(event, "unlockDay", today, 0)));
     json.Add("expireDate", Day(DayOf(event, "expireDay", today, 30)));
     list.Append(std::move(json));
