@@ -23,6 +23,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "gallery_frame_figure.h"
+#include "idle_cpu_figure.h"
 #include "list_scroll_figure.h"
 #include "paint_bench.h"
 #include "picture/container/image_data_parser.h"
@@ -193,6 +194,10 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
     const std::optional<double> ms = bench::GalleryFrameP99Ms();
     figures.emplace_back("gallery_frame_p99_ms", ms ? fmt::format("{:.2f}", *ms) : "failed");
   }
+  if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "idle_cpu") != wanted.end()) {
+    const std::optional<double> share = bench::IdleCpu();
+    figures.emplace_back("idle_cpu", share ? fmt::format("{:.2f}", *share) : "failed (needs a display)");
+  }
   const auto isPaintFigure = [](const std::string& name) {
     return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
   };
@@ -229,6 +234,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == bench::kStartToHomeChild) return bench::RunStartToHomeChild(argv[2]);
   if (argc == 3 && std::string(argv[1]) == bench::kGalleryChild) return bench::RunGalleryChild(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == bench::kIdleChild) return bench::RunIdleChild(argv[2]);
   CLI::App app{"Measures the picture pipeline: one 'name value' line per figure."};
   std::filesystem::path picture =
       std::filesystem::path(argv[0]).parent_path().parent_path() / "cdn/release/1.0/ImageDatas/glass_great_window.npic";
