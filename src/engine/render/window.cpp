@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -140,6 +141,7 @@ std::vector<WindowEvent> Window::PollEvents(const std::function<void(const SDL_E
       continue;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
+      shown_lost_ = true;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           events.push_back(WindowEvent::CloseRequested);
@@ -212,6 +214,8 @@ void Window::SetFrameRate(int frames_per_second) {
 void Window::SetVSync(bool on) {
   if (!options_.headless) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
+
+bool Window::TakeShownLost() { return std::exchange(shown_lost_, false); }
 
 void Window::Present() {
   SDL_GL_SwapWindow(window_);

@@ -67,8 +67,11 @@ class Window {
 
   /// Shows what was drawn, then waits out the rest of the frame when a frame rate is set.
   void Present();
-  /// Waits out the rest of the frame without showing anything, as while minimised.
+  /// Waits out the rest of the frame without showing anything, as while minimised or when nothing changed.
   void Pace();
+  /// Whether what was last shown may be gone from the screen (the window was exposed, resized, restored), so the
+  /// next frame must be drawn even when nothing in it changed. Asking clears it.
+  bool TakeShownLost();
 
   SDL_Window* Native() const { return window_; }
 
@@ -80,6 +83,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::chrono::steady_clock::time_point next_frame_;
+  bool shown_lost_ = true;
 };
 
 }  // namespace engine
