@@ -9,6 +9,7 @@
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"
@@ -16,7 +17,7 @@
 namespace desktop {
 namespace {
 
-/// The category of the built content with the fewest pictures: two, on one page.
+/// A category of the built content with the fewest pictures, all on one page.
 constexpr int kSmallCategory = 15;
 
 using GalleryJourneyTest = journey::QuietHomeJourneyTest;
@@ -31,12 +32,18 @@ TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeav
   Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
   ASSERT_NE(gallery, nullptr);
   gallery->ChangeToTargetClass(kSmallCategory, false);
-  const std::string blockOne = "hold cell/btn 1\ntap blockBtn\nwait 2\n";
+  // The category's one page, then each of its pictures blocked in turn from the top cell's menu.
+  ASSERT_TRUE(StepUntil(host, [] { return Tessary::NetDataHelper::IsNetPictureListEnd(kSmallCategory); }));
+  const auto* pictures = Tessary::NetDataHelper::GetNetPictureList(kSmallCategory);
+  ASSERT_TRUE(pictures && !pictures->empty());
+  const size_t count = pictures->size();
+  std::string blockAll;
+  for (size_t i = 0; i < count; ++i) blockAll += "hold cell/btn 1\ntap blockBtn\nwait 2\n";
   std::string tree;
-  ASSERT_TRUE(Drive(host,
-                    "wait-window GameMainWindow 30\nwait 3\ndrag 324 900 324 300\nwait 2\ntree\nwindows\n" + blockOne +
-                        blockOne + "tree\n",
-                    &tree));
+  ASSERT_TRUE(Drive(
+      host,
+      "wait-window GameMainWindow 30\nwait 3\ndrag 324 900 324 300\nwait 2\ntree\nwindows\n" + blockAll + "tree\n",
+      &tree));
   const size_t second = tree.find("\nGameMainWindow\n");
   ASSERT_NE(second, std::string::npos);
   const std::string before = tree.substr(0, second), after = tree.substr(second);
@@ -44,7 +51,7 @@ TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeav
   EXPECT_EQ(before.find("/TextTipPanel"), std::string::npos);
   EXPECT_NE(after.find("/TextTipPanel"), std::string::npos) << "every picture blocked: the empty page";
   EXPECT_EQ(after.find("/NormalTotalListItem"), std::string::npos) << "no picture row is left on the page";
-  EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), 2u);
+  EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), count);
 }
 
 TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
