@@ -16,7 +16,6 @@
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
 #include "framework/widgets/my_scroll_rect.h"
 #include "framework/windows/ui_manager.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
@@ -199,14 +198,6 @@ TEST_F(TidyJourneyTest, KeyVariantFromTheEntranceThroughEveryRoomToTheAvatarFram
                                            "tap tidy_entrance/btn\nwait-window Panel_TidyActivityListView\nwait 2\n" +
                                            Shot("tidy_map_keys"));
   ASSERT_TRUE(played) << played.message();
-  {
-    // The top bar names the activity's days as a player reads them, not its clock times.
-    auto map = Game::UI::UIManager::Instance()->GetWindow<Tessary::UI::Panel_TidyActivityListView>();
-    engine::Ref<engine::Node> tip = map->GetNode().FindDescendant("timeTip");
-    ASSERT_TRUE(tip);
-    const std::string span = tip->GetComponent<engine::Label>()->Text();
-    EXPECT_EQ(span, info->start.Format("MMM d") + " – " + info->end.Format("MMM d"));
-  }
   // The rules, from the map's top bar, close once their pictures have faded in.
   played =
       Play(driver, "tap infoBtn\nwait-window Panel_TidyInfoView\nwait 3\n" + Shot("tidy_rules") + "back\nwait 1\n");

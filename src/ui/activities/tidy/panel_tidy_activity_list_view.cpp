@@ -1,7 +1,6 @@
 #include "ui/activities/tidy/panel_tidy_activity_list_view.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <random>
 
@@ -38,14 +37,11 @@ using Funnel = TidyActivityStatisticsCtrl::Action;
 constexpr const char* kIsLocationKey = "isLocation";
 constexpr float kScrollViewShare = 4.0f / 7.0f;
 
-constexpr std::array<const char*, 12> kMonthsKey = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-/// A day as players read it: "Dec 30", "12月30日".
-std::string DayText(YTime::DateTime time) {
-  return Game::FormatText(DataHelper::GetLocalizationText("Month day"),
-                          DataHelper::GetLocalizationText(kMonthsKey[static_cast<size_t>(time.Month() - 1)]),
-                          time.Day());
+std::string TimeText(YTime::DateTime time) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(), time.Hour(),
+                time.Minute(), time.Second());
+  return text;
 }
 
 bool AnyTaskWaitsForClaim(const TidyActivityInfo& info) {
@@ -145,9 +141,9 @@ void Panel_TidyActivityListView::OnBeforeShow(const Game::UI::UIWindowContextDat
 
 void Panel_TidyActivityListView::RefreshTop() {
   if (timeTip) {
-    timeTip->SetText(m_activityInfo ? Game::FormatText(DataHelper::GetLocalizationText("Date range"),
-                                                       DayText(m_activityInfo->start), DayText(m_activityInfo->end))
-                                    : std::string{});
+    timeTip->SetText(m_activityInfo
+                         ? Game::FormatText("{0}-{1}", TimeText(m_activityInfo->start), TimeText(m_activityInfo->end))
+                         : std::string{});
   }
   RefreshAvatar();
   RefreshTaskRedPoint();
