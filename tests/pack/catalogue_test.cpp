@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,8 +79,11 @@ TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
       ASSERT_EQ(std::sscanf(picture.at("jigsawPiece").get<std::string>().c_str(), "%dx%d:%d", &columns, &rows, &index),
                 3);
       ASSERT_TRUE(svg->CutPiece(columns, rows, index));
+      EXPECT_DOUBLE_EQ(svg->height(), svg->width()) << "the pieces come out square";
+      continue;
     }
-    EXPECT_DOUBLE_EQ(svg->height(), (wallpaper ? 2 : 1) * svg->width());
+    // A drawing of any shape lies on the page it covers more of; the 1:2 page is a wallpaper's.
+    EXPECT_EQ(wallpaper, svg->height() / svg->width() > std::numbers::sqrt2) << "a wallpaper is tall";
   }
 }
 
@@ -123,7 +127,7 @@ constexpr int kLeastDrawn = 46;        // drawn pictures, jigsaw pieces not coun
 constexpr int kLeastDrawnPerChip = 2;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 4;
 constexpr int kLeastAnimated = 3;
-constexpr int kMostAwaitingRedraw = 56;  // drawings still packed without the paint checks
+constexpr int kMostAwaitingRedraw = 49;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.
