@@ -116,13 +116,11 @@ inline std::vector<LoggedRequest> ReadRequestLog(const std::filesystem::path& da
   return requests;
 }
 
-/// The logged calls of one API method ("daily", "galleries"), whatever its version.
+/// The logged calls of one method ("daily", "galleries", "generateCode"), whatever its version and service.
 inline std::vector<LoggedRequest> CallsTo(const std::vector<LoggedRequest>& requests, std::string_view method) {
   std::vector<LoggedRequest> calls;
   for (const LoggedRequest& request : requests) {
-    if (request.path.starts_with("/normalApi/") && request.path.ends_with("/" + std::string(method))) {
-      calls.push_back(request);
-    }
+    if (request.path.ends_with("/" + std::string(method))) calls.push_back(request);
   }
   return calls;
 }
