@@ -210,7 +210,12 @@ def play(args, folder):
             command = [args.drive, "--data-dir", str(game_data), "--set", f"api.url={api_url}",
                        "--set", f"cdn.urls=http://127.0.0.1:{cdn_port}", "--set", f"promo.url={api_url}",
                        "--set", f"retention.url={api_url}", str(script)]
-            ran = subprocess.run(command, capture_output=True, text=True, timeout=args.most_seconds)
+            try:
+                ran = subprocess.run(command, capture_output=True, text=True, timeout=args.most_seconds)
+            except subprocess.TimeoutExpired as late:
+                said = late.stdout.decode(errors="replace") if isinstance(late.stdout, bytes) else late.stdout or ""
+                problems.append(f"the game's run {number} took over {args.most_seconds:g} seconds:\n{said}")
+                break
             if ran.returncode != 0:
                 problems.append(f"the game's run {number} failed ({ran.returncode}):\n{ran.stdout}{ran.stderr}")
         files = folder / "access.log"
@@ -245,7 +250,7 @@ def main():
     parser.add_argument("--drive", required=True, help="the veyrin-drive program")
     parser.add_argument("--server", required=True, help="the veyrin-server program")
     parser.add_argument("--cdn", required=True, help="the built CDN tree")
-    parser.add_argument("--most-seconds", type=float, default=240, help="the longest the game's run may take")
+    parser.add_argument("--most-seconds", type=float, default=120, help="the longest one run of the game may take")
     parser.add_argument("--keep", action="store_true", help="keep the run's folder, and print where it is")
     args = parser.parse_args()
     folder = pathlib.Path(tempfile.mkdtemp(prefix="veyrin-real-servers-"))
