@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -88,7 +89,11 @@ struct LoggedRequest {
 /// The requests that the server keeping its data in `data_dir` has logged, oldest first; none without a log.
 inline std::vector<LoggedRequest> ReadRequestLog(const std::filesystem::path& data_dir) {
   std::vector<LoggedRequest> requests;
-  std::ifstream in(data_dir / "server" / "requests.jsonl");
+  std::ifstream file(data_dir / "server" / "requests.jsonl", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // A line that the server is writing while it is read waits for the next reading.
+  text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+  std::istringstream in(text);
   auto pairs = [](const Game::JsonValue* object) {
     std::map<std::string, std::string> values;
     if (!object || !object->IsObject()) return values;
