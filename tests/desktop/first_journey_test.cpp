@@ -186,7 +186,8 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
     groups.insert(call.query.contains("group_id") ? call.query.at("group_id") : call.form.at("group_id"));
   }
   ASSERT_EQ(groups.size(), 1u);
-  EXPECT_NE(*groups.begin(), "-1");
+  const int id = std::stoi(*groups.begin());
+  EXPECT_TRUE(id >= 0 && id <= 99) << id;
 }
 
 TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart) {
