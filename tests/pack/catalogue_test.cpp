@@ -123,10 +123,10 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
 }
 
 // What the library holds today; each figure may only rise as new drawings land.
-constexpr int kLeastDrawn = 46;        // drawn pictures, jigsaw pieces not counted
-constexpr int kLeastDrawnPerChip = 2;  // drawn pictures behind each category chip
-constexpr int kLeastWallpapers = 4;
-constexpr int kLeastAnimated = 3;
+constexpr int kLeastDrawn = 90;        // drawn pictures, jigsaw pieces not counted
+constexpr int kLeastDrawnPerChip = 6;  // drawn pictures behind each category chip
+constexpr int kLeastWallpapers = 10;
+constexpr int kLeastAnimated = 6;
 constexpr int kMostAwaitingRedraw = 49;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
