@@ -375,6 +375,9 @@ TEST(PrivacyPages, TheFaqOfAFailedSubscriptionLandsOnThePlatformsSection) {
   engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
   EXPECT_EQ(Panel_PrivacyPolicyTipView::FaqUrl(Location::subscribeFail), "https://faq.test#app-subscribe-fail-ios");
   engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  // A site that names its own scheme, as the local server's web site does, keeps it.
+  ASSERT_TRUE(engine::Settings::Set("web.site_host", "http://127.0.0.1:8080/site"));
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::PrivacyUrl(), "http://127.0.0.1:8080/site/topic/privacy");
 }
 
 }  // namespace
