@@ -180,7 +180,7 @@ def run_look_tests(build, out, jobs):
     """Runs the windows' look tests and the journeys with their shots kept in out/look; answers what went wrong, or
     an empty text."""
     env = dict(os.environ, VEYRIN_RENDER_SHOTS=str(out / "look"))
-    ran = subprocess.run(["ctest", "--test-dir", str(build), "-R", "Look|Journey", "-j", str(jobs),
+    ran = subprocess.run(["ctest", "--test-dir", str(build), "-R", r"Look|desktop\.[A-Za-z]*Journey", "-j", str(jobs),
                           "--output-on-failure"],
                          env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     (out / "look-tests.txt").write_text(ran.stdout)
