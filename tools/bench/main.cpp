@@ -199,7 +199,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
     figures.emplace_back("idle_cpu", share ? fmt::format("{:.2f}", *share) : "failed (needs a display)");
   }
   const auto isPaintFigure = [](const std::string& name) {
-    return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
+    return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb" || name == "pick_frame_ms";
   };
   if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isPaintFigure)) {
     for (auto& figure : bench::MeasurePainting(*parsed)) figures.push_back(std::move(figure));
