@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -69,6 +71,36 @@ Status Exec(sqlite3* db, const char* sql) {
   return Error{text};
 }
 
+/// "ok", or what is wrong with the database's pages and indexes.
+Status QuickCheck(sqlite3* db) {
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return Error{sqlite3_errmsg(db)};
+  Status result;
+  const int step = sqlite3_step(check);
+  if (step != SQLITE_ROW) {
+    result = Error{sqlite3_errmsg(db)};
+  } else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+             !text || std::string_view(text) != "ok") {
+    result = Error{"damaged: " + std::string(text ? text : "no answer")};
+  }
+  sqlite3_finalize(check);
+  return result;
+}
+
+/// A journal whose header is not a journal's: the database ignores it, and what it held is lost.
+bool IsDamagedJournal(const std::filesystem::path& file) {
+  std::filesystem::path journal = file;
+  journal += "-wal";
+  std::error_code error;
+  const auto size = std::filesystem::file_size(journal, error);
+  if (error || size == 0) return false;
+  std::ifstream in(journal, std::ios::binary);
+  unsigned char magic[4] = {};
+  in.read(reinterpret_cast<char*>(magic), sizeof magic);
+  // The two magic numbers of a write-ahead log, big-endian, which differ only in the last bit.
+  return !in || magic[0] != 0x37 || magic[1] != 0x7f || magic[2] != 0x06 || (magic[3] & 0xfe) != 0x82;
+}
+
 /// Opens the file and reads every value, or says why it cannot.
 Status Load(Store& store, const std::filesystem::path& file) {
   sqlite3* db = nullptr;
@@ -107,6 +139,8 @@ Status Load(Store& store, const std::filesystem::path& file) {
     }
   }
   sqlite3_finalize(select);
+  // Damage that leaves the table readable in part (a cut or altered page) shows only in a check of every page.
+  if (ready) ready = QuickCheck(db);
   if (!ready) {
     sqlite3_close(db);
     return Error{"'" + file.string() + "': " + ready.message()};
@@ -140,6 +174,10 @@ void AddKeeper(Store& store) {
 Status OpenLocked(Store& store, const std::filesystem::path& file) {
   store.opened = true;
   AddKeeper(store);
+  if (IsDamagedJournal(file)) {
+    LogError("preferences: the journal of '{}' is damaged; the values it held since the last checkpoint are lost",
+             file.string());
+  }
   Status loaded = Load(store, file);
   if (loaded) return {};
   LogError("preferences: {}; the store starts afresh and the old file is kept as .bad", loaded.message());
