@@ -5,7 +5,8 @@ Each round plays on the same data folder: it opens a picture, paints part of it,
 paints it to the end, and plays at random, where purchases come up. At a random moment the game is killed. The
 records on disk then are what had been saved; the game must start again from them, reach its home screen and close,
 and afterwards no record may be missing and the player's record may have lost nothing: every picture is still there
-with at least its progress and its finish, every liked picture still liked, and no prop count lower.
+with at least its progress and its finish, every liked picture still liked, and no prop count lower. The restart
+logs no error line: a kill is no damage, and nothing that was saved may read as lost.
 
     scripts/kills.py --drive build/release/bin/veyrin-drive --kills 200
 """
@@ -128,10 +129,19 @@ def main():
             before = None
         with log.open("a") as out:
             out.write(f"=== round {round_}: restart\n")
-        _, code = run(args.drive, data, restart, log)
+        restarted = folder / "restart.log"
+        restarted.unlink(missing_ok=True)
+        _, code = run(args.drive, data, restart, restarted)
+        text = restarted.read_text(errors="replace")
+        with log.open("a") as out:
+            out.write(text)
         if code != 0:
             findings.append(f"round {round_}: the game did not start again (exit {code})")
             continue
+        # A kill loses at most what was not saved yet, which is no fault of the records: nothing to report.
+        errors = [line for line in text.splitlines() if line.startswith("[error]")]
+        if errors:
+            findings.append(f"round {round_}: the restart logged an error: {errors[0]}")
         missing = sorted(set(kept) - set(records(data)))
         if missing:
             findings.append(f"round {round_}: records gone: {missing}")

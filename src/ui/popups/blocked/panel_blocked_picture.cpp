@@ -193,7 +193,7 @@ void Panel_BlockedPicture::OnInitEnd() {
 
 void Panel_BlockedPicture::OnBeforeShow(const Game::UI::UIWindowContextData&) {
   InitListData();
-  if (scrollView) scrollView->Refresh(true);
+  RefreshList(true);
   CheckBtnActive();
 }
 
@@ -226,6 +226,16 @@ void Panel_BlockedPicture::InitListData() {
   }
   m_picSet.clear();
   ShowNode(rect_noPicTip, m_itemDataList.empty());
+}
+
+void Panel_BlockedPicture::RefreshList(bool isClamp) {
+  if (!scrollView) return;
+  // No blocked picture is an ordinary state, which the empty tip shows; the list only lets its rows go.
+  if (scrollView->DataCount() == 0) {
+    scrollView->Clear();
+  } else {
+    scrollView->Refresh(isClamp);
+  }
 }
 
 void Panel_BlockedPicture::CheckBtnActive() {
@@ -261,7 +271,7 @@ void Panel_BlockedPicture::OnItemSelect(int index) {
 void Panel_BlockedPicture::OnCommitBtnClick() {
   DataHelper::RemoveDislikePicture(std::vector<std::string>(m_picSet.begin(), m_picSet.end()));
   InitListData();
-  if (scrollView) scrollView->Refresh(true);
+  RefreshList(true);
   CheckBtnActive();
 }
 
@@ -271,7 +281,7 @@ void Panel_BlockedPicture::OnCancelBtnClick() {
     row->isSelected = false;
     for (Blocked_CustomSinglePicData& entry : row->singleInfos) entry.isSelected = false;
   }
-  if (scrollView) scrollView->Refresh(false);
+  RefreshList(false);
   CheckBtnActive();
 }
 
