@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Damages the game's stored files, one kind at a time, in each of four ways, and starts the game on each result.
 
-First a play fills a data folder: it paints part of a picture, leaves it, finishes another, and pauses, so that
-every record the game keeps is on the disk. Then, for every kind of stored file (the files of one folder with one
+First a play fills a data folder: it paints part of a picture, leaves it and pauses, so that every record the game
+keeps is on the disk. Then, for every kind of stored file (the files of one folder with one
 suffix, such as the step records or the painted thumbnails; the preferences with their journal as one), and for
 each way of damage (cut to half, bytes flipped, bytes zeroed, deleted), a copy of the folder is damaged and the game
-starts on it, reaches its home screen and opens the picture that was left half painted. Each start must not crash,
+starts on it, reaches its home screen, opens the picture that was left half painted, paints one more region and
+leaves it. Each start must not crash,
 must reach home, and may lose from the player's record only what it logs: a start that lost a picture's progress, a
 finished picture, a liked picture or props without a warning or an error line is a finding, and so is any loss when
 the damaged kind has a second copy.
@@ -33,16 +34,17 @@ paint 12
 back
 wait 3
 dismiss
-open
-wait-window Panel_PaintView_Third 30
-paint all
-wait 8
-dismiss
 pause
 resume
 wait 2
 """
 START = """wait-window GameMainWindow 120
+wait 3
+dismiss
+open {picture}
+wait-window Panel_PaintView_Third 30
+paint 1
+back
 wait 3
 dismiss
 pause
@@ -105,13 +107,17 @@ def main():
     base = folder / "base"
     play, start = folder / "play.drive", folder / "start.drive"
     play.write_text(PLAY)
-    start.write_text(START)
     shutil.rmtree(base, ignore_errors=True)
     code, _ = run(args.drive, base, play, folder / "play.log")
     if code != 0:
         print(f"the play that fills the folder failed (exit {code}); see {folder / 'play.log'}")
         return 1
     before = player(base)
+    started = [info["picNameID"] for info in before.get("myPictures", []) if not info.get("isFinished")]
+    if not started:
+        print("the play left no picture half painted")
+        return 1
+    start.write_text(START.format(picture=started[0]))
     findings = []
     starts = 0
     for pattern, paths in kinds(base).items():
