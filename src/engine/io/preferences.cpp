@@ -71,22 +71,6 @@ Status Exec(sqlite3* db, const char* sql) {
   return Error{text};
 }
 
-/// "ok", or what is wrong with the database's pages and indexes.
-Status QuickCheck(sqlite3* db) {
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return Error{sqlite3_errmsg(db)};
-  Status result;
-  const int step = sqlite3_step(check);
-  if (step != SQLITE_ROW) {
-    result = Error{sqlite3_errmsg(db)};
-  } else if (const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-             !text || std::string_view(text) != "ok") {
-    result = Error{"damaged: " + std::string(text ? text : "no answer")};
-  }
-  sqlite3_finalize(check);
-  return result;
-}
-
 /// A journal whose header is not a journal's: the database ignores it, and what it held is lost.
 bool IsDamagedJournal(const std::filesystem::path& file) {
   std::filesystem::path journal = file;
@@ -139,8 +123,6 @@ Status Load(Store& store, const std::filesystem::path& file) {
     }
   }
   sqlite3_finalize(select);
-  // Damage that leaves the table readable in part (a cut or altered page) shows only in a check of every page.
-  if (ready) ready = QuickCheck(db);
   if (!ready) {
     sqlite3_close(db);
     return Error{"'" + file.string() + "': " + ready.message()};
