@@ -108,6 +108,7 @@ def main():
     restart.write_text(RESTART)
     kills = finished = 0
     findings = []
+    reported = 0
     started = time.monotonic()
     for round_ in range(1, args.kills + 1):
         script.write_text(PLAY.format(rooms=dice.randint(1, 40), seed=dice.randint(0, 2**32 - 1)))
@@ -151,6 +152,9 @@ def main():
             findings.append(f"round {round_}: the player's record does not read after the restart: {error}")
         print(f"round {round_}: {'killed' if killed else 'ended'} after {moment:.1f} s, "
               f"{len((before or {}).get('myPictures', []))} pictures kept", flush=True)
+        for finding in findings[reported:]:
+            print(f"  {finding}", flush=True)
+        reported = len(findings)
     for finding in findings:
         print(finding)
     print(f"{kills} kills and {finished} rounds that ended first, in {time.monotonic() - started:.0f} s: "
