@@ -7,7 +7,8 @@ install_missing_packages() {
   done
   ((${#missing[@]})) || return 0
   if ((EUID != 0)); then
-    if ! command -v sudo >/dev/null; then
+    # sudo -v asks for the user's password where it needs one, and fails for a user who may not use sudo.
+    if ! command -v sudo >/dev/null || ! sudo -v; then
       echo "These packages are missing: ${missing[*]}" >&2
       echo "Install them as root, then run this again:" >&2
       echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2

@@ -72,8 +72,8 @@ TEST_F(HomeTabsJourneyTest, BackAMonthInTheCalendarThenOpenATheme) {
   EXPECT_EQ(back, kMonths[(today.Month() + 10) % 12]) << "the month before, its pictures loaded first";
   EXPECT_EQ(LabelText(trees[2], "titleTxt"), "A Spring Walk") << "the theme's page is open";
 
-  // The calendar asked for today and the 31 days before it, then for the 31 days before those; the call that
-  // fetches tomorrow's picture ahead is left aside.
+  // The calendar asked for today and the 31 days before it, then for the 31 days before the oldest picture that
+  // came; the call that fetches tomorrow's picture ahead is left aside.
   std::vector<journey::LoggedRequest> ranges;
   for (const journey::LoggedRequest& call : journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "daily")) {
     if (call.form.at("start_date") <= call.form.at("game_date")) ranges.push_back(call);
@@ -84,8 +84,17 @@ TEST_F(HomeTabsJourneyTest, BackAMonthInTheCalendarThenOpenATheme) {
   EXPECT_EQ(ranges[0].query, first) << "the form's parameters travel in the query too";
   EXPECT_EQ(first.at("start_date"), first.at("game_date"));
   EXPECT_EQ(first.at("end_date"), journey::ShiftDate(first.at("game_date"), -31));
-  EXPECT_EQ(ranges[1].form.at("start_date"), journey::ShiftDate(first.at("end_date"), -1));
-  EXPECT_EQ(ranges[1].form.at("end_date"), journey::ShiftDate(first.at("end_date"), -31));
+  std::string oldest = first.at("start_date");
+  const std::vector<std::string>* daily = Tessary::NetDataHelper::GetDailyPictureDataList();
+  ASSERT_TRUE(daily);
+  for (const std::string& name : *daily) {
+    auto picture = Tessary::NetDataHelper::GetDailyPictureData(name);
+    ASSERT_TRUE(picture) << name;
+    const std::string day = picture->GetUnlockDate().Format("yyyyMMdd");
+    if (day >= first.at("end_date") && day < oldest) oldest = day;
+  }
+  EXPECT_EQ(ranges[1].form.at("start_date"), journey::ShiftDate(oldest, -1));
+  EXPECT_EQ(ranges[1].form.at("end_date"), journey::ShiftDate(oldest, -31));
 }
 
 TEST_F(HomeTabsJourneyTest, StartedFinishedAndLikedPicturesAreFoundInMyWorks) {
