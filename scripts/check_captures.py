@@ -18,7 +18,7 @@ from pathlib import Path
 # Calls that run the callback before they return.
 RUN_AT_ONCE = {
     "find_if", "any_of", "all_of", "none_of", "count_if", "erase_if", "remove_if", "sort", "stable_sort",
-    "wait", "wait_for", "wait_until", "Walk", "SizeFromLast", "Guarded", "Optional", "Required",
+    "wait", "wait_for", "wait_until", "Walk", "SizeFromLast", "Guarded", "RunLogged", "Optional", "Required",
     # Awaited at once by the routine that makes them; the routine has the owner.
     "WaitUntil", "WaitWhile",
 }

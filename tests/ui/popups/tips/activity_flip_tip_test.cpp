@@ -72,6 +72,7 @@ TEST_F(ActivityFlipTipTest, TheTipKeepsItsActivityWhileTheServerAddsMore) {
   for (int id = 2; id < 66; ++id) more.push_back(Info(id, "Later cards", "Another board."));
   Flips().OnGetServerFlipCardInfos(more);
   StepSeconds(1);
+  EXPECT_EQ(tip->ActivityData(), Flips().GetDataWithID(1)) << "the tip finds the record where it lies now";
   ASSERT_NE(tip->ActivityData(), nullptr);
   EXPECT_EQ(tip->ActivityData()->id, 1);
   EXPECT_EQ(tip->ActivityData()->titleKey, "Spring cards");
