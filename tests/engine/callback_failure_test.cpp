@@ -133,8 +133,8 @@ TEST_F(CallbackFailureTest, EveryKindOfCallbackThatThrowsIsLoggedAndTheFrameGoes
                         "routine failed: use of an empty or destroyed reference",
                         "routine failed: unknown exception",
                         "tween complete callback failed: tween broke",
-                        "tween complete callback failed",
-                        "tween setter failed",
+                        "tween complete callback failed: unknown exception",
+                        "tween setter failed: unknown exception",
                         "event handler failed: handler broke",
                     }));
   EXPECT_EQ(frames, 4) << "the frames went on";

@@ -330,7 +330,7 @@ void DataManager::LoadNetImageIcon(const std::string& imageNameID, PicSourceType
     if (!path.empty() && FileUtil::Exists(path)) {
       FileLoader::Instance()->LoadTexture(
           path, FilePathType::www_Persistent_full, priority, true, false,
-          [=, this](const std::shared_ptr<TextureLoadRequest>& request, int) {
+          [=](const std::shared_ptr<TextureLoadRequest>& request, int) {
             if (!request->error().empty()) {
               engine::LogWarning(
                   "DataManager: LoadNetImageIcon(): FileLoad error! imageNameID = {}, filePath = {}, error = {}",

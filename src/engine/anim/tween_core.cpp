@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/scene/node.h"
 
 namespace engine::detail {
@@ -35,27 +35,14 @@ const char* EventName(TweenEvent event) {
 void RunCallback(const TweenCallback& callback, const char* what) {
   if (!callback.Live()) return;
   const std::function<void()> call = callback.call;  // The callback may replace itself.
-  try {
-    call();
-  } catch (const std::exception& failure) {
-    LogException("tween {} callback failed: {}", what, failure.what());
-  } catch (...) {
-    LogException("tween {} callback failed", what);
-  }
+  RunLogged(call, [what] { return fmt::format("tween {} callback", what); });
 }
 
 }  // namespace
 
 template <typename F>
 bool TweenCore::Guarded(const char* what, F&& work) {
-  try {
-    work();
-    return true;
-  } catch (const std::exception& failure) {
-    LogException("tween {} failed: {}", what, failure.what());
-  } catch (...) {
-    LogException("tween {} failed", what);
-  }
+  if (RunLogged(std::forward<F>(work), [what] { return fmt::format("tween {}", what); })) return true;
   Kill(true);
   return false;
 }

@@ -1,10 +1,10 @@
-#include <exception>
 #include <memory>
 #include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/anim/tween_core.h"
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
 
@@ -44,15 +44,7 @@ void StepAll() {
     if (!tween.playing) continue;
     const double seconds = tween.unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     if (seconds <= 0) continue;
-    try {
-      tween.Step(seconds);
-    } catch (const std::exception& failure) {
-      LogException("tween failed: {}", failure.what());
-      tween.Kill(true);
-    } catch (...) {
-      LogException("tween failed: unknown exception");
-      tween.Kill(true);
-    }
+    if (!RunLogged([&] { tween.Step(seconds); }, [] { return "tween"; })) tween.Kill(true);
   }
   runner.stepping = false;
   Sweep();

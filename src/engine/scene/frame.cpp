@@ -1,10 +1,10 @@
 #include "engine/scene/frame.h"
 
 #include <array>
-#include <exception>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -38,13 +38,7 @@ void RunSystems(Frame::Phase phase) {
   for (size_t i = 0; i < systems.size(); ++i) {
     if (systems[i].owned && !systems[i].owner) continue;
     std::function<void()> run = systems[i].run;  // The system may add systems, which moves the list.
-    try {
-      run();
-    } catch (const std::exception& failure) {
-      LogException("frame system failed: {}", failure.what());
-    } catch (...) {
-      LogException("frame system failed: unknown exception");
-    }
+    RunLogged(run, [] { return "frame system"; });
   }
   std::erase_if(systems, [](const System& system) { return system.owned && !system.owner; });
 }
@@ -56,14 +50,8 @@ void ForEachLive(const char* hook, F&& call) {
   for (size_t i = 0; i < count; ++i) {
     Component* component = state.live[i];
     if (!component || component->IsDestroying()) continue;
-    try {
-      call(*component);
-    } catch (const std::exception& failure) {
-      LogException("{}.{} on '{}' failed: {}", component->ClassName(), hook, component->GetNode().Path(),
-                   failure.what());
-    } catch (...) {
-      LogException("{}.{} on '{}' failed", component->ClassName(), hook, component->GetNode().Path());
-    }
+    RunLogged([&] { call(*component); },
+              [&] { return fmt::format("{}.{} on '{}'", component->ClassName(), hook, component->GetNode().Path()); });
   }
 }
 
@@ -138,13 +126,8 @@ void Frame::Pause(bool paused) {
   for (const Ref<Component>& ref : AllCreatedComponents()) {
     Component* component = ref.Get();
     if (!component || !component->created_) continue;
-    try {
-      component->OnApplicationPause(paused);
-    } catch (const std::exception& failure) {
-      LogException("{}.OnApplicationPause failed: {}", component->ClassName(), failure.what());
-    } catch (...) {
-      LogException("{}.OnApplicationPause failed: unknown exception", component->ClassName());
-    }
+    RunLogged([&] { component->OnApplicationPause(paused); },
+              [&] { return fmt::format("{}.OnApplicationPause", component->ClassName()); });
   }
   AfterPause().Raise(paused);
 }
@@ -164,13 +147,8 @@ void Frame::Quit(bool pause_first) {
   for (const Ref<Component>& ref : AllCreatedComponents()) {
     Component* component = ref.Get();
     if (!component || !component->created_) continue;
-    try {
-      component->OnApplicationQuit();
-    } catch (const std::exception& failure) {
-      LogException("{}.OnApplicationQuit failed: {}", component->ClassName(), failure.what());
-    } catch (...) {
-      LogException("{}.OnApplicationQuit failed: unknown exception", component->ClassName());
-    }
+    RunLogged([&] { component->OnApplicationQuit(); },
+              [&] { return fmt::format("{}.OnApplicationQuit", component->ClassName()); });
   }
   AfterQuit().Raise();
 }

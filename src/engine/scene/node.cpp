@@ -1,12 +1,12 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
-#include <exception>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/scene/frame.h"
 
 namespace engine {
@@ -17,13 +17,8 @@ uint64_t transform_version = 1;
 
 template <typename F>
 void Guarded(const Component& component, const char* hook, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& failure) {
-    LogException("{}.{} on '{}' failed: {}", component.ClassName(), hook, component.GetNode().Path(), failure.what());
-  } catch (...) {
-    LogException("{}.{} on '{}' failed", component.ClassName(), hook, component.GetNode().Path());
-  }
+  RunLogged(std::forward<F>(call),
+            [&] { return fmt::format("{}.{} on '{}'", component.ClassName(), hook, component.GetNode().Path()); });
 }
 
 }  // namespace

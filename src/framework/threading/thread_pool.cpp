@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 
 namespace Game {
 namespace {
@@ -50,13 +50,7 @@ class Pool {
         work = std::move(queue_.front());
         queue_.pop_front();
       }
-      try {
-        work();
-      } catch (const std::exception& failure) {
-        engine::LogException("pool work failed: {}", failure.what());
-      } catch (...) {
-        engine::LogException("pool work failed");
-      }
+      engine::RunLogged(work, [] { return "pool work"; });
     }
   }
 

@@ -2,9 +2,8 @@
 
 #include <pthread.h>
 
-#include <exception>
-
 #include "engine/core/log.h"
+#include "engine/core/logged_call.h"
 #include "engine/scene/node.h"
 
 namespace Tessary {
@@ -58,11 +57,7 @@ void BaseTaskManager::Update() {
       action = std::move(m_MainDispatchQueue.front());
       m_MainDispatchQueue.pop_front();
     }
-    try {
-      if (action) action();
-    } catch (const std::exception& failure) {
-      engine::LogException("{}: a task's completion failed: {}", ClassName(), failure.what());
-    }
+    if (action) engine::RunLogged(action, [this] { return fmt::format("{}: a task's completion", ClassName()); });
   }
 }
 
@@ -94,11 +89,7 @@ void BaseTaskManager::RunTask() {
       m_CurrentRunningTask = task;
       m_CurrentRunningTaskName = task->Name();
     }
-    try {
-      task->Run();
-    } catch (const std::exception& failure) {
-      engine::LogException("{}: task {} failed: {}", GetThreadName(), task->Name(), failure.what());
-    }
+    engine::RunLogged([&] { task->Run(); }, [&] { return fmt::format("{}: task {}", GetThreadName(), task->Name()); });
     DispatchMainLoop([task] { task->OnFinish(-1); });
     std::lock_guard lock(m_TaskQueueLock);
     m_CurrentRunningTask.reset();

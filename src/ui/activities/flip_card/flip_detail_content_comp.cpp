@@ -47,6 +47,10 @@ bool CardFinished(const FlipCardActivityPicData& card) {
 
 ENGINE_COMPONENT(FlipDetailContentComp);
 
+FlipCardActivityData* FlipDetailContentComp::ActivityData() const {
+  return activityId ? NetDataHelper::GetDataWithID_FlipCard(*activityId) : nullptr;
+}
+
 void FlipDetailContentComp::Bind(engine::Fields& fields) {
   fields("topPanel", topPanel)("scrollRect", scrollRect)("listContent", listContent)("closeBtn", closeBtn);
   fields("soundBtnComp", soundBtnComp)("rewardBtnComp", rewardBtnComp)("title", title)("des", des);
@@ -83,27 +87,27 @@ void FlipDetailContentComp::OnInit() {
     if (rewardBtnComp->btn) {
       rewardBtnComp->btn->on_click.Add(this, [this] {
         StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_gift_icon, "", "", -1);
-        if (activityData && !activityData->haveClaimRewardPic) {
+        if (ActivityData() && !ActivityData()->haveClaimRewardPic) {
           Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText(kGiftTip), kTipSeconds);
         }
       });
     }
   }
   if (taskListComp) taskListComp->Init();
-  auto open = [this](const std::string& picName) { onPicClick(picName); };
+  const engine::Ref<FlipDetailContentComp> self(this);
   if (flipRewardComp) {
     flipRewardComp->Init();
-    flipRewardComp->clickHandle = [this](const std::string& picName) {
-      if (isLock()) return;
+    flipRewardComp->clickHandle = [self, this](const std::string& picName) {
+      if (!self || isLock()) return;
       StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_pic, picName, "",
-                                                      activityData ? activityData->tokenCount : 0);
+                                                      ActivityData() ? ActivityData()->tokenCount : 0);
       onPicClick(picName);
     };
   }
   if (flipViewComp) {
     flipViewComp->Init();
-    flipViewComp->btnClickHandle = [this](const std::string& picName) {
-      if (isLock()) return;
+    flipViewComp->btnClickHandle = [self, this](const std::string& picName) {
+      if (!self || isLock()) return;
       StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_color_btn, "", "", -1);
       onPicClick(picName);
     };
@@ -111,8 +115,8 @@ void FlipDetailContentComp::OnInit() {
   }
   if (getRewardViewComp) {
     getRewardViewComp->Init();
-    getRewardViewComp->btnClickHandle = [this, open](const std::string& picName) {
-      if (!isLock()) open(picName);
+    getRewardViewComp->btnClickHandle = [self, this](const std::string& picName) {
+      if (self && !isLock()) onPicClick(picName);
     };
     getRewardViewComp->Hide(false);
   }
@@ -163,13 +167,13 @@ void FlipDetailContentComp::OnRelease() {
 // ---- Refresh
 
 void FlipDetailContentComp::ShowWithData(FlipCardActivityData* data) {
-  activityData = data;
+  activityId = data ? std::optional<int>(data->id) : std::nullopt;
   m_NeedGuideAni = data && !data->haveShowMainWindow;
   Show(false);
 }
 
 void FlipDetailContentComp::WindowBeforShow() {
-  if (!activityData) return;
+  if (!ActivityData()) return;
   RefreshTop();
   RefreshListData();
   RefreshBottom();
@@ -184,19 +188,19 @@ void FlipDetailContentComp::WindowAfterShow() {
 }
 
 void FlipDetailContentComp::RefreshTop() {
-  if (title) title->SetText(activityData->titleKey);
-  if (des) des->SetText(activityData->descKey);
+  if (title) title->SetText(ActivityData()->titleKey);
+  if (des) des->SetText(ActivityData()->descKey);
   if (soundBtnComp) soundBtnComp->Refresh();
   RefreshRewardBtn();
 }
 
 void FlipDetailContentComp::RefreshRewardBtn() {
-  if (!rewardBtnComp || !activityData) return;
-  if (activityData->haveClaimRewardPic) {
+  if (!rewardBtnComp || !ActivityData()) return;
+  if (ActivityData()->haveClaimRewardPic) {
     rewardBtnComp->SetData(true, {0, 0});
     return;
   }
-  const auto& cards = activityData->containPicNameArray;
+  const auto& cards = ActivityData()->containPicNameArray;
   const int finished = static_cast<int>(std::count_if(cards.begin(), cards.end(), CardFinished));
   rewardBtnComp->SetData(false, {finished, static_cast<int>(cards.size())});
 }
@@ -229,8 +233,8 @@ engine::Ref<FlipPicItemComp> FlipDetailContentComp::TakeCard() {
 
 void FlipDetailContentComp::RefreshListData() {
   RecycleAll();
-  const auto& cards = activityData->containPicNameArray;
-  const int faceDown = static_cast<int>(cards.size()) - activityData->FlippedCount();
+  const auto& cards = ActivityData()->containPicNameArray;
+  const int faceDown = static_cast<int>(cards.size()) - ActivityData()->FlippedCount();
   int downPlace = 0;
   for (size_t i = 0; i < cards.size(); ++i) {
     FlipPicItemData data;
@@ -238,7 +242,10 @@ void FlipDetailContentComp::RefreshListData() {
     data.picData = cards[i];
     data.hasPicData = true;
     data.texture = textures.empty() ? engine::Ref<engine::Texture>() : textures[i % textures.size()];
-    data.clickHandle = [this](int index, const FlipCardActivityPicData& card) { OnPicItemClick(index, card); };
+    data.clickHandle = [self = engine::Ref<FlipDetailContentComp>(this)](int index,
+                                                                         const FlipCardActivityPicData& card) {
+      if (self) self->OnPicItemClick(index, card);
+    };
     if (!cards[i].haveFlip) data.cardAniData = {downPlace++, faceDown};
     engine::Ref<FlipPicItemComp> card = TakeCard();
     if (!card) continue;
@@ -272,15 +279,15 @@ float FlipDetailContentComp::CalePicListHeight(int count) const {
 void FlipDetailContentComp::RefreshBottom() {
   Activate(taskListPanel, false);
   Activate(rewardInfoPanel, false);
-  if (activityData->haveClaimRewardPic) {
+  if (ActivityData()->haveClaimRewardPic) {
     Activate(rewardInfoPanel, true);
     if (flipRewardComp) {
-      const auto& rewards = activityData->rewardsPicNameArray;
+      const auto& rewards = ActivityData()->rewardsPicNameArray;
       flipRewardComp->ShowWithData(rewards.empty() ? std::string() : rewards.front());
     }
   } else {
     Activate(taskListPanel, true);
-    if (taskListComp) taskListComp->SetTaskData(activityData);
+    if (taskListComp) taskListComp->SetTaskData(ActivityData());
   }
 }
 
@@ -299,7 +306,8 @@ void FlipDetailContentComp::PrepareGuideAni() {
     m_guideMaskOpen = true;
   }
   GuideAni_Seq->Pause();
-  GuideAni_Seq->OnComplete([this] {
+  GuideAni_Seq->OnComplete([self = engine::Ref<engine::Object>(this), this] {
+    if (!self) return;
     isLock(false);
     if (m_guideMaskOpen) {
       m_guideMaskOpen = false;
@@ -328,8 +336,8 @@ void FlipDetailContentComp::PlayAllCardLight() {
 // ---- Reward
 
 bool FlipDetailContentComp::RewardPending() const {
-  if (!activityData || activityData->haveClaimRewardPic) return false;
-  const auto& cards = activityData->containPicNameArray;
+  if (!ActivityData() || ActivityData()->haveClaimRewardPic) return false;
+  const auto& cards = ActivityData()->containPicNameArray;
   return !cards.empty() && std::all_of(cards.begin(), cards.end(), CardFinished);
 }
 
@@ -337,9 +345,9 @@ bool FlipDetailContentComp::CanGetPictureRectTransform() const { return !RewardP
 
 void FlipDetailContentComp::CheckToGetRewardPic() {
   if (!RewardPending() || !getRewardViewComp || !flipRewardComp) return;
-  const auto& rewards = activityData->rewardsPicNameArray;
+  const auto& rewards = ActivityData()->rewardsPicNameArray;
   if (rewards.empty() || rewards.front().empty()) return;
-  getRewardViewComp->ShowWithPicItem(activityData->id, rewards.front(), flipRewardComp->PictureRect());
+  getRewardViewComp->ShowWithPicItem(ActivityData()->id, rewards.front(), flipRewardComp->PictureRect());
 }
 
 bool FlipDetailContentComp::CheckOnWindowClose() const {
@@ -363,21 +371,21 @@ engine::Ref<engine::Node> FlipDetailContentComp::GetPictureRectTransform(const s
 // ---- Taps
 
 void FlipDetailContentComp::OnPicItemClick(int index, const FlipCardActivityPicData& card) {
-  if (isLock() || !activityData) return;
+  if (isLock() || !ActivityData()) return;
   const std::string picName = card.picName;
   if (card.haveFlip) {
-    StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_pic, picName, "", activityData->tokenCount);
+    StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_pic, picName, "", ActivityData()->tokenCount);
     onPicClick(picName);
     return;
   }
-  StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_card, picName, "", activityData->tokenCount);
-  if (activityData->tokenCount <= 0) {
+  StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_card, picName, "", ActivityData()->tokenCount);
+  if (ActivityData()->tokenCount <= 0) {
     Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText(kNoTokenTip), kTipSeconds);
     return;
   }
   engine::Ref<engine::Texture> back =
       textures.empty() ? engine::Ref<engine::Texture>() : textures[static_cast<size_t>(index) % textures.size()];
-  NetDataHelper::SetNormalPicHaveFlip_FlipCard(activityData->id, picName);
+  NetDataHelper::SetNormalPicHaveFlip_FlipCard(ActivityData()->id, picName);
   RefreshListData();
   RefreshRewardBtn();
   engine::Ref<engine::Node> rect;
@@ -388,20 +396,20 @@ void FlipDetailContentComp::OnPicItemClick(int index, const FlipCardActivityPicD
 }
 
 void FlipDetailContentComp::onPicClick(const std::string& picName) {
-  if (picName.empty() || !activityData || !UIBridge::onPictureItemClick.HasHandlers()) return;
+  if (picName.empty() || !ActivityData() || !UIBridge::onPictureItemClick.HasHandlers()) return;
   auto args = std::make_shared<PictureItemClickArgs>();
   args->picName = picName;
   args->IPictureWindow = engine::Ref<engine::Component>(this);
   args->picTypeInUI = PicTypeInUI{};
   args->viewType = PicViewType::FlipActivity;
-  args->flipActivityID = activityData->id;
+  args->flipActivityID = ActivityData()->id;
   UIBridge::onPictureItemClick(args);
 }
 
 // ---- Events
 
 void FlipDetailContentComp::OnUserClaimedReward(const std::shared_ptr<UserClaimedReward_FlipCardArgs>& args) {
-  if (!activityData || !args || args->activityId != activityData->id) return;
+  if (!ActivityData() || !args || args->activityId != ActivityData()->id) return;
   RefreshRewardBtn();
   RefreshBottom();
   if (listContent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*listContent);

@@ -61,7 +61,10 @@ class FlipDetailContentComp final : public Game::UI::BaseUIComponent, public IPi
   float CalePicListHeight(int count) const;
 
   std::function<void()> CloseBtnHandle;
-  FlipCardActivityData* activityData = nullptr;
+  /// The activity shown, or null once it is gone.
+  FlipCardActivityData* ActivityData() const;
+  // By id: the record lies in a list that grows and is reloaded, so it is looked up each time.
+  std::optional<int> activityId;
 
  protected:
   void OnInit() override;

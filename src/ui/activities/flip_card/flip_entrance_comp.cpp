@@ -45,6 +45,10 @@ bool BoardShown() {
 ENGINE_COMPONENT(FlipEntranceContent);
 ENGINE_COMPONENT(FlipEntranceComp);
 
+FlipCardActivityData* FlipEntranceComp::ActivityData() const {
+  return activityId ? NetDataHelper::GetDataWithID_FlipCard(*activityId) : nullptr;
+}
+
 // ---- Entrance
 
 void FlipEntranceComp::Bind(engine::Fields& fields) { fields("btn", btn)("contentRoot", contentRoot); }
@@ -80,17 +84,18 @@ void FlipEntranceComp::OnDestroy() {
 
 void FlipEntranceComp::CheckToShowOrHideUI() {
   StopTimer();
-  activityData = NetDataHelper::GetData_FlipCard();
-  if (!activityData) {
+  const FlipCardActivityData* running = NetDataHelper::GetData_FlipCard();
+  activityId = running ? std::optional<int>(running->id) : std::nullopt;
+  if (!running) {
     if (isShown()) Hide(true);
     return;
   }
   if (!isShown()) Show(true);
-  if (activityData->EndDt > DataHelper::GetTime()) {
+  if (running->EndDt > DataHelper::GetTime()) {
     // On the shared runner: the gallery that holds the entrance may be inactive, as under a painting. Past the end
     // the activity check ends the activity; until then the entrance stays without a timer.
     m_timer = Game::CoroutineController::DoCoroutine(
-        CountDownToEnd(engine::Ref<FlipEntranceComp>(this), activityData->EndDt, kTickSeconds));
+        CountDownToEnd(engine::Ref<FlipEntranceComp>(this), running->EndDt, kTickSeconds));
   }
 }
 
@@ -149,7 +154,7 @@ bool FlipEntranceComp::CanShowRedTip(const FlipCardActivityData* activity) {
 }
 
 void FlipEntranceComp::CheckRedTip() {
-  if (contentComp) contentComp->SetRedTip(CanShowRedTip(activityData));
+  if (contentComp) contentComp->SetRedTip(CanShowRedTip(ActivityData()));
 }
 
 bool FlipEntranceComp::TipMayShow() {
@@ -166,14 +171,15 @@ void FlipEntranceComp::CheckToShowActivityTip() {
   }
   if (!TipMayShow()) return;
   Game::UI::UIWindowContextData data("flip_tip");
-  data.Add("data", NetDataHelper::GetData_FlipCard());
+  // By id: the tip may wait in the queue while the list that holds the record grows.
+  data.Add(Panel_ActivityFlipTipView::kDataKey, NetDataHelper::GetData_FlipCard()->id);
   popups->AddWindow<Panel_ActivityFlipTipView>(Game::UI::PopWindowScene::Main, std::move(data),
                                                [] { return TipMayShow(); });
 }
 
 void FlipEntranceComp::OnClick() {
   StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::clk_activity_icon_entrance, "", "", -1);
-  Panel_ActvityFlipDetailView::ShowView(activityData, true);
+  Panel_ActvityFlipDetailView::ShowView(ActivityData(), true);
 }
 
 void FlipEntranceComp::OnActivityStateChanged(const std::shared_ptr<FlipCardActivityStateChangedArgs>&) {
@@ -183,17 +189,17 @@ void FlipEntranceComp::OnActivityStateChanged(const std::shared_ptr<FlipCardActi
 }
 
 void FlipEntranceComp::OnTokenChanged(const std::shared_ptr<FlipCardTokenChangedArgs>& args) {
-  if (activityData && args && args->activitiyId == activityData->id) CheckRedTip();
+  if (ActivityData() && args && args->activitiyId == ActivityData()->id) CheckRedTip();
 }
 
 void FlipEntranceComp::OnTaskStatusChanged(const std::shared_ptr<FlipCardTaskStatusChangedArgs>& args) {
-  if (activityData && args && args->activityId == activityData->id) CheckRedTip();
+  if (ActivityData() && args && args->activityId == ActivityData()->id) CheckRedTip();
 }
 
 void FlipEntranceComp::OnShowMainTagChanged() { CheckRedTip(); }
 
 void FlipEntranceComp::OnUserClaimedReward(const std::shared_ptr<UserClaimedReward_FlipCardArgs>& args) {
-  if (activityData && args && args->activityId == activityData->id) CheckRedTip();
+  if (ActivityData() && args && args->activityId == ActivityData()->id) CheckRedTip();
 }
 
 void FlipEntranceComp::OnAfterUpdateNetTime(const std::shared_ptr<UpdateNetTimeArgs>&) { CheckToShowOrHideUI(); }

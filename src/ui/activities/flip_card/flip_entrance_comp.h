@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -65,7 +66,10 @@ class FlipEntranceComp final : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::Node> contentRoot;
   engine::Ref<FlipEntranceContent> contentComp;
-  FlipCardActivityData* activityData = nullptr;
+  /// The activity shown, or null once it is gone.
+  FlipCardActivityData* ActivityData() const;
+  // By id: the record lies in a list that grows and is reloaded, so it is looked up each time.
+  std::optional<int> activityId;
   bool hasSendShow = false;
   std::function<void()> yAsset;
   engine::RoutineHandle m_timer;

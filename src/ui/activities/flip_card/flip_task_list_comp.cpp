@@ -92,6 +92,10 @@ void SendAdShowRate(AdAction action) {
 ENGINE_COMPONENT(FlipTaskBtn);
 ENGINE_COMPONENT(FlipTaskListComp);
 
+FlipCardActivityData* FlipTaskListComp::ActivityData() const {
+  return activityId ? NetDataHelper::GetDataWithID_FlipCard(*activityId) : nullptr;
+}
+
 // ---- Task button
 
 void FlipTaskBtn::Bind(engine::Fields& fields) {
@@ -147,13 +151,13 @@ void FlipTaskListComp::Unsubscribe() {
 }
 
 void FlipTaskListComp::OnRelease() {
-  activityData = nullptr;
+  activityId.reset();
   Unsubscribe();
   BaseUIComponent::OnRelease();
 }
 
 void FlipTaskListComp::SetTaskData(FlipCardActivityData* data) {
-  activityData = data;
+  activityId = data ? std::optional<int>(data->id) : std::nullopt;
   RefreshTokenUI();
   RefreshTaskUI();
 }
@@ -177,7 +181,7 @@ FlipTaskBtn* FlipTaskListComp::ButtonOf(Type type) const {
 }
 
 void FlipTaskListComp::RefreshTaskUI() {
-  if (!activityData) return;
+  if (!ActivityData()) return;
   for (Type type : {Type::Login, Type::FinishOnePic, Type::FinishTwoPic, Type::FinishThreePic, Type::Flip5Time}) {
     RefreshButton(type);
   }
@@ -187,7 +191,7 @@ void FlipTaskListComp::RefreshTaskUI() {
 void FlipTaskListComp::RefreshButton(Type type) {
   FlipTaskBtn* button = ButtonOf(type);
   if (!button) return;
-  const FlipCardTask* task = activityData->FindTask(type);
+  const FlipCardTask* task = ActivityData()->FindTask(type);
   button->GetNode().SetActive(task != nullptr);
   if (!task) return;
   switch (task->taskState) {
@@ -199,8 +203,8 @@ void FlipTaskListComp::RefreshButton(Type type) {
         break;
       }
       const int target = TargetOf(type);
-      const int progress = type == Type::Flip5Time ? NetDataHelper::GetTaskFlipPicCount_FlipCard(activityData->id)
-                                                   : activityData->finishedPicCount;
+      const int progress = type == Type::Flip5Time ? NetDataHelper::GetTaskFlipPicCount_FlipCard(ActivityData()->id)
+                                                   : ActivityData()->finishedPicCount;
       button->SetBtnTxt(std::to_string(std::min(progress, target)) + "/" + std::to_string(target));
       break;
     }
@@ -219,8 +223,8 @@ void FlipTaskListComp::RefreshButton(Type type) {
 
 void FlipTaskListComp::RefreshAdButton() {
   FlipTaskBtn* button = btn_watchAd.Get();
-  if (!button || !activityData) return;
-  const FlipCardTask* task = activityData->FindTask(Type::WatchAd);
+  if (!button || !ActivityData()) return;
+  const FlipCardTask* task = ActivityData()->FindTask(Type::WatchAd);
   button->GetNode().SetActive(task != nullptr);
   if (!task) return;
   Activate(normalObj, !m_isVip);
@@ -257,23 +261,23 @@ void FlipTaskListComp::RefreshAdButton() {
 }
 
 void FlipTaskListComp::OnTaskClick(Type type) {
-  if (isLock() || !activityData) return;
-  const FlipCardTask* task = activityData->FindTask(type);
+  if (isLock() || !ActivityData()) return;
+  const FlipCardTask* task = ActivityData()->FindTask(type);
   if (!task) return;
   StatisticsHelper_New::Send_Flip_Activity_Funnel_Task(NameOf(type), StatusOf(task->taskState),
-                                                       activityData->tokenCount);
-  if (task->taskState == State::FinishedWithoutClaim) ClamTask(activityData->id, type);
+                                                       ActivityData()->tokenCount);
+  if (task->taskState == State::FinishedWithoutClaim) ClamTask(ActivityData()->id, type);
 }
 
 void FlipTaskListComp::OnAdClick() {
-  if (isLock() || !activityData) return;
-  const FlipCardTask* task = activityData->FindTask(Type::WatchAd);
+  if (isLock() || !ActivityData()) return;
+  const FlipCardTask* task = ActivityData()->FindTask(Type::WatchAd);
   if (!task) return;
   const State state = task->taskState;
   const bool loadingAd = !m_isVip && m_isCanWatchVideo;
   const TaskStatus status = state == State::NotFinish && loadingAd ? TaskStatus::loading_ad : StatusOf(state);
-  StatisticsHelper_New::Send_Flip_Activity_Funnel_Task(TaskName::watch_ad, status, activityData->tokenCount);
-  const int id = activityData->id;
+  StatisticsHelper_New::Send_Flip_Activity_Funnel_Task(TaskName::watch_ad, status, ActivityData()->tokenCount);
+  const int id = ActivityData()->id;
   if (state == State::NotFinish) {
     if (m_isVip) {
       NetDataHelper::SetTaskFinish_FlipCard(id, static_cast<int>(Type::WatchAd));
@@ -303,16 +307,16 @@ void FlipTaskListComp::ClamTask(int activityId, Type type) {
 
 void FlipTaskListComp::OnVideoStateChanged(bool canWatch) {
   m_isCanWatchVideo = canWatch;
-  if (activityData) RefreshAdButton();
+  if (ActivityData()) RefreshAdButton();
 }
 
 void FlipTaskListComp::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>&) {
   m_isVip = DataHelper::IsVip();
-  if (activityData) RefreshAdButton();
+  if (ActivityData()) RefreshAdButton();
 }
 
 void FlipTaskListComp::OnTaskStatusChanged(const std::shared_ptr<FlipCardTaskStatusChangedArgs>& args) {
-  if (activityData && args && args->activityId == activityData->id) RefreshTaskUI();
+  if (ActivityData() && args && args->activityId == ActivityData()->id) RefreshTaskUI();
 }
 
 // ---- Token count
@@ -328,7 +332,7 @@ void FlipTaskListComp::StopTokenCountAni() {
 
 void FlipTaskListComp::RefreshTokenUI() {
   StopTokenCountAni();
-  WriteCount(activityData ? activityData->tokenCount : 0);
+  WriteCount(ActivityData() ? ActivityData()->tokenCount : 0);
 }
 
 float FlipTaskListComp::CountSeconds(int from, int to) {
@@ -336,7 +340,7 @@ float FlipTaskListComp::CountSeconds(int from, int to) {
 }
 
 void FlipTaskListComp::OnTokenChanged(const std::shared_ptr<FlipCardTokenChangedArgs>& args) {
-  if (!activityData || !args || args->activitiyId != activityData->id) return;
+  if (!ActivityData() || !args || args->activitiyId != ActivityData()->id) return;
   StopTokenCountAni();
   const int from = args->oldCouunt;
   const int to = args->newCouunt;

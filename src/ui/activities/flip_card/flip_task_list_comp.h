@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "activities/flip_card/flip_card_activity_data.h"
 #include "engine/anim/tween.h"
@@ -54,7 +55,10 @@ class FlipTaskListComp final : public Game::UI::BaseUIComponent {
   /// The seconds that counting from `from` to `to` takes in the rise animation.
   static float CountSeconds(int from, int to);
 
-  FlipCardActivityData* activityData = nullptr;
+  /// The activity shown, or null once it is gone.
+  FlipCardActivityData* ActivityData() const;
+  // By id: the record lies in a list that grows and is reloaded, so it is looked up each time.
+  std::optional<int> activityId;
 
  protected:
   void OnInit() override;

@@ -43,7 +43,7 @@ engine::Ref<Panel_ActvityFlipDetailView> Panel_ActvityFlipDetailView::ShowView(F
   auto manager = Game::UI::UIManager::Instance();
   if (!manager) return {};
   Game::UI::UIWindowContextData context("flip");
-  context.Add("data", data);
+  context.Add("data", data->id);
   return manager->ShowWindow<Panel_ActvityFlipDetailView>(ani, std::move(context));
 }
 
@@ -81,8 +81,9 @@ void Panel_ActvityFlipDetailView::OnBeforeShow(const Game::UI::UIWindowContextDa
   SetMainActive(false);
   StatisticsHelper_New::Send_Flip_Activity_Funnel(Funnel::show_activity_details_page, "", "", -1);
   SubscribeMusic(true);
-  FlipCardActivityData* activity = nullptr;
-  if (auto* const* found = data.Find<FlipCardActivityData*>("data")) activity = *found;
+  // By id: the show may wait in the queue while the list that holds the record grows.
+  const int* found = data.Find<int>("data");
+  FlipCardActivityData* activity = found ? NetDataHelper::GetDataWithID_FlipCard(*found) : nullptr;
   LoadContent();
   if (FlipDetailContentComp* board = iapPromoteViewComp.Get()) {
     board->ShowWithData(activity);

@@ -135,7 +135,9 @@ void DailyCalendarListItem::Refresh(int mode) {
       engine::LogError("CalendarItem tranlate Error");
       return;
     }
-    item->Init([this](YTime::DateTime date) { OnItemClicked(date); });
+    item->Init([self = engine::Ref<DailyCalendarListItem>(this)](YTime::DateTime date) {
+      if (self) self->OnItemClicked(date);
+    });
     m_list.emplace_back(item);
   }
   if (mode != kUpdateDays) {

@@ -65,7 +65,9 @@ void FeatureAndEventWindow::InitCatalogTagBtn() {
     const auto& tag = catalogTagList[i];
     if (!tag) continue;
     if (i < allPaintedTagTypes.size()) {
-      tag->Init(allPaintedTagTypes[i], width, [this](TagType type) { OnClickCatalog(type); });
+      tag->Init(allPaintedTagTypes[i], width, [self = engine::Ref<FeatureAndEventWindow>(this)](TagType type) {
+        if (self) self->OnClickCatalog(type);
+      });
     } else {
       tag->GetNode().SetActive(false);
     }

@@ -57,7 +57,9 @@ void NewPaintedWindow::OnPanelInitEnd() {
     const auto& tag = catalogTagList[i];
     if (!tag) continue;
     if (i < allPaintedTagTypes.size()) {
-      tag->Init(allPaintedTagTypes[i], width, [this](PaintTagType type) { OnClickCatalog(type); });
+      tag->Init(allPaintedTagTypes[i], width, [self = engine::Ref<NewPaintedWindow>(this)](PaintTagType type) {
+        if (self) self->OnClickCatalog(type);
+      });
     } else {
       tag->GetNode().SetActive(false);
     }

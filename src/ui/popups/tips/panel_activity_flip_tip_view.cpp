@@ -17,12 +17,16 @@ namespace Tessary::UI {
 
 ENGINE_COMPONENT(Panel_ActivityFlipTipView);
 
+FlipCardActivityData* Panel_ActivityFlipTipView::ActivityData() const {
+  return activityId ? NetDataHelper::GetDataWithID_FlipCard(*activityId) : nullptr;
+}
+
 void Panel_ActivityFlipTipView::ShowView(FlipCardActivityData* data) {
   if (!data) return;
   engine::Ref<Game::UI::UIManager> windows = Game::UI::UIManager::Instance();
   if (!windows) return;
   Game::UI::UIWindowContextData context("flip_tip");
-  context.Add(kDataKey, data);
+  context.Add(kDataKey, data->id);
   windows->ShowWindow<Panel_ActivityFlipTipView>(std::move(context));
 }
 
@@ -38,12 +42,12 @@ void Panel_ActivityFlipTipView::OnInit() {
 
 void Panel_ActivityFlipTipView::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
   BaseWindow::OnBeforeShow(showData);
-  activityData = nullptr;
-  if (auto* const* found = showData.Find<FlipCardActivityData*>(kDataKey)) activityData = *found;
+  activityId.reset();
+  if (const int* found = showData.Find<int>(kDataKey)) activityId = *found;
   LoadImageABAsset();
-  if (activityData) {
-    title_content->SetText(activityData->titleKey);
-    des_content->SetText(activityData->descKey);
+  if (ActivityData()) {
+    title_content->SetText(ActivityData()->titleKey);
+    des_content->SetText(ActivityData()->descKey);
   }
   NetDataHelper::SetHaveShowGuide_FlipCard();
   StatisticsHelper_New::Send_Flip_Activity_Funnel(
@@ -70,7 +74,7 @@ void Panel_ActivityFlipTipView::UnLoadImageABAsset() {
 
 void Panel_ActivityFlipTipView::OnIconBtnClick() {
   if (IsLock()) return;
-  Panel_ActvityFlipDetailView::ShowView(activityData, true);
+  Panel_ActvityFlipDetailView::ShowView(ActivityData(), true);
   Hide();
 }
 
@@ -80,7 +84,7 @@ void Panel_ActivityFlipTipView::OnCloseBtnClick() {
 
 void Panel_ActivityFlipTipView::OnAfterHide(const Game::UI::UIWindowContextData& hideData) {
   BaseWindow::OnAfterHide(hideData);
-  activityData = nullptr;
+  activityId.reset();
   UnLoadImageABAsset();
 }
 

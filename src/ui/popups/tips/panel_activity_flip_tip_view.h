@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
@@ -40,7 +41,7 @@ class Panel_ActivityFlipTipView final : public Game::UI::PopupWindow {
   void OnIconBtnClick();
   void OnCloseBtnClick();
 
-  FlipCardActivityData* ActivityData() const { return activityData; }
+  FlipCardActivityData* ActivityData() const;
   bool HoldsBackground() const { return static_cast<bool>(assetResult_bg); }
 
   void Bind(engine::Fields& fields) override;
@@ -61,7 +62,8 @@ class Panel_ActivityFlipTipView final : public Game::UI::PopupWindow {
   engine::Ref<Game::UI::ScaleButton> closeBtn;
   /// The release of the background picture while one is held.
   std::function<void()> assetResult_bg;
-  FlipCardActivityData* activityData = nullptr;
+  // By id: the record lies in a list that grows and is reloaded, so it is looked up each time.
+  std::optional<int> activityId;
 };
 
 }  // namespace Tessary::UI

@@ -281,7 +281,8 @@ void AdsorbScrollRectTool::TweenTo(float normalized) {
   adsorbTween.Kill();
   adsorbTween = engine::Tween::Float(NodeRef(), from, goal, kAdsorbSeconds, [list, axis](float value) {
                   if (list) list->SetNormalizedPosition(value, axis);
-                }).OnComplete([this] {
+                }).OnComplete([self = engine::Ref<engine::Object>(this), this] {
+    if (!self) return;
     adsorbTween = {};
     if (sr) sr->StopMovement();
     MoveFinished();
