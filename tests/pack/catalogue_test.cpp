@@ -128,7 +128,7 @@ constexpr int kLeastDrawn = 92;        // drawn pictures, jigsaw pieces not coun
 constexpr int kLeastDrawnPerChip = 7;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 12;
 constexpr int kLeastAnimated = 7;
-constexpr int kMostAwaitingRedraw = 50;  // drawings still packed without the paint checks
+constexpr int kMostAwaitingRedraw = 49;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.
