@@ -133,6 +133,9 @@ constexpr int kMostAwaitingRedraw = 49;  // drawings still packed without the pa
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.
 const std::set<int> kChips = {2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16};
+// The mosaic and mandala chips, whose drawn pictures stand beside the patterns.
+const std::set<int> kPatternChips = {18, 19};
+constexpr int kLeastDrawnPerPatternChip = 6;
 
 // The game has pages for patterns and wallpapers and draws each container mode its own way, so each must have
 // pictures; the library is drawn pictures with a few patterns, and every category opens onto drawn ones.
@@ -156,7 +159,7 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
     } else if (!classes.count(29)) {
       ++drawn;  // a jigsaw piece is a part of a drawing, not one of its own
       for (int id : classes) {
-        if (kChips.count(id)) ++drawnPerChip[id];
+        if (kChips.count(id) || kPatternChips.count(id)) ++drawnPerChip[id];
       }
     }
     if (!picture.value("paintChecks", true)) {
@@ -173,6 +176,7 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
   }
   EXPECT_GE(drawn, kLeastDrawn);
   for (int chip : kChips) EXPECT_GE(drawnPerChip[chip], kLeastDrawnPerChip) << "class " << chip;
+  for (int chip : kPatternChips) EXPECT_GE(drawnPerChip[chip], kLeastDrawnPerPatternChip) << "class " << chip;
   EXPECT_GE(wallpapers, kLeastWallpapers);
   EXPECT_GE(animated, kLeastAnimated);
   EXPECT_GE(generated, 1) << "the pattern pages have pictures";
