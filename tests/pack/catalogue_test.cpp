@@ -152,7 +152,7 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
     const std::set<int> classes = ClassesOf(picture);
     if (picture.contains("generator")) {
       ++generated;
-      EXPECT_TRUE(classes.count(18) || classes.count(19)) << "a pattern is a mosaic or a mandala";
+      for (int id : classes) EXPECT_TRUE(id == 18 || id == 19) << "a pattern is a mosaic or a mandala, in class " << id;
       EXPECT_TRUE(patterns.emplace(picture.at("generator").get<std::string>(), picture.at("seed").get<int>()).second)
           << "the same pattern twice";
       EXPECT_FALSE(picture.at("generator") == "cathedral") << "the benchmark's picture is built apart";
