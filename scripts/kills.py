@@ -5,7 +5,8 @@ Each round plays on the same data folder: it opens a picture, paints part of it,
 paints it to the end, and plays at random, where purchases come up. At a random moment the game is killed. The
 records on disk then are what had been saved; the game must start again from them, reach its home screen and close,
 and afterwards no record may be missing and the player's record may have lost nothing: every picture is still there
-with at least its progress and its finish, every liked picture still liked, and no prop count lower.
+with at least its progress and its finish, every liked picture still liked, and no prop count lower. The restart
+logs no error line: a kill is no damage, and nothing that was saved may read as lost.
 
     scripts/kills.py --drive build/release/bin/veyrin-drive --kills 200
 """
@@ -107,6 +108,7 @@ def main():
     restart.write_text(RESTART)
     kills = finished = 0
     findings = []
+    reported = 0
     started = time.monotonic()
     for round_ in range(1, args.kills + 1):
         script.write_text(PLAY.format(rooms=dice.randint(1, 40), seed=dice.randint(0, 2**32 - 1)))
@@ -128,10 +130,19 @@ def main():
             before = None
         with log.open("a") as out:
             out.write(f"=== round {round_}: restart\n")
-        _, code = run(args.drive, data, restart, log)
+        restarted = folder / "restart.log"
+        restarted.unlink(missing_ok=True)
+        _, code = run(args.drive, data, restart, restarted)
+        text = restarted.read_text(errors="replace")
+        with log.open("a") as out:
+            out.write(text)
         if code != 0:
             findings.append(f"round {round_}: the game did not start again (exit {code})")
             continue
+        # A kill loses at most what was not saved yet, which is no fault of the records: nothing to report.
+        errors = [line for line in text.splitlines() if line.startswith("[error]")]
+        if errors:
+            findings.append(f"round {round_}: the restart logged an error: {errors[0]}")
         missing = sorted(set(kept) - set(records(data)))
         if missing:
             findings.append(f"round {round_}: records gone: {missing}")
@@ -141,6 +152,9 @@ def main():
             findings.append(f"round {round_}: the player's record does not read after the restart: {error}")
         print(f"round {round_}: {'killed' if killed else 'ended'} after {moment:.1f} s, "
               f"{len((before or {}).get('myPictures', []))} pictures kept", flush=True)
+        for finding in findings[reported:]:
+            print(f"  {finding}", flush=True)
+        reported = len(findings)
     for finding in findings:
         print(finding)
     print(f"{kills} kills and {finished} rounds that ended first, in {time.monotonic() - started:.0f} s: "

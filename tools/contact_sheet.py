@@ -76,7 +76,8 @@ SCENES = [
           "tap-text {text Wallpaper}\nwait 3\n{shot wallpaper}\ntap-text {text Animal}\nwait 3\n{shot animal}\n"
           + FLICK * 4 + "{shot animal_end}\n"),
     Scene("settings", "Settings and what opens from it, signed out",
-          HOME + "tap btn_setting\nwait-window Panel_GameSetting\nwait 2\n{shot sign_in_guide}\ntap-at {at 0.5 0.045}\nwait 1\n"
+          HOME + "tap btn_setting\nwait-window Panel_GameSetting\nwait 2\n{shot sign_in_guide}\n"
+          "tap-at {at 0.5 0.045}\nwait 1\n"
           "{shot settings}\ntap tipBtn\nwait 0.5\n{shot settings_tip}\nwait 3.5\n"
           + FLICK + "{shot settings_end}\ntap highLightSetItem_btn\nwait 2\n{shot highlight_chooser}\n"
           "back\nwait 1.5\ntap blockedPicBtn\nwait 2\n{shot blocked_empty}\nback\nwait 1.5\n"),
@@ -94,7 +95,8 @@ SCENES = [
           "wait-window Panel_PaintView_Third 150\npaint all\nwait-window Panel_PlaybackView 30\nwait 1\n"
           "{shot replay}\nwait-window Panel_PaintFinish 60\nwait 2\n{shot finish}\n"),
     Scene("jigsaw", "A jigsaw piece painted: its finish, its group's page, and the group in the gallery",
-          HOME + "tap-text {text Jigsaw}\nwait 3\nopen jigsaw_lake_2\nwait-window Panel_PaintView_Third 150\npaint all\n"
+          HOME + "tap-text {text Jigsaw}\nwait 3\nopen jigsaw_lake_2\nwait-window Panel_PaintView_Third 150\n"
+          "paint all\n"
           "wait-window Panel_PaintFinish 90\nwait 2\n{shot piece_finish}\ntap btn_continue\n"
           "wait-window Panel_JigsawFinish 30\nwait 2\n{shot group_page}\nback\nwait-window GameMainWindow 30\n"
           "wait 2\ndismiss\ntap-text {text Jigsaw}\nwait 3\n{shot group_in_gallery}\n"),
@@ -178,7 +180,7 @@ def run_look_tests(build, out, jobs):
     """Runs the windows' look tests and the journeys with their shots kept in out/look; answers what went wrong, or
     an empty text."""
     env = dict(os.environ, VEYRIN_RENDER_SHOTS=str(out / "look"))
-    ran = subprocess.run(["ctest", "--test-dir", str(build), "-R", "Look|Journey", "-j", str(jobs),
+    ran = subprocess.run(["ctest", "--test-dir", str(build), "-R", r"Look|desktop\.[A-Za-z]*Journey", "-j", str(jobs),
                           "--output-on-failure"],
                          env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     (out / "look-tests.txt").write_text(ran.stdout)
@@ -244,7 +246,8 @@ def main():
     parser.add_argument("--only", help="scenes, such as home,settings (default: all)")
     parser.add_argument("--devices", default=",".join(DEVICES))
     parser.add_argument("--languages", default=",".join(LANGUAGES))
-    parser.add_argument("--no-look-tests", action="store_true", help="only the driven scenes, without the look tests and journeys")
+    parser.add_argument("--no-look-tests", action="store_true",
+                        help="only the driven scenes, without the look tests and the journeys")
     options = parser.parse_args()
 
     out = options.out.resolve()

@@ -188,16 +188,32 @@ TEST_F(BadServerTest, AnEmptyAnswerCoolsItsMethodDown) {
 }
 
 TEST_F(BadServerTest, AStalledServerHoldsNoFrameAndEveryCallerHearsOnce) {
-  // Frames run on while the calls wait: the one with a time limit ends by it after its six tries of 2 s, the others
-  // when the network goes.
+  // Frames run on while the calls wait: the one with a time limit ends by it after its six tries of 2 s, those that
+  // are not tried again after their first 10 s without a byte, and the others when the network goes.
   Expect(
       {.stall = true},
-      [](const std::string& method) { return method == "groupId" ? Result::Timeout : Result::NoNetwork; },
+      [](const std::string& method) {
+        const bool once = method == "groupId" || method == "daily" || method == "getTargetPicList";
+        return once ? Result::Timeout : Result::NoNetwork;
+      },
       [] { engine::Device::SetReachability(engine::NetworkReachability::NotReachable); }, 14 * 60);
   std::vector<Result> offline;
   NetConfigDataLoader::Instance()->RequestBannerConfig(
       NetConfigDataLoader::ResultCallback::Unowned([&](Result r) { offline.push_back(r); }));
   EXPECT_EQ(offline, (std::vector<Result>{Result::NoNetwork})) << "offline calls are answered at once";
+}
+
+TEST_F(BadServerTest, AStalledCallEndsByItselfAsTimedOutAndTheNextOneIsAnsweredOnceTheServerIs) {
+  // Each try ends after 10 s without a byte and is tried again up to five times; the calls that retry once do all
+  // that twice.
+  Expect(
+      {.stall = true}, [](const std::string&) { return Result::Timeout; }, [] {}, 125 * 60);
+  for (const Call& call : Calls()) server->SetFault(call.method, {});
+  std::vector<Result> later;
+  NetConfigDataLoader::Instance()->RequestAvatarConfig(
+      NetConfigDataLoader::ResultCallback::Unowned([&](Result r) { later.push_back(r); }));
+  ASSERT_TRUE(Pump([&] { return !later.empty(); }));
+  EXPECT_EQ(later, std::vector<Result>{Result::Success});
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void CollectLinks(const Game::JsonValue& json, std::vector<std::string>& links) 
   for (const Game::JsonValue& item : json.items()) CollectLinks(item, links);
 }
 
-TEST(BuiltContentTest, EveryWebLinkOfTheNewsAndBannersAndTheProductsPagesOpenAPageOfTheSite) {
+TEST(BuiltContentTest, EveryWebLinkOfTheNewsBannersAndSettingsOpensAPageOfTheSite) {
   const std::filesystem::path root = BuildFolder();
   ServerOptions options;
   options.contentDir = root / "content";
@@ -123,8 +123,8 @@ TEST(BuiltContentTest, EveryWebLinkOfTheNewsAndBannersAndTheProductsPagesOpenAPa
     CollectLinks(*answer->data, links);
   }
   EXPECT_GE(links.size(), 5u) << "three news and two banners link to the web";
-  links.push_back((*server)->SiteUrl() + "/privacy");
-  links.push_back((*server)->SiteUrl() + "/terms");
+  // The settings' links: the privacy policy, the terms and the FAQ, where the game names them on the maker's site.
+  for (const char* page : {"/topic/privacy", "/topic/terms", "/faq"}) links.push_back((*server)->SiteUrl() + page);
   httplib::Client client((*server)->BaseUrl());
   for (const std::string& link : links) {
     SCOPED_TRACE(link);

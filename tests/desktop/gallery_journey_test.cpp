@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "commerce/analytics/statistics_helper_new.h"
 #include "data/facade/data_helper.h"
+#include "data/records/pic_data.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
@@ -96,6 +99,36 @@ TEST_F(GalleryJourneyTest, ACategoryNotSeenBeforeOpensAtItsTopWhateverTheLastOne
     ASSERT_NE(page(), nullptr);
     EXPECT_LE(page()->List()->ContentPosition().y, static_cast<float>(gallery->GetTopViewPosY()) + 1)
         << chip << " opens at its top, below the folded header at most";
+  }
+}
+
+TEST_F(GalleryJourneyTest, EachNextPageStartsTheDayBeforeTheOldestPictureReceived) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  std::ostringstream out;
+  drive::Driver driver(**started, out);
+  ASSERT_TRUE(Play(driver, "wait-window GameMainWindow 30\nwait 2\n"));
+  const auto galleries = journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "galleries");
+  ASSERT_EQ(galleries.size(), 1u);
+  EXPECT_EQ(galleries[0].method, "POST");
+  EXPECT_EQ(galleries[0].query, galleries[0].form) << "the form's parameters travel in the query too";
+  EXPECT_EQ(galleries[0].form.at("start_date"), galleries[0].form.at("game_date")) << "the first pages end today";
+  EXPECT_EQ(galleries[0].form.at("hide_finish"), "0");
+  size_t asked = 0;
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    const std::vector<std::string>* list = Tessary::NetDataHelper::GetNetPictureList(0);
+    ASSERT_TRUE(list && !list->empty());
+    auto last = Tessary::DataHelper::GetPicDataWithType(list->back(), Tessary::PicTypeInUI::gallery);
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(Play(driver, "drag 324 1000 324 100\nwait 2\n"));
+    const auto pages = journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "gallery");
+    ASSERT_GT(pages.size(), asked) << "the scroll to the end asks for the next page";
+    const std::map<std::string, std::string>& form = pages[asked].form;
+    EXPECT_EQ(form.at("pic_type"), "0");
+    EXPECT_EQ(form.at("start_date"), journey::ShiftDate(last->GetUnlockDate().Format("yyyyMMdd"), -1)) << list->back();
+    EXPECT_EQ(pages[asked].query, form);
+    asked = pages.size();
   }
 }
 

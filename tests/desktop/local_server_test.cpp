@@ -1,5 +1,12 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <set>
+#include <string_view>
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
@@ -310,6 +317,41 @@ TEST_F(LocalServerTest, TheCdnServesItsTreeAndNothingOutsideIt) {
             std::make_pair(std::string(), std::string("npic-fox")));
   EXPECT_FALSE(results["/release/1.0/ImageDatas/../../../../etc/hostname"].first.empty());
   EXPECT_EQ(results["/release/1.0/ImageDatas/missing.npic"].first.find("404"), std::string("HTTP/1.1 ").size());
+}
+
+TEST_F(LocalServerTest, ABurstOfConnectionsThatSendHalfARequestDoesNotHoldTheGamesRequestsBack) {
+  constexpr int kBurst = 200;
+  std::vector<int> held;
+  for (int i = 0; i < kBurst; ++i) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // Every other one sends nothing at all.
+    constexpr std::string_view kHalf = "GET /x HTTP/1.1\r\nHost: a\r\n";
+    if (i % 2 == 0) {
+      ASSERT_GT(::send(sock, kHalf.data(), kHalf.size(), 0), 0);
+    }
+    held.push_back(sock);
+  }
+  using Tessary::FD::Net::NetLoader;
+  using Tessary::FD::Net::NetLoadRequest;
+  using Tessary::FD::Net::NetUrl;
+  std::string body;
+  const auto start = std::chrono::steady_clock::now();
+  NetLoader::Instance()->LoadWithoutRetry(
+      std::make_shared<NetUrl>("/release/1.0/ImageDatas/fox.npic", true), Tessary::LoadPriority::High,
+      NetLoadRequest::FinishCallbackDelegate::Unowned(
+          [&body](NetLoadRequest& r, int, int) { body = std::string(r.bytes().begin(), r.bytes().end()); }),
+      nullptr, -1);
+  EXPECT_TRUE(Pump([&] { return !body.empty(); }, 5000));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(body, "npic-fox");
+  EXPECT_LT(seconds, 1.5) << "the game's request waited behind the burst";
+  for (const int sock : held) ::close(sock);
 }
 
 TEST_F(LocalServerTest, ThemesEventsBannersFramesOffersDeepLinksAndActivitiesFollowToday) {

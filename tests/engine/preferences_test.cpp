@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/settings.h"
 #include "engine/io/preferences.h"
@@ -112,6 +114,72 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndAFreshStoreBegins) {
   Preferences::SetInt("fresh", 1);
   ASSERT_TRUE(Preferences::Save());
   EXPECT_EQ(OnDisk("fresh"), "1");
+}
+
+TEST_F(PreferencesTest, ADamagedStoreOrJournalEitherReadsWholeOrIsLogged) {
+  constexpr int kValues = 400;
+  const std::filesystem::path journal = folder / "preferences.sqlite-wal";
+  const std::filesystem::path kept = folder / "kept";
+  std::filesystem::create_directories(kept);
+  ASSERT_TRUE(Preferences::Open(file));
+  for (int i = 0; i < kValues; ++i) Preferences::SetString("key" + std::to_string(i), std::string(40, 'a' + i % 26));
+  ASSERT_TRUE(Preferences::Save());
+  // A store killed with its last save still in the journal, and the same store closed, with all in the file.
+  std::filesystem::copy(file, kept / "open.db");
+  std::filesystem::copy(journal, kept / "open.wal");
+  Preferences::Close();
+  ASSERT_FALSE(std::filesystem::exists(journal));
+  std::filesystem::copy(file, kept / "closed.db");
+
+  enum class Damage { Cut, Flipped, Zeroed };
+  auto damage = [](const std::filesystem::path& path, Damage how) {
+    const auto size = std::filesystem::file_size(path);
+    if (how == Damage::Cut) {
+      std::filesystem::resize_file(path, size / 2);
+      return;
+    }
+    std::fstream io(path, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::streamoff at = 0; at < static_cast<std::streamoff>(size); at += how == Damage::Flipped ? 97 : 1) {
+      io.seekg(at);
+      const int byte = io.get();
+      io.seekp(at);
+      io.put(static_cast<char>(how == Damage::Flipped ? byte ^ 0x5A : 0));
+    }
+  };
+  struct Case {
+    const char* what;
+    bool closed;        // The values are in the file, not in the journal.
+    bool damagesStore;  // Else the journal.
+    Damage how;
+  };
+  // A journal cut short is what a kill leaves: its torn last save is dropped as it should be.
+  const Case cases[] = {
+      {"closed store cut", true, true, Damage::Cut},       {"closed store flipped", true, true, Damage::Flipped},
+      {"closed store zeroed", true, true, Damage::Zeroed}, {"journal flipped", false, false, Damage::Flipped},
+      {"journal zeroed", false, false, Damage::Zeroed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* suffix : {"", "-wal", "-shm", ".bad", "-wal.bad", "-shm.bad"}) {
+      std::filesystem::remove(folder / ("preferences.sqlite" + std::string(suffix)));
+    }
+    std::filesystem::copy(kept / (c.closed ? "closed.db" : "open.db"), file);
+    if (!c.closed) std::filesystem::copy(kept / "open.wal", journal);
+    damage(c.damagesStore ? file : journal, c.how);
+    std::vector<std::string> errors;
+    const int id = log::AddThreadedListener([&](const LogLine& line) {
+      if (line.type == LogType::Error) errors.push_back(line.text);
+    });
+    const Status opened = Preferences::Open(file);
+    log::RemoveListener(id);
+    ASSERT_TRUE(opened) << opened.message();
+    int read = 0;
+    for (int i = 0; i < kValues; ++i) {
+      read += Preferences::GetString("key" + std::to_string(i)) == std::string(40, 'a' + i % 26);
+    }
+    EXPECT_TRUE(read == kValues || !errors.empty()) << read << " values read and nothing logged";
+    Preferences::Close();
+  }
 }
 
 TEST_F(PreferencesTest, FirstUseOpensTheStoreInTheDataFolder) {

@@ -79,12 +79,11 @@ TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
       ASSERT_EQ(std::sscanf(picture.at("jigsawPiece").get<std::string>().c_str(), "%dx%d:%d", &columns, &rows, &index),
                 3);
       ASSERT_TRUE(svg->CutPiece(columns, rows, index));
-      EXPECT_DOUBLE_EQ(svg->height(), svg->width()) << "a jigsaw piece is square";
+      EXPECT_DOUBLE_EQ(svg->height(), svg->width()) << "the pieces come out square";
       continue;
     }
-    // A drawing of any shape is laid on the square page, or on the 1:2 page when it is more than the square root of
-    // two times as tall as it is wide; only the tall page makes a wallpaper.
-    EXPECT_EQ(svg->height() > std::numbers::sqrt2 * svg->width(), wallpaper) << svg->width() << " x " << svg->height();
+    // A drawing of any shape lies on the page it covers more of; the 1:2 page is a wallpaper's.
+    EXPECT_EQ(wallpaper, svg->height() / svg->width() > std::numbers::sqrt2) << "a wallpaper is tall";
   }
 }
 
@@ -124,11 +123,11 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
 }
 
 // What the library holds today; each figure may only rise as new drawings land.
-constexpr int kLeastDrawn = 92;        // drawn pictures, jigsaw pieces not counted
+constexpr int kLeastDrawn = 93;        // drawn pictures, jigsaw pieces not counted
 constexpr int kLeastDrawnPerChip = 7;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 12;
 constexpr int kLeastAnimated = 7;
-constexpr int kMostAwaitingRedraw = 49;  // drawings still packed without the paint checks
+constexpr int kMostAwaitingRedraw = 47;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "common/events/ui_bridge.h"
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
+#include "engine/core/log.h"
 #include "painting/canvas/paint_auto_saver.h"
 #include "painting/numbers/number_controller.h"
 #include "painting_fixture.h"
@@ -86,6 +90,87 @@ TEST_F(SaveAndFinishTest, LeavingAnUntouchedPictureWritesNothingAndAHalfPaintedO
   EXPECT_EQ(NumberController::InstanceNotAutoCreate()->Items().size(), 5u) << "painted rooms have no number";
   EXPECT_FALSE(controller->IsPaintDirty()) << "restoring is not painting";
   EXPECT_EQ(controller->recorder().GetResult().steps.size(), 4u) << "the restored steps are recorded again";
+}
+
+/// Keeps the log lines written while it lives.
+struct LogLines {
+  LogLines() : id(engine::log::AddThreadedListener([this](const engine::LogLine& line) { Keep(line.text); })) {}
+  ~LogLines() { engine::log::RemoveListener(id); }
+  void Keep(const std::string& text) {
+    std::lock_guard lock(mutex);
+    lines.push_back(text);
+  }
+  bool Has(std::string_view part) {
+    std::lock_guard lock(mutex);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  }
+  std::mutex mutex;
+  std::vector<std::string> lines;
+  int id;
+};
+
+/// The damage that a stored file meets: cut to half, bytes flipped, or its bytes zeroed.
+void Damage(const std::string& path, int kind) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  if (kind == 0) bytes.resize(bytes.size() / 2);
+  if (kind == 1) {
+    for (size_t i = 0; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+  }
+  if (kind == 2) std::fill(bytes.begin(), bytes.end(), '\0');
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(SaveAndFinishTest, ADamagedStepRecordIsReadFromItsCopyAndOneDamagedBeyondReadingIsLoggedAndKnown) {
+  Open(Tiles(3, 3, 15, 3));
+  PaintGroup(2);  // rooms 2, 5, 8
+  Leave();
+  const std::string path = PathDefine::GetPicSaveDataPath("tiles");
+  const std::string copy = PathDefine::GetPicSaveDataCopyPath("tiles");
+  ASSERT_TRUE(std::filesystem::exists(copy)) << "the record is written twice";
+  const std::string kept = path + ".kept";
+  std::filesystem::copy_file(path, kept);
+  auto paintedRooms = [&] {
+    std::vector<int> painted;
+    for (const auto& room : controller->GetCurrentPaintTextureData()->rooms) {
+      if (controller->GetCurrentRuntimeData()->IsPainted(*room)) painted.push_back(room->roomID);
+    }
+    return painted;
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    std::filesystem::copy_file(kept, path, std::filesystem::copy_options::overwrite_existing);
+    Damage(path, kind);
+    LogLines log;
+    Open(Tiles(3, 3, 15, 3));
+    EXPECT_EQ(paintedRooms(), (std::vector<int>{2, 5, 8}));
+    EXPECT_TRUE(log.Has("step record " + path)) << "the damaged file is named";
+    EXPECT_TRUE(log.Has("second copy is read instead"));
+    Leave();
+  }
+
+  Damage(path, 2);
+  Damage(copy, 0);
+  LogLines log;
+  std::vector<bool> lost;
+  GameResponse::Paint::onSavePaintedData.Add(managerNode.Get(), [&](const std::shared_ptr<SavePaintedDataArgs>& args) {
+    lost.push_back(args->isStepRecordLost);
+  });
+  Open(Tiles(3, 3, 15, 3));
+  EXPECT_TRUE(paintedRooms().empty());
+  EXPECT_TRUE(log.Has("its second copy does not parse")) << "both damages are logged";
+  SelectColor(1);
+  Tap(CenterOf(1));
+  Leave();
+  EXPECT_EQ(lost, std::vector<bool>{true}) << "the save tells that the painted state is short of the saved one";
+  Open(Tiles(3, 3, 15, 3));
+  EXPECT_EQ(paintedRooms(), std::vector<int>{1}) << "the new record is whole again";
+  SelectColor(1);
+  Tap(CenterOf(4));
+  Leave();
+  EXPECT_EQ(lost, (std::vector<bool>{true, false}));
 }
 
 TEST_F(SaveAndFinishTest, APauseSaveBeforeTheFinishStillLeavesThePictureRecordedAsFinished) {

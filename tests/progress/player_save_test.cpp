@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "engine/io/preferences.h"
+#include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress_fixture.h"
@@ -25,6 +28,7 @@ struct DirtyListener : engine::Object {
 
 TEST_F(PlayerSaveTest, AFreshSaveIsMadeOnceAndTheFirstRunHintsAreGivenOnce) {
   GlobalData::isNewUser = false;
+  GlobalData::hasWrittenPlayerSave.Set(true);
   LogRecorder log;
   {
     FD::PlayerDataProxy proxy;
@@ -47,6 +51,45 @@ TEST_F(PlayerSaveTest, AFreshSaveIsMadeOnceAndTheFirstRunHintsAreGivenOnce) {
   again.Load();
   EXPECT_EQ(again.GetPlayerExtraInfo().hintCount, 0) << "the first-run hints come once per install";
   EXPECT_FALSE(Game::GamePrefs::GetBool("IsShowFacebookTipWindow")) << "the save was not fresh";
+}
+
+TEST_F(PlayerSaveTest, OnlyASaveThatReachedTheDiskIsCalledLost) {
+  // A first start killed after its day count reached the preferences but before any save was written.
+  GlobalData::isNewUser = false;
+  {
+    LogRecorder log;
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    EXPECT_FALSE(log.Has("存档数据丢失"));
+    proxy.WriteToFile(false);
+  }
+  EXPECT_TRUE(GlobalData::hasWrittenPlayerSave.Get());
+  std::filesystem::remove(SavePath());
+  engine::Preferences::DeleteKey("__PlayerSaveData");
+  LogRecorder log;
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  EXPECT_TRUE(log.Has("存档数据丢失"));
+}
+
+TEST_F(PlayerSaveTest, LostPreferencesDoNotGiveTheNewPlayerAwardAgain) {
+  GlobalData::isNewUser = true;
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    ASSERT_EQ(proxy.GetPlayerExtraInfo().hintCount, 3);
+    proxy.GetPlayerData()->extraInfo.hintCount = 1;
+    GlobalData::isNewUser = false;  // A later start writes the save again, when the preferences are on the disk.
+    proxy.WriteToFile(false);
+  }
+  engine::Preferences::DeleteAll();
+  GlobalData::isNewUser = true;
+  LogRecorder log;
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  EXPECT_EQ(proxy.GetPlayerExtraInfo().hintCount, 1);
+  EXPECT_TRUE(GlobalData::hasAlreadyGetHintAward_NewUser.Get()) << "the preference is mended from the save";
+  EXPECT_TRUE(log.Has("the preferences were lost"));
 }
 
 TEST_F(PlayerSaveTest, AnUnreadableFileFallsBackToThePreferenceCopy) {
@@ -108,6 +151,41 @@ TEST_F(PlayerSaveTest, WhatIsWrittenIsWhatTheNextStartReads) {
   auto push = proxy.GetPushDate(*YTime::DateTime::FromParts(2024, 3, 6, 9, 0));
   ASSERT_TRUE(push);
   EXPECT_EQ(push->PushTime, *YTime::DateTime::FromParts(2024, 3, 7, 8, 0)) << "the morning average of 8 and 9";
+}
+
+/// A painted state of a set share.
+struct PaintedShare final : IPaintRuntimeData {
+  explicit PaintedShare(float share) : share(share) {}
+  Rooms GetRemainRooms(bool) const override { return {}; }
+  Groups GetRemainGroups(bool) const override { return {}; }
+  Rooms GetFinishedRooms(bool) const override { return {}; }
+  Groups GetFinishedGroups(bool) const override { return {}; }
+  std::shared_ptr<RuntimeRoom> GetRoom(int32_t) const override { return nullptr; }
+  std::shared_ptr<RuntimeRoomGroup> GetRoomGroup(int32_t) const override { return nullptr; }
+  float CalculateTotalPaintProgress() const override { return share; }
+  bool IsWallpaper() const override { return false; }
+  float share;
+};
+
+TEST_F(PlayerSaveTest, APictureWhoseStepsWereLostToDamageKeepsItsSavedProgressUntilPassed) {
+  AddPicture("cat");
+  FD::PlayerDataProxy proxy;
+  proxy.Init();
+  proxy.Load();
+  auto save = [](float share, bool lost) {
+    auto args = std::make_shared<SavePaintedDataArgs>();
+    args->picNameID = "cat";
+    args->runtimeData = std::make_shared<PaintedShare>(share);
+    args->isStepRecordLost = lost;
+    GameResponse::Paint::onSavePaintedData(args);
+  };
+  save(0.18f, false);
+  save(0.03f, true);
+  EXPECT_FLOAT_EQ(proxy.GetMyPic("cat")->paintProgress, 0.18f);
+  save(0.25f, true);
+  EXPECT_FLOAT_EQ(proxy.GetMyPic("cat")->paintProgress, 0.25f);
+  save(0.1f, false);
+  EXPECT_FLOAT_EQ(proxy.GetMyPic("cat")->paintProgress, 0.1f) << "a whole record says what is painted";
 }
 
 TEST_F(PlayerSaveTest, DeletedPicturesStayOutUntilFinishedAgain) {

@@ -163,29 +163,36 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   node->AddComponent<Tessary::PaintTaskManager>();
 
   const std::optional<ModelFigure> small = MeasureModel(*container, kRuns);
-  const std::optional<Bytes> doubled = bench::DoubledPicture(*parsed);
-  const std::optional<ModelFigure> big = doubled ? MeasureModel(*doubled, kRuns) : std::nullopt;
-  if (!small || !big) {
+  if (!small) {
     std::fprintf(stderr, "veyrin-bench: %s gives no model\n", picture.c_str());
     return 1;
   }
-
   std::vector<std::pair<std::string, std::string>> figures = {
       {"model_vs_libspng", fmt::format("{:.2f}", small->model_ms / small->libspng_ms)},
-      {"model_vs_libspng_4096", fmt::format("{:.2f}", big->model_ms / big->libspng_ms)},
       {"model_ms", fmt::format("{:.1f}", small->model_ms)},
       {"libspng_ms", fmt::format("{:.1f}", small->libspng_ms)},
       {"decode_ms", fmt::format("{:.1f}", small->decode_ms)},
       {"parse_ms", fmt::format("{:.1f}", small->parse_ms)},
       {"prepare_ms", fmt::format("{:.1f}", small->prepare_ms)},
       {"analysis_ms", fmt::format("{:.1f}", small->analysis_ms)},
-      {"model_4096_ms", fmt::format("{:.1f}", big->model_ms)},
-      {"libspng_4096_ms", fmt::format("{:.1f}", big->libspng_ms)},
-      {"decode_4096_ms", fmt::format("{:.1f}", big->decode_ms)},
       {"regions", std::to_string(small->last.regions)},
       {"groups", std::to_string(small->last.groups)},
       {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
   };
+  // The same picture at 4096 pixels a side, made here from the measured one.
+  const auto isBigFigure = [](const std::string& name) { return name.find("4096") != std::string::npos; };
+  if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isBigFigure)) {
+    const std::optional<Bytes> doubled = bench::DoubledPicture(*parsed);
+    const std::optional<ModelFigure> big = doubled ? MeasureModel(*doubled, kRuns) : std::nullopt;
+    if (!big) {
+      std::fprintf(stderr, "veyrin-bench: %s at 4096 pixels a side gives no model\n", picture.c_str());
+      return 1;
+    }
+    figures.insert(figures.end(), {{"model_vs_libspng_4096", fmt::format("{:.2f}", big->model_ms / big->libspng_ms)},
+                                   {"model_4096_ms", fmt::format("{:.1f}", big->model_ms)},
+                                   {"libspng_4096_ms", fmt::format("{:.1f}", big->libspng_ms)},
+                                   {"decode_4096_ms", fmt::format("{:.1f}", big->decode_ms)}});
+  }
   if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "start_to_home_s") != wanted.end()) {
     const std::optional<double> seconds = bench::StartToHomeSeconds();
     figures.emplace_back("start_to_home_s", seconds ? fmt::format("{:.2f}", *seconds) : "failed");
@@ -199,7 +206,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
     figures.emplace_back("idle_cpu", share ? fmt::format("{:.2f}", *share) : "failed (needs a display)");
   }
   const auto isPaintFigure = [](const std::string& name) {
-    return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
+    return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb" || name == "pick_frame_ms";
   };
   if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), isPaintFigure)) {
     for (auto& figure : bench::MeasurePainting(*parsed)) figures.push_back(std::move(figure));

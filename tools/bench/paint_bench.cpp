@@ -1,5 +1,6 @@
 // The painting figures: a tap's main-thread time to its uploaded pixels, the main-thread time of a frame while the
-// view pans and zooms with every number shown, and the memory an open picture adds. Through the real paint scene in
+// view pans and zooms with every number shown, that of the frame after a colour is chosen, and the memory an open
+// picture adds. Through the real paint scene in
 // a headless window on this machine's GPU (Mesa's software renderer where there is none).
 #include "paint_bench.h"
 
@@ -153,8 +154,22 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
   Frames(10);
   const double memory = ResidentMegabytes() - before;
 
-  // Taps: the rooms of the largest groups, each tapped at its centre, as the player would after picking the colour.
+  // Choosing each colour in turn: the main thread's time from the choice to its frame drawn, highlight uploaded.
   const auto model = controller->GetCurrentPaintTextureData();
+  std::vector<double> picks;
+  for (const auto& group : model->roomGroups) {
+    auto args = std::make_shared<Tessary::ClickColorBlockArgs>();
+    args->groupId = group->groupID;
+    const Clock::time_point start = Clock::now();
+    Tessary::UIResponse::onClickColorBlock(args);
+    engine::Frame::Run(0);
+    engine::RenderSystem::DrawFrame();
+    picks.push_back(Milliseconds(Clock::now() - start));
+    engine::Gpu::Finish();
+    Frames(1);
+  }
+
+  // Taps: the rooms of the largest groups, each tapped at its centre, as the player would after picking the colour.
   std::vector<std::shared_ptr<Tessary::Room>> rooms;
   std::vector<std::shared_ptr<Tessary::RoomGroup>> groups = model->roomGroups;
   std::sort(groups.begin(), groups.end(),
@@ -210,6 +225,7 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
   Frames(3);
   return {{"tap_p99_ms", fmt::format("{:.2f}", Percentile(taps, 0.99))},
           {"paint_frame_p99_ms", fmt::format("{:.2f}", Percentile(frames, 0.99))},
+          {"pick_frame_ms", fmt::format("{:.2f}", Percentile(picks, 0.99))},
           {"paint_memory_mb", fmt::format("{:.1f}", memory)}};
 }
 

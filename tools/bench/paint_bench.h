@@ -12,8 +12,8 @@ struct ImageData;
 
 namespace bench {
 
-/// "tap_p99_ms", "paint_frame_p99_ms" and "paint_memory_mb" of painting the picture; none without a GPU context.
-/// Leaves the picture at the end.
+/// "tap_p99_ms", "paint_frame_p99_ms", "pick_frame_ms" and "paint_memory_mb" of painting the picture; none without a
+/// GPU context. Leaves the picture at the end.
 std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::ImageData& picture);
 
 /// `memory_30_vs_5`: the resident memory after thirty pictures were opened, painted in part and left in one run,

@@ -26,6 +26,8 @@
 
 namespace Tessary::Statistics {
 
+ENGINE_COMPONENT(StatisticsImageShowChecker_New);
+
 using Scenes = StatisticsHelper_New::ImageFunnel_Scenes;
 
 // The ad show rate and the purchase steps.

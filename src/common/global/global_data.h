@@ -43,8 +43,10 @@ class GlobalData {
   static constexpr StoredText UserGroupIdSource{"__UserGroupIdSource"};
   /// The coins were exchanged for hints and buckets, which hides the coin UI.
   static constexpr StoredBool haveAllExchangeProp{"HaveAllExchangeProp", false};
-  /// The new player's hint award was given.
+  /// The new player's hint award was given. The player save keeps the same flag beside the award's counts.
   static constexpr StoredBool hasAlreadyGetHintAward_NewUser{"_hasAlreadyGetHintAward_NewUser", false};
+  /// The player save has reached the disk: a start that then finds none has lost it.
+  static constexpr StoredBool hasWrittenPlayerSave{"_HasWrittenPlayerSave", false};
   /// The picture being painted when the app was left, if any.
   static constexpr StoredOptionalText lastPaintingPicNameID_OnQuit{"_lastPaintingPicNameID_OnQuit"};
   /// The chosen highlight texture of the painting screen.

@@ -1,5 +1,6 @@
 #include "data/files/file_helper.h"
 
+#include <fmt/format.h>
 #include <filesystem>
 #include <system_error>
 
@@ -22,21 +23,57 @@ std::optional<std::string> FileHelper::SavePicData(PictureSaveData& picSaveData)
   const std::string path = PathDefine::GetPicSaveDataPath(picSaveData.picNameID);
   auto bytes = FD::SerializeUtil::ToBytes(picSaveData);
   if (path.empty() || !bytes || !FileUtil::WriteAllBytes(path, *bytes)) return std::nullopt;
+  // The copy goes second: a write cut short leaves at least one of the two whole.
+  FileUtil::WriteAllBytes(PathDefine::GetPicSaveDataCopyPath(picSaveData.picNameID), *bytes);
   return path;
 }
 
-std::optional<PictureSaveData> FileHelper::LoadPicSaveData(std::string_view picNameID) {
-  const std::string path = PathDefine::GetPicSaveDataPath(picNameID);
-  if (!FileUtil::Exists(path)) return std::nullopt;
+namespace {
+
+/// One stored copy of a step record: none when the file is missing, an error when it does not read.
+engine::Result<std::optional<PictureSaveData>> ReadPicSaveFile(const std::string& path) {
+  if (path.empty() || !FileUtil::Exists(path)) return std::optional<PictureSaveData>{};
   auto bytes = FileUtil::ReadAllBytes(path);
-  if (!bytes) return std::nullopt;
-  return FD::SerializeUtil::ToObject<PictureSaveData>(*bytes);
+  if (!bytes) return engine::Error{"cannot be read"};
+  std::string error;
+  std::optional<PictureSaveData> record = FD::SerializeUtil::ToObject<PictureSaveData>(*bytes, error);
+  if (!record) return engine::Error{bytes->empty() ? "is empty" : "does not parse: " + error};
+  return record;
+}
+
+}  // namespace
+
+engine::Result<std::optional<PictureSaveData>> FileHelper::ReadPicSaveData(std::string_view picNameID) {
+  const std::string path = PathDefine::GetPicSaveDataPath(picNameID);
+  const std::string copyPath = PathDefine::GetPicSaveDataCopyPath(picNameID);
+  engine::Result<std::optional<PictureSaveData>> first = ReadPicSaveFile(path);
+  if (first && *first) return first;
+  engine::Result<std::optional<PictureSaveData>> copy = ReadPicSaveFile(copyPath);
+  // A picture saved before records had copies has no copy; one that was never saved has neither.
+  if (first && copy && !*copy) return first;
+  const std::string firstState = first ? "is missing" : first.message();
+  if (copy && *copy) {
+    engine::LogError("FileHelper: the step record {} {}; its second copy is read instead", path, firstState);
+    return copy;
+  }
+  const std::string copyState = copy ? "is missing" : copy.message();
+  return engine::Error{fmt::format("the step record {} {} and its second copy {}", path, firstState, copyState)};
+}
+
+std::optional<PictureSaveData> FileHelper::LoadPicSaveData(std::string_view picNameID) {
+  engine::Result<std::optional<PictureSaveData>> record = ReadPicSaveData(picNameID);
+  if (!record) {
+    engine::LogError("FileHelper: {}; the picture has no steps", record.message());
+    return std::nullopt;
+  }
+  return std::move(*record);
 }
 
 void FileHelper::DeletePicSaveDataAndTex(std::string_view picNameID) {
   if (picNameID.empty()) return;
   const std::string paths[] = {
       PathDefine::GetPicSaveDataPath(picNameID),
+      PathDefine::GetPicSaveDataCopyPath(picNameID),
       PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_Low, PicAspectType::Normal),
       PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_Low, PicAspectType::Wallpaper),
       PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_High, PicAspectType::Normal),

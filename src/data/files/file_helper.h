@@ -30,10 +30,15 @@ class FileHelper {
   static constexpr size_t kVideoCacheMostFiles = 6;
   static constexpr size_t kVideoCacheFilesDropped = 3;
 
-  /// Stamps the app version and data version 0, writes the record and answers its path; none when the write failed.
+  /// Stamps the app version and data version 0, writes the record and then its second copy, each replacing its file
+  /// in one step, and answers the record's path; none when the record was not written.
   static std::optional<std::string> SavePicData(PictureSaveData& picSaveData);
+  /// The picture's step record: none when it has none. A damaged file is logged and the second copy is read in its
+  /// place; when the picture has a record but neither copy reads, the error says what was damaged.
+  static engine::Result<std::optional<PictureSaveData>> ReadPicSaveData(std::string_view picNameID);
+  /// The step record as `ReadPicSaveData` reads it, none also when it is damaged beyond reading.
   static std::optional<PictureSaveData> LoadPicSaveData(std::string_view picNameID);
-  /// The step record and the four painted textures of the picture, each only when it exists.
+  /// The step record with its copy and the four painted textures of the picture, each only when it exists.
   static void DeletePicSaveDataAndTex(std::string_view picNameID);
   /// Painted textures only (Paint_High, Paint_Low): the pixels as PNG at the texture path; none when anything
   /// fails.

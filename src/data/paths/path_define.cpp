@@ -142,6 +142,9 @@ std::string PathDefine::GetLocalImageDataSubPath(std::string_view picNameID, Pic
 std::string PathDefine::GetPicSaveDataPath(std::string_view picNameID) {
   return JoinName(PicSaveFolderPath(), picNameID, ".pg");
 }
+std::string PathDefine::GetPicSaveDataCopyPath(std::string_view picNameID) {
+  return JoinName(PicSaveFolderPath(), picNameID, ".pg.copy");
+}
 std::string PathDefine::GetRoomAnalysisDataPath(std::string_view picNameID) {
   return JoinName(RoomAnalysisFolderPath(), picNameID, ".rad");
 }

@@ -83,6 +83,8 @@ class PathDefine {
   /// Relative to the app's built-in read-only files; the data type is not used.
   static std::string GetLocalImageDataSubPath(std::string_view picNameID, PicDataType picDataType = {});
   static std::string GetPicSaveDataPath(std::string_view picNameID);
+  /// The second copy of the step record, written after the first, read when the first is damaged.
+  static std::string GetPicSaveDataCopyPath(std::string_view picNameID);
   static std::string GetRoomAnalysisDataPath(std::string_view picNameID);
   static std::string GetBackupImageDataTexturePath(std::string_view picNameID, bool isColorTex);
   /// NoPaint_Middle, NoPaint_High and unknown kinds have no file: an error is logged and the path is empty.

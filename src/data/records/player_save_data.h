@@ -17,7 +17,10 @@ struct PlayerExtraInfo {
   int coinCount = 0;
   int hintCount = 0;
   int bucketCount = 0;
-  VEYRIN_JSON_FIELDS(PlayerExtraInfo, coinCount, hintCount, bucketCount)
+  /// The new player's hints and buckets were given: kept with the counts, so that a start that lost the
+  /// preferences does not give them again.
+  bool hasNewUserAward = false;
+  VEYRIN_JSON_FIELDS(PlayerExtraInfo, coinCount, hintCount, bucketCount, hasNewUserAward)
 };
 
 /// The theme chosen for a finished picture.
@@ -180,11 +183,15 @@ class PlayerSaveData {
   std::vector<std::string> haveShowFeatures;
   std::vector<std::string> recentEnterPics;
   std::vector<std::string> recentFinishedPics;
+  /// The preferences had reached the disk when this save was written: a start that then finds them empty has lost
+  /// them.
+  bool hasSavedPreferences = false;
 
   VEYRIN_JSON_FIELDS(PlayerSaveData, appVersion, dataVersion, extraInfo, myPictures, myLikePictures,
                      myWatchUnlockVideoPictures, myCoinUnlockVideoPictures, myDislikePictures, myDeletedPics,
                      collectedEvents, defaultEventInfo, storySaveData, haveShowStoryBooks, picTrialData,
-                     picEnterInfoList, JigsawRemoveWaterMark, haveShowFeatures, recentEnterPics, recentFinishedPics)
+                     picEnterInfoList, JigsawRemoveWaterMark, haveShowFeatures, recentEnterPics, recentFinishedPics,
+                     hasSavedPreferences)
 
  private:
   using NameSet = std::set<std::string, std::less<>>;

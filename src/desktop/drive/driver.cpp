@@ -133,9 +133,9 @@ bool VideoBusy() {
 Driver::Driver(Host& host, std::ostream& out) : host_(host), out_(out) {
   engine::Time::SetFixedStep(kFrameSeconds);
   log_listener_ = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
-    if (line.type != engine::LogType::Exception) return;
+    if (line.type != engine::LogType::Exception && line.type != engine::LogType::Error) return;
     std::lock_guard lock(exceptions_mutex);
-    exceptions_.push_back(line.text);
+    (line.type == engine::LogType::Exception ? exceptions_ : errors_).push_back(line.text);
   });
 }
 
@@ -144,6 +144,18 @@ Driver::~Driver() { engine::log::RemoveListener(log_listener_); }
 bool Driver::ExceptionLogged() const {
   std::lock_guard lock(exceptions_mutex);
   return !exceptions_.empty();
+}
+
+size_t Driver::ErrorCount() const {
+  std::lock_guard lock(exceptions_mutex);
+  return errors_.size();
+}
+
+std::optional<std::string> Driver::FaultLogged(size_t errorsBefore) const {
+  std::lock_guard lock(exceptions_mutex);
+  if (!exceptions_.empty()) return "an exception was logged: " + exceptions_.front();
+  if (errors_.size() > errorsBefore) return "an error was logged: " + errors_[errorsBefore];
+  return std::nullopt;
 }
 
 void Driver::Frame(bool realTime) {

@@ -61,18 +61,23 @@ class Driver {
   void SelectColor(int groupId);
   engine::Status Shot(const std::string& file) const;
   /// Random play for `seconds` of game time from `seed`, each act printed as the script line that replays it; then
-  /// back keys and `dismiss` must bring the player home. Fails at the first logged exception, or where home is lost.
+  /// back keys and `dismiss` must bring the player home. Fails at the first logged exception or error line, or where
+  /// home is lost.
   engine::Status Monkey(double seconds, uint32_t seed);
   /// The home screen, with nothing over it.
   bool AtHome() const;
   /// Whether an exception has been logged since the line began.
   bool ExceptionLogged() const;
+  /// The first exception or error line logged in this run since the play began, as the reason of a failed play.
+  std::optional<std::string> FaultLogged(size_t errorsBefore) const;
+  size_t ErrorCount() const;
 
   Host& host_;
   std::ostream& out_;
   int log_listener_ = 0;
   std::vector<std::string> exceptions_;
-  bool ended_ = false;  ///< The game has quit: no more frames run.
+  std::vector<std::string> errors_;  ///< Every error line of the run.
+  bool ended_ = false;               ///< The game has quit: no more frames run.
 };
 
 }  // namespace drive

@@ -71,6 +71,10 @@ Act Draw(Dice& dice) {
   return Act::Wait;
 }
 
+bool TouchesTheScreen(Act act) {
+  return act == Act::TapAnywhere || act == Act::TapButton || act == Act::Drag || act == Act::Pinch || act == Act::Paint;
+}
+
 double GameSeconds() { return static_cast<double>(engine::Time::FrameCount()) * Driver::kFrameSeconds; }
 
 /// The centres of the buttons that a tap would reach now, in screen points.
@@ -142,6 +146,14 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
   };
   auto point = [&] { return glm::vec2(dice.Between(0, shot.x), dice.Between(0, shot.y)); };
   out_ << fmt::format("# monkey {} {}", seconds, seed) << std::endl;
+  // What the player does not cause by a real fault is no error: any error line from here on is a finding.
+  const size_t errorsBefore = ErrorCount();
+  auto fault = [&]() -> std::optional<engine::Error> {
+    if (std::optional<std::string> found = FaultLogged(errorsBefore)) {
+      return engine::Error{fmt::format("monkey {} {}: {}", seconds, seed, *found)};
+    }
+    return std::nullopt;
+  };
   while (GameSeconds() < end) {
     if (online_at && GameSeconds() >= *online_at) {
       (void)act("network on");
@@ -150,10 +162,10 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
     if (ended_) return engine::Error{fmt::format("monkey {} {}: the game has ended", seconds, seed)};
     engine::Status done;
     Act drawn = Draw(dice);
-    // The play never says yes to leaving the game: while that is asked, it answers with the back key.
+    // The play never says yes to leaving the game: while that is asked, every touch of the screen (a tap, a drag or
+    // a pinch, any of which may end on the quit button) becomes the back key.
     if (engine::Ref<Game::UI::UIManager> manager = Game::UI::UIManager::InstanceNotAutoCreate();
-        manager && manager->IsWindowShown<Tessary::UI::Panel_QuitGameTip>() &&
-        (drawn == Act::TapAnywhere || drawn == Act::TapButton)) {
+        manager && manager->IsWindowShown<Tessary::UI::Panel_QuitGameTip>() && TouchesTheScreen(drawn)) {
       drawn = Act::Back;
     }
     switch (drawn) {
@@ -204,7 +216,7 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
     }
     // An act that cannot be done (a room out of reach, say) is part of the play; a logged exception is a finding.
     if (!done) out_ << "# " << done.message() << std::endl;
-    if (ExceptionLogged()) return engine::Error{fmt::format("monkey {} {}: an exception was logged", seconds, seed)};
+    if (auto found = fault()) return *found;
     (void)act(fmt::format("wait {:.2f}", dice.Between(0.05, kMostRestSeconds)));
   }
   // Then home, as a player finds the way back: the network and the game back, pop-ups closed, back keys.
@@ -212,13 +224,13 @@ engine::Status Driver::Monkey(double seconds, uint32_t seed) {
   (void)act("network on");
   (void)act("resume");
   for (int round = 0; round < kMostHomeRounds && !ended_; ++round) {
-    if (AtHome()) return {};
+    if (AtHome()) return fault() ? engine::Status(*fault()) : engine::Status();
     if (engine::Status dismissed = act("dismiss"); !dismissed) out_ << "# " << dismissed.message() << std::endl;
-    if (AtHome()) return {};
+    if (AtHome()) return fault() ? engine::Status(*fault()) : engine::Status();
     (void)act("back");
     (void)act(fmt::format("wait {}", kHomeRoundSeconds));
   }
-  if (ExceptionLogged()) return engine::Error{fmt::format("monkey {} {}: an exception was logged", seconds, seed)};
+  if (auto found = fault()) return *found;
   if (ended_) return engine::Error{fmt::format("monkey {} {}: the game has ended", seconds, seed)};
   return engine::Error{
       fmt::format("monkey {} {}: the home screen is not reached again; shown:{}", seconds, seed, ShownWindows())};

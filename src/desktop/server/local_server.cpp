@@ -2,7 +2,13 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -19,13 +25,85 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-/// Handlers may stall, so there are threads to spare for every other request meanwhile.
-constexpr size_t kThreads = 48;
+/// The game keeps at most about two dozen requests in flight (its loader's workers), and a stalled handler holds
+/// its worker: this many are kept for it. Connections beyond them get workers of their own, up to the most, so
+/// that connections that send nothing cannot hold the game's requests back; each of those holds its worker no
+/// longer than the time limits below.
+constexpr size_t kKeptWorkers = 48;
+constexpr size_t kMostWorkers = 512;
+/// A request comes whole over loopback in far less than this; a connection that sends part of one and then waits
+/// is let go.
+constexpr time_t kReadSeconds = 2;
+constexpr time_t kWriteSeconds = 5;
+constexpr time_t kKeepAliveSeconds = 1;
+constexpr size_t kMostRequestsPerConnection = 20;
+/// The largest request body: the game's forms are a few kilobytes.
+constexpr size_t kMostBodyBytes = 4 << 20;
 constexpr double kStallSeconds = 3600;
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kHtml = "text/html; charset=utf-8";
 /// The body of an answer that claims to be encrypted and is not.
 constexpr std::string_view kNoPayload = "this is no payload!";
+
+/// The server's workers, one connection each: those that are kept, and more made on demand while every worker is
+/// busy, up to the most; past that, connections wait their turn.
+class WorkerPool final : public httplib::TaskQueue {
+ public:
+  WorkerPool(size_t kept, size_t most) : most_(most) {
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < kept; ++i) AddWorker();
+  }
+  ~WorkerPool() override { shutdown(); }
+
+  void enqueue(std::function<void()> job) override {
+    {
+      std::lock_guard lock(mutex_);
+      jobs_.push_back(std::move(job));
+      if (idle_ < jobs_.size() && workers_.size() < most_) AddWorker();
+    }
+    ready_.notify_one();
+  }
+
+  /// Runs what was queued, then ends every worker.
+  void shutdown() override {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      stopping_ = true;
+    }
+    ready_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+ private:
+  void AddWorker() {
+    workers_.emplace_back([this] { Work(); });
+  }
+
+  void Work() {
+    for (;;) {
+      std::function<void()> job;
+      {
+        std::unique_lock lock(mutex_);
+        ++idle_;
+        ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        --idle_;
+        if (jobs_.empty()) return;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+      }
+      job();
+    }
+  }
+
+  const size_t most_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> workers_;  // Only grows until the pool shuts down; touched under the lock.
+  size_t idle_ = 0;
+  bool stopping_ = false;
+};
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -168,8 +246,12 @@ engine::Status LocalServer::Load() {
   answers_->SetConfigOverrides(options_.configOverrides);
   if (options_.payloadKey.empty()) options_.payloadKey = Game::AESCenter::PayloadKey();
   http_ = std::make_unique<httplib::Server>();
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  http_->set_keep_alive_timeout(1);
+  http_->new_task_queue = [] { return new WorkerPool(kKeptWorkers, kMostWorkers); };
+  http_->set_read_timeout(kReadSeconds);
+  http_->set_write_timeout(kWriteSeconds);
+  http_->set_keep_alive_timeout(kKeepAliveSeconds);
+  http_->set_keep_alive_max_count(kMostRequestsPerConnection);
+  http_->set_payload_max_length(kMostBodyBytes);
   if (!options_.requestLog.empty()) {
     std::error_code ignored;
     std::filesystem::create_directories(options_.requestLog.parent_path(), ignored);

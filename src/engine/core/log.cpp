@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/terminate_report.h"
+#include "engine/text/utf8.h"
 
 #include <execinfo.h>
 
@@ -61,6 +62,9 @@ void Change(std::shared_ptr<const std::vector<Entry>>& list, auto&& edit) {
 }  // namespace
 
 void Write(LogType type, std::string text) {
+  // Lines often quote what came from outside (file names, server answers, damaged records): only valid text goes
+  // on, so that no reader of the log meets broken bytes or terminal controls.
+  text = ToPrintableUtf8(text);
   State& state = TheState();
   std::shared_ptr<const std::vector<Entry>> threaded;
   {

@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <variant>
 
@@ -67,6 +69,20 @@ Status Exec(sqlite3* db, const char* sql) {
   std::string text = message ? message : "unknown failure";
   sqlite3_free(message);
   return Error{text};
+}
+
+/// A journal whose header is not a journal's: the database ignores it, and what it held is lost.
+bool IsDamagedJournal(const std::filesystem::path& file) {
+  std::filesystem::path journal = file;
+  journal += "-wal";
+  std::error_code error;
+  const auto size = std::filesystem::file_size(journal, error);
+  if (error || size == 0) return false;
+  std::ifstream in(journal, std::ios::binary);
+  unsigned char magic[4] = {};
+  in.read(reinterpret_cast<char*>(magic), sizeof magic);
+  // The two magic numbers of a write-ahead log, big-endian, which differ only in the last bit.
+  return !in || magic[0] != 0x37 || magic[1] != 0x7f || magic[2] != 0x06 || (magic[3] & 0xfe) != 0x82;
 }
 
 /// Opens the file and reads every value, or says why it cannot.
@@ -140,6 +156,10 @@ void AddKeeper(Store& store) {
 Status OpenLocked(Store& store, const std::filesystem::path& file) {
   store.opened = true;
   AddKeeper(store);
+  if (IsDamagedJournal(file)) {
+    LogError("preferences: the journal of '{}' is damaged; the values it held since the last checkpoint are lost",
+             file.string());
+  }
   Status loaded = Load(store, file);
   if (loaded) return {};
   LogError("preferences: {}; the store starts afresh and the old file is kept as .bad", loaded.message());

@@ -50,6 +50,32 @@ std::u32string DecodeUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+
+bool IsUnprintable(char32_t c) { return (c < 0x20 && c != U'\t' && c != U'\n') || c == 0x7F; }
+
+}  // namespace
+
+std::string ToPrintableUtf8(std::string_view text) {
+  std::string out;
+  size_t copied = 0;  // Text up to here is either in `out` already or needs no change.
+  for (size_t i = 0; i < text.size();) {
+    char32_t c = 0;
+    const size_t length = ReadSequence(text, i, c);
+    if (length && !IsUnprintable(c)) {
+      i += length;
+      continue;
+    }
+    out.append(text.substr(copied, i - copied));
+    AppendUtf8(out, kReplacementCharacter);
+    i += length ? length : 1;
+    copied = i;
+  }
+  if (copied == 0) return std::string(text);
+  out.append(text.substr(copied));
+  return out;
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacementCharacter;
   if (c < 0x80) {

@@ -15,4 +15,8 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendUtf8(std::string& out, char32_t c);
 
+/// The text as it may be shown or logged: each byte of a malformed sequence, and each control character other than
+/// tab and line feed, becomes U+FFFD. Valid text comes back unchanged.
+std::string ToPrintableUtf8(std::string_view text);
+
 }  // namespace engine

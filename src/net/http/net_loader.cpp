@@ -9,6 +9,9 @@ ENGINE_COMPONENT(NetLoader);
 
 namespace {
 
+/// An API call whose server sends nothing for this long has stalled: it ends as timed out (and its caller may try
+/// again), so that no list waits for it for ever. A live server answers in well under a second.
+constexpr int kMostSilentApiSeconds = 10;
 constexpr int kMostRetryCount = 4;  // A request that was retried more often is refused: six attempts in all.
 constexpr int64_t kNotFound = 404;
 
@@ -28,6 +31,16 @@ bool HasOwnQueue(LoadPriority priority) {
 
 }  // namespace
 
+namespace {
+
+/// A one-shot request's own limits, or the stall limit of API calls when it has none.
+NetLoadTimeoutInfo ImmediateLimits(const NetLoadTimeoutInfo& own) {
+  const bool none = own.timeout_FromStartTime < 1 && own.timeout_FromLastReceiveTime < 1;
+  return none ? NetLoadTimeoutInfo::FromLastReceiveTime(kMostSilentApiSeconds) : own;
+}
+
+}  // namespace
+
 void NetLoader::OnInit() {
   using T = NetLoadTimeoutInfo;
   auto make = [this](std::string name, NetLoadTimeoutInfo limits) {
@@ -40,7 +53,7 @@ void NetLoader::OnInit() {
   m_NetLoadProcessor_Background = make("Background", T::FromLastReceiveTime(7));
   m_NetLoadProcessor_Background2 = make("Background2", T::FromLastReceiveTime(10));
   m_NetLoadProcessor_Retry = make("Retry", T::FromStartTime(10));
-  m_NetLoadProcessor_ConfigData = make("ConfigData", T::None());
+  m_NetLoadProcessor_ConfigData = make("ConfigData", T::FromLastReceiveTime(kMostSilentApiSeconds));
   NetLoaderProcessor::StartWorkers(m_NetLoadProcessor, 5);
   NetLoaderProcessor::StartWorkers(m_NetLoadProcessor_Independent, 2);
   NetLoaderProcessor::StartWorkers(m_NetLoadProcessor_Independent2, 2);
@@ -225,7 +238,7 @@ void NetLoader::Enqueue(const std::shared_ptr<NetLoadRequest>& request) {
       const bool second = request->m_Priority == LoadPriority::Immediate2;
       auto processor = std::make_shared<NetLoaderProcessor>(
           second ? "LoadImmediate2" : "LoadImmediate", this,
-          second ? request->m_TimeoutInfo : NetLoadTimeoutInfo::FromLastReceiveTime(7));
+          second ? ImmediateLimits(request->m_TimeoutInfo) : NetLoadTimeoutInfo::FromLastReceiveTime(7));
       std::erase_if(m_OneShotProcessors, [](const auto& one_shot) { return one_shot.expired(); });
       m_OneShotProcessors.push_back(processor);
       NetLoaderProcessor::RunOnce(processor, request);

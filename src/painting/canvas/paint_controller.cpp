@@ -707,6 +707,7 @@ void PaintController::ResetPaint(bool releaseImageDataAndAPSceneBundle) {
   if (m_PaintCollectionCtrl) m_PaintCollectionCtrl->ResetData();
   // 7.
   m_PicSaveData.reset();
+  m_IsStepRecordLost = false;
   m_IsPaintDirty = false;
   m_SaveDataDirty = false;
   m_SavedWhileFinished = false;

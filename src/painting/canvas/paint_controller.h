@@ -253,6 +253,8 @@ class PaintController final : public Game::EngineSingleton<PaintController> {
   PaintRecorder m_PaintRecorder;
   std::unique_ptr<PaintPlaybackOnFinish> m_PaintPlaybackOnFinish;
   std::optional<PictureSaveData> m_PicSaveData;
+  /// The picture had stored steps that could not be read.
+  bool m_IsStepRecordLost = false;
   bool m_IsPaintDirty = false;
   bool m_SaveDataDirty = false;
   glm::vec2 m_RendererSize = kSquareSize;

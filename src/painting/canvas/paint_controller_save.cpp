@@ -124,6 +124,7 @@ void PaintController::DoSavePicData(bool forceSave, float extraTexCacheProtected
     args->totalPaintTime = GetCurrentPicTotalPaintTime();
     args->totalUseHintCount = GetCurrentPicTotalUseHintCount();
     args->runtimeData = m_PaintRuntimeData;
+    args->isStepRecordLost = m_IsStepRecordLost;
     GameResponse::Paint::onSavePaintedData(args);
   }
   if (GameResponse::Paint::onAfterSavePaintedData.HasHandlers()) {
@@ -181,7 +182,13 @@ void PaintController::RemoveRenderPicMaterialProperties(engine::Material* mat) c
 }
 
 void PaintController::RestorePicSaveData() {
-  m_PicSaveData = FileHelper::LoadPicSaveData(m_PicNameID);
+  engine::Result<std::optional<PictureSaveData>> stored = FileHelper::ReadPicSaveData(m_PicNameID);
+  m_IsStepRecordLost = !stored;
+  if (m_IsStepRecordLost) {
+    engine::LogError("PaintController: {}; {} starts from no steps and keeps its saved progress", stored.message(),
+                     m_PicNameID);
+  }
+  m_PicSaveData = stored ? std::move(*stored) : std::nullopt;
   if (!m_PicSaveData || m_PicSaveData->record.steps.empty() || !m_PaintTextureData) return;
   for (const StepInfo& step : m_PicSaveData->record.steps) {
     std::shared_ptr<Room> room = m_PaintTextureData->GetRoom(step.roomID);

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/core/device.h"
+#include "engine/core/time.h"
 #include "framework/crypto/base64.h"
 #include "platform/android/android_answers.h"
 #include "platform/android/java_call.h"
@@ -17,7 +18,7 @@ namespace {
 std::string OrderJson(const std::string& productId, const std::optional<std::string>& customUserData) {
   Game::JsonValue order = Game::JsonValue::MakeObject();
   order.Add("productId", productId);
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto now = engine::DeviceClock::NowUtc().time_since_epoch();
   order.Add("time", std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count()));
   order.Add("customUserData", customUserData.value_or(""));
   return order.Dump();

@@ -4,6 +4,7 @@
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "platform/ios/ios_interface.h"
 #include "platform/sdk/sdk_answers.h"
 #include "platform/sdk/sdk_define.h"
@@ -12,7 +13,7 @@ namespace SDK {
 namespace {
 
 std::string NowSecondsText() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto now = engine::DeviceClock::NowUtc().time_since_epoch();
   return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 

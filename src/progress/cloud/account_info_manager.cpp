@@ -185,6 +185,7 @@ void AccountInfoManager::OnDeleteStoreDataAnswer(bool success, const std::string
     textures.push_back(PathDefine::GetPicTexturePath(pic.picNameID, PicTextureType::Paint_Low, aspect));
     textures.push_back(PathDefine::GetPicTexturePath(pic.picNameID, PicTextureType::Paint_High, aspect));
     steps.push_back(PathDefine::GetPicSaveDataPath(pic.picNameID));
+    steps.push_back(PathDefine::GetPicSaveDataCopyPath(pic.picNameID));
     if (caches) caches->RemoveTextureCache(pic.picNameID);
   }
   DataHelper::DeletePlayerData();

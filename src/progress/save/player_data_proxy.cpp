@@ -1,6 +1,7 @@
 #include "progress/save/player_data_proxy.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "common/events/event_helper.h"
 #include "common/events/game_response_data.h"
@@ -16,6 +17,7 @@
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
+#include "engine/io/preferences.h"
 #include "framework/records/backups_manager.h"
 #include "net/config/server_config_helper.h"
 #include "picture/paint/paint_runtime_data.h"
@@ -39,16 +41,26 @@ std::string ServerUpdateVersion() { return ServerConfigHelper::GetConfig(kUpdate
 
 float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
   if (args.isFinishPaint) return 1;
-  return args.runtimeData ? args.runtimeData->CalculateTotalPaintProgress() : current;
+  const float painted = args.runtimeData ? args.runtimeData->CalculateTotalPaintProgress() : current;
+  return args.isStepRecordLost ? std::max(painted, current) : painted;
 }
 
-/// Writes bytes to a file of the save, through the background writer when asked.
-void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool asyncWrite) {
+/// Writes bytes to a file of the save, through the background writer when asked; `onWritten` runs once they are on
+/// the disk (for a background write, once it has been tried).
+void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool asyncWrite,
+                    std::function<void()> onWritten = {}) {
   if (asyncWrite) {
-    FileWriter::Instance()->WriteFileAsync(path, std::move(bytes));
-  } else {
-    FileUtil::WriteAllBytes(path, bytes);
+    FileWriter::Instance()->WriteFileAsync(path, std::move(bytes),
+                                           [onWritten](const std::shared_ptr<FileWriteRequest>&) {
+                                             if (onWritten) onWritten();
+                                           });
+  } else if (FileUtil::WriteAllBytes(path, bytes) && onWritten) {
+    onWritten();
   }
+}
+
+void NoteSaveWritten() {
+  if (!GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
 }
 
 bool IsStoryPic(const MyPictureInfo& pic) { return pic.specialEventType == SpecialEventTypeDefine::Storybook; }
@@ -128,8 +140,12 @@ void PlayerDataProxy::DoLoad() {
   if (!m_SaveData) {
     m_SaveData = NewSaveData();
     engine::LogInfo("没有存档，新数据");
-    if (!GlobalData::isNewUser) engine::LogError("存档数据丢失");
+    // Only a save that once reached the disk can be lost: a first start cut short before its first save is none.
+    if (!GlobalData::isNewUser && GlobalData::hasWrittenPlayerSave.Get()) engine::LogError("存档数据丢失");
     isFresh = true;
+  } else if (GlobalData::isNewUser && m_SaveData->hasSavedPreferences) {
+    engine::LogError(
+        "PlayerDataProxy: the preferences were lost (they know no earlier start); the player save is kept");
   }
   m_SaveData->appVersion = AppVersion();
   m_SaveData->Preprocess();
@@ -148,11 +164,13 @@ void PlayerDataProxy::DoLoad() {
     m_PushRecordData.emplace();
     m_PushRecordData->Check();
   }
-  if (!GlobalData::hasAlreadyGetHintAward_NewUser.Get()) {
+  // The save's own flag survives lost preferences; the preference alone marks saves made before it was kept.
+  if (!GlobalData::hasAlreadyGetHintAward_NewUser.Get() && !m_SaveData->extraInfo.hasNewUserAward) {
     m_SaveData->extraInfo.hintCount = kNewUserHints;
     m_SaveData->extraInfo.bucketCount = kNewUserBuckets;
-    GlobalData::hasAlreadyGetHintAward_NewUser.Set(true);
   }
+  m_SaveData->extraInfo.hasNewUserAward = true;
+  if (!GlobalData::hasAlreadyGetHintAward_NewUser.Get()) GlobalData::hasAlreadyGetHintAward_NewUser.Set(true);
   if (isFresh) Game::GamePrefs::SetBool(kShowFacebookTipKey, true);
 }
 
@@ -172,9 +190,11 @@ void PlayerDataProxy::CheckOwnPicRecord() {
 
 void PlayerDataProxy::WriteToFile(bool asyncWrite) {
   if (m_SaveData) {
+    // Preferences that a later start finds empty were lost only if they had reached the disk by now.
+    if (!GlobalData::isNewUser || engine::Preferences::SaveCount() > 0) m_SaveData->hasSavedPreferences = true;
     std::string json;
     if (auto bytes = SerializeUtil::ToBytes(*m_SaveData, json)) {
-      WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite);
+      WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite, NoteSaveWritten);
       if (!json.empty()) Game::GamePrefs::SetString(PlayerSaveDataBackupKey, json);
     }
     if (auto backups = Game::BackupsManager::Instance()) backups->AddBackupsObject(*m_SaveData);

@@ -9,6 +9,8 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/prefs/game_prefs.h"
+#include "engine/core/log.h"
+#include "engine/scene/node.h"
 
 namespace Tessary::testing {
 namespace {
@@ -138,6 +140,17 @@ TEST_F(ShowCheckerTest, APictureThatDidNotLoadOrAListWithoutBoundsNeverShows) {
   checker->SetWindowType(PicViewType::MyPaint);  // Its top panel has not been registered: the area stays empty.
   Frames(150);
   EXPECT_TRUE(Steps().empty());
+}
+
+TEST_F(ShowCheckerTest, ACloneOfACellKeepsItsOwnChecker) {
+  std::vector<std::string> errors;
+  const int id = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
+    if (line.type <= engine::LogType::Error) errors.push_back(line.text);
+  });
+  engine::Ref<engine::Node> copy = item->Clone();
+  engine::log::RemoveListener(id);
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_TRUE(copy->GetComponent<StatisticsImageShowChecker_New>());
 }
 
 TEST_F(FunnelTest, SendPointListsOfToday) {

@@ -128,6 +128,9 @@ struct SavePaintedDataArgs {
   float totalPaintTime = 0;  ///< Seconds.
   int totalUseHintCount = 0;
   std::shared_ptr<IPaintRuntimeData> runtimeData;
+  /// The picture's stored steps were damaged beyond reading, so its painted state is less than what was saved: the
+  /// saved progress is kept until the new one passes it.
+  bool isStepRecordLost = false;
 };
 
 struct AfterSavePaintedDataArgs {};

@@ -68,6 +68,7 @@ void BasePictureItem::LoadPicture(LoadPriority priority) {
 }
 
 void BasePictureItem::OnStartLoadPicture() {
+  m_isThumbnailFailed = false;
   if (engine::RawImage* image = rawImage.Get()) image->GetNode().SetActive(false);
   if (engine::Node* loading = loadingObj.Get()) loading->SetActive(true);
   if (onStartPicLoadHandler) onStartPicLoadHandler();
@@ -75,6 +76,7 @@ void BasePictureItem::OnStartLoadPicture() {
 
 void BasePictureItem::OnFinishLoadPicture(engine::Ref<engine::Texture> texture) {
   const bool arrived = static_cast<bool>(texture);
+  m_isThumbnailFailed = !arrived;
   if (arrived && rawImage) {
     rawImage->SetTexture(texture);
     rawImage->GetNode().SetActive(true);
@@ -287,8 +289,13 @@ bool NormalListPictureItem::PassTapGates() {
 
 void NormalListPictureItem::RaisePictureClick(bool withImageButtonEvent) {
   if (!HasThumbnail()) {
-    Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Picture will be ready soon"));
-    return;
+    // Only a thumbnail on its way holds the tap back. One that failed is no part of the picture, which has its own
+    // files: the tap asks for the thumbnail again and opens the picture.
+    if (!IsThumbnailFailed()) {
+      Panel_CommonTipView::CheckToShowView(DataHelper::GetLocalizationText("Picture will be ready soon"));
+      return;
+    }
+    LoadPicture(LoadPriority::Normal);
   }
   const PicViewType viewType = GetViewType();
   if (UIBridge::onPictureItemClick.HasHandlers()) {

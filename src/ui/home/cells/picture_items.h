@@ -48,6 +48,8 @@ class BasePictureItem : public Game::UI::BaseUIComponent {
   const std::shared_ptr<IPicData>& picData() const { return m_picData; }
   engine::Ref<engine::RawImage> RawImage() const { return rawImage; }
   bool HasThumbnail() const;
+  /// The last thumbnail load ended without a texture.
+  bool IsThumbnailFailed() const { return m_isThumbnailFailed; }
 
   std::function<void()> onStartPicLoadHandler;
   std::function<void(bool)> onFinishPicLoadHandler;
@@ -74,6 +76,7 @@ class BasePictureItem : public Game::UI::BaseUIComponent {
   PicTypeInUI m_picTypeInUI = PicTypeInUI::baseType;
   std::string m_picName;
   std::shared_ptr<IPicData> m_picData;
+  bool m_isThumbnailFailed = false;
 };
 
 /// A thumbnail with its tags, its price badge and its long-press menu.

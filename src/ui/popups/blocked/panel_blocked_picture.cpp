@@ -212,7 +212,7 @@ void Panel_BlockedPicture::OnInitEnd() {
 
 void Panel_BlockedPicture::OnBeforeShow(const Game::UI::UIWindowContextData&) {
   InitListData();
-  if (scrollView) scrollView->Refresh(true);
+  RefreshList(true);
   CheckBtnActive();
 }
 
@@ -249,6 +249,16 @@ void Panel_BlockedPicture::InitListData() {
   ShowNode(foot, !m_itemDataList.empty());
 }
 
+void Panel_BlockedPicture::RefreshList(bool isClamp) {
+  if (!scrollView) return;
+  // No blocked picture is an ordinary state, which the empty tip shows; the list only lets its rows go.
+  if (scrollView->DataCount() == 0) {
+    scrollView->Clear();
+  } else {
+    scrollView->Refresh(isClamp);
+  }
+}
+
 void Panel_BlockedPicture::CheckBtnActive() {
   ShowNode(rect_tip, m_picSet.empty());
   ShowNode(btnRoot, !m_picSet.empty());
@@ -282,7 +292,7 @@ void Panel_BlockedPicture::OnItemSelect(int index) {
 void Panel_BlockedPicture::OnCommitBtnClick() {
   DataHelper::RemoveDislikePicture(std::vector<std::string>(m_picSet.begin(), m_picSet.end()));
   InitListData();
-  if (scrollView) scrollView->Refresh(true);
+  RefreshList(true);
   CheckBtnActive();
 }
 
@@ -292,7 +302,7 @@ void Panel_BlockedPicture::OnCancelBtnClick() {
     row->isSelected = false;
     for (Blocked_CustomSinglePicData& entry : row->singleInfos) entry.isSelected = false;
   }
-  if (scrollView) scrollView->Refresh(false);
+  RefreshList(false);
   CheckBtnActive();
 }
 

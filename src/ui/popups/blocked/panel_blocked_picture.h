@@ -109,6 +109,8 @@ class Panel_BlockedPicture final : public Game::UI::BaseWindow, public Game::UI:
 
  private:
   void InitListData();
+  /// Shows the list's rows as they now are.
+  void RefreshList(bool isClamp);
   void CheckBtnActive();
   void OnItemSelect(int index);
   void OnCommitBtnClick();

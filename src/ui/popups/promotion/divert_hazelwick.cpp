@@ -1,6 +1,6 @@
 #include "ui/popups/promotion/divert_hazelwick.h"
 
-#include <ctime>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -14,6 +14,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
@@ -100,10 +101,10 @@ void DivertHazelwickControl::ShowView() {
 }
 
 std::string DivertHazelwickControl::Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return fmt::format("{:04}-{:02}-{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  // The device's own date, which the player may have set apart from the true one.
+  const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(engine::DeviceClock::NowLocal())};
+  return fmt::format("{:04}-{:02}-{:02}", static_cast<int>(day.year()), static_cast<unsigned>(day.month()),
+                     static_cast<unsigned>(day.day()));
 }
 
 bool DivertHazelwickControl::IsHasShownVersionUpdateWindowToday() {

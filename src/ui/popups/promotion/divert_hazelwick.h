@@ -48,13 +48,14 @@ class DivertHazelwickControl final : public Game::Singleton<DivertHazelwickContr
   static std::string GetUrlFormatString();
   /// The sister app's page in the store.
   static std::string StoreUrl();
+  /// The device's date, as the once-a-day record keeps it: "YYYY-MM-DD".
+  static std::string Today();
 
   std::shared_ptr<TempData_DivertHazelwickInfo> RewardInfo;
 
  private:
   friend class Game::Singleton<DivertHazelwickControl>;
   DivertHazelwickControl() = default;
-  static std::string Today();
 };
 
 /// The transfer page: the player's code, what it brings in the sister app, and the ways to copy it and go there.

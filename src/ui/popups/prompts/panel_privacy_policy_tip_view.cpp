@@ -14,6 +14,7 @@
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
+#include "net/http/net_hosts.h"
 #include "platform/sdk/sdk_manager.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/text/link_image_text.h"
@@ -29,7 +30,8 @@ constexpr const char* kTermsPath = "/topic/terms";
 constexpr const char* kPrivacyPath = "/topic/privacy";
 constexpr const char* kSubscribeFailAnchor = "#app-subscribe-fail";
 
-std::string Secure(const std::string& host) { return "https://" + host; }
+/// A host setting as an address: its own scheme when it names one, else https.
+std::string Secure(const std::string& host) { return FD::Net::NetHosts::WithScheme(host); }
 
 void Open(const std::string& url, const std::string& title) {
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) sdk->OpenWebView(url, title);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/facade/data_helper.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "progress/map_catalogue.h"
@@ -32,7 +33,15 @@ class BlockedPictureTest : public PopupTest {
 };
 
 TEST_F(BlockedPictureTest, WithNothingBlockedOnlyTheNoticeShows) {
+  std::vector<std::string> errors;
+  const int id = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
+    if (line.type <= engine::LogType::Error && line.text.find("ScrollView") != std::string::npos) {
+      errors.push_back(line.text);
+    }
+  });
   engine::Ref<Panel_BlockedPicture> window = Open();
+  engine::log::RemoveListener(id);
+  EXPECT_EQ(errors, std::vector<std::string>{}) << "an empty list is no fault";
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->Rows().empty());
   EXPECT_TRUE(Active(*window, "rect_noPicTip"));

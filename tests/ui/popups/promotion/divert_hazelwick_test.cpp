@@ -6,6 +6,7 @@
 #include "common/prefs/game_prefs.h"
 #include "data/manager/data_manager.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
@@ -79,6 +80,16 @@ TEST_F(DivertHazelwickTest, ThePopupIsQueuedOnceADayAndNeverAfterTheBoxIsTicked)
   Game::GamePrefs::SetString(DivertHazelwickControl::PopupWindowShowSaveKey, "2000-01-01");
   DivertHazelwickControl::Instance()->CheckShowPopupWindow();
   EXPECT_FALSE(queue.IsExistWindow<Hazelwick::Panel_DivertHazelwick_Popup>());
+}
+
+TEST_F(DivertHazelwickTest, TheDayOfTheRecordIsTheDevicesDate) {
+  engine::DeviceClock::SetUtcOffset(std::chrono::minutes(0));
+  engine::DeviceClock::StartAt(std::chrono::sys_days{std::chrono::year{2031} / 2 / 28} + std::chrono::hours(23));
+  EXPECT_EQ(DivertHazelwickControl::Today(), "2031-02-28");
+  engine::DeviceClock::SetUtcOffset(std::chrono::minutes(90));
+  EXPECT_EQ(DivertHazelwickControl::Today(), "2031-03-01") << "past midnight in the device's zone";
+  engine::DeviceClock::SetUtcOffset(std::nullopt);
+  engine::DeviceClock::StartAt(std::chrono::system_clock::now());
 }
 
 TEST_F(DivertHazelwickTest, ThePageAddsTheTokensAndShowsWholePremiumDays) {

@@ -375,6 +375,9 @@ TEST(PrivacyPages, TheFaqOfAFailedSubscriptionLandsOnThePlatformsSection) {
   engine::Device::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
   EXPECT_EQ(Panel_PrivacyPolicyTipView::FaqUrl(Location::subscribeFail), "https://faq.test#app-subscribe-fail-ios");
   engine::Device::SetPlatform(engine::RuntimePlatform::Android);
+  // A site that names its own scheme, as the local server's web site does, keeps it.
+  ASSERT_TRUE(engine::Settings::Set("web.site_host", "http://127.0.0.1:8080/site"));
+  EXPECT_EQ(Panel_PrivacyPolicyTipView::PrivacyUrl(), "http://127.0.0.1:8080/site/topic/privacy");
 }
 
 }  // namespace
@@ -455,6 +458,8 @@ TEST_P(PopupLookTest, TheSettingsListFillsTheScreenFromUnderItsTitleBar) {
   EXPECT_NEAR(list[0].y, screen[0].y, 0.5f) << "the list reaches the bottom of the screen";
   EXPECT_LT(list[1].y, close[0].y) << "the list starts under the title bar";
   EXPECT_GT(list[1].y, close[0].y - 72) << "with no empty band between the title bar and the list";
+  // Across, the list keeps the design width widened as the account block and its guide are.
+  EXPECT_NEAR(Find(*page, "scrollView")->Size().x, 1080 * Panel_GameSetting::GetScaleX_Horizontal(), 0.5f);
   Manager().HideWindow<Panel_GameSetting>(false);
 }
 
