@@ -127,11 +127,14 @@ constexpr int kLeastDrawn = 90;        // drawn pictures, jigsaw pieces not coun
 constexpr int kLeastDrawnPerChip = 6;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 10;
 constexpr int kLeastAnimated = 6;
-constexpr int kMostAwaitingRedraw = 40;  // drawings still packed without the paint checks
+constexpr int kMostAwaitingRedraw = 39;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.
 const std::set<int> kChips = {2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16};
+// The mosaic and mandala chips, whose drawn pictures stand beside the patterns.
+const std::set<int> kPatternChips = {18, 19};
+constexpr int kLeastDrawnPerPatternChip = 6;
 
 // The game has pages for patterns and wallpapers and draws each container mode its own way, so each must have
 // pictures; the library is drawn pictures with a few patterns, and every category opens onto drawn ones.
@@ -148,14 +151,14 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
     const std::set<int> classes = ClassesOf(picture);
     if (picture.contains("generator")) {
       ++generated;
-      EXPECT_TRUE(classes.count(18) || classes.count(19)) << "a pattern is a mosaic or a mandala";
+      for (int id : classes) EXPECT_TRUE(id == 18 || id == 19) << "a pattern is a mosaic or a mandala, in class " << id;
       EXPECT_TRUE(patterns.emplace(picture.at("generator").get<std::string>(), picture.at("seed").get<int>()).second)
           << "the same pattern twice";
       EXPECT_FALSE(picture.at("generator") == "cathedral") << "the benchmark's picture is built apart";
     } else if (!classes.count(29)) {
       ++drawn;  // a jigsaw piece is a part of a drawing, not one of its own
       for (int id : classes) {
-        if (kChips.count(id)) ++drawnPerChip[id];
+        if (kChips.count(id) || kPatternChips.count(id)) ++drawnPerChip[id];
       }
     }
     if (!picture.value("paintChecks", true)) {
@@ -172,6 +175,7 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
   }
   EXPECT_GE(drawn, kLeastDrawn);
   for (int chip : kChips) EXPECT_GE(drawnPerChip[chip], kLeastDrawnPerChip) << "class " << chip;
+  for (int chip : kPatternChips) EXPECT_GE(drawnPerChip[chip], kLeastDrawnPerPatternChip) << "class " << chip;
   EXPECT_GE(wallpapers, kLeastWallpapers);
   EXPECT_GE(animated, kLeastAnimated);
   EXPECT_GE(generated, 1) << "the pattern pages have pictures";
