@@ -15,7 +15,7 @@ from pathlib import Path
 # What CMake, ./run, ./test, the tests and tools/art call by name; the rest of their helpers are Debian's essential
 # tools.
 PROGRAMS = ["cmake", "ctest", "ninja", "ccache", "mold", "pkg-config", "c++", "clang-format", "python3", "openssl",
-            "rsvg-convert"]
+            "rsvg-convert", "nginx"]
 DEBIAN_BIN = ["/usr/bin", "/usr/sbin", "/bin", "/sbin"]
 FONT_PATH = re.compile(r'"(/usr/share/fonts/[^"]+)"')
 LOADED = re.compile(r"calling init: (/\S+)")

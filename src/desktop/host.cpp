@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/screen.h"
 #include "engine/core/settings.h"
 #include "engine/core/terminate_report.h"
 #include "engine/io/load_request.h"
@@ -67,6 +68,8 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
 
   engine::WindowOptions window_options;
   window_options.headless = mode.headless;
+  // The window stands as the device does: a phone, a taller notched phone or a wider tablet.
+  window_options.shape = engine::Screen::Size();
   // A headless run steps frames itself, as fast as they come.
   if (mode.headless) window_options.frame_rate = 0;
   auto window = engine::Window::Open(window_options);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "desktop/server/api_answers.h"
+#include "desktop/server/local_server.h"
 #include "desktop/server/server_content.h"
 #include "engine/io/file.h"
 
@@ -86,8 +88,59 @@ TEST(BuiltContentTest, NeighbouringDaysOfTheCalendarShowDifferentDrawings) {
     names.insert(answers.DailySource(day).name);
     later = std::move(earlier);
   }
-  const size_t distinct = std::min<size_t>(content->pictures().size(), ApiAnswers::kDailyDaysBack);
+  const size_t distinct = std::min<size_t>(content->dailyPictures().size(), ApiAnswers::kDailyDaysBack);
   EXPECT_GE(names.size(), distinct) << "no picture comes back before the catalogue is used up";
+}
+
+/// The web addresses that the answers hand to the game: link fields, and the web part of a social link.
+void CollectLinks(const Game::JsonValue& json, std::vector<std::string>& links) {
+  for (const Game::JsonMember& member : json.members()) {
+    if ((member.key == "deepLink" || member.key == "action") && member.value.IsString()) {
+      const std::string& link = *member.value.GetString();
+      const size_t web = link.find("http");
+      if (web != std::string::npos) links.push_back(link.substr(web));
+    }
+    CollectLinks(member.value, links);
+  }
+  for (const Game::JsonValue& item : json.items()) CollectLinks(item, links);
+}
+
+TEST(BuiltContentTest, EveryWebLinkOfTheNewsAndBannersAndTheProductsPagesOpenAPageOfTheSite) {
+  const std::filesystem::path root = BuildFolder();
+  ServerOptions options;
+  options.contentDir = root / "content";
+  options.cdnDir = root / "cdn";
+  auto server = LocalServer::Start(options);
+  ASSERT_TRUE(server) << server.message();
+  auto content = ServerContent::Load(root / "content", root / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  ApiAnswers answers(*content, "KEY");
+  answers.SetSiteUrl((*server)->SiteUrl());
+  std::vector<std::string> links;
+  for (const char* method : {"getBannerConfig", "getNewsConfig"}) {
+    auto answer = answers.Answer({method, "v1", {}, {}}, YTime::DateTime::Today());
+    ASSERT_TRUE(answer && answer->data) << method;
+    CollectLinks(*answer->data, links);
+  }
+  EXPECT_GE(links.size(), 5u) << "three news and two banners link to the web";
+  links.push_back((*server)->SiteUrl() + "/privacy");
+  links.push_back((*server)->SiteUrl() + "/terms");
+  httplib::Client client((*server)->BaseUrl());
+  for (const std::string& link : links) {
+    SCOPED_TRACE(link);
+    ASSERT_EQ(link.rfind((*server)->SiteUrl() + "/", 0), 0u) << "the link leads off the stand-in site";
+    auto got = client.Get(link.substr((*server)->BaseUrl().size()));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->status, 200);
+    EXPECT_EQ(got->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(got->body.find("<h1>"), std::string::npos);
+  }
+  // Nothing outside the site's folder is served, and a missing page says so.
+  for (const char* path : {"/site/missing", "/site/../catalogue.json", "/site/%2e%2e/server/news"}) {
+    auto got = client.Get(path);
+    ASSERT_TRUE(got) << path;
+    EXPECT_EQ(got->status, 404) << path;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/layout.h"
 #include "engine/scene/messages.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {
@@ -267,9 +268,15 @@ TEST_F(CompanionServicesTest, AnOutcomeTappedOnTheSandboxSheetWinsOverTheScripte
   std::vector<std::string> heard;
   sdk->PayCallBack.Add(owner.Get(), [&](const SDK::PayResultInfo&) { heard.push_back("paid"); });
   sdk->OnPayCanceled.Add(owner.Get(), [&] { heard.push_back("cancelled"); });
-  sdk->PayProduction(SDK::PayProductInfo{"vip_week"}, true, "store", "USD", 4.99f, 4.99f);
+  ASSERT_TRUE(engine::Settings::Set("store.prices", R"({"veyrin_bucket_1":1.49})"));
+  sdk->PayProduction(SDK::PayProductInfo{"veyrin_bucket_1"}, true, "store", "USD", 0.99f, 0.99f);
   engine::Ref<engine::Node> sheet;
   ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(sheet = engine::Scenes::Find("SandboxSheet")); }, 10));
+  // The sheet names the product as the store lists it, with its price, never by its id.
+  auto text_of = [&](std::string_view id) { return sheet->FindDescendant(id)->GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(text_of("lb_title"), "10 buckets");
+  EXPECT_TRUE(text_of("lb_body").starts_with("$1.49\n")) << text_of("lb_body");
+  EXPECT_EQ(text_of("lb_body").find("veyrin_"), std::string::npos);
   engine::Ref<engine::Node> cancel = sheet->FindDescendant("btn_choice_2");
   ASSERT_TRUE(cancel);
   cancel->GetComponent<engine::Button>()->on_click.Raise();

@@ -119,6 +119,52 @@ TEST_F(ContentLibraryTest, TheServersCatalogueFillsTheLibraryPageByPage) {
       << "a picture is named by its classes";
 }
 
+/// The catalogue picture whose thumbnail an answered picture shows, or none.
+const CataloguePicture* ShownPicture(const ServerContent& content, const Game::JsonValue& picture) {
+  const Game::JsonValue* thumbnail =
+      picture.Find("picAssets") ? picture.Find("picAssets")->Find("picThumbnail") : nullptr;
+  if (!thumbnail || !thumbnail->Find("url")) return nullptr;
+  const std::string url = thumbnail->Find("url")->ToText();
+  const size_t start = url.find("Thumbnails/") + std::string_view("Thumbnails/").size();
+  return content.FindPicture(url.substr(start, url.find(".png") - start));
+}
+
+// The daily tab and the home banner's picture of the day are what a new player sees first: drawn pictures that
+// stand alone, never a pattern, a wallpaper or a piece of a jigsaw.
+TEST(ContentLibraryDailyTest, TheDailyTabAndTheHomeBannerShowOnlyDrawnPictures) {
+  auto content = ServerContent::Load(BuildFolder() / "content", BuildFolder() / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  ApiAnswers answers(*content, "KEY");
+  const YTime::DateTime today = YTime::DateTime::Today();
+  std::vector<const Game::JsonValue*> shown;
+  auto daily = answers.Answer({"daily", "v1", {{"start_date", today.AddDays(1).Format("yyyyMMdd")}}, {}}, today);
+  ASSERT_TRUE(daily && daily->data);
+  for (const Game::JsonValue& picture : daily->data->Find("picList")->items()) shown.push_back(&picture);
+  EXPECT_GT(shown.size(), 90u) << "the calendar's three months";
+  auto banners = answers.Answer({"getBannerConfig", "v1", {}, {}}, today);
+  ASSERT_TRUE(banners && banners->data);
+  size_t withPicture = 0;
+  for (const Game::JsonValue& banner : banners->data->Find("bannerList")->items()) {
+    if (const Game::JsonValue* extra = banner.Find("extraInfo")) {
+      shown.push_back(extra);
+      ++withPicture;
+    }
+  }
+  EXPECT_EQ(withPicture, 1u) << "the banner of today's picture";
+
+  std::set<std::string> names;
+  for (const Game::JsonValue* picture : shown) {
+    const CataloguePicture* source = ShownPicture(*content, *picture);
+    ASSERT_TRUE(source) << picture->Find("picName")->ToText();
+    SCOPED_TRACE(source->name);
+    EXPECT_FALSE(source->generated);
+    EXPECT_TRUE(source->jigsawId.empty());
+    EXPECT_FALSE(source->wallpaper);
+    names.insert(source->name);
+  }
+  EXPECT_EQ(names.size(), content->dailyPictures().size()) << "three months go through every drawn picture";
+}
+
 TEST_F(ContentLibraryTest, WithFinishedPicturesHiddenARefreshLoadsOnUntilEnoughAreLeft) {
   Game::GamePrefs::SetBool("Filled", true);
   const size_t before = server->RequestsTo("/normalApi/v1/gallery").size();
@@ -177,6 +223,32 @@ TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
   auto page = answers.Answer({"gallery", "v1", {{"start_date", later}}, {}}, today.AddDays(3));
   ASSERT_TRUE(page && page->data);
   EXPECT_EQ(page->data->Find("picList")->items().front().Find("picUnlockDate")->ToText(), later);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SeasonalOffersTest, TheOffersOnSaleFollowTheSeasonOfTheServersDate) {
+  const auto folder = std::filesystem::path(::testing::TempDir()) / ("seasonal-offers-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  WriteContent(folder);
+  std::ofstream(folder / "content/server/offers.json") << R"([
+    {"id": "always", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
+    {"id": "spring", "season": "spring", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
+    {"id": "winter", "season": "winter", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"}])";
+  auto content = ServerContent::Load(folder / "content", folder / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  ApiAnswers answers(*content, "KEY");
+  const struct {
+    int month, day;
+    std::vector<std::string> ids;
+  } cases[] = {{12, 29, {"always", "winter"}}, {2, 28, {"always", "winter"}}, {3, 1, {"always", "spring"}},
+               {5, 31, {"always", "spring"}},  {7, 15, {"always"}},           {10, 1, {"always"}}};
+  for (const auto& c : cases) {
+    auto answer = answers.Answer({"getDiscount", "v1", {}, {}}, *YTime::DateTime::FromParts(2026, c.month, c.day));
+    ASSERT_TRUE(answer && answer->data);
+    std::vector<std::string> ids;
+    for (const Game::JsonValue& offer : answer->data->items()) ids.push_back(offer.Find("id")->ToText());
+    EXPECT_EQ(ids, c.ids) << c.month << "/" << c.day;
+  }
   std::filesystem::remove_all(folder);
 }
 

@@ -20,6 +20,7 @@
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/window_class.h"
 #include "net/manager/net_data_helper.h"
+#include "ui/activities/easter/easter_egg_step_guides.h"
 #include "ui/activities/easter/egg/easter_egg_fixed_display.h"
 #include "ui/activities/easter/egg/easter_egg_game_panel.h"
 #include "ui/activities/easter/egg/easter_game_guide_ctrl.h"
@@ -125,6 +126,27 @@ TEST_F(EggGameJourneyTest, AnEggDecoratedByTapsAndDragsIsFoundAgainAfterARestart
   EXPECT_FALSE(shows("rect_coverFixed/fix_1"));
   EXPECT_TRUE(shows("row_color/color_2/check")) << "the yellow is still chosen";
   EXPECT_FALSE(shows("row_color/color_3/check"));
+}
+
+TEST_F(EggGameJourneyTest, TheFirstTapOnAColourLetsTheHintGoAndChoosesTheColour) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  ASSERT_TRUE(WaitForActivity(host));
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  engine::Status played = Play(driver,
+                               "wait 4\ntap btn_go\nwait 3\ntap-text Decorate\nwait-window EasterEggGamePanel\n"
+                               "wait 1.5\ntap color_2\nwait 0.8\n");
+  ASSERT_TRUE(played) << played.message();
+  auto* setting = EasterEggMemoryData::Instance()->Setting();
+  ASSERT_TRUE(setting);
+  EXPECT_EQ(setting->baseColorIndex(), 2) << "the tap that closed the first hint chose its colour too";
+  auto windows = Game::UI::UIManager::Instance();
+  auto first = windows->GetWindow<Tessary::UI::Panel_Guide_EasterEgg_0_0>();
+  auto next = windows->GetWindow<Tessary::UI::Panel_Guide_EasterEgg_0_1>();
+  EXPECT_TRUE(first && !first->IsShown());
+  EXPECT_TRUE(next && next->IsShown()) << "and the hint that follows a colour is up";
 }
 
 TEST_F(EggGameJourneyTest, AChoiceTappedAgainClearsItTapsWaitForTheWipeAndTheFinishedEggIsCelebratedOnce) {

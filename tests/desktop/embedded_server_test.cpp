@@ -13,7 +13,8 @@ TEST_F(ServerTest, TheGameStartsItsOwnServerOnlyWhenTheSettingsNameNoOther) {
   ASSERT_TRUE(engine::Settings::DeclareText(R"({
     "api.url": {"value": ""}, "cdn.urls": {"value": []}, "promo.url": {"value": ""},
     "server.port": {"value": 0}, "server.bind": {"value": "127.0.0.1"}, "server.encrypt": {"value": false},
-    "server.clock": {"value": ""}, "server.content_dir": {"value": ""}, "server.cdn_dir": {"value": ""}})",
+    "server.clock": {"value": ""}, "server.content_dir": {"value": ""}, "server.cdn_dir": {"value": ""},
+    "sdk.privacy_url": {"value": ""}, "sdk.terms_url": {"value": "https://example.org/terms"}})",
                                             "test"));
   auto own = StartEmbeddedServer(ProgramFolder(folder_), {{"recommend_test", "A"}});
   ASSERT_TRUE(own) << own.message();
@@ -23,6 +24,9 @@ TEST_F(ServerTest, TheGameStartsItsOwnServerOnlyWhenTheSettingsNameNoOther) {
   EXPECT_EQ(engine::Settings::Text("api.url"), base);
   EXPECT_EQ(engine::Settings::List("cdn.urls"), (std::vector<std::string>{base}));
   EXPECT_EQ(engine::Settings::Text("promo.url"), base);
+  // The product's pages come from the stand-in web site unless a setting names them.
+  EXPECT_EQ(engine::Settings::Text("sdk.privacy_url"), base + "/site/privacy");
+  EXPECT_EQ(engine::Settings::Text("sdk.terms_url"), "https://example.org/terms");
 
   auto none = StartEmbeddedServer(ProgramFolder(folder_), {});
   ASSERT_TRUE(none) << none.message();

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "desktop/journey_fixture.h"
 #include "desktop/video_frames.h"
@@ -165,6 +167,27 @@ TEST_F(FirstJourneyTest, ANewPlayerPaintsAPictureToTheEndAndTheNextStartShowsItF
       << "the finished page lists the picture:\n"
       << next.substr(0, 3000);
   EXPECT_EQ(next.find("are kept here"), std::string::npos) << "the finished page is not empty";
+
+  // The new player's first call asks for a group, by a form alone that shows the client key; every later call of
+  // both starts carries the group that came back.
+  const std::vector<journey::LoggedRequest> log = journey::ReadRequestLog(folder_ / "data");
+  ASSERT_FALSE(log.empty());
+  const auto group = journey::CallsTo(log, "groupId");
+  ASSERT_EQ(group.size(), 1u) << "the group is kept for the next start";
+  EXPECT_EQ(group[0].method, "POST");
+  EXPECT_TRUE(group[0].query.empty());
+  EXPECT_EQ(group[0].form.at("cKey"), "***") << "the key is sent, and masked in the log";
+  EXPECT_EQ(group[0].form.at("os_type"), "Android");
+  EXPECT_EQ(group[0].form.at("group_id"), "-1");
+  EXPECT_EQ(group[0].status, 200);
+  std::set<std::string> groups;
+  for (const journey::LoggedRequest& call : log) {
+    if (!call.path.starts_with("/normalApi/") || call.path.ends_with("/groupId")) continue;
+    groups.insert(call.query.contains("group_id") ? call.query.at("group_id") : call.form.at("group_id"));
+  }
+  ASSERT_EQ(groups.size(), 1u);
+  const int id = std::stoi(*groups.begin());
+  EXPECT_TRUE(id >= 0 && id <= 99) << id;
 }
 
 TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart) {

@@ -14,8 +14,10 @@
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
+#include "desktop/server/local_server.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "framework/windows/ui_manager.h"
 #include "net/manager/net_data_helper.h"
 #include "progress/save/player_data_proxy.h"
@@ -122,6 +124,35 @@ TEST_F(FlipCardJourneyTest, EarnTokensFlipEveryCardPaintThePicturesAndClaimTheRe
   EXPECT_FALSE(music->IsPlaying());
   EXPECT_FALSE(music->Clip()) << "the clip is let go with the board";
   EXPECT_TRUE(driver.Run({})) << "no exception while closing";
+}
+
+TEST_F(FlipCardJourneyTest, AListThatFailsIsAskedForAgainAMinuteLaterAndTheActivityThenRuns) {
+  options_.sets.push_back("server.faults=flip=status:500");
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  ASSERT_NE(host.GetServer(), nullptr);
+  // A quarter of a second of game time a frame, so that the minute passes in a few hundred frames.
+  engine::Time::SetFixedStep(0.25);
+  auto flips = [this] { return journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "flip"); };
+  // The loader tries six times in all; then the activity waits a minute before it asks again.
+  ASSERT_TRUE(StepUntil(host, [&] { return flips().size() >= 6; }));
+  const double failed = engine::Time::GameTime();
+  host.GetServer()->ClearFaults();
+  ASSERT_TRUE(StepUntil(host, [&] { return flips().size() >= 7; }));
+  const double waited = engine::Time::GameTime() - failed;
+  EXPECT_GE(waited, 59.5) << "the retry waits a minute of game time";
+  EXPECT_LT(waited, 64);
+  ASSERT_TRUE(StepUntil(host, [] { return NetDataHelper::GetData_FlipCard() != nullptr; }))
+      << "the activity runs once the list has come";
+  const std::vector<journey::LoggedRequest> calls = flips();
+  ASSERT_EQ(calls.size(), 7u) << "no more calls after the one that came through";
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].status, i < 6 ? 500 : 200) << i;
+    EXPECT_EQ(calls[i].method, "POST");
+    EXPECT_EQ(calls[i].query, calls[i].form) << "the form's parameters travel in the query too";
+    EXPECT_EQ(calls[i].form.at("time_zone"), std::to_string(engine::DeviceClock::UtcOffset().count() / 60));
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "commerce/analytics/statistics_helper_new.h"
 #include "data/facade/data_helper.h"
+#include "data/records/pic_data.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
+#include "net/manager/net_data_helper.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"
@@ -15,7 +20,7 @@
 namespace desktop {
 namespace {
 
-/// The category of the built content with the fewest pictures: two, on one page.
+/// A category of the built content with the fewest pictures, all on one page.
 constexpr int kSmallCategory = 15;
 
 using GalleryJourneyTest = journey::QuietHomeJourneyTest;
@@ -30,12 +35,18 @@ TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeav
   Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
   ASSERT_NE(gallery, nullptr);
   gallery->ChangeToTargetClass(kSmallCategory, false);
-  const std::string blockOne = "hold cell/btn 1\ntap blockBtn\nwait 2\n";
+  // The category's one page, then each of its pictures blocked in turn from the top cell's menu.
+  ASSERT_TRUE(StepUntil(host, [] { return Tessary::NetDataHelper::IsNetPictureListEnd(kSmallCategory); }));
+  const auto* pictures = Tessary::NetDataHelper::GetNetPictureList(kSmallCategory);
+  ASSERT_TRUE(pictures && !pictures->empty());
+  const size_t count = pictures->size();
+  std::string blockAll;
+  for (size_t i = 0; i < count; ++i) blockAll += "hold cell/btn 1\ntap blockBtn\nwait 2\n";
   std::string tree;
-  ASSERT_TRUE(Drive(host,
-                    "wait-window GameMainWindow 30\nwait 3\ndrag 324 900 324 300\nwait 2\ntree\nwindows\n" + blockOne +
-                        blockOne + "tree\n",
-                    &tree));
+  ASSERT_TRUE(Drive(
+      host,
+      "wait-window GameMainWindow 30\nwait 3\ndrag 324 900 324 300\nwait 2\ntree\nwindows\n" + blockAll + "tree\n",
+      &tree));
   const size_t second = tree.find("\nGameMainWindow\n");
   ASSERT_NE(second, std::string::npos);
   const std::string before = tree.substr(0, second), after = tree.substr(second);
@@ -43,7 +54,7 @@ TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeav
   EXPECT_EQ(before.find("/TextTipPanel"), std::string::npos);
   EXPECT_NE(after.find("/TextTipPanel"), std::string::npos) << "every picture blocked: the empty page";
   EXPECT_EQ(after.find("/NormalTotalListItem"), std::string::npos) << "no picture row is left on the page";
-  EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), 2u);
+  EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), count);
 }
 
 TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
@@ -64,6 +75,61 @@ TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
   auto* page = dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
   ASSERT_NE(page, nullptr);
   EXPECT_NEAR(page->List()->ContentPosition().y, left->contentPos.y, 1) << "back where it was left";
+}
+
+TEST_F(GalleryJourneyTest, ACategoryNotSeenBeforeOpensAtItsTopWhateverTheLastOneScrolledTo) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  std::ostringstream out;
+  drive::Driver driver(host, out);
+  const std::string toEnd = "drag 324 1000 324 200\nwait 0.5\n";
+  ASSERT_TRUE(Play(driver, "wait-window GameMainWindow 30\nwait 2\ntap-text Jigsaw\nwait 2\n" + toEnd + toEnd + toEnd +
+                               toEnd + "wait 2\n"));
+  Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
+  ASSERT_NE(gallery, nullptr);
+  const auto page = [gallery] {
+    return dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
+  };
+  ASSERT_NE(page(), nullptr);
+  const float header = static_cast<float>(gallery->GetTopViewPosY());
+  ASSERT_GT(page()->List()->ContentPosition().y, header + 600) << "the jigsaw list was scrolled far down";
+  for (const char* chip : {"Wallpaper", "Animal"}) {
+    ASSERT_TRUE(Play(driver, std::string("tap-text ") + chip + "\nwait 2\n"));
+    ASSERT_NE(page(), nullptr);
+    EXPECT_LE(page()->List()->ContentPosition().y, static_cast<float>(gallery->GetTopViewPosY()) + 1)
+        << chip << " opens at its top, below the folded header at most";
+  }
+}
+
+TEST_F(GalleryJourneyTest, EachNextPageStartsTheDayBeforeTheOldestPictureReceived) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  std::ostringstream out;
+  drive::Driver driver(**started, out);
+  ASSERT_TRUE(Play(driver, "wait-window GameMainWindow 30\nwait 2\n"));
+  const auto galleries = journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "galleries");
+  ASSERT_EQ(galleries.size(), 1u);
+  EXPECT_EQ(galleries[0].method, "POST");
+  EXPECT_EQ(galleries[0].query, galleries[0].form) << "the form's parameters travel in the query too";
+  EXPECT_EQ(galleries[0].form.at("start_date"), galleries[0].form.at("game_date")) << "the first pages end today";
+  EXPECT_EQ(galleries[0].form.at("hide_finish"), "0");
+  size_t asked = 0;
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    const std::vector<std::string>* list = Tessary::NetDataHelper::GetNetPictureList(0);
+    ASSERT_TRUE(list && !list->empty());
+    auto last = Tessary::DataHelper::GetPicDataWithType(list->back(), Tessary::PicTypeInUI::gallery);
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(Play(driver, "drag 324 1000 324 100\nwait 2\n"));
+    const auto pages = journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "gallery");
+    ASSERT_GT(pages.size(), asked) << "the scroll to the end asks for the next page";
+    const std::map<std::string, std::string>& form = pages[asked].form;
+    EXPECT_EQ(form.at("pic_type"), "0");
+    EXPECT_EQ(form.at("start_date"), journey::ShiftDate(last->GetUnlockDate().Format("yyyyMMdd"), -1)) << list->back();
+    EXPECT_EQ(pages[asked].query, form);
+    asked = pages.size();
+  }
 }
 
 TEST_F(GalleryJourneyTest, OpenTapsTheFirstFreePictureAndDismissClosesWhatItBrought) {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ TEST_F(HomeTabsJourneyTest, BackAMonthInTheCalendarThenOpenATheme) {
   EXPECT_EQ(shown, kMonths[today.Month() - 1]) << "the calendar opens on the newest month";
   EXPECT_EQ(back, kMonths[(today.Month() + 10) % 12]) << "the month before, its pictures loaded first";
   EXPECT_EQ(LabelText(trees[2], "titleTxt"), "A Spring Walk") << "the theme's page is open";
+
+  // The calendar asked for today and the 31 days before it, then for the 31 days before those; the call that
+  // fetches tomorrow's picture ahead is left aside.
+  std::vector<journey::LoggedRequest> ranges;
+  for (const journey::LoggedRequest& call : journey::CallsTo(journey::ReadRequestLog(options_.data_dir), "daily")) {
+    if (call.form.at("start_date") <= call.form.at("game_date")) ranges.push_back(call);
+  }
+  ASSERT_GE(ranges.size(), 2u) << "a refresh and the range before it";
+  const std::map<std::string, std::string>& first = ranges[0].form;
+  EXPECT_EQ(ranges[0].method, "POST");
+  EXPECT_EQ(ranges[0].query, first) << "the form's parameters travel in the query too";
+  EXPECT_EQ(first.at("start_date"), first.at("game_date"));
+  EXPECT_EQ(first.at("end_date"), journey::ShiftDate(first.at("game_date"), -31));
+  EXPECT_EQ(ranges[1].form.at("start_date"), journey::ShiftDate(first.at("end_date"), -1));
+  EXPECT_EQ(ranges[1].form.at("end_date"), journey::ShiftDate(first.at("end_date"), -31));
 }
 
 TEST_F(HomeTabsJourneyTest, StartedFinishedAndLikedPicturesAreFoundInMyWorks) {

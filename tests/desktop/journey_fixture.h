@@ -14,11 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "desktop/drive/driver.h"
 #include "desktop/drive/script.h"
@@ -27,6 +30,7 @@
 #include "engine/core/time.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
+#include "framework/json/json_value.h"
 
 namespace desktop::journey {
 
@@ -71,6 +75,72 @@ inline std::string RunDriveToEnd(const std::filesystem::path& folder, const std:
   std::string printed = RunDrive(folder, name, script, options, status);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name << " failed:\n" << printed;
   return printed;
+}
+
+/// One line of a server's request log: what was asked and the status it was answered with.
+struct LoggedRequest {
+  std::string method;
+  std::string path;
+  std::map<std::string, std::string> query;
+  std::map<std::string, std::string> form;
+  int64_t status = 0;
+};
+
+/// The requests that the server keeping its data in `data_dir` has logged, oldest first; none without a log.
+inline std::vector<LoggedRequest> ReadRequestLog(const std::filesystem::path& data_dir) {
+  std::vector<LoggedRequest> requests;
+  std::ifstream file(data_dir / "server" / "requests.jsonl", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // A line that the server is writing while it is read waits for the next reading.
+  text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+  std::istringstream in(text);
+  auto pairs = [](const Game::JsonValue* object) {
+    std::map<std::string, std::string> values;
+    if (!object || !object->IsObject()) return values;
+    for (const auto& member : object->members()) {
+      if (const std::string* text = member.value.GetString()) values[member.key] = *text;
+    }
+    return values;
+  };
+  for (std::string line; std::getline(in, line);) {
+    auto json = Game::JsonValue::Parse(line);
+    if (!json) {
+      ADD_FAILURE() << "a request log line that is not JSON: " << line;
+      continue;
+    }
+    LoggedRequest request;
+    if (const Game::JsonValue* method = json->Find("method"); method && method->GetString()) {
+      request.method = *method->GetString();
+    }
+    if (const Game::JsonValue* path = json->Find("path"); path && path->GetString()) request.path = *path->GetString();
+    request.query = pairs(json->Find("query"));
+    request.form = pairs(json->Find("form"));
+    if (const Game::JsonValue* status = json->Find("status")) request.status = status->GetInt64().value_or(0);
+    requests.push_back(std::move(request));
+  }
+  return requests;
+}
+
+/// The logged calls of one method ("daily", "galleries", "generateCode"), whatever its version and service.
+inline std::vector<LoggedRequest> CallsTo(const std::vector<LoggedRequest>& requests, std::string_view method) {
+  std::vector<LoggedRequest> calls;
+  for (const LoggedRequest& request : requests) {
+    if (request.path.ends_with("/" + std::string(method))) calls.push_back(request);
+  }
+  return calls;
+}
+
+/// A date written as the API writes it ("20261229") moved by `days`, in the same form; empty when it is no date.
+inline std::string ShiftDate(const std::string& yyyymmdd, int days) {
+  if (yyyymmdd.size() != 8) return {};
+  const int year = std::stoi(yyyymmdd.substr(0, 4));
+  const auto day = std::chrono::year{year} / std::stoi(yyyymmdd.substr(4, 2)) / std::stoi(yyyymmdd.substr(6, 2));
+  if (!day.ok()) return {};
+  const std::chrono::year_month_day moved{std::chrono::sys_days{day} + std::chrono::days{days}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(moved.year()), static_cast<unsigned>(moved.month()),
+                static_cast<unsigned>(moved.day()));
+  return text;
 }
 
 /// The whole game on a fresh data folder of its own test, with its local server, driven as a player would.

@@ -81,6 +81,39 @@ TEST(Image, JpegIsToldApartByItsBytesAndKeepsTheRowOrder) {
   EXPECT_EQ(top[3], 255);
 }
 
+/// An interlaced PNG of `image` (RGBA32, row 0 at the bottom), written without our codecs.
+std::vector<uint8_t> InterlacedPng(const Image& image) {
+  spng_ctx* context = spng_ctx_new(SPNG_CTX_ENCODER);
+  spng_set_option(context, SPNG_ENCODE_TO_BUFFER, 1);
+  spng_ihdr header{.width = static_cast<uint32_t>(image.width),
+                   .height = static_cast<uint32_t>(image.height),
+                   .bit_depth = 8,
+                   .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA,
+                   .interlace_method = SPNG_INTERLACE_ADAM7};
+  spng_set_ihdr(context, &header);
+  std::vector<uint8_t> top_first;
+  for (int y = image.height - 1; y >= 0; --y)
+    top_first.insert(top_first.end(), image.Row(y), image.Row(y) + image.stride());
+  spng_encode_image(context, top_first.data(), top_first.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+  size_t length = 0;
+  int error = 0;
+  auto* buffer = static_cast<uint8_t*>(spng_get_png_buffer(context, &length, &error));
+  std::vector<uint8_t> png(buffer, buffer + length);
+  std::free(buffer);
+  spng_ctx_free(context);
+  return png;
+}
+
+TEST(Image, InterlacedPngPutsEveryPassPixelInItsRow) {
+  Image image = Image::Blank(11, 9, PixelFormat::RGBA32);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7 + 3);
+  const std::vector<uint8_t> png = InterlacedPng(image);
+  ASSERT_FALSE(png.empty());
+  Result<Image> back = DecodeImage(png, "interlaced.png");
+  ASSERT_TRUE(back.ok()) << back.message();
+  EXPECT_EQ(back->pixels, image.pixels);
+}
+
 /// A valid PNG whose header claims another size, with its checksum mended.
 std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
   auto put = [&](size_t at, uint32_t value) {

@@ -28,6 +28,24 @@ TEST(WindowWithoutDisplay, IsRefusedInOneClearLine) {
   EXPECT_FALSE(Gpu::Ready());
 }
 
+TEST(WindowSize, TakesTheScreensShapeAtItsHeightAndFitsTheDesktop) {
+  const struct {
+    glm::vec2 shape;
+    glm::ivec2 room, size;
+  } cases[] = {
+      {{0, 0}, {1920, 1200}, {648, 1152}},        // no shape: the size as it stands
+      {{1080, 1920}, {0, 0}, {648, 1152}},        // a phone, the desktop unknown
+      {{1536, 2048}, {2560, 1440}, {864, 1152}},  // a tablet stands wider, not letterboxed
+      {{1080, 2340}, {2560, 1440}, {532, 1152}},  // a notched phone stands narrower
+      {{1536, 2048}, {1280, 800}, {540, 720}},    // a small desktop: scaled down with a margin
+      {{2048, 1536}, {1000, 2400}, {900, 675}},   // wider than the room: the width decides
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Window::SizeFor({.size = {648, 1152}, .shape = c.shape}, c.room), c.size)
+        << c.shape.x << "x" << c.shape.y;
+  }
+}
+
 class WindowTest : public RenderTest {};
 
 TEST_F(WindowTest, TheScreenIsLetterboxedIntoTheDrawable) {

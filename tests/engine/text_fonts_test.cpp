@@ -42,7 +42,7 @@ TEST(TextFonts, StylesUseTheirFaceOrAreFaked) {
   EXPECT_TRUE(italic.fake_italic);
   const GlyphChoice chinese = font->Find(U'\u4E2D', FontStyle::BoldItalic);
   EXPECT_EQ(chinese.face->name(), "DroidSansFallbackFull.ttf");
-  EXPECT_TRUE(chinese.fake_bold);
+  EXPECT_FALSE(chinese.fake_bold) << "a fallback face has no bold of its own, and a thickened one clogs";
   EXPECT_TRUE(chinese.fake_italic);
   EXPECT_EQ(TestFont("Quicksand Medium")->regular().name(), "Quicksand-Medium.ttf");
 

@@ -147,8 +147,13 @@ TEST_F(TextLayoutTest, FakedStylesSlantAndThicken) {
   auto lean = [](const GlyphQuad& q) { return q.corners[1].position.x - q.corners[0].position.x; };
   EXPECT_GT(lean(layout.quads[0]), 5);
   EXPECT_EQ(lean(layout.quads[2]), 0);
-  EXPECT_LT(layout.quads[1].corners[0].threshold, kSdfEdge);  // No bold Chinese face: thickened.
+  EXPECT_EQ(layout.quads[1].corners[0].threshold, kSdfEdge);  // No bold Chinese face: it stays regular.
   EXPECT_EQ(layout.quads[3].corners[0].threshold, kSdfEdge);  // Quicksand Bold draws it.
+  // A set's own face without a bold is thickened.
+  const ShapedText icon = ShapedText::Shape("<b>\uE838</b>", TestFont("Material Icons"), {});
+  const TextLayout thick = LayOutText(icon, {}, {0, 0, 400, 100}, &atlas_);
+  ASSERT_EQ(thick.quads.size(), 1u);
+  EXPECT_LT(thick.quads[0].corners[0].threshold, kSdfEdge);
 }
 
 TEST_F(TextLayoutTest, BestFitChoosesTheLargestSizeThatFits) {

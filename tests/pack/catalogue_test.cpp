@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <string>
@@ -78,13 +79,20 @@ TEST(Catalogue, EveryEntryNamesAUsablePictureInKnownClasses) {
       ASSERT_EQ(std::sscanf(picture.at("jigsawPiece").get<std::string>().c_str(), "%dx%d:%d", &columns, &rows, &index),
                 3);
       ASSERT_TRUE(svg->CutPiece(columns, rows, index));
+      EXPECT_DOUBLE_EQ(svg->height(), svg->width()) << "the pieces come out square";
+      continue;
     }
-    EXPECT_DOUBLE_EQ(svg->height(), (wallpaper ? 2 : 1) * svg->width());
+    // A drawing of any shape lies on the page it covers more of; the 1:2 page is a wallpaper's.
+    EXPECT_EQ(wallpaper, svg->height() / svg->width() > std::numbers::sqrt2) << "a wallpaper is tall";
   }
 }
 
+// The lists lay a jigsaw group out two pieces a line, in piece order; a group cut otherwise shows scrambled.
+constexpr int kJigsawColumns = 2;
+constexpr int kLeastJigsawGroups = 4;
+
 // The jigsaw page and its finish screen show a group whole: every piece of the grid, in class 29, typed as a jigsaw
-// piece and served in piece order (the server lists a group by falling `picOrder`).
+// piece and served in piece order (the server lists a group by falling `picOrder`), cut as the lists lay it out.
 TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
   std::map<std::string, std::map<int, int>> orders;  // group -> piece index -> picOrder
   std::map<std::string, int> sizes;
@@ -97,10 +105,11 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
     EXPECT_EQ(picture.value("picType", 0), 2);
     int columns = 0, rows = 0, index = 0;
     ASSERT_EQ(std::sscanf(picture.value("jigsawPiece", "").c_str(), "%dx%d:%d", &columns, &rows, &index), 3);
+    EXPECT_EQ(columns, kJigsawColumns) << "two pieces a line";
+    EXPECT_GE(rows, 1);
     EXPECT_EQ(sizes.try_emplace(group, columns * rows).first->second, columns * rows) << "one grid a group";
     EXPECT_TRUE(orders[group].emplace(index, picture.value("picOrder", 0)).second) << "piece " << index << " twice";
   }
-  std::multiset<int> groupSizes;
   for (const auto& [group, pieces] : orders) {
     SCOPED_TRACE(group);
     EXPECT_EQ(static_cast<int>(pieces.size()), sizes[group]);
@@ -109,24 +118,49 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
       EXPECT_LT(order, last) << "piece " << index << " must come after the one before it";
       last = order;
     }
-    groupSizes.insert(sizes[group]);
   }
-  EXPECT_TRUE(groupSizes.count(4) && groupSizes.count(6)) << "a group of four pieces and one of six";
+  EXPECT_GE(static_cast<int>(orders.size()), kLeastJigsawGroups);
 }
 
+// What the library holds today; each figure may only rise as new drawings land.
+constexpr int kLeastDrawn = 90;        // drawn pictures, jigsaw pieces not counted
+constexpr int kLeastDrawnPerChip = 6;  // drawn pictures behind each category chip
+constexpr int kLeastWallpapers = 10;
+constexpr int kLeastAnimated = 6;
+constexpr int kMostAwaitingRedraw = 49;  // drawings still packed without the paint checks
+// Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
+constexpr int kMostGenerated = 12;
+// The classes of the category bar that open onto drawn pictures.
+const std::set<int> kChips = {2, 3, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16};
+
 // The game has pages for patterns and wallpapers and draws each container mode its own way, so each must have
-// pictures; the library needs enough illustrations and patterns that a player always finds something new.
+// pictures; the library is drawn pictures with a few patterns, and every category opens onto drawn ones.
 TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
-  int wallpapers = 0, patterns = 0, illustrations = 0;
+  int wallpapers = 0, generated = 0, drawn = 0, animated = 0, unchecked = 0;
+  std::map<int, int> drawnPerChip;
+  std::set<std::pair<std::string, int>> patterns;
   std::set<std::string> modes;
   const nlohmann::json catalogue = Catalogue();
   for (const nlohmann::json& picture : catalogue.at("pictures")) {
+    SCOPED_TRACE(picture.at("picName").get<std::string>());
     if (picture.value("wallpaper", false)) ++wallpapers;
+    if (picture.contains("animated")) ++animated;
     const std::set<int> classes = ClassesOf(picture);
-    if (classes.count(18) || classes.count(19)) {
-      ++patterns;
+    if (picture.contains("generator")) {
+      ++generated;
+      EXPECT_TRUE(classes.count(18) || classes.count(19)) << "a pattern is a mosaic or a mandala";
+      EXPECT_TRUE(patterns.emplace(picture.at("generator").get<std::string>(), picture.at("seed").get<int>()).second)
+          << "the same pattern twice";
+      EXPECT_FALSE(picture.at("generator") == "cathedral") << "the benchmark's picture is built apart";
     } else if (!classes.count(29)) {
-      ++illustrations;  // a jigsaw piece is a part of an illustration, not one of its own
+      ++drawn;  // a jigsaw piece is a part of a drawing, not one of its own
+      for (int id : classes) {
+        if (kChips.count(id)) ++drawnPerChip[id];
+      }
+    }
+    if (!picture.value("paintChecks", true)) {
+      ++unchecked;
+      EXPECT_TRUE(picture.contains("source")) << "only drawings wait to be redrawn";
     }
     for (const auto& flag : picture.value("flags", nlohmann::json::array())) modes.insert(flag.get<std::string>());
     if (picture.contains("lineColour")) modes.insert("line-colour");
@@ -136,9 +170,13 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
       if (svg && svg->HasSubColourParts()) modes.insert("sub-colour parts");
     }
   }
-  EXPECT_GE(wallpapers, 4);
-  EXPECT_GE(patterns, 40);
-  EXPECT_GE(illustrations, 40);
+  EXPECT_GE(drawn, kLeastDrawn);
+  for (int chip : kChips) EXPECT_GE(drawnPerChip[chip], kLeastDrawnPerChip) << "class " << chip;
+  EXPECT_GE(wallpapers, kLeastWallpapers);
+  EXPECT_GE(animated, kLeastAnimated);
+  EXPECT_GE(generated, 1) << "the pattern pages have pictures";
+  EXPECT_LE(generated, kMostGenerated);
+  EXPECT_LE(unchecked, kMostAwaitingRedraw) << "a new drawing passes the paint checks";
   EXPECT_EQ(modes, (std::set<std::string>{"colour-image", "own-line-colours", "no-group-table", "line-colour",
                                           "sub-colour parts"}));
 }

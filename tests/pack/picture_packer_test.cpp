@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 
 #include "engine/io/image.h"
 #include "picture/container/image_data_parser.h"
+#include "tools/pack/colour_difference.h"
 
 namespace pack {
 namespace {
@@ -173,9 +177,6 @@ TEST_F(PicturePacker, UnusableDrawingsAreRefusedWithoutLeavingAFile) {
     const char* text;
     const char* reason;
   } cases[] = {
-      {"wide.svg",
-       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 150 100"><rect width="150" height="100"/></svg>)",
-       "square or exactly 1:2"},
       {"broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect", "not a readable SVG"},
       {"flat.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 0"/>)", "no area"},
   };
@@ -187,6 +188,132 @@ TEST_F(PicturePacker, UnusableDrawingsAreRefusedWithoutLeavingAFile) {
     EXPECT_NE(report.message().find(svg), std::string::npos) << report.message();
     EXPECT_NE(report.message().find(test.reason), std::string::npos) << report.message();
     EXPECT_FALSE(fs::exists(out));
+  }
+}
+
+// An editor saves a drawing at the size of its page or its artwork; the picture lies centred on the square or the 1:2
+// page, whichever it covers more of, inside a white margin.
+TEST_F(PicturePacker, DrawingsOfAnyShapeLieCentredOnTheBetterPage) {
+  const struct {
+    const char* size;  // the svg element's size attributes
+    double width, height;
+    int picture_width;  // of the 2048 high picture
+  } cases[] = {
+      {R"(viewBox="0 0 300 100")", 300, 100, 2048},
+      {R"(viewBox="0 0 100 130")", 100, 130, 2048},
+      {R"(width="100mm" height="160mm" viewBox="0 0 100 160")", 100, 160, 1024},
+      {R"(width="40" height="120")", 40, 120, 1024},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.size);
+    const std::string svg = Write("shape.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>
+      <rect width="{}" height="{}" fill="#9ED39A"/></svg>)",
+                                                           test.size, test.width, test.height));
+    const std::string thumbnail = (folder / "shape.png").string();
+    engine::Result<PictureReport> report =
+        PackPicture({.svg = svg, .out = (folder / "shape.npic").string(), .colored_thumbnail = thumbnail});
+    ASSERT_TRUE(report.ok()) << report.message();
+    EXPECT_EQ(report->width, test.picture_width);
+    EXPECT_EQ(report->height, 2048);
+    engine::Result<engine::Image> small = engine::DecodeImage(Read(thumbnail));
+    ASSERT_TRUE(small.ok()) << small.message();
+    auto green = [&](double x, double y) {  // fractions of the thumbnail, from its bottom left
+      const uint8_t* pixel = small->Row(static_cast<int>(y * small->height)) + 4 * static_cast<int>(x * small->width);
+      return pixel[0] == 0x9E && pixel[1] == 0xD3 && pixel[2] == 0x9A;
+    };
+    EXPECT_TRUE(green(0.5, 0.5));
+    EXPECT_FALSE(green(0.01, 0.01)) << "the margin is paper";
+    EXPECT_FALSE(green(0.99, 0.99));
+    // The drawing reaches the margin along the side that fits: 4% of the page's width from its edge.
+    const double page = static_cast<double>(small->height) / small->width;
+    const double scale = std::min(0.92 / test.width, (page - 0.08) / test.height);
+    const double half_width = test.width * scale / 2, half_height = test.height * scale / 2 / page;
+    EXPECT_TRUE(green(0.5 + half_width - 0.01, 0.5));
+    EXPECT_FALSE(green(0.5 + half_width + 0.01, 0.5));
+    EXPECT_TRUE(green(0.5, 0.5 - half_height + 0.01));
+    EXPECT_FALSE(green(0.5, 0.5 - half_height - 0.01));
+  }
+
+  const std::string wide = Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 100">
+    <rect width="300" height="100" fill="#9ED39A"/></svg>)");
+  engine::Result<PictureReport> piece =
+      PackPicture({.svg = wide, .out = (folder / "piece.npic").string(), .jigsaw_piece = {{2, 2, 0}}});
+  ASSERT_FALSE(piece.ok());
+  EXPECT_NE(piece.message().find("the pieces must come out square"), std::string::npos) << piece.message();
+}
+
+TEST(ColourDifference, MatchesTheReferencePairs) {
+  const struct {
+    Lab first, second;
+    double difference;
+  } pairs[] = {
+      {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+      {{50, 0, 0}, {50, -1, 2}, 2.3669},
+      {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+  };
+  for (const auto& pair : pairs) {
+    EXPECT_NEAR(LabDifference(pair.first, pair.second), pair.difference, 1e-4);
+    EXPECT_NEAR(LabDifference(pair.second, pair.first), pair.difference, 1e-4);
+  }
+  EXPECT_NEAR(ColourDifference(0x000000, 0xFFFFFF), 100, 0.01);
+  EXPECT_EQ(ColourDifference(0x9ED39A, 0x9ED39A), 0);
+}
+
+// A drawing on the usual page of 1024 units, over a sky, with one part in the middle of its lower half.
+std::string Drawing(const std::string& part) {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024">
+    <rect width="1024" height="1024" fill="#BFE3F2"/><rect y="512" width="1024" height="512" fill="#9ED39A"/>)" +
+         part + "</svg>";
+}
+
+TEST_F(PicturePacker, PartsTooNarrowToPaintAndColoursTooAlikeAreRefusedWithTheirPlace) {
+  const struct {
+    const char* what;
+    std::string part;
+    const char* fault;  // none when the picture packs
+    double x = 0, y = 0;
+  } cases[] = {
+      {"a bar 10 units wide", R"(<rect x="695" y="600" width="10" height="300" fill="#F4A6B8"/>)", "units across", 700,
+       750},
+      {"a dot 12 units across", R"(<circle cx="300" cy="700" r="6" fill="#F4A6B8"/>)", "units across", 300, 700},
+      {"a bar 15 units wide", R"(<rect x="695" y="600" width="15" height="300" fill="#F4A6B8"/>)", nullptr},
+      {"a sliver of 2 units, merged", R"(<rect x="695" y="600" width="2" height="300" fill="#F4A6B8"/>)", nullptr},
+      {"a second green a player takes for the first",
+       R"(<rect x="100" y="600" width="400" height="300" fill="#94CB90"/>)", "too alike", 300, 750},
+      {"that green as two small flowers, beside a large one",
+       R"(<circle cx="300" cy="700" r="20" fill="#94CB90"/><circle cx="400" cy="700" r="20" fill="#94CB90"/>)",
+       "too alike", 300, 700},
+      {"small flowers in two near pinks", R"(<circle cx="300" cy="700" r="20" fill="#F4A6B8"/>
+         <circle cx="400" cy="700" r="20" fill="#FCB0C2"/>)",
+       nullptr},
+      {"a green apart from the others", R"(<rect x="100" y="600" width="400" height="300" fill="#5E9A6C"/>)", nullptr},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::string svg = Write("meadow.svg", Drawing(test.part));
+    const std::string out = (folder / "meadow.npic").string();
+    fs::remove(out);
+    engine::Result<PictureReport> report = PackPicture({.svg = svg, .out = out});
+    if (!test.fault) {
+      EXPECT_TRUE(report.ok()) << report.message();
+      continue;
+    }
+    ASSERT_FALSE(report.ok());
+    EXPECT_FALSE(fs::exists(out));
+    const std::string& message = report.message();
+    EXPECT_NE(message.find("the picture meadow cannot be painted"), std::string::npos) << message;
+    EXPECT_NE(message.find(test.fault), std::string::npos) << message;
+    // Every place named is in the drawing's units; one of them is the part's.
+    std::smatch place;
+    bool found = false;
+    for (std::string rest = message; std::regex_search(rest, place, std::regex(R"((\d+), (\d+))"));
+         rest = place.suffix()) {
+      found |= std::abs(std::stod(place[1]) - test.x) <= 8 && std::abs(std::stod(place[2]) - test.y) <= 8;
+    }
+    EXPECT_TRUE(found) << message;
+
+    PictureOptions unchecked{.svg = svg, .out = out, .paint_checks = false};
+    EXPECT_TRUE(PackPicture(unchecked).ok());
   }
 }
 

@@ -11,7 +11,7 @@ import pathlib
 import subprocess
 import tempfile
 
-from art_kit import ROOT, CARD, INK, LINE, ACCENT, SECOND, GOLD, SUCCESS
+from art_kit import ROOT, CARD, INK, ACCENT, SECOND, GOLD, SUCCESS
 
 OUT = ROOT / "assets" / "ui" / "atlas"
 
@@ -140,15 +140,6 @@ GEMS = [
     "Get Together", "Ebb-and-Flow", "Dare to Challenge", "Feast-Your-Eyes", "Always Switched-on", "Meditation Time",
 ]
 
-# Each achievement's own colour, in the order of GEMS: a claimed tier's gem shows it, an unclaimed one is greyed by
-# the screen.
-GEM_COLOURS = [
-    "#f44c57", "#f25fa3", "#facc3f", "#e954f2", "#f6eb76", "#07aec9", "#b17df3", "#da6ad2", "#5ea5f5", "#fff947",
-    "#93a1ff", "#4bdef7", "#ef7deb", "#2dd7e1", "#e14f60", "#47b5f2", "#80f6e0", "#e5f969", "#f878f9", "#ec5599",
-    "#fde2ff", "#f97346", "#cd85f6", "#d96ee9", "#fb820d",
-]
-
-
 def badge(index, symbol):
     colour = MEDALS[index % len(MEDALS)]
     tail = MEDALS[(index + 1) % len(MEDALS)]
@@ -163,33 +154,25 @@ def badge(index, symbol):
         '</svg>')
 
 
-# Five cuts of gem in the achievement's colour, with its facets' light.
-def gem(index, colour):
+# Five cuts of gem, one flat shape each in the colour of its achievement's badge: a claimed tier's gem shows it, an
+# unclaimed one is greyed by the screen.
+def gem(index):
     cut = index % 5
-    cx = cy = 64
+    colour = MEDALS[index % len(MEDALS)]
     if cut == 0:
-        outline = f'<polygon points="{star_points(cx, cy + 4, 58, 26)}"/>'
-        facets = f'<polygon fill="{LINE}" points="{star_points(cx, cy + 4, 30, 14)}"/>'
+        shape = f'<polygon points="{star_points(64, 68, 58, 26)}"/>'
     elif cut == 1:
-        outline = '<path d="M64 118 C28 92 10 72 10 48 C10 28 26 14 44 14 C54 14 60 20 64 28 C68 20 74 14 84 14 ' \
-                  'C102 14 118 28 118 48 C118 72 100 92 64 118 Z"/>'
-        facets = f'<path fill="{LINE}" d="M64 100 C40 82 30 68 30 52 C30 40 40 32 50 32 C58 32 62 38 64 44 Z"/>'
+        shape = '<path d="M64 118 C28 92 10 72 10 48 C10 28 26 14 44 14 C54 14 60 20 64 28 C68 20 74 14 84 14 ' \
+                'C102 14 118 28 118 48 C118 72 100 92 64 118 Z"/>'
     elif cut == 2:
-        outline = '<circle cx="64" cy="64" r="56"/>'
-        facets = f'<polygon fill="{LINE}" points="64,22 100,44 100,84 64,106 28,84 28,44"/>' \
-                 f'<polygon fill="{CARD}" points="64,40 84,52 84,76 64,88 44,76 44,52"/>'
+        shape = '<circle cx="64" cy="64" r="56"/>'
     elif cut == 3:
-        outline = '<polygon points="30,20 98,20 122,48 64,120 6,48"/>'
-        facets = f'<polygon fill="{LINE}" points="6,48 122,48 64,120"/>' \
-                 f'<polygon fill="{CARD}" points="40,48 88,48 64,112"/>'
+        shape = '<polygon points="30,20 98,20 122,48 64,120 6,48"/>'
     else:
-        outline = '<polygon points="64,6 114,35 114,93 64,122 14,93 14,35"/>'
-        facets = f'<polygon fill="{LINE}" points="64,6 114,35 64,64"/><polygon fill="{LINE}" points="14,93 64,122 64,64"/>'
+        shape = '<polygon points="64,6 114,35 114,93 64,122 14,93 14,35"/>'
     return (
         '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
-        f'<g fill="{colour}" stroke="{INK}" stroke-opacity="0.45" stroke-width="3" stroke-linejoin="round">'
-        f'{outline}</g>'
-        f'<g opacity="0.55">{facets}</g>'
+        f'<g fill="{colour}" stroke="{colour}" stroke-width="6" stroke-linejoin="round">{shape}</g>'
         '</svg>')
 
 
@@ -205,7 +188,7 @@ def main():
     for i, (name, symbol) in enumerate(BADGES):
         render(badge(i, symbol), OUT / "ui_special" / f"{name}.png", 200)
     for i, name in enumerate(GEMS):
-        render(gem(i, GEM_COLOURS[i]), OUT / "ui_main" / f"{name}.png", 128)
+        render(gem(i), OUT / "ui_main" / f"{name}.png", 128)
 
 
 if __name__ == "__main__":

@@ -53,19 +53,19 @@ def write_rgba_png(path, size, pixels):
     path.write_bytes(png)
 
 
-def render(size, inside):
+def render(size, inside, samples=SAMPLES):
     """Coverage of `inside(x, y)` (in 0-1 units, y down) over each pixel."""
     rows = []
     for py in range(size):
         row = []
         for px in range(size):
             hits = 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    x = (px + (sx + 0.5) / SAMPLES) / size
-                    y = (py + (sy + 0.5) / SAMPLES) / size
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = (px + (sx + 0.5) / samples) / size
+                    y = (py + (sy + 0.5) / samples) / size
                     hits += inside(x, y)
-            row.append(hits / (SAMPLES * SAMPLES))
+            row.append(hits / (samples * samples))
         rows.append(row)
     return rows
 
@@ -149,6 +149,10 @@ def hex_colour(text):
 
 
 # The preview's tiles: each sample's pattern on its sample's colour (the chooser lays the patterns in white at 70%).
+# They are drawn at the size the chooser shows them on the 1080-wide screen, one texel a unit, so that the dots stay
+# crisp; at that size fewer samples a pixel smooth the edges enough.
+PREVIEW_SIZE = 672
+PREVIEW_SAMPLES = 2
 PREVIEW_RADIUS = 0.06
 PATTERN_ALPHA = 0.7
 PREVIEWS = {
@@ -163,8 +167,8 @@ PREVIEWS = {
 
 
 def preview(size, pattern, colour):
-    tile = render(size, rounded_tile(PREVIEW_RADIUS))
-    cover = render(size, HIGHLIGHTS[pattern]) if pattern else [[0] * size for _ in range(size)]
+    tile = render(size, rounded_tile(PREVIEW_RADIUS), PREVIEW_SAMPLES)
+    cover = render(size, HIGHLIGHTS[pattern], PREVIEW_SAMPLES) if pattern else [[0] * size for _ in range(size)]
     base = hex_colour(colour)
     rows = []
     for tile_row, cover_row in zip(tile, cover):
@@ -186,7 +190,7 @@ def main():
     for name, pattern in HIGHLIGHTS.items():
         write_png(OUT / f"{name}.png", 96, render(96, pattern))
     for name, (pattern, colour) in PREVIEWS.items():
-        write_rgba_png(OUT / f"{name}.png", 192, preview(192, pattern, colour))
+        write_rgba_png(OUT / f"{name}.png", PREVIEW_SIZE, preview(PREVIEW_SIZE, pattern, colour))
 
 
 if __name__ == "__main__":

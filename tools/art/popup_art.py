@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the sprites of the pop-up atlas "popups" as white shapes that the layouts tint: the rating prompt's full
-star and its outlined empty star, into assets/ui/atlas/popups/<sprite>.png; and the event-switch guide's mask
+star and its outlined empty star, and the soft fade that a list casts under a screen's header as it scrolls, into
+assets/ui/atlas/popups/<sprite>.png; and the event-switch guide's mask
 texture, into assets/ui/guide/event_switch_mask.png.
 
     tools/art/popup_art.py            # from the repository's root
@@ -52,8 +53,14 @@ def rounded_hole(x, y, half=0.42, radius=0.16):
     return dx * dx + dy * dy < radius * radius
 
 
+def fade_down(size):
+    """Rows from opaque at the top to clear at the bottom, easing out, so that a tinted strip reads as a shadow."""
+    return [[(1 - (py + 0.5) / size) ** 2] * size for py in range(size)]
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
+    write_png(OUT / "fade_down.png", 32, fade_down(32))
     write_png(OUT / "star.png", SIZE, render(SIZE, full_star))
     write_png(OUT / "star_empty.png", SIZE, render(SIZE, empty_star))
     guide = ROOT / "assets" / "ui" / "guide"

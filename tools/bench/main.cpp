@@ -12,7 +12,9 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <spng.h>
 
+#include "doubled_picture.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "gallery_frame_figure.h"
+#include "idle_cpu_figure.h"
 #include "list_scroll_figure.h"
 #include "paint_bench.h"
 #include "picture/container/image_data_parser.h"
@@ -93,6 +96,56 @@ ModelRun BuildModel(const Bytes& container) {
   return run;
 }
 
+/// libspng's own decode of the PNG into a plain buffer of RGBA pixels, in the file's row order: the floor under
+/// any decode of ours, and what the model's time is measured against.
+double LibspngDecodeMs(const Bytes& png) {
+  return Time([&] {
+    spng_ctx* context = spng_ctx_new(0);
+    spng_set_png_buffer(context, png.data(), png.size());
+    size_t size = 0;
+    spng_decoded_image_size(context, SPNG_FMT_RGBA8, &size);
+    std::vector<uint8_t> pixels(size);
+    spng_decode_image(context, pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    spng_ctx_free(context);
+  });
+}
+
+/// The model of one picture against the floor, each the median of `runs` runs taken in turn in the same sitting.
+struct ModelFigure {
+  double model_ms = 0;
+  double libspng_ms = 0;
+  double decode_ms = 0;
+  double parse_ms = 0;
+  double prepare_ms = 0;
+  double analysis_ms = 0;
+  ModelRun last;
+};
+
+std::optional<ModelFigure> MeasureModel(const Bytes& container, int runs) {
+  std::optional<Tessary::ImageData> parsed = Tessary::ImageDataParser::ToImageData(container);
+  if (!parsed) return std::nullopt;
+  std::vector<double> libspng, decode, model, parse, prepare, analysis;
+  ModelFigure figure;
+  BuildModel(container);  // Warms the threads, the allocator and the caches.
+  for (int i = 0; i < runs; ++i) {
+    libspng.push_back(LibspngDecodeMs(parsed->imageBytes));
+    decode.push_back(Time([&] { (void)engine::DecodeImage(parsed->imageBytes, "line image"); }));
+    figure.last = BuildModel(container);
+    if (!figure.last.ok) return std::nullopt;
+    model.push_back(figure.last.total_ms);
+    parse.push_back(figure.last.parse_ms);
+    prepare.push_back(figure.last.prepare_ms);
+    analysis.push_back(figure.last.total_ms - figure.last.parse_ms - figure.last.prepare_ms);
+  }
+  figure.model_ms = Median(model);
+  figure.libspng_ms = Median(libspng);
+  figure.decode_ms = Median(decode);
+  figure.parse_ms = Median(parse);
+  figure.prepare_ms = Median(prepare);
+  figure.analysis_ms = Median(analysis);
+  return figure;
+}
+
 int Measure(const std::filesystem::path& picture, const std::vector<std::string>& wanted) {
   engine::Result<Bytes> container = engine::ReadFile(picture);
   if (!container) {
@@ -109,32 +162,28 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   engine::Ref<engine::Node> node = engine::Node::Create("PaintTaskManager");
   node->AddComponent<Tessary::PaintTaskManager>();
 
-  std::vector<double> decode, model, parse, prepare, analysis;
-  ModelRun last;
-  BuildModel(*container);  // Warms the threads, the allocator and the caches.
-  for (int i = 0; i < kRuns; ++i) {
-    decode.push_back(Time([&] { (void)engine::DecodeImage(parsed->imageBytes, "line image"); }));
-    last = BuildModel(*container);
-    if (!last.ok) {
-      std::fprintf(stderr, "veyrin-bench: %s gives no model\n", picture.c_str());
-      return 1;
-    }
-    model.push_back(last.total_ms);
-    parse.push_back(last.parse_ms);
-    prepare.push_back(last.prepare_ms);
-    analysis.push_back(last.total_ms - last.parse_ms - last.prepare_ms);
+  const std::optional<ModelFigure> small = MeasureModel(*container, kRuns);
+  const std::optional<Bytes> doubled = bench::DoubledPicture(*parsed);
+  const std::optional<ModelFigure> big = doubled ? MeasureModel(*doubled, kRuns) : std::nullopt;
+  if (!small || !big) {
+    std::fprintf(stderr, "veyrin-bench: %s gives no model\n", picture.c_str());
+    return 1;
   }
-  const double decode_ms = Median(decode), model_ms = Median(model);
 
   std::vector<std::pair<std::string, std::string>> figures = {
-      {"model_vs_decode", fmt::format("{:.2f}", model_ms / decode_ms)},
-      {"model_ms", fmt::format("{:.1f}", model_ms)},
-      {"decode_ms", fmt::format("{:.1f}", decode_ms)},
-      {"parse_ms", fmt::format("{:.1f}", Median(parse))},
-      {"prepare_ms", fmt::format("{:.1f}", Median(prepare))},
-      {"analysis_ms", fmt::format("{:.1f}", Median(analysis))},
-      {"regions", std::to_string(last.regions)},
-      {"groups", std::to_string(last.groups)},
+      {"model_vs_libspng", fmt::format("{:.2f}", small->model_ms / small->libspng_ms)},
+      {"model_vs_libspng_4096", fmt::format("{:.2f}", big->model_ms / big->libspng_ms)},
+      {"model_ms", fmt::format("{:.1f}", small->model_ms)},
+      {"libspng_ms", fmt::format("{:.1f}", small->libspng_ms)},
+      {"decode_ms", fmt::format("{:.1f}", small->decode_ms)},
+      {"parse_ms", fmt::format("{:.1f}", small->parse_ms)},
+      {"prepare_ms", fmt::format("{:.1f}", small->prepare_ms)},
+      {"analysis_ms", fmt::format("{:.1f}", small->analysis_ms)},
+      {"model_4096_ms", fmt::format("{:.1f}", big->model_ms)},
+      {"libspng_4096_ms", fmt::format("{:.1f}", big->libspng_ms)},
+      {"decode_4096_ms", fmt::format("{:.1f}", big->decode_ms)},
+      {"regions", std::to_string(small->last.regions)},
+      {"groups", std::to_string(small->last.groups)},
       {"list_10000_vs_100", fmt::format("{:.2f}", bench::ListScrollCostRatio())},
   };
   if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "start_to_home_s") != wanted.end()) {
@@ -144,6 +193,10 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
   if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "gallery_frame_p99_ms") != wanted.end()) {
     const std::optional<double> ms = bench::GalleryFrameP99Ms();
     figures.emplace_back("gallery_frame_p99_ms", ms ? fmt::format("{:.2f}", *ms) : "failed");
+  }
+  if (wanted.empty() || std::find(wanted.begin(), wanted.end(), "idle_cpu") != wanted.end()) {
+    const std::optional<double> share = bench::IdleCpu();
+    figures.emplace_back("idle_cpu", share ? fmt::format("{:.2f}", *share) : "failed (needs a display)");
   }
   const auto isPaintFigure = [](const std::string& name) {
     return name == "tap_p99_ms" || name == "paint_frame_p99_ms" || name == "paint_memory_mb";
@@ -181,6 +234,7 @@ int Measure(const std::filesystem::path& picture, const std::vector<std::string>
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == bench::kStartToHomeChild) return bench::RunStartToHomeChild(argv[2]);
   if (argc == 3 && std::string(argv[1]) == bench::kGalleryChild) return bench::RunGalleryChild(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == bench::kIdleChild) return bench::RunIdleChild(argv[2]);
   CLI::App app{"Measures the picture pipeline: one 'name value' line per figure."};
   std::filesystem::path picture =
       std::filesystem::path(argv[0]).parent_path().parent_path() / "cdn/release/1.0/ImageDatas/glass_great_window.npic";

@@ -78,6 +78,10 @@ int main(int argc, char** argv) {
       ->add_option("--colour-tolerance", picture.colour_tolerance, "Colours this close on every channel share a group")
       ->check(CLI::Range(0, 64));
 
+  bool unchecked = false;
+  picture_command->add_flag("--unchecked", unchecked,
+                            "Pack it though parts are too narrow to paint or colours too alike to tell apart");
+
   std::string image_svg;
   std::string image_out;
   int image_width = 0;
@@ -128,6 +132,7 @@ int main(int argc, char** argv) {
     }
     picture.jigsaw_piece = piece;
   }
+  picture.paint_checks = !unchecked;
   if (picture_command->parsed()) return RunPicture(picture, verbose);
   if (image_command->parsed()) return RunImage(image_svg, image_out, image_width, image_height);
   if (frames_command->parsed()) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "picture/container/image_data_parser.h"
 #include "tools/pack/colour_groups.h"
 #include "tools/pack/line_art.h"
+#include "tools/pack/paintable.h"
 #include "tools/pack/regions.h"
 #include "tools/pack/svg_render.h"
 #include "tools/pack/thumbnail.h"
@@ -27,6 +29,10 @@ constexpr uint8_t kLineThreshold = 128;
 constexpr uint32_t kInk = 0x33303A;
 constexpr double kOwnLineShade = 0.55;
 constexpr int kColourImageQuality = 92;
+// A drawing of another shape lies on its page with this margin, in fractions of the page's width.
+constexpr double kPageMargin = 0.04;
+// Faults listed when a picture is refused; the rest are counted.
+constexpr size_t kFaultsShown = 12;
 // Region ids are 16 bits in the game's grid, and 0xFFFF means none.
 constexpr size_t kMostRegions = 65534;
 
@@ -164,6 +170,25 @@ engine::Status WriteFile(const std::string& path, const std::vector<uint8_t>& by
   return {};
 }
 
+/// The faults, each with its places in the drawing's own coordinates, so that the artist finds the parts to redraw.
+std::string DescribeFaults(const PictureOptions& options, const SvgDocument& svg,
+                           const std::vector<PaintFault>& faults) {
+  std::string text = fmt::format("{}: the picture {} cannot be painted on a phone:", options.svg,
+                                 std::filesystem::path(options.out).stem().string());
+  const size_t shown = std::min(faults.size(), kFaultsShown);
+  for (size_t i = 0; i < shown; ++i) {
+    text += "\n  " + faults[i].what;
+    const char* joint = " at ";
+    for (const PaintFault::Place& place : faults[i].places) {
+      const auto [x, y] = svg.DrawingPoint(place.x, place.y);
+      text += fmt::format("{}{:.0f}, {:.0f}", joint, x, y);
+      joint = " and ";
+    }
+  }
+  if (faults.size() > shown) text += fmt::format("\n  and {} more", faults.size() - shown);
+  return text;
+}
+
 engine::Result<std::vector<uint8_t>> Png(const engine::Image& image, const std::string& what) {
   engine::Result<std::vector<uint8_t>> png = engine::EncodePng(image);
   if (!png) return engine::Error{fmt::format("{}: {}", what, png.message())};
@@ -180,19 +205,20 @@ engine::Result<PictureReport> PackPicture(const PictureOptions& options) {
     return engine::Error{fmt::format("{}: there is no piece {} in a jigsaw of {} x {}", options.svg, piece->index,
                                      piece->columns, piece->rows)};
   }
-  const SvgDocument& svg = *loaded;
+  SvgDocument& svg = *loaded;
 
   PictureReport report;
   const double ratio = svg.height() / svg.width();
-  if (std::abs(ratio - 1.0) < 1e-6) {
-    report.width = report.height = kLongSide;
-  } else if (std::abs(ratio - 2.0) < 1e-6) {
-    report.width = kLongSide / 2;
-    report.height = kLongSide;
-  } else {
-    return engine::Error{fmt::format("{}: the drawing is {} x {}; a picture is square or exactly 1:2", options.svg,
-                                     svg.width(), svg.height())};
+  if (std::abs(ratio - 1.0) >= 1e-6 && std::abs(ratio - 2.0) >= 1e-6) {
+    if (options.jigsaw_piece) {
+      return engine::Error{fmt::format("{}: its jigsaw pieces are {:g} x {:g}; the pieces must come out square",
+                                       options.svg, svg.width(), svg.height())};
+    }
+    // Of the two pages, the one that the drawing covers more of.
+    svg.PlaceOnPage(ratio > std::numbers::sqrt2 ? 2.0 : 1.0, kPageMargin);
   }
+  report.width = std::abs(svg.height() / svg.width() - 1.0) < 1e-6 ? kLongSide : kLongSide / 2;
+  report.height = kLongSide;
   const int w = report.width, h = report.height;
 
   engine::Result<engine::Image> fine = svg.Render(2 * w, 2 * h, kFillsCss, true);
@@ -239,6 +265,10 @@ engine::Result<PictureReport> PackPicture(const PictureOptions& options) {
     if (sub_colour_of[sub.parent] == 0) sub_colour_of[sub.parent] = sub.colour | 0x1000000;
   }
   const std::vector<ColourGroup> groups = GroupColours(regions, sub_colour_of, options.colour_tolerance);
+  if (options.paint_checks) {
+    const std::vector<PaintFault> faults = FindPaintFaults(regions, groups, w, h, options.line_width);
+    if (!faults.empty()) return engine::Error{DescribeFaults(options, svg, faults)};
+  }
   report.regions = static_cast<int>(regions.size());
   report.groups = static_cast<int>(groups.size());
   report.sub_regions = static_cast<int>(subs.size());

@@ -33,6 +33,8 @@ struct PictureOptions {
   std::optional<JigsawPiece> jigsaw_piece;
   /// Colours closer than this on every channel form one group.
   int colour_tolerance = 6;
+  /// Refuse a picture with a part too narrow to paint or two colours too alike to tell apart.
+  bool paint_checks = true;
 };
 
 /// What the packing found and how long each step took, in milliseconds.

@@ -209,6 +209,7 @@ RegionMap FindRegions(const ColourMap& colours, std::vector<uint8_t>& coverage, 
     int32_t most = 0;
     ForEachPixel(piece.runs,
                  [&](int32_t x, int32_t y) { most = std::max(most, distances[static_cast<size_t>(y) * w + x]); });
+    region.widest = std::sqrt(static_cast<double>(most));
     PlaceNumber(piece.runs, distances, w, most, region);
   }
   for (const Piece& piece : pieces) {

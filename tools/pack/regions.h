@@ -22,6 +22,9 @@ struct Region {
   int32_t cx = 0;
   int32_t cy = 0;
   int32_t radius = 0;
+  /// The distance from the region's innermost pixel to the nearest line, in pixels: half its width where it is
+  /// widest.
+  double widest = 0;
   /// All pixels, in row order. More than one piece when slivers were merged into it.
   std::vector<Run> runs;
   bool merged = false;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -43,13 +44,13 @@ engine::Result<SvgDocument> SvgDocument::Load(const std::string& path) {
   engine::Result<Handle> handle = Open(path, document.bytes_);
   if (!handle) return handle.error();
 
+  gboolean has_width = false, has_height = false, has_viewbox = false;
+  RsvgLength unused_width, unused_height;
+  RsvgRectangle viewbox{};
+  rsvg_handle_get_intrinsic_dimensions(handle->get(), &has_width, &unused_width, &has_height, &unused_height,
+                                       &has_viewbox, &viewbox);
   gdouble width = 0, height = 0;
   if (!rsvg_handle_get_intrinsic_size_in_pixels(handle->get(), &width, &height)) {
-    gboolean has_width = false, has_height = false, has_viewbox = false;
-    RsvgLength unused_width, unused_height;
-    RsvgRectangle viewbox{};
-    rsvg_handle_get_intrinsic_dimensions(handle->get(), &has_width, &unused_width, &has_height, &unused_height,
-                                         &has_viewbox, &viewbox);
     if (!has_viewbox) return engine::Error{fmt::format("{}: the SVG has neither a size nor a view box", path)};
     width = viewbox.width;
     height = viewbox.height;
@@ -57,7 +58,12 @@ engine::Result<SvgDocument> SvgDocument::Load(const std::string& path) {
   if (!(width > 0 && height > 0)) return engine::Error{fmt::format("{}: the SVG has no area", path)};
   document.width_ = width;
   document.height_ = height;
+  document.own_ = has_viewbox ? Box{viewbox.x, viewbox.y, viewbox.width, viewbox.height} : Box{0, 0, width, height};
   return document;
+}
+
+std::pair<double, double> SvgDocument::DrawingPoint(double x, double y) const {
+  return {own_.x + (frame_.x + x * frame_.width) * own_.width, own_.y + (frame_.y + y * frame_.height) * own_.height};
 }
 
 bool SvgDocument::HasSubColourParts() const {
@@ -87,11 +93,22 @@ bool SvgDocument::HasSubColourParts() const {
 
 bool SvgDocument::CutPiece(int columns, int rows, int index) {
   if (columns < 1 || rows < 1 || index < 0 || index >= columns * rows) return false;
-  cut_ = {.x = static_cast<double>(index % columns) / columns,
-          .y = static_cast<double>(index / columns) / rows,
-          .width = 1.0 / columns,
-          .height = 1.0 / rows};
+  frame_ = {.x = static_cast<double>(index % columns) / columns,
+            .y = static_cast<double>(index / columns) / rows,
+            .width = 1.0 / columns,
+            .height = 1.0 / rows};
   return true;
+}
+
+void SvgDocument::PlaceOnPage(double page_ratio, double margin) {
+  // The drawing fills the page inside the margins along one side and is centred along the other.
+  const double inner = 1 - 2 * margin;
+  const double page_width = std::max(width_ / inner, height_ / (page_ratio - 2 * margin));
+  const double page_height = page_width * page_ratio;
+  frame_ = {.x = -(page_width - width_) / 2 / width_,
+            .y = -(page_height - height_) / 2 / height_,
+            .width = page_width / width_,
+            .height = page_height / height_};
 }
 
 engine::Result<engine::Image> SvgDocument::Render(int width, int height, const std::string& css, bool crisp) const {
@@ -107,9 +124,9 @@ engine::Result<engine::Image> SvgDocument::Render(int width, int height, const s
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cairo = cairo_create(surface);
   if (crisp) cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
-  // The whole drawing is laid out so that the piece kept fills the image.
-  const double full_width = width / cut_.width, full_height = height / cut_.height;
-  const RsvgRectangle viewport{-cut_.x * full_width, -cut_.y * full_height, full_width, full_height};
+  // The whole drawing is laid out so that the frame fills the image.
+  const double full_width = width / frame_.width, full_height = height / frame_.height;
+  const RsvgRectangle viewport{-frame_.x * full_width, -frame_.y * full_height, full_width, full_height};
   const bool drawn = rsvg_handle_render_document(handle->get(), cairo, &viewport, &error);
   cairo_destroy(cairo);
   cairo_surface_flush(surface);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -14,13 +15,19 @@ class SvgDocument {
  public:
   static engine::Result<SvgDocument> Load(const std::string& path);
 
-  /// The size of what is drawn: the drawing's own size, from its width and height or its view box, or the part of it
-  /// that `CutPiece` kept.
-  double width() const { return width_ * cut_.width; }
-  double height() const { return height_ * cut_.height; }
+  /// The size of what is drawn, in the drawing's units: its own size, from its width and height or its view box, the
+  /// part of it that `CutPiece` kept, or the page that `PlaceOnPage` laid it on.
+  double width() const { return width_ * frame_.width; }
+  double height() const { return height_ * frame_.height; }
   /// Keeps only one piece of a grid of `columns` x `rows` equal pieces, counted row by row from the top left: what a
   /// jigsaw piece shows. False for a piece outside the grid.
   bool CutPiece(int columns, int rows, int index);
+  /// Lays the drawing, centred and with a margin of `margin` of the page's width on every side, on a page of
+  /// `page_ratio` (height over width).
+  void PlaceOnPage(double page_ratio, double margin);
+  /// The point of the drawing's own coordinates (its view box's, when it has one) at `x`, `y` in fractions of what
+  /// is drawn, from its top left: where an artist finds a part that the picture shows there.
+  std::pair<double, double> DrawingPoint(double x, double y) const;
   /// True when some element has the class "sub": parts painted in a group's second colour.
   bool HasSubColourParts() const;
 
@@ -33,10 +40,14 @@ class SvgDocument {
   std::vector<uint8_t> bytes_;
   double width_ = 0;
   double height_ = 0;
-  /// The part drawn, in fractions of the drawing, from its top left.
-  struct Cut {
+  /// The drawing's own coordinates: its view box, or its size from the origin.
+  struct Box {
+    double x = 0, y = 0, width = 0, height = 0;
+  } own_;
+  /// What is drawn, in fractions of the drawing, from its top left: a part of it, or a page larger than it.
+  struct Frame {
     double x = 0, y = 0, width = 1, height = 1;
-  } cut_;
+  } frame_;
 };
 
 }  // namespace pack

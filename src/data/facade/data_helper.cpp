@@ -601,7 +601,8 @@ std::shared_ptr<IPicData> DataHelper::GetPicDataWithType(std::string_view picNam
     case PicTypeInUI::recommend:
       return NetDataHelper::GetBackupPicData(picName);
     default:
-      return GetGenericPicData(picName);
+      // Through the catalogue in use, like the jigsaw sets, so that a picture and its set come from one place.
+      return PictureCatalogue::Current().GetGenericPicData(picName);
   }
 }
 

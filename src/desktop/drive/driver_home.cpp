@@ -31,8 +31,10 @@ using Tessary::UI::ScrollViewCustomItemData;
 /// How long the list may take to settle on the picture's row, and a pop-up to go.
 constexpr double kSettleSeconds = 1;
 constexpr int kMostPopups = 20;
-/// How many more pages `open` asks for, and how long it gives each.
+/// How many more pages `open` asks for, how far it pulls past the list's end for each (in screen points, either side
+/// of the list's middle), and how long it gives each.
 constexpr int kMostPages = 8;
+constexpr float kPullPoints = 300;
 constexpr double kPageSeconds = 2;
 /// How long, in real-time frames, `open` waits for a cell's thumbnail to come from the disk.
 constexpr int kMostThumbnailFrames = 60 * 20;
@@ -121,9 +123,14 @@ engine::Status Driver::OpenPicture(const std::string& picture) {
   if (!page || !page->List()) return engine::Error{"open: the gallery shows no page"};
   std::string name;
   int row = FindRow(*page, picture, name);
-  // A picture further down than the pages loaded so far: scroll to the end, as a player would, for the next page.
+  // A picture further down than the pages loaded so far: scroll to the end and pull past it, as a player would, for
+  // the next page (scrolling alone asks for none).
   for (int more = 0; row < 0 && more < kMostPages && page->List()->DataCount() > 0; ++more) {
     page->List()->ScrollToItem(page->List()->DataCount() - 1, 0.3f, nullptr);
+    Frames(kSettleSeconds);
+    if (std::optional<glm::vec2> middle = CentreOf(page->List()->GetNode())) {
+      Drag(*middle - glm::vec2(0, kPullPoints), *middle + glm::vec2(0, kPullPoints));
+    }
     Frames(kPageSeconds);
     page = VisiblePage();
     if (!page || !page->List()) return engine::Error{"open: the gallery shows no page"};

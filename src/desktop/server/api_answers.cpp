@@ -75,14 +75,14 @@ std::string ApiCall::Param(std::string_view key) const {
 std::string ApiAnswers::DailyName(DateTime day) { return "daily_" + Day(day); }
 
 const CataloguePicture& ApiAnswers::DailySource(DateTime day) const {
-  const auto& pictures = content_.pictures();
+  const auto& pictures = content_.dailyPictures();
   const auto count = static_cast<int64_t>(pictures.size());
   // The catalogue keeps the colour variants of one drawing together, so neighbouring days step further than the
   // longest such run; a step that shares no factor with the count still reaches every picture.
   int64_t step = kDailyStep;
   while (std::gcd(step, count) != 1) ++step;
   const int64_t number = day.Ticks() / YTime::kTicksPerDay;
-  return pictures[static_cast<size_t>(number % count * (step % count) % count)];
+  return *pictures[static_cast<size_t>(number % count * (step % count) % count)];
 }
 
 bool ApiAnswers::InClass(const CataloguePicture& picture, int classId) const {
@@ -313,12 +313,18 @@ ApiAnswer ApiAnswers::GroupConfig() const {
   return {std::move(data)};
 }
 
+std::string ApiAnswers::SiteLink(std::string link) const {
+  constexpr std::string_view kSite = "{site}";
+  if (const size_t at = link.find(kSite); at != std::string::npos) link.replace(at, kSite.size(), site_url_);
+  return link;
+}
+
 ApiAnswer ApiAnswers::Banners(DateTime today) const {
   JsonValue list = JsonValue::MakeArray();
   for (const JsonValue& banner : content_.List("banners").items()) {
     JsonValue json = Object();
     json.Add("id", Int(banner, "id"));
-    json.Add("action", Text(banner, "action"));
+    json.Add("action", SiteLink(Text(banner, "action")));
     json.Add("bannerType", Text(banner, "bannerType"));
     json.Add("titleKey", Text(banner, "titleKey"));
     json.Add("descKey", Text(banner, "descKey"));
@@ -362,7 +368,7 @@ ApiAnswer ApiAnswers::News(DateTime today) const {
     json.Add("title", Text(event, "title"));
     json.Add("desc", Text(event, "desc"));
     json.Add("buttonText", Text(event, "buttonText"));
-    json.Add("deepLink", Text(event, "deepLink"));
+    json.Add("deepLink", SiteLink(Text(event, "deepLink")));
     json.Add("unlockDate", Day(DayOf(event, "unlockDay", today, 0)));
     json.Add("expireDate", Day(DayOf(event, "expireDay", today, 30)));
     list.Append(std::move(json));
@@ -518,9 +524,20 @@ ApiAnswer ApiAnswers::DeepLinkReward(const ApiCall& call) const {
   return {std::move(data)};
 }
 
+std::string_view ApiAnswers::SeasonOf(DateTime day) {
+  // The seasons of the northern half of the world, by whole months.
+  constexpr std::string_view kByMonth[] = {"winter", "winter", "spring", "spring", "spring", "summer",
+                                           "summer", "summer", "autumn", "autumn", "autumn", "winter"};
+  return kByMonth[(day.Month() - 1) % 12];
+}
+
 ApiAnswer ApiAnswers::Discount(DateTime today) const {
   JsonValue offers = JsonValue::MakeArray();
+  const std::string_view season = SeasonOf(today);
   for (const JsonValue& offer : content_.List("offers").items()) {
+    // A seasonal offer is on sale only in its own season; one without a season always is.
+    const std::string offer_season = Text(offer, "season");
+    if (!offer_season.empty() && offer_season != season) continue;
     JsonValue json = Object();
     json.Add("id", Text(offer, "id"));
     json.Add("eventType", Text(offer, "eventType"));

@@ -41,6 +41,10 @@ class ApiAnswers {
 
   /// The global configuration with the overrides over it.
   void SetConfigOverrides(std::map<std::string, std::string> overrides) { overrides_ = std::move(overrides); }
+  /// Where the stand-in web site lies, which links of the content name as "{site}".
+  void SetSiteUrl(std::string url) { site_url_ = std::move(url); }
+  /// A link of the content with "{site}" put in the place of the web site.
+  std::string SiteLink(std::string link) const;
 
   /// None when the method is unknown.
   std::optional<ApiAnswer> Answer(const ApiCall& call, YTime::DateTime today) const;
@@ -54,6 +58,8 @@ class ApiAnswers {
   /// The daily picture of a day: the catalogue in rotation, neighbouring days a few places apart.
   const CataloguePicture& DailySource(YTime::DateTime day) const;
   static std::string DailyName(YTime::DateTime day);
+  /// The season of a day ("spring", "summer", "autumn", "winter"), which picks the offers on sale.
+  static std::string_view SeasonOf(YTime::DateTime day);
 
   static constexpr int kPageSize = 8;
   static constexpr int kThemesPerPage = 2;
@@ -96,6 +102,7 @@ class ApiAnswers {
   std::string client_key_;
   int page_size_ = kPageSize;
   std::map<std::string, std::string> overrides_;
+  std::string site_url_;
 };
 
 }  // namespace desktop::server

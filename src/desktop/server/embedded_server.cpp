@@ -76,6 +76,12 @@ engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::file
       if (engine::Status set = engine::Settings::Set(key, base); !set) return set.error();
     }
   }
+  // The product's own pages come from the stand-in web site.
+  for (auto [key, page] : {std::pair{"sdk.privacy_url", "/privacy"}, std::pair{"sdk.terms_url", "/terms"}}) {
+    if (engine::Settings::Has(key) && Text(key).empty()) {
+      if (engine::Status set = engine::Settings::Set(key, (*server)->SiteUrl() + page); !set) return set.error();
+    }
+  }
   return server;
 }
 

@@ -41,6 +41,7 @@ constexpr size_t kMostRequestsPerConnection = 20;
 constexpr size_t kMostBodyBytes = 4 << 20;
 constexpr double kStallSeconds = 3600;
 constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr const char* kHtml = "text/html; charset=utf-8";
 /// The body of an answer that claims to be encrypted and is not.
 constexpr std::string_view kNoPayload = "this is no payload!";
 
@@ -230,6 +231,7 @@ engine::Result<std::unique_ptr<LocalServer>> LocalServer::Start(ServerOptions op
     server->port_ = o.port;
   }
   if (server->port_ <= 0) return engine::Error{fmt::format("local server: cannot listen on {}:{}", o.bind, o.port)};
+  server->answers_->SetSiteUrl(server->SiteUrl());
   server->thread_ = std::thread([raw = server.get()] { raw->http_->listen_after_bind(); });
   while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   engine::LogInfo("local server: {}", server->BaseUrl());
@@ -276,6 +278,8 @@ LocalServer::~LocalServer() {
 
 std::string LocalServer::BaseUrl() const { return fmt::format("http://{}:{}", options_.bind, port_); }
 
+std::string LocalServer::SiteUrl() const { return BaseUrl() + std::string(kSitePath); }
+
 void LocalServer::Routes() {
   auto api = [this](const httplib::Request& request, httplib::Response& response) { HandleApi(request, response); };
   http_->Get(R"(/normalApi/(v\d+)/(\w+))", api);
@@ -290,6 +294,8 @@ void LocalServer::Routes() {
                if (!ApplyFault("retention", response, &fault)) return;
                SendBody(response, fault.body.value_or(R"({"result":"yes"})"), kJson, false, fault);
              });
+  http_->Get(R"(/site/(.+))",
+             [this](const httplib::Request& request, httplib::Response& response) { HandlePage(request, response); });
   http_->Get(R"(/.*)",
              [this](const httplib::Request& request, httplib::Response& response) { HandleFile(request, response); });
 }
@@ -419,6 +425,21 @@ void LocalServer::HandleFile(const httplib::Request& request, httplib::Response&
     return;
   }
   SendBody(response, fault.body.value_or(std::string(bytes->begin(), bytes->end())), TypeOf(*path), false, fault);
+}
+
+void LocalServer::HandlePage(const httplib::Request& request, httplib::Response& response) {
+  Record(request, nullptr);
+  Fault fault;
+  if (!ApplyFault("site", response, &fault)) return;
+  auto path = engine::SafeJoin(options_.contentDir / "site", std::string(request.matches[1]) + ".html");
+  std::optional<engine::Result<std::vector<uint8_t>>> bytes;
+  if (path && std::filesystem::is_regular_file(*path)) bytes = engine::ReadFile(*path);
+  if (!bytes || !*bytes) {
+    response.status = 404;
+    response.set_content("not found", "text/plain");
+    return;
+  }
+  SendBody(response, fault.body.value_or(std::string((*bytes)->begin(), (*bytes)->end())), kHtml, false, fault);
 }
 
 void LocalServer::SendBody(httplib::Response& response, std::string body, const char* type, bool encrypted,

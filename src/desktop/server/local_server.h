@@ -98,6 +98,9 @@ class LocalServer {
   int port() const { return port_; }
   /// "http://" + the bound address + ":" + the port.
   std::string BaseUrl() const;
+  /// The stand-in web site: the pages of content/site, as BaseUrl()/site/NAME for content/site/NAME.html.
+  std::string SiteUrl() const;
+  static constexpr std::string_view kSitePath = "/site";
 
   /// `target` is an API method name, such as "daily", or a CDN path, such as "/release/1.0/ImageDatas/a.npic".
   void SetFault(const std::string& target, Fault fault);
@@ -126,6 +129,7 @@ class LocalServer {
   void HandleApi(const httplib::Request& request, httplib::Response& response);
   void HandleRewardCode(const httplib::Request& request, httplib::Response& response);
   void HandleFile(const httplib::Request& request, httplib::Response& response);
+  void HandlePage(const httplib::Request& request, httplib::Response& response);
   void SendBody(httplib::Response& response, std::string body, const char* type, bool encrypted, const Fault& fault);
   /// Waits up to `seconds`, less when the server stops.
   void Wait(double seconds);

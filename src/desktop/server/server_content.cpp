@@ -36,6 +36,7 @@ std::string TextOf(const JsonValue& object, std::string_view key) {
 
 ServerContent::ServerContent(ServerContent&& other) noexcept
     : pictures_(std::move(other.pictures_)),
+      daily_(std::move(other.daily_)),
       classes_(std::move(other.classes_)),
       lists_(std::move(other.lists_)),
       config_(std::move(other.config_)),
@@ -77,6 +78,7 @@ engine::Result<ServerContent> ServerContent::Load(const std::filesystem::path& c
     const std::string locked = TextOf(entry, "videoLocked");
     picture.videoLocked = locked.empty() ? i % kVideoLockEvery == kVideoLockEvery - 2 : locked == "True";
     picture.jigsawId = TextOf(entry, "picJigsawId");
+    picture.generated = entry.Find("generator") != nullptr;
     picture.order = Game::ParseHelper::TryParseInt(TextOf(entry, "picOrder"), 0);
     if (const std::string day = TextOf(entry, "picUnlockDate"); day.size() == 8) {
       picture.unlockDate = YTime::DateTime::FromParts(Game::ParseHelper::TryParseInt(day.substr(0, 4), -1),
@@ -89,6 +91,13 @@ engine::Result<ServerContent> ServerContent::Load(const std::filesystem::path& c
       picture.age = jigsaw_age.try_emplace(picture.jigsawId, picture.age).first->second;
     }
     content.pictures_.push_back(std::move(picture));
+  }
+
+  for (const CataloguePicture& picture : content.pictures_) {
+    if (!picture.generated && picture.jigsawId.empty() && !picture.wallpaper) content.daily_.push_back(&picture);
+  }
+  if (content.daily_.empty()) {
+    for (const CataloguePicture& picture : content.pictures_) content.daily_.push_back(&picture);
   }
 
   const std::filesystem::path server_dir = content_dir / "server";

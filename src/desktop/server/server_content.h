@@ -25,6 +25,8 @@ struct CataloguePicture {
   bool videoLocked = false;
   std::string jigsawId;
   int order = 0;
+  /// Drawn by the seeded pattern generator rather than by hand.
+  bool generated = false;
   /// Days before today on which it first shows; 0 is today.
   int age = 0;
   /// The catalogue's "picUnlockDate": the picture shows on that day at the earliest.
@@ -50,6 +52,9 @@ class ServerContent {
 
   const std::vector<CataloguePicture>& pictures() const { return pictures_; }
   const CataloguePicture* FindPicture(std::string_view name) const;
+  /// The pictures the daily calendar and the home banner draw from, in catalogue order: the drawn pictures that stand
+  /// on their own (no pattern, jigsaw piece or wallpaper); every picture when the catalogue has none such.
+  const std::vector<const CataloguePicture*>& dailyPictures() const { return daily_; }
   /// The category bar's classes in their order: id and name (a localisation key).
   const std::vector<std::pair<int, std::string>>& classes() const { return classes_; }
   /// An authored list of content/server/, such as "themes" or "banners"; an empty array when there is none.
@@ -69,6 +74,7 @@ class ServerContent {
   ServerContent() = default;
 
   std::vector<CataloguePicture> pictures_;
+  std::vector<const CataloguePicture*> daily_;
   std::vector<std::pair<int, std::string>> classes_;
   std::map<std::string, Game::JsonValue, std::less<>> lists_;
   Game::JsonValue config_;

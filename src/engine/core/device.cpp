@@ -1,15 +1,11 @@
 #include "engine/core/device.h"
 
 #include <SDL.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <mutex>
 
 #include "engine/core/log.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -157,17 +153,8 @@ void Device::OpenUrl(const std::string& url) {
     LogWarning("OpenUrl: refused an address that is not http, https or mailto");
     return;
   }
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* arguments[] = {program.data(), argument.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-    LogWarning("OpenUrl: no opener for links on this desktop");
-    return;
-  }
-  // The opener returns at once; reap it so that it leaves no zombie.
-  int status = 0;
-  waitpid(child, &status, 0);
+  // The desktop's own opener: a page in the default browser, a mail link in the mail program.
+  if (SDL_OpenURL(url.c_str()) != 0) LogWarning("OpenUrl: the desktop opened nothing: {}", SDL_GetError());
 }
 
 void Device::SetRecordOpenedUrls(bool record) {

@@ -87,8 +87,9 @@ class Device {
   static void SetClipboardText(std::string text);
   static std::string ClipboardText();
 
-  /// Hands the address to the desktop's opener as one argument, never through a shell. Only http, https and
-  /// mailto addresses are opened. While recording, addresses are kept instead of opened, for tests and the driver.
+  /// Hands the address to the desktop's opener through SDL, which passes it as one argument, never through a shell:
+  /// a page opens in the default browser, a mail link in the mail program. Only http, https and mailto addresses
+  /// are opened. While recording, addresses are kept instead of opened, for tests and the driver.
   static void OpenUrl(const std::string& url);
   static void SetRecordOpenedUrls(bool record);
   static std::vector<std::string> OpenedUrls();

@@ -24,14 +24,6 @@ bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> prefix)
 
 bool TooLarge(int64_t width, int64_t height) { return width * height > kMostImagePixels; }
 
-/// Turns the rows upside down in place: files store the top row first, images the bottom row first.
-void FlipRows(Image& image) {
-  const size_t stride = static_cast<size_t>(image.stride());
-  for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(image.Row(top), image.Row(top) + stride, image.Row(bottom));
-  }
-}
-
 struct SpngFree {
   void operator()(spng_ctx* context) const { spng_ctx_free(context); }
 };
@@ -56,11 +48,17 @@ Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what)
     return Error{fmt::format("{}: {} x {} pixels is too large", what, header.width, header.height)};
   }
   Image image = Image::Blank(static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32);
-  if (int error = spng_decode_image(context.get(), image.pixels.data(), image.pixels.size(), SPNG_FMT_RGBA8,
-                                    SPNG_DECODE_TRNS)) {
-    return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
+  // The file's first row is our top one, the last in memory: each row is decoded straight into its place.
+  int error = spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+  const size_t stride = static_cast<size_t>(image.stride());
+  while (error == 0) {
+    spng_row_info row{};
+    error = spng_get_row_info(context.get(), &row);
+    if (error != 0) break;
+    // An interlaced file visits each row once a pass; the decoder writes only that pass's pixels into it.
+    error = spng_decode_row(context.get(), image.Row(image.height - 1 - static_cast<int>(row.row_num)), stride);
   }
-  FlipRows(image);
+  if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
   return image;
 }
 

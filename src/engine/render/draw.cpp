@@ -2,6 +2,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
@@ -93,6 +94,38 @@ void SetValue(const Shader::Uniform& uniform, const ShaderValues::Value* value) 
   }
 }
 
+/// Adds to the frame's digest all that the pass in use draws with: the program, the draw state and every value
+/// that its uniforms take, textures by their content.
+void DigestUse(const Shader& shader, GLuint program, int pass, const Material& material, const DrawState& state,
+               int main_tex) {
+  FrameDigest::Add(program);
+  FrameDigest::Add(pass);
+  FrameDigest::Add(state.model);
+  FrameDigest::Add(state.view_projection);
+  FrameDigest::AddTexture(state.main_texture);
+  if (state.scissor) FrameDigest::Add(*state.scissor);
+  FrameDigest::Add(state.scissor.has_value());
+  for (const Shader::Uniform& uniform : shader.Uniforms(program)) {
+    if (uniform.role == Shader::Uniform::Role::MatrixMVP || uniform.role == Shader::Uniform::Role::MatrixM ||
+        uniform.role == Shader::Uniform::Role::MatrixVP) {
+      continue;
+    }
+    const ShaderValues::Value* value = Lookup(material, uniform.property);
+    const TextureSlot slot = AsTexture(value);
+    if (uniform.unit >= 0 || uniform.role != Shader::Uniform::Role::Property) {
+      FrameDigest::AddTexture(uniform.property == main_tex && state.main_texture ? state.main_texture
+                                                                                 : slot.texture.Get());
+      FrameDigest::Add(slot.scale);
+      FrameDigest::Add(slot.offset);
+      continue;
+    }
+    const auto* matrix = value ? std::get_if<glm::mat4>(value) : nullptr;
+    FrameDigest::Add(matrix ? *matrix : glm::mat4(1));
+    FrameDigest::Add(AsVector(value));
+  }
+  FrameDigest::Add(shader.PassAt(pass).blend);
+}
+
 }  // namespace
 
 bool UseMaterial(Material& material, int pass, const DrawState& state) {
@@ -100,8 +133,10 @@ bool UseMaterial(Material& material, int pass, const DrawState& state) {
   if (!shader || !Gpu::Ready() || pass < 0 || pass >= shader->PassCount()) return false;
   const GLuint program = shader->Program(pass, KeywordMask(*shader, material));
   if (program == 0) return false;
-  UseProgram(program);
   static const ShaderProperty kMainTex("_MainTex");
+  if (FrameDigest::Active()) DigestUse(*shader, program, pass, material, state, kMainTex.Id());
+  if (FrameDigest::Rehearsing()) return true;
+  UseProgram(program);
   for (const Shader::Uniform& uniform : shader->Uniforms(program)) {
     switch (uniform.role) {
       case Shader::Uniform::Role::MatrixMVP: {
@@ -158,6 +193,9 @@ bool UseMaterial(Material& material, int pass, const DrawState& state) {
 
 void DrawTriangles(int first, int count) {
   if (count <= 0) return;
+  FrameDigest::Add(first);
+  FrameDigest::Add(count);
+  if (FrameDigest::Rehearsing()) return;
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
   ++MutableStats().draw_calls;
@@ -165,6 +203,9 @@ void DrawTriangles(int first, int count) {
 
 void DrawTriangles(int first, int count, uint32_t lowest, uint32_t highest) {
   if (count <= 0) return;
+  FrameDigest::Add(first);
+  FrameDigest::Add(count);
+  if (FrameDigest::Rehearsing()) return;
   glDrawRangeElements(GL_TRIANGLES, lowest, highest, count, GL_UNSIGNED_INT,
                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
   ++MutableStats().draw_calls;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 
 namespace engine {
@@ -96,6 +97,9 @@ void SetVertexLayout() {
 }
 
 void UploadStream(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
+  FrameDigest::AddAll(vertices);
+  FrameDigest::AddAll(indices);
+  if (FrameDigest::Rehearsing()) return;
   GpuState& state = State();
   StreamBuffers& stream = state.stream;
   if (stream.vao == 0) {

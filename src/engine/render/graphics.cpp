@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/draw.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
@@ -50,6 +51,8 @@ void DrawQuadNow(Material& material, int pass, glm::vec4 rect, glm::vec4 uv, Tex
 void Graphics::Clear(Color color) {
   if (!Gpu::Ready()) return;
   RenderTarget::SetActive(RenderTarget::Active());  // Binds it, with its viewport.
+  detail::FrameDigest::Add(color);
+  if (detail::FrameDigest::Rehearsing()) return;
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   glEnable(GL_SCISSOR_TEST);

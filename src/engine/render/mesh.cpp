@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 
@@ -27,11 +28,13 @@ void Mesh::SetVertices(std::vector<Vertex> vertices) {
   bounds_ = vertices_.empty() ? Bounds{} : Bounds{vertices_[0].position, vertices_[0].position};
   for (const Vertex& vertex : vertices_) bounds_.Encapsulate(vertex.position);
   dirty_ = true;
+  ++version_;
 }
 
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
   indices_ = std::move(indices);
   dirty_ = true;
+  ++version_;
 }
 
 void Mesh::Clear() {
@@ -41,6 +44,9 @@ void Mesh::Clear() {
 
 int Mesh::Bind() {
   if (!Gpu::Ready()) return 0;
+  detail::FrameDigest::Add(InstanceId());
+  detail::FrameDigest::Add(version_);
+  if (detail::FrameDigest::Rehearsing()) return dirty_ ? static_cast<int>(indices_.size()) : drawable_indices_;
   if (vao_ == 0 || gl_generation_ != Gpu::Generation()) {
     GLuint vao = 0;
     GLuint buffers[2] = {0, 0};

@@ -48,6 +48,7 @@ class Mesh final : public Object {
   std::vector<uint32_t> indices_;
   Bounds bounds_;
   bool dirty_ = true;
+  uint64_t version_ = 0;  // Counts the changes, for the frame's digest.
   int drawable_indices_ = 0;
   uint32_t vao_ = 0;
   uint32_t buffers_[2] = {0, 0};

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
@@ -64,6 +65,10 @@ IntRect FramebufferRect(const Camera& camera) {
 }
 
 void ClearRect(const IntRect& rect, Color color, bool clear_color) {
+  detail::FrameDigest::Add(rect);
+  detail::FrameDigest::Add(color);
+  detail::FrameDigest::Add(clear_color);
+  if (detail::FrameDigest::Rehearsing()) return;
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.width, rect.height);
   glClearColor(color.r, color.g, color.b, color.a);
@@ -90,21 +95,33 @@ void DrawScreenOverlays(const std::vector<Canvas*>& canvases) {
   }
 }
 
+/// The cameras whose listeners a rehearsal let hear them this frame.
+std::vector<uint64_t> listened_cameras;
+
 }  // namespace
 
 namespace detail {
 
 void RenderCamera(Camera& camera) {
   if (!Gpu::Ready()) return;
-  Camera::PreCull().Raise(camera);
-  Camera::PreRender().Raise(camera);
+  const bool rehearsing = FrameDigest::Rehearsing();
+  // A camera's listeners hear it once a frame, in the rehearsal when there is one, and do their own drawing and
+  // uploads for real: those change what the digest sees.
+  const bool listened =
+      std::find(listened_cameras.begin(), listened_cameras.end(), camera.InstanceId()) != listened_cameras.end();
+  if (!listened) {
+    FrameDigest::Suspend live;
+    Camera::PreCull().Raise(camera);
+    Camera::PreRender().Raise(camera);
+  }
   {
     ActiveTargetScope scope(camera.TargetTexture());
     const IntRect viewport = FramebufferRect(camera);
     if (camera.GetClearFlags() != Camera::ClearFlags::Nothing) {
       ClearRect(viewport, camera.BackgroundColor(), camera.GetClearFlags() == Camera::ClearFlags::SolidColor);
     }
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    FrameDigest::Add(viewport);
+    if (!rehearsing) glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const glm::mat4 view_projection = camera.ViewProjection();
 
     // World renderers and the canvases that this camera shows, sorted together by layer and order.
@@ -145,7 +162,11 @@ void RenderCamera(Camera& camera) {
       }
     }
   }
-  Camera::PostRender().Raise(camera);
+  if (!listened) {
+    FrameDigest::Suspend live;
+    Camera::PostRender().Raise(camera);
+    if (rehearsing) listened_cameras.push_back(camera.InstanceId());
+  }
 }
 
 }  // namespace detail
@@ -166,17 +187,37 @@ void RenderSystem::RunFrame() {
     window->Pace();
     return;
   }
+  // Once a frame came out as its forerunner, the screen is still: each frame is then first rehearsed, and one that
+  // would draw what is shown already leaves the screen as it is.
+  const bool shown_lost = window->TakeShownLost();
+  if (still_ && !shown_lost) {
+    detail::FrameDigest::Begin(true);
+    DrawFrame();
+    if (detail::FrameDigest::End() == shown_digest_) {
+      listened_cameras.clear();
+      window->Pace();
+      return;
+    }
+  }
+  detail::FrameDigest::Begin(false);
   DrawFrame();
+  listened_cameras.clear();
+  const uint64_t digest = detail::FrameDigest::End();
+  still_ = digest == shown_digest_ && !shown_lost;
+  shown_digest_ = digest;
   window->Present();
 }
 
 void RenderSystem::DrawFrame() {
   if (!Gpu::Ready()) return;
-  Gpu::ResetStats();
-  RenderTarget::TrimPool();
+  const bool rehearsing = detail::FrameDigest::Rehearsing();
+  if (!rehearsing) {
+    Gpu::ResetStats();
+    RenderTarget::TrimPool();
+  }
   const Ref<RenderTarget> saved = RenderTarget::Active();
   // The bars around a letterboxed screen, and whatever no camera covers.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!rehearsing) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (const Window* window = Window::Current()) {
     const glm::ivec2 drawable = window->DrawableSize();
     ClearRect({0, 0, drawable.x, drawable.y}, Color::kBlack, true);
@@ -189,7 +230,7 @@ void RenderSystem::DrawFrame() {
   }
   DrawScreenOverlays(canvases);
   RenderTarget::SetActive(saved);
-  detail::CheckGl("frame");
+  if (!rehearsing) detail::CheckGl("frame");
 }
 
 Result<Image> RenderSystem::Capture(PixelFormat format) {

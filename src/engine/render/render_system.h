@@ -7,8 +7,9 @@
 namespace engine {
 
 /// Draws each frame, in the frame's draw phase: every enabled camera by depth, into its target or the screen, then
-/// the overlay canvases over the screen, then shows the result in the window. The frame loop knows nothing of it
-/// beyond the system it adds.
+/// the overlay canvases over the screen, then shows the result in the window. A frame that would show what the
+/// window shows already is not drawn: the last one stays. The frame loop knows nothing of it beyond the system it
+/// adds.
 class RenderSystem final : public Object {
  public:
   /// Adds the drawing to the frame. Drawing stops when the returned object is destroyed.
@@ -27,6 +28,9 @@ class RenderSystem final : public Object {
   void RunFrame();
 
   bool drawing_ = true;
+  /// The digest of what the screen shows, and whether the last frame drawn showed what its forerunner had.
+  uint64_t shown_digest_ = 0;
+  bool still_ = false;
 };
 
 }  // namespace engine

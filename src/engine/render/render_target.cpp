@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/window.h"
@@ -99,6 +100,8 @@ Ref<RenderTarget> RenderTarget::Active() { return State().active; }
 void RenderTarget::SetActive(const Ref<RenderTarget>& target) {
   State().active = target;
   if (!Gpu::Ready()) return;
+  detail::FrameDigest::Add(target ? target->InstanceId() : 0);
+  if (detail::FrameDigest::Rehearsing()) return;
   if (RenderTarget* bound = target.Get(); bound && bound->Bind()) return;
   BindScreen();
 }
@@ -145,6 +148,9 @@ void RenderTarget::ReleaseGpu() {
 
 bool RenderTarget::Bind() {
   if (!CreateGpu()) return false;
+  // What a frame's cameras draw here is in that frame's digest; anything else that draws here changes what the
+  // colour shows.
+  if (!detail::FrameDigest::Active()) ++color_->content_version_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, width_, height_);
   return true;
@@ -153,6 +159,8 @@ bool RenderTarget::Bind() {
 void RenderTarget::Clear(Color color) {
   ActiveTargetScope scope(Ref<RenderTarget>(this));
   if (!Gpu::Ready()) return;
+  detail::FrameDigest::Add(color);
+  if (detail::FrameDigest::Rehearsing()) return;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(color.r, color.g, color.b, color.a);
   glClearDepthf(1);

@@ -89,11 +89,13 @@ Result<Ref<Texture>> Texture::Decode(std::span<const uint8_t> bytes, const std::
 void Texture::SetFilter(FilterMode filter) {
   options_.filter = filter;
   sampling_dirty_ = true;
+  ++content_version_;
 }
 
 void Texture::SetWrap(WrapMode wrap) {
   options_.wrap = wrap;
   sampling_dirty_ = true;
+  ++content_version_;
 }
 
 Status Texture::LoadImage(std::span<const uint8_t> bytes, const std::string& what, bool readable) {
@@ -133,6 +135,7 @@ void Texture::Invalidate(const IntRect& rect) {
   const IntRect clipped = Intersect(rect, Whole(width_, height_));
   if (clipped.empty()) return;
   pending_ = pending_ ? Union(*pending_, clipped) : clipped;
+  ++content_version_;
 }
 
 void Texture::Apply() { Apply(Whole(width_, height_)); }

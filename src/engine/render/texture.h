@@ -88,6 +88,9 @@ class Texture final : public Object {
   uint32_t GpuName();
   /// The rectangle still waiting for upload, if any.
   const std::optional<IntRect>& PendingUpload() const { return pending_; }
+  /// Counts the changes to what the texture shows: its pixels, its sampling, and for a render target's colour each
+  /// time something draws into it.
+  uint64_t ContentVersion() const { return content_version_; }
 
  private:
   friend class RenderTarget;
@@ -110,6 +113,7 @@ class Texture final : public Object {
   uint32_t gl_name_ = 0;
   uint64_t gl_generation_ = 0;
   bool sampling_dirty_ = true;
+  uint64_t content_version_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -71,8 +72,13 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.size.x, options.size.y, flags);
+  SDL_Rect usable{};
+  // A headless window stands on no desktop: its display is only as large as SDL's offscreen driver makes it up.
+  const bool has_room = !options.headless && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  const glm::ivec2 room = has_room ? glm::ivec2(usable.w, usable.h) : glm::ivec2(0);
+  const glm::ivec2 size = SizeFor(options, room);
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window) return Failure("no window").error();
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
@@ -94,9 +100,21 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
   auto opened = std::unique_ptr<Window>(new Window(options, window, context));
   Gpu::ContextStarted();
   opened->UpdateScreenSize();
-  LogInfo("window: {} x {} on {} ({}, {})", options.size.x, options.size.y, driver,
+  LogInfo("window: {} x {} on {} ({}, {})", size.x, size.y, driver,
           reinterpret_cast<const char*>(glGetString(GL_VERSION)), Gpu::DeviceName());
   return opened;
+}
+
+glm::ivec2 Window::SizeFor(const WindowOptions& options, glm::ivec2 room) {
+  if (options.shape.x <= 0 || options.shape.y <= 0 || options.size.y <= 0) return options.size;
+  // The desktop's own bars and the window's frame need some of the room.
+  constexpr float kRoomShare = 0.9f;
+  float scale = options.size.y / options.shape.y;
+  if (room.x > 0 && room.y > 0) {
+    scale = std::min({scale, room.x * kRoomShare / options.shape.x, room.y * kRoomShare / options.shape.y});
+  }
+  return {std::max(1, static_cast<int>(std::lround(options.shape.x * scale))),
+          std::max(1, static_cast<int>(std::lround(options.shape.y * scale)))};
 }
 
 Window::Window(const WindowOptions& options, SDL_Window* window, void* context)
@@ -123,6 +141,7 @@ std::vector<WindowEvent> Window::PollEvents(const std::function<void(const SDL_E
       continue;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_)) {
+      shown_lost_ = true;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           events.push_back(WindowEvent::CloseRequested);
@@ -195,6 +214,8 @@ void Window::SetFrameRate(int frames_per_second) {
 void Window::SetVSync(bool on) {
   if (!options_.headless) SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
+
+bool Window::TakeShownLost() { return std::exchange(shown_lost_, false); }
 
 void Window::Present() {
   SDL_GL_SwapWindow(window_);

@@ -20,6 +20,9 @@ struct WindowOptions {
   std::string title = "Veyrin";
   /// In window units; a high-density screen gives the drawable more pixels than this.
   glm::ivec2 size{648, 1152};
+  /// The logical screen's shape, which the window takes when it is set: as tall as `size`, or less where the
+  /// desktop has no room for that, as a phone or a tablet would stand on the desk.
+  glm::vec2 shape{0, 0};
   /// Draws through SDL's offscreen driver: no display is needed and the pixels are still there to read.
   bool headless = false;
   /// `Present` keeps frames from coming faster than this; 0 lets them come as fast as they are made.
@@ -37,6 +40,9 @@ class Window {
   static Result<std::unique_ptr<Window>> Open(const WindowOptions& options = {});
   /// The open window, or null.
   static Window* Current();
+  /// The window size for `options`: `size` when no shape is set, else the shape at `size`'s height, scaled down
+  /// to fit `room` (the desktop's usable area, empty when unknown) with a margin around it.
+  static glm::ivec2 SizeFor(const WindowOptions& options, glm::ivec2 room);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -61,8 +67,11 @@ class Window {
 
   /// Shows what was drawn, then waits out the rest of the frame when a frame rate is set.
   void Present();
-  /// Waits out the rest of the frame without showing anything, as while minimised.
+  /// Waits out the rest of the frame without showing anything, as while minimised or when nothing changed.
   void Pace();
+  /// Whether what was last shown may be gone from the screen (the window was exposed, resized, restored), so the
+  /// next frame must be drawn even when nothing in it changed. Asking clears it.
+  bool TakeShownLost();
 
   SDL_Window* Native() const { return window_; }
 
@@ -74,6 +83,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::chrono::steady_clock::time_point next_frame_;
+  bool shown_lost_ = true;
 };
 
 }  // namespace engine

@@ -41,7 +41,12 @@ GlyphChoice FontSet::Find(char32_t c, FontStyle style) const {
   if (GlyphChoice styled = in(face(style))) return styled;
   if (GlyphChoice plain = in(*faces_.regular)) return plain;
   for (const auto& fallback : faces_.fallbacks) {
-    if (GlyphChoice found = in(*fallback)) return found;
+    // A fallback face is never thickened for bold: the scripts it covers, Chinese above all, have strokes so close
+    // that a thickened glyph clogs. Such text takes its weight from a real bold face, or stays regular.
+    if (GlyphChoice found = in(*fallback)) {
+      found.fake_bold = false;
+      return found;
+    }
   }
   return {};
 }

@@ -167,6 +167,9 @@ void BlockItem::SetFinishStatus() {
   SetActive(img_item, false);
   SetActive(img_finish, true);
   SetActive(img_border, true);
+  // As at the end of the finish animation, which fades the number out: a swatch finished before the palette was
+  // built shows its tick without a number under it. Colouring the swatch again gives the number back.
+  SetAlpha(lb_index.Get(), 0);
 }
 
 void BlockItem::SetSelect() {

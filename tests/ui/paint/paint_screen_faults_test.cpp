@@ -9,6 +9,8 @@
 #include "common/events/ui_response.h"
 #include "data/facade/data_helper.h"
 #include "data/records/prop_types.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "framework/ui/scale_button.h"
 #include "paint_screen_fixture.h"
 #include "ui/paint/bucket_tool.h"
@@ -61,6 +63,26 @@ TEST_F(PaintScreenFaultsTest, OnlyTheSelectedSwatchShowsTheSelectionLook) {
     EXPECT_EQ(item->rectTransform().FindDescendant("img_selectedBg")->ActiveSelf(), item->groupId() == 3)
         << item->groupId();
   }
+}
+
+TEST_F(PaintScreenFaultsTest, AFinishedSwatchShowsItsTickWithoutItsNumberAlsoWhenThePaletteIsBuiltAgain) {
+  Open(Tiles(6, 2, 40, 6));
+  const auto numberAlpha = [this](int groupId) {
+    engine::Ref<BlockItem> item = Palette()->FindItem(groupId);
+    engine::Ref<engine::Node> number = item ? item->rectTransform().FindDescendant("lb_index") : nullptr;
+    engine::Ref<engine::Label> label = number ? number->GetComponent<engine::Label>() : nullptr;
+    return label ? label->GetColor().a : -1.f;
+  };
+  PaintSelectedColor();  // Colour 1, to its end and its swatch's finish.
+  Seconds(3);
+  EXPECT_EQ(numberAlpha(1), 0) << "the finish fades the number out";
+  // As when the picture is opened again: the palette is built from the groups, colour 1 already finished.
+  const auto runtime = controller->GetCurrentRuntimeData();
+  std::vector<std::shared_ptr<RuntimeRoomGroup>> groups;
+  for (int id = 1; id <= 6; ++id) groups.push_back(runtime->GetRoomGroup(id));
+  Palette()->InitData(groups);
+  EXPECT_EQ(numberAlpha(1), 0) << "a swatch finished before shows its tick alone";
+  for (int id = 2; id <= 6; ++id) EXPECT_EQ(numberAlpha(id), 1) << "colour " << id << " keeps its number";
 }
 
 TEST_F(PaintScreenFaultsTest, AColourFinishedWhileThePaletteMovesStillFinishesAndMovesOn) {

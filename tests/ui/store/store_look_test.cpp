@@ -3,6 +3,7 @@
 // The look fixture first: it names gtest's namespace before the test SDK adds one of ours.
 #include "ui/paint/finish/finish_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,9 @@
 #include "data/facade/data_helper.h"
 #include "data/manager/data_manager.h"
 #include "engine/io/resources.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
 #include "net/manager/net_data_helper.h"
 #include "support/test_sdk.h"
 #include "ui/store/offers/panel_discount_product_pop_view.h"
@@ -65,7 +69,58 @@ TEST_P(StoreLookTest, StoreAndPurchase) {
   finish->SetHintValue(3, 23);
   Look<PurchaseFinishWindow>("purchase_finish");
   ASSERT_TRUE(Panel_SubscribeStore::ShowView({}, "look", StoreWindow::Source_Act_Purchase::other));
+  {
+    // The benefits stand centred under the title as a block as wide as their longest line, in any language.
+    StepSeconds(0.5);
+    auto store = Manager().GetWindow<Panel_SubscribeStore>();
+    ASSERT_TRUE(store);
+    engine::Ref<engine::Node> benefits = store->GetNode().FindDescendant("benefits");
+    ASSERT_TRUE(benefits);
+    float longest = 0;  // The widest line: its tick, the gap and its text.
+    for (size_t i = 0; i < benefits->ChildCount(); ++i) {
+      const engine::Node& row = benefits->ChildAt(i);
+      const engine::Node& text = row.ChildAt(row.ChildCount() - 1);
+      longest = std::max(longest, text.AnchoredPosition().x - text.Pivot().x * text.Size().x +
+                                      text.GetComponent<engine::Label>()->PreferredWidth());
+    }
+    EXPECT_GT(longest, 0);
+    EXPECT_NEAR(benefits->Size().x, longest, 2) << device_.name;
+  }
   Look<Panel_SubscribeStore>("subscribe_store");
+}
+
+TEST_P(StoreLookTest, TheStoreIsAScreenOfItsOwnOverTheHome) {
+  // Something dark and loud below, as the home's title, chips and bar are: none of it may show through the store.
+  engine::Ref<engine::Node> below = engine::Node::Create("below", root->FindChild("Canvas"));
+  below->SetAnchors({0, 0}, {1, 1});
+  below->SetSizeDelta({0, 0});
+  below->AddComponent<engine::UIImage>()->SetColor(engine::Color::Hex(0x6C8CFF));
+  StoreWindow::ShowView(StoreWindow::Source_CoinStoreView::other, StoreWindow::Source_Act_Purchase::other);
+  StepSeconds(1.5);
+  Step();
+  auto pixels = camera_->TargetTexture()->ReadPixels();
+  ASSERT_TRUE(pixels) << pixels.message();
+  // The left margin, beside the title bar, the cards and the list's foot, is the store's own paper.
+  const engine::Rgba paper{0xFB, 0xF8, 0xF4, 255};
+  for (int y : {device_.size.y / 10, device_.size.y / 2, device_.size.y * 9 / 10}) {
+    EXPECT_TRUE(engine::Near(engine::PixelAt(*pixels, 2, y), paper, 3)) << device_.name << " row " << y;
+  }
+  Manager().HideWindow<StoreWindow>(false);
+
+  // After a purchase the counters stand in a bar of their own over the title bar of the screen below.
+  engine::Ref<PurchaseFinishWindow> finish = PurchaseFinishWindow::ShowPurchaseWindow();
+  ASSERT_TRUE(finish);
+  finish->SetHintValue(3, 13);
+  StepSeconds(1.5);
+  Step();
+  pixels = camera_->TargetTexture()->ReadPixels();
+  ASSERT_TRUE(pixels) << pixels.message();
+  // The read rows count from the bottom; the bar is 160 units tall at the top.
+  const int band_middle = device_.size.y - static_cast<int>(80 * device_.size.x / 1080.0f);
+  EXPECT_TRUE(engine::Near(engine::PixelAt(*pixels, 2, band_middle), paper, 3)) << device_.name;
+  Manager().HideWindow<PurchaseFinishWindow>(false);
+  engine::Destroy(below);
+  Step();
 }
 
 TEST_P(StoreLookTest, UnlockAndOfferTips) {

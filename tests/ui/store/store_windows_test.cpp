@@ -11,6 +11,7 @@
 #include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/records/content_records.h"
 #include "engine/core/color.h"
 #include "engine/core/input.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@
 #include "ui/store/purchase/panel_purchase_loading.h"
 #include "ui/store/purchase/purchase_finish_window.h"
 #include "ui/store/reward/vip_daily_reward.h"
+#include "ui/store/shop/store_discount_item.h"
 #include "ui/store/shop/store_window.h"
 #include "ui/store/subscribe/panel_subscribe_store.h"
 #include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
@@ -73,6 +75,28 @@ TEST_F(StoreWindowsTest, TheStoreHidesTheNewPlayerPackOnceItIsBoughtAndShowsNoth
   ASSERT_TRUE(DataHelper::IsVipOrSuperVip());
   OpenStore();
   EXPECT_FALSE(Manager().IsWindowShown<StoreWindow>());
+}
+
+TEST_F(StoreWindowsTest, TheOffersTitleStandsAlignedWithItsText) {
+  OpenStore();
+  engine::Ref<StoreWindow> store = Manager().GetWindow<StoreWindow>();
+  ASSERT_TRUE(store);
+  engine::Ref<StoreDiscountItem> block = Find(*store, "normalDiscount")->GetComponent<StoreDiscountItem>();
+  ASSERT_TRUE(block);
+  auto align = [&](std::string_view label) {
+    return Find(*store, "normalDiscount")->FindDescendant(label)->GetComponent<engine::Label>()->GetHorizontalAlign();
+  };
+  // A text of one short line is centred, a longer one stands left; its title goes with it either way.
+  for (const char* desc : {"Short", "Hints and buckets at a gentle price, for a week of calm painting"}) {
+    DiscountConfig offer;
+    offer.productId = "veyrin_discount1";
+    offer.titleKey = "Winter bundle";
+    offer.descKey = desc;
+    offer.endDate = DataHelper::GetNowTimeExactly() + YTime::TimeSpan::FromHours(30);
+    block->SetData(&offer, store);
+    EXPECT_EQ(align("lb_title"), align("lb_desc")) << desc;
+  }
+  EXPECT_EQ(align("lb_desc"), engine::HorizontalAlign::Left);
 }
 
 TEST_F(StoreWindowsTest, APackBoughtWhileTheStoreIsOpenClosesItAtOnce) {

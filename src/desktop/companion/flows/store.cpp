@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,6 +30,45 @@ std::string Member(const Game::JsonValue& object, std::string_view key) {
 
 bool Listed(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The store listing's titles, as the store's own payment sheet shows them; never the product's id.
+constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
+    {"com.veyrin.paint_unlimitedhints", "Unlimited hints"},
+    {"com.veyrin.paint_auto_sub_weekly", "Weekly Premium"},
+    {"com.veyrin.paint_auto_sub_monthly", "Monthly Premium"},
+    {"veyrin_limited_offer_for_beginner_weekly", "Weekly Premium, welcome offer"},
+    {"veyrin_limited_offer_for_beginner_monthly", "Monthly Premium, welcome offer"},
+    {"veyrin_limited_offer_weekly", "Weekly Premium, limited offer"},
+    {"veyrin_limited_offer_monthly", "Monthly Premium, limited offer"},
+    {"veyrin_weekly_premium", "Weekly Premium"},
+    {"veyrin_monthly_premium", "Monthly Premium"},
+    {"veyrin_yearly_premium", "Yearly Premium"},
+    {"veyrin_discounted_weekly_premium", "Weekly Premium, special price"},
+    {"veyrin_video_token_1", "20 video tokens"},
+    {"veyrin_video_token_2", "50 video tokens"},
+    {"veyrin_video_token_4", "120 video tokens"},
+    {"veyrin_video_token_6", "300 video tokens"},
+    {"veyrin_hint_1", "10 hints"},
+    {"veyrin_hint_2", "25 hints"},
+    {"veyrin_hint_4", "60 hints"},
+    {"veyrin_hint_6", "180 hints"},
+    {"veyrin_bucket_1", "10 buckets"},
+    {"veyrin_bucket_2", "25 buckets"},
+    {"veyrin_bucket_4", "60 buckets"},
+    {"veyrin_bucket_6", "180 buckets"},
+    {"veyrin_vip_package4", "Premium forever"},
+    {"veyrin_new_user_pack_2", "New painter's pack"},
+    {"veyrin_discount1", "Seasonal bundle"},
+    {"veyrin_discount2", "Seasonal bundle"},
+};
+constexpr std::string_view kUnlistedTitle = "In-app purchase";
+
+std::string_view TitleOf(const std::string& id) {
+  for (const auto& [listed, title] : kTitles) {
+    if (listed == id) return title;
+  }
+  return kUnlistedTitle;
 }
 
 int64_t NowMilliseconds() {
@@ -84,6 +124,7 @@ void Store::AnswerPrices(Side side, const std::vector<Price>& prices) {
   const std::string code = engine::Settings::Text("store.currency_code");
   Game::JsonValue answer = Game::JsonValue::MakeArray();
   for (const Price& price : prices) {
+    answered_[price.id] = price.amount;
     // The symbol comes first and the decimal point is a point, as the game's price reader needs.
     const std::string decimal = fmt::format("{:.2f}", price.amount);
     const std::string formatted = symbol + decimal;
@@ -144,9 +185,14 @@ std::string Store::SuccessText(Side side, const Game::JsonValue& order, bool res
 }
 
 void Store::Pay(Side side, const std::string& product_id, const std::string& custom_user_data, bool consumable) {
+  // As a store's sheet does, it names the product by its listed title and price.
+  const auto answered = answered_.find(product_id);
+  const double amount = answered != answered_.end() ? answered->second : AmountOf(product_id, 0);
   SandboxSheet sheet{kPayIcon,
-                     "Buy " + product_id,
-                     "The sandbox's payment sheet: it takes no money, and nothing is charged whatever you choose.",
+                     std::string(TitleOf(product_id)),
+                     fmt::format("{}{:.2f}\nThe sandbox's payment sheet: it takes no money, and nothing is charged "
+                                 "whatever you choose.",
+                                 engine::Settings::Text("store.currency_symbol"), amount),
                      "No money is taken",
                      {{"Pay", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}};
   companion_.AwayWithSheet(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ class Store {
   void SaveOrders(const Game::JsonValue& orders);
 
   Companion& companion_;
+  std::map<std::string, double> answered_;  ///< The amount last answered for each product id.
 };
 
 }  // namespace desktop::companion

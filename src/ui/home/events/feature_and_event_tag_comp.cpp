@@ -10,7 +10,9 @@ namespace Tessary::UI {
 ENGINE_COMPONENT(FeatureAndEventTagComp);
 
 void FeatureAndEventTagComp::Bind(engine::Fields& fields) {
-  fields("btn", btn)("selectedBg", selectedBg)("txt", txt)("redTip", redTip);
+  fields("btn", btn)("selectedBg", selectedBg)("txt", txt)("redTip", redTip)
+      .Optional("dot_plain", dot_plain)
+      .Optional("dot_chosen", dot_chosen);
 }
 
 void FeatureAndEventTagComp::Init(TagType tagType, float width, std::function<void(TagType)> action) {
@@ -30,6 +32,9 @@ void FeatureAndEventTagComp::OnClick() {
 void FeatureAndEventTagComp::SetSelect(bool isSelect) {
   if (selectedBg) selectedBg->SetActive(isSelect);
   if (txt) txt->SetColor(isSelect ? selectColor : unSelectColor);
+  // The red point takes the look that reads on the pill's fill.
+  if (dot_plain) dot_plain->SetActive(!isSelect);
+  if (dot_chosen) dot_chosen->SetActive(isSelect);
 }
 
 void FeatureAndEventTagComp::SetRedPointStatus(bool show) {

@@ -36,6 +36,8 @@ class FeatureAndEventTagComp final : public engine::Component {
   engine::Ref<engine::Node> selectedBg;
   engine::Ref<engine::Label> txt;
   engine::Ref<engine::Node> redTip;
+  engine::Ref<engine::Node> dot_plain;
+  engine::Ref<engine::Node> dot_chosen;
   TagType type = TagType::feature;
   std::function<void(TagType)> clickHandle;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -299,6 +300,7 @@ void GallerySinglePicList::RefreshSubList() {
   }
   const LastScrollViewPosData* last = GetLastPos(classId());
   glm::vec2 position = list->ContentPosition();
+  if (std::exchange(m_scrolledClassId, classId()) != classId()) position.y = 0;
   if (IsVisiblePage() && hasEntries && last) {
     position.y = last->contentPos.y;
   } else if (NewGalleryWindow* gallery = NewGalleryWindow::m_instance.Get()) {

@@ -113,6 +113,9 @@ class GallerySinglePicList final : public PageViewItem {
   engine::Ref<CanLockScrollView> myScrollView;
   engine::Ref<PullRefresh> pullRefresh;
   std::optional<PictureClass> m_picClass;
+  // The category whose list the content's scroll position belongs to: a page reused for another category does not
+  // carry that scroll over.
+  int m_scrolledClassId = -1;
   ListAdaptType listAdapt = ListAdaptType::normal;
 };
 

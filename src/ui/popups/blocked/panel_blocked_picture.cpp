@@ -9,9 +9,11 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/home/cells/cell_tags.h"
 #include "ui/home/rows/custom_ui_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/widgets/lists/gallery_scroll_view.h"
@@ -49,7 +51,11 @@ void BlockedPictureItem::OnRefreshData(const std::optional<std::string>& picture
   LoadPicture(LoadPriority::Normal);
 }
 
-void BlockedPictureItem::OnRefresh() { ShowNode(rect_cover, m_blockedData && m_blockedData->isSelected); }
+void BlockedPictureItem::OnRefresh() {
+  if (PicPaintStatusComp* status = picPaintStatusComp.Get()) status->Hide();
+  if (PicRightTopTagComp* tag = allRightTopTag.Get()) tag->SetPicData(picData().get());
+  ShowNode(rect_cover, m_blockedData && m_blockedData->isSelected);
+}
 
 void BlockedPictureItem::OnBtnClick() {
   if (!m_blockedData) return;
@@ -60,7 +66,7 @@ void BlockedPictureItem::OnBtnClick() {
 
 void BlockedPictureItem::Bind(engine::Fields& fields) {
   BasePictureItem::Bind(fields);
-  fields("rect_cover", rect_cover);
+  fields("allRightTopTag", allRightTopTag)("picPaintStatusComp", picPaintStatusComp)("rect_cover", rect_cover);
 }
 
 // --- the row of one picture ---
@@ -131,7 +137,19 @@ void BlockedJigsawGroupItem::OnRefreshData(int, const std::any& data) {
   }
   const float scale = ScrollViewItemSizeUtil::Get_Orign_PadItemScale(true, false, false, itemData->listAdapt) *
                       ScrollViewItemSizeUtil::GetListItemScaleX(itemData->listAdapt);
-  if (scaleRoot) scaleRoot->SetLocalScale(glm::vec3(scale));
+  if (scaleRoot) {
+    // The card, its grid and the selection cover take the group's lines, as the gallery's jigsaw row does.
+    scaleRoot->SetLocalScale(glm::vec3(scale));
+    scaleRoot->SetSizeDelta(ScrollViewItemSizeUtil::Get_Orgin_OneListItemSize(static_cast<int>(pictures.size()), true,
+                                                                              false, false, ListAdaptType::normal));
+  }
+  if (engine::GridLayoutGroup* grid = rect_itemRoot->GetComponent<engine::GridLayoutGroup>().Get()) {
+    const glm::vec4 margin = ScrollViewItemSizeUtil::GetItemRectOffset(true, false, false);
+    grid->SetPadding({static_cast<int>(margin.x), static_cast<int>(margin.y), static_cast<int>(margin.z),
+                      static_cast<int>(margin.w)});
+    grid->SetCellSize(ScrollViewItemSizeUtil::Get_Orign_ItemSize(true, false, false, ListAdaptType::normal));
+    grid->SetSpacing(ScrollViewItemSizeUtil::GetItemInnerSpace(true, false, false));
+  }
   SetSize(itemData->itemSize);
   ShowNode(rect_cover, itemData->isSelected);
 }
@@ -164,7 +182,8 @@ void Panel_BlockedPicture::OnInitEnd() {
     const ListAdaptType adapt = ScrollViewItemSizeUtil::GetListAdaptType();
     const glm::vec2 row = ScrollViewItemSizeUtil::Get_Real_OneListItemSize(1, false, false, false, adapt);
     list->set_baseItemSize(row);
-    const int side = std::max(0, static_cast<int>((GetNode().Size().x - row.x) / 2));
+    // The insets leave a whole line between them, as in the gallery: two pictures or one jigsaw group.
+    const int side = static_cast<int>(ScrollViewItemSizeUtil::GetListPaddingSizeX(adapt));
     list->set_paddingLeft(side);
     list->set_paddingRight(side);
     list->set_space(ScrollViewItemSizeUtil::orgin_normalList_itemSpace *
@@ -226,6 +245,8 @@ void Panel_BlockedPicture::InitListData() {
   }
   m_picSet.clear();
   ShowNode(rect_noPicTip, m_itemDataList.empty());
+  // With nothing to choose, the hint to choose and its bar would stand under nothing.
+  ShowNode(foot, !m_itemDataList.empty());
 }
 
 void Panel_BlockedPicture::RefreshList(bool isClamp) {
@@ -310,7 +331,7 @@ void Panel_BlockedPicture::ExitAnimation(const Game::UI::UIWindowContextData&, G
 }
 
 void Panel_BlockedPicture::Bind(engine::Fields& fields) {
-  fields.Optional("btn_close", btn_close);
+  fields.Optional("btn_close", btn_close).Optional("foot", foot);
   fields("panel", panel)("topPanel", topPanel)("scrollView", scrollView)("btn_commit", btn_commit)(
       "btn_cancel", btn_cancel)("btnRoot", btnRoot)("rect_tip", rect_tip)("rect_noPicTip", rect_noPicTip);
 }

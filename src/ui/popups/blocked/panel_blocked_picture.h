@@ -21,8 +21,10 @@ class Node;
 namespace Tessary::UI {
 
 class GalleryScrollView;
+class PicPaintStatusComp;
+class PicRightTopTagComp;
 
-/// A blocked picture's cell: its thumbnail and, while selected, the selection cover.
+/// A blocked picture's cell: its thumbnail with the corner tag of its kind and, while selected, the selection cover.
 class BlockedPictureItem final : public BasePictureItem {
  public:
   void SetEntry(Blocked_CustomSinglePicData* entry) { m_blockedData = entry; }
@@ -35,6 +37,8 @@ class BlockedPictureItem final : public BasePictureItem {
   void OnBtnClick() override;
 
  private:
+  engine::Ref<PicRightTopTagComp> allRightTopTag;
+  engine::Ref<PicPaintStatusComp> picPaintStatusComp;
   engine::Ref<engine::Node> rect_cover;
   Blocked_CustomSinglePicData* m_blockedData = nullptr;
 };
@@ -121,6 +125,7 @@ class Panel_BlockedPicture final : public Game::UI::BaseWindow, public Game::UI:
   engine::Ref<engine::Node> btnRoot;
   engine::Ref<engine::Node> rect_tip;
   engine::Ref<engine::Node> rect_noPicTip;
+  engine::Ref<engine::Node> foot;  ///< The bar that holds the hint and the buttons.
   std::vector<std::shared_ptr<Blocked_ScrollViewCustomItemData>> m_itemDataList;
   std::set<std::string> m_picSet;
 };

@@ -4,6 +4,7 @@
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "common/util/game_util.h"
 #include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/windows/ui_manager.h"
+#include "ui/home/shell/game_main_window.h"
 #include "ui/navigation/qv_tools.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
@@ -43,6 +45,11 @@ void PurchaseFinishWindow::OnInitProperty(Game::UI::UIWindowProperty& property) 
 }
 
 void PurchaseFinishWindow::OnInitEnd() {
+  // The counters' bar covers the home's title bar, which a notch makes taller.
+  if (GameUtil::IsIPhoneX()) {
+    rect_topRight->SetSizeWithCurrentAnchors(engine::Axis::Vertical,
+                                             rect_topRight->Size().y + GameMainWindow::kNotchBandHeight);
+  }
   m_topRightY = rect_topRight->AnchoredPosition().y;
   row_token->SetActive(false);
   row_bucket->SetActive(false);

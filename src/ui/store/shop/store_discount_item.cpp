@@ -39,8 +39,10 @@ void StoreDiscountItem::SetData(const DiscountConfig* config, engine::Ref<StoreW
   const std::string desc = DataHelper::GetLocalizationText(config->descKey);
   lb_desc->SetText(desc);
   const bool wide = QVTools::GetStringHorizontal(desc, lb_desc->FontName(), 32) > kLeftAlignWidth;
-  lb_desc->SetAlignment(wide ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center,
-                        engine::VerticalAlign::Top);
+  const engine::HorizontalAlign align = wide ? engine::HorizontalAlign::Left : engine::HorizontalAlign::Center;
+  lb_desc->SetAlignment(align, engine::VerticalAlign::Top);
+  // The title stands over the description as one block, so it takes the same alignment.
+  lb_title->SetAlignment(align, lb_title->GetVerticalAlign());
   lb_price->SetText(DataHelper::GetProductShowPrice(m_productId).value_or(""));
   LoadOfferPicture(img_picture, obj_loading, config->shopPicId);
   m_endTime = config->endDate;

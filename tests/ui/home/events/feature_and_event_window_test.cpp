@@ -67,6 +67,23 @@ TEST_F(EventsTabTest, AnEventRedPointRaisedWhileTheEventsTagIsCurrentIsClearedAt
   tab->OnBeforeHide();
 }
 
+TEST_F(EventsTabTest, TheFeaturedRedPointReadsOnTheChosenPillAndBesideIt) {
+  FeatureAndEventRedPointCheckCtrl::Instance()->CheckAllNeedShowFeature({{"t1", YTime::DateTime::Now()}});
+  tab->OnBeforeShow();
+  ASSERT_TRUE(RedPoint(TagType::feature));
+  engine::Ref<engine::Node> tag = tab->GetNode().FindDescendant("tag_feature");
+  ASSERT_TRUE(tag);
+  auto shown = [&](std::string_view look) { return tag->FindDescendant(look)->ActiveInHierarchy(); };
+  // On the accent fill of the chosen pill an accent dot would leave only its white rim: a hollow ring.
+  EXPECT_TRUE(shown("dot_chosen"));
+  EXPECT_FALSE(shown("dot_plain"));
+  tab->OnClickCatalog(TagType::events);
+  EXPECT_TRUE(RedPoint(TagType::feature));
+  EXPECT_TRUE(shown("dot_plain"));
+  EXPECT_FALSE(shown("dot_chosen"));
+  tab->OnBeforeHide();
+}
+
 TEST_F(EventsTabTest, TheGuideIsDueOnceAfterAnUpdateFromBefore865) {
   FD::DataManager::Instance()->guideProxy()->Load();
   GameVersion::isUpdatedVersion = false;

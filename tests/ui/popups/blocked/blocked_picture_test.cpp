@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "progress/map_catalogue.h"
+#include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/popups/blocked/panel_blocked_picture.h"
 #include "ui/popups/popup_fixture.h"
 
@@ -45,6 +47,103 @@ TEST_F(BlockedPictureTest, WithNothingBlockedOnlyTheNoticeShows) {
   EXPECT_TRUE(Active(*window, "rect_noPicTip"));
   EXPECT_TRUE(Active(*window, "rect_tip"));
   EXPECT_FALSE(Active(*window, "btnRoot"));
+  // No hint to choose pictures stands under an empty list.
+  EXPECT_FALSE(Find(*window, "rect_tip")->ActiveInHierarchy());
+  DataHelper::AddDislikePicture({"pic_a"});
+  Manager().HideWindow<Panel_BlockedPicture>();
+  StepSeconds(1);
+  window = Open();
+  EXPECT_TRUE(Find(*window, "rect_tip")->ActiveInHierarchy());
+}
+
+/// Blocked pictures of the test's own catalogue: kinds that wear a corner tag, and jigsaw groups.
+class BlockedCatalogueTest : public BlockedPictureTest {
+ protected:
+  void SetUp() override {
+    BlockedPictureTest::SetUp();
+    auto owned = std::make_unique<testing_support::MapCatalogue>();
+    catalogue = owned.get();
+    PictureCatalogue::Use(std::move(owned));
+  }
+  void TearDown() override {
+    PictureCatalogue::Use(nullptr);
+    BlockedPictureTest::TearDown();
+  }
+  void AddPicture(const std::string& name, PictureSelfType kind) {
+    auto picture = std::make_shared<NormalPicture>();
+    picture->picName = name;
+    picture->picSelfType = kind;
+    catalogue->pictures[name] = picture;
+  }
+  /// A node's rectangle on the canvas: left, bottom, right, top.
+  static glm::vec4 Rect(const engine::Node& node) {
+    const auto corners = node.WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  }
+  static bool Inside(const glm::vec4& inner, const glm::vec4& outer) {
+    constexpr float kSlack = 0.5f;
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.z <= outer.z + kSlack &&
+           inner.w <= outer.w + kSlack;
+  }
+
+  testing_support::MapCatalogue* catalogue = nullptr;
+};
+
+TEST_F(BlockedCatalogueTest, AJigsawGroupOfSixLiesWholeOnItsCardWithinTheScreen) {
+  catalogue->AddJigsaw("six", 6);
+  AddPicture("plain", PictureSelfType::Pure);
+  DataHelper::AddDislikePicture({"six_3", "plain"});
+  engine::Ref<Panel_BlockedPicture> window = Open();
+  ASSERT_TRUE(window);
+  ASSERT_EQ(window->Rows().size(), 2u);
+  engine::Ref<engine::Node> row = Find(*window, "BlockedJigsawGroupItem0");
+  ASSERT_TRUE(row);
+  const engine::Node& card = *row->FindDescendant("jigsaw_root");
+  // The card holds the group's three lines of two, as the gallery's row of the group does.
+  EXPECT_EQ(card.Size(),
+            ScrollViewItemSizeUtil::Get_Orgin_OneListItemSize(6, true, false, false, ListAdaptType::normal));
+  const glm::vec4 screen = Rect(window->GetNode());
+  EXPECT_TRUE(Inside(Rect(card), screen)) << "the group runs off the screen";
+  const glm::vec4 cover = Rect(*row->FindDescendant("jigsaw_cover"));
+  int pieces = 0;
+  for (const auto& piece : row->GetComponentsInChildren<BlockedJigsawPicItem>()) {
+    if (!piece->GetNode().ActiveInHierarchy()) continue;
+    ++pieces;
+    EXPECT_TRUE(Inside(Rect(piece->GetNode()), Rect(card))) << "piece " << pieces << " leaves its card";
+    EXPECT_TRUE(Inside(Rect(piece->GetNode()), cover)) << "piece " << pieces << " leaves the selection tint";
+  }
+  EXPECT_EQ(pieces, 6);
+}
+
+TEST_F(BlockedCatalogueTest, ACellWearsTheCornerTagOfItsKindAndNoPaintState) {
+  struct Case {
+    PictureSelfType kind;
+    const char* tag;  ///< The one corner icon shown, or none.
+  };
+  const Case cases[] = {{PictureSelfType::Animate, "animateObj"},
+                        {PictureSelfType::Wallpaper, "wallPaperObj"},
+                        {PictureSelfType::TextureMap, "specialObj"},
+                        {PictureSelfType::Pure, nullptr}};
+  std::vector<std::string> names;
+  for (const Case& c : cases) {
+    names.push_back("pic_" + std::to_string(names.size()));
+    AddPicture(names.back(), c.kind);
+  }
+  DataHelper::AddDislikePicture(names);
+  engine::Ref<Panel_BlockedPicture> window = Open();
+  ASSERT_TRUE(window);
+  const auto cells = window->GetNode().GetComponentsInChildren<BlockedPictureItem>();
+  ASSERT_EQ(cells.size(), std::size(cases));
+  for (size_t i = 0; i < cells.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const engine::Node& cell = cells[i]->GetNode();
+    std::vector<std::string> shown;
+    for (const char* icon : {"animateObj", "jigsawObj", "specialObj", "blendObj", "wallPaperObj", "faceBookIconObj"}) {
+      if (cell.FindDescendant(icon)->ActiveInHierarchy()) shown.emplace_back(icon);
+    }
+    EXPECT_EQ(shown, cases[i].tag ? std::vector<std::string>{cases[i].tag} : std::vector<std::string>{});
+    EXPECT_FALSE(cell.FindDescendant("status")->ActiveInHierarchy());
+  }
 }
 
 TEST_F(BlockedPictureTest, UnblockingTheChosenPicturesTakesThemOffTheList) {

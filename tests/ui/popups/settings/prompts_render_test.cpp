@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "common/events/payloads/ui_bridge_args.h"
+#include "common/events/ui_bridge.h"
+#include "common/global/global_data.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/popups/account/facebook_login_gate_window.h"
 #include "ui/popups/account/panel_account_logout_tip.h"
 #include "ui/popups/music/panel_music_choose.h"
 #include "ui/popups/prompts/panel_clear_cache_tip_view.h"
 #include "ui/popups/prompts/small_prompts.h"
+#include "ui/popups/settings/panel_game_setting.h"
 #include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/popups/survey/questionnaire_window.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
@@ -45,6 +51,39 @@ TEST_F(FeedbackRenderTest, ThePromptsDrawTheirCardsOverTheMask) {
     prompt.hide();
     Step(2);
   }
+}
+
+// The settings' highlight row shows the chosen style as the chooser shows it: pink stripes are pink, not grey.
+TEST_F(FeedbackRenderTest, TheHighlightRowShowsTheChosenStyleInItsOwnColours) {
+  Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal);
+  StepSeconds(1.5);
+  engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
+  ASSERT_TRUE(page);
+  // What the chooser stores and announces when the pink stripes are picked (its second sample).
+  GlobalData::paintHighlightTextureIndex.Set(1);
+  UIBridge::onPaintHighlightTextureIndexSelect(std::make_shared<PaintHighlightTextureIndexSelectArgs>());
+  const engine::Image image = Shot("settings_highlight_row");
+  const engine::Node& example = *Find(*page, "highLightSetItem_example");
+  const auto corners = example.WorldCorners();
+  const engine::Canvas* canvas = engine::Canvas::Of(example);
+  ASSERT_TRUE(canvas);
+  // Screen points are the shot's pixels, y up.
+  const glm::vec2 low = canvas->WorldToScreen(corners[0]);
+  const glm::vec2 high = canvas->WorldToScreen(corners[2]);
+  int pink = 0, grey = 0, pixels = 0;
+  for (int y = static_cast<int>(low.y) + 2; y < static_cast<int>(high.y) - 2; ++y) {
+    for (int x = static_cast<int>(low.x) + 2; x < static_cast<int>(high.x) - 2; ++x) {
+      const auto pixel = engine::PixelAt(image, x, y);
+      ++pixels;
+      if (pixel[0] > 220 && pixel[1] < 150 && pixel[2] > 130) ++pink;
+      if (std::abs(pixel[0] - pixel[1]) < 12 && std::abs(pixel[1] - pixel[2]) < 16 && pixel[0] < 170) ++grey;
+    }
+  }
+  ASSERT_GT(pixels, 100);
+  EXPECT_GT(pink, pixels / 4) << "the accent's stripes";
+  EXPECT_LT(grey, pixels / 20) << "no grey tile";
+  Manager().HideWindow<Panel_GameSetting>(false);
+  Step(2);
 }
 
 // The account deletion page is a whole page that slides in over the settings, not a card.

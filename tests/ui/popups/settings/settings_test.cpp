@@ -444,6 +444,20 @@ TEST_F(SettingsTest, MusicChangesOnlyOnConfirmAndNoMusicMutes) {
   UIResponse::onMusicChange.RemoveAll(&listener);
 }
 
+TEST_P(PopupLookTest, TheSettingsListFillsTheScreenFromUnderItsTitleBar) {
+  Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal);
+  StepSeconds(1);
+  engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
+  ASSERT_TRUE(page);
+  const auto screen = page->GetNode().WorldCorners();
+  const auto list = Find(*page, "scrollView")->WorldCorners();
+  const auto close = Find(*page, "closeBtn")->WorldCorners();
+  EXPECT_NEAR(list[0].y, screen[0].y, 0.5f) << "the list reaches the bottom of the screen";
+  EXPECT_LT(list[1].y, close[0].y) << "the list starts under the title bar";
+  EXPECT_GT(list[1].y, close[0].y - 72) << "with no empty band between the title bar and the list";
+  Manager().HideWindow<Panel_GameSetting>(false);
+}
+
 TEST_P(PopupLookTest, MusicChoose) {
   Manager().ShowWindow<Panel_MusicChoose>();
   StepSeconds(1);

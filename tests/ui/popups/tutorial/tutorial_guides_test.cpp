@@ -95,6 +95,10 @@ TEST_F(TutorialGuidesTest, TheFirstSettingsPageSignedOutPointsTheGuideAtTheAccou
     return (corners[0].y + corners[1].y) / 2;
   };
   EXPECT_NEAR(middle(*Find(*guide, "rect_switchRoot0")), middle(*Find(*page, Guide_AccountBtn::kTarget)), 0.5f);
+  // The prompt's bubble leaves the heading under the block in view.
+  const auto bubble = Find(*guide, "txt_unlogined")->Parent()->WorldCorners();
+  const auto heading = Find(*page, "lb_painting")->WorldCorners();
+  EXPECT_TRUE(bubble[1].y <= heading[0].y || bubble[0].y >= heading[1].y) << "the bubble covers the heading";
   guide->Hide(false);
   page->Hide(false);
   StepSeconds(1);

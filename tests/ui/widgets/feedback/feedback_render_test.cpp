@@ -66,6 +66,13 @@ TEST_F(FeedbackRenderTest, TheRewardWindowListsWhatWasGained) {
 
 TEST_F(FeedbackRenderTest, TheOverlayFliesIconsIntoItsCounters) {
   engine::Ref<Panel_PropsInfoForAniView> overlay = Panel_PropsInfoForAniView::ShowView();
+  {
+    // The counters stand within a screen's title bar, 160 units from the top, and never over what lies below it,
+    // such as the account card that a sign-in reward is for.
+    engine::Ref<engine::Node> bar = overlay->GetNode().FindDescendant("content");
+    ASSERT_TRUE(bar);
+    EXPECT_LE(-bar->AnchoredPosition().y + bar->Pivot().y * bar->Size().y, 160);
+  }
   auto many = std::make_shared<MultPropChangeAniData>();
   many->spaceTime = 0.1f;
   many->showProps = {PropAniViewType::hint, PropAniViewType::bucket, PropAniViewType::video};
