@@ -29,6 +29,21 @@ TEST_F(ServerTest, TheGameStartsItsOwnServerOnlyWhenTheSettingsNameNoOther) {
   EXPECT_FALSE(*none) << "the settings now point at a server";
 }
 
+TEST_F(ServerTest, AnApiElsewhereStillGetsTheLocalServerAsItsCdn) {
+  engine::Settings::Clear();
+  ASSERT_TRUE(engine::Settings::DeclareText(R"({
+    "api.url": {"value": ""}, "cdn.urls": {"value": []},
+    "server.port": {"value": 0}, "server.bind": {"value": "127.0.0.1"}, "server.encrypt": {"value": false},
+    "server.clock": {"value": ""}, "server.content_dir": {"value": ""}, "server.cdn_dir": {"value": ""}})",
+                                            "test"));
+  ASSERT_TRUE(engine::Settings::Set("api.url", "http://127.0.0.1:9"));
+  auto own = StartEmbeddedServer(ProgramFolder(folder_), {});
+  ASSERT_TRUE(own) << own.message();
+  ASSERT_TRUE(*own) << "an empty cdn.urls means the local server";
+  EXPECT_EQ(engine::Settings::Text("api.url"), "http://127.0.0.1:9");
+  EXPECT_EQ(engine::Settings::List("cdn.urls"), (std::vector<std::string>{(*own)->BaseUrl()}));
+}
+
 TEST_F(ServerTest, FaultsComeFromTheirSetting) {
   engine::Settings::Clear();
   ASSERT_TRUE(engine::Settings::DeclareText(R"({"server.faults": {"value": []}})", "test"));

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include "common/events/game_response_net_load.h"
@@ -199,6 +200,43 @@ TEST_F(LocalServerTest, ParameterTextsTravelWholeWhateverTheyHold) {
   EXPECT_EQ(calls[0].query[0], std::make_pair(std::string("os_type"), std::string("Linux")));
   EXPECT_EQ(NetConfigDataLoader::Instance()->appVersion(), "6.9.0") << "the SDK's four-part version, cut to three";
   EXPECT_EQ(NetConfigDataLoader::versionNumber(), 690);
+}
+
+TEST_F(LocalServerTest, EveryRequestAnsweredIsOneLineOfTheRequestLogWithItsKeysMasked) {
+  ServerOptions options;
+  options.contentDir = folder_ / "content";
+  options.cdnDir = folder_ / "cdn";
+  options.clientKey = kClientKey;
+  options.requestLog = folder_ / "data" / "server" / "requests.jsonl";
+  auto logging = LocalServer::Start(options);
+  ASSERT_TRUE(logging) << logging.message();
+  ASSERT_TRUE(engine::Settings::Set("api.url", (*logging)->BaseUrl()));
+  int group = 0;
+  NetConfigDataLoader::Instance()->RequestGroupId(
+      Tessary::NetCallback<NetLoadResponseType, int>::Unowned([&](NetLoadResponseType, int id) { group = id; }));
+  ASSERT_TRUE(Pump([&] { return group != 0; }));
+  bool isEnd = false;
+  Page(0, Today(), &isEnd);
+  logging->reset();
+
+  std::vector<Game::JsonValue> lines;
+  std::ifstream in(options.requestLog);
+  for (std::string text; std::getline(in, text);) {
+    auto line = Game::JsonValue::Parse(text);
+    ASSERT_TRUE(line) << text;
+    lines.push_back(*line);
+  }
+  ASSERT_EQ(lines.size(), 2u);
+  const Game::JsonValue& groupCall = lines[0];
+  EXPECT_EQ(groupCall.Find("method")->ToText(), "POST");
+  EXPECT_EQ(groupCall.Find("path")->ToText(), "/normalApi/v1/groupId");
+  EXPECT_EQ(groupCall.Find("status")->ToText(), "200");
+  ASSERT_TRUE(groupCall.Find("form")->Find("cKey"));
+  EXPECT_EQ(groupCall.Find("form")->Find("cKey")->ToText(), "***") << "no key reaches the log";
+  EXPECT_TRUE(groupCall.Find("form")->Find("game_ver") || groupCall.Find("query")->Find("game_ver"));
+  EXPECT_EQ(groupCall.Find("time")->ToText().size(), std::string("2026-03-05T09:30:00.250Z").size());
+  EXPECT_NE(lines[1].Find("path")->ToText().find("/normalApi/"), std::string::npos);
+  EXPECT_EQ(lines[1].Find("status")->ToText(), "200");
 }
 
 TEST_F(LocalServerTest, AWrongClientKeyGetsNoGroup) {

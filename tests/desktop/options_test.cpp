@@ -16,7 +16,8 @@ constexpr const char* kDeclarations = R"({
   "device.language": {"value": "English"},
   "device.screen_width": {"value": 1080},
   "device.screen_height": {"value": 1920},
-  "cdn.urls": {"value": ["a", "b"]},
+  "cdn.urls": {"value": ["a", "b"], "form": "host"},
+  "api.url": {"value": "", "form": "host"},
   "zoom": {"value": 1.5}
 })";
 
@@ -36,7 +37,7 @@ class OptionsTest : public testing::Test {
 
 TEST_F(OptionsTest, SetsAreReadByTheKeysKindAndBadOnesSayWhy) {
   Options options;
-  options.sets = {"device.platform=ios", "device.tablet=true", "cdn.urls=x,y", "zoom=2"};
+  options.sets = {"device.platform=ios", "device.tablet=true", "cdn.urls=x,y", "zoom=2", "api.url="};
   options.data_dir = folder_;
   ASSERT_TRUE(Apply(options, folder_));
   EXPECT_EQ(engine::Settings::Text("device.platform"), "ios");
@@ -55,6 +56,11 @@ TEST_F(OptionsTest, SetsAreReadByTheKeysKindAndBadOnesSayWhy) {
       {"device.screen_width=wide", "a number"},
       {"novalue", "KEY=VALUE"},
       {"device.language=Elvish", "no language name"},
+      {R"(cdn.urls=["http://127.0.0.1:8080"])", "not a JSON list"},
+      {"cdn.urls=http://127.0.0.1:8080,cdn example", "'cdn example' is none"},
+      {"cdn.urls=127.0.0.1:99999", "takes hosts"},
+      {"api.url=ftp://127.0.0.1", "takes hosts"},
+      {"api.url=http://", "takes hosts"},
   };
   for (const auto& bad : kBad) {
     engine::Settings::Clear();
@@ -64,6 +70,16 @@ TEST_F(OptionsTest, SetsAreReadByTheKeysKindAndBadOnesSayWhy) {
     ASSERT_FALSE(status) << bad.set;
     EXPECT_NE(status.message().find(bad.says), std::string::npos) << status.message();
   }
+}
+
+TEST_F(OptionsTest, HostSettingsTakeEveryFormOfAHost) {
+  Options options;
+  options.sets = {"cdn.urls=127.0.0.1:8080,https://cdn.example/release/,http://[::1]:81,localhost",
+                  "api.url=http://api.example:8443/base"};
+  options.data_dir = folder_;
+  ASSERT_TRUE(Apply(options, folder_));
+  EXPECT_EQ(engine::Settings::List("cdn.urls").size(), 4u);
+  EXPECT_EQ(engine::Settings::Text("api.url"), "http://api.example:8443/base");
 }
 
 TEST_F(OptionsTest, DatesMustBeWholeAndReal) {

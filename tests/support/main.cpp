@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -40,9 +42,37 @@ class OneProcessPerTest final : public testing::EmptyTestEventListener {
   }
 };
 
+/// A fresh temporary folder of this process's own, made the temporary folder of everything the tests run (gtest's
+/// TempDir, std::filesystem's and the programs they start), so that no test leaves a file under a fixed name in the
+/// shared one, where another user's run could neither remove nor replace it. Removed when the process ends; a child
+/// forked from the process (a death test) leaves it to its parent.
+class OwnTemporaryFolder {
+ public:
+  OwnTemporaryFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/veyrin-test-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    ::setenv("TMPDIR", folder_.c_str(), 1);
+    ::setenv("TEST_TMPDIR", folder_.c_str(), 1);
+  }
+  ~OwnTemporaryFolder() {
+    if (folder_.empty() || ::getpid() != owner_) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+  OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+ private:
+  std::string folder_;
+  pid_t owner_ = ::getpid();
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  static OwnTemporaryFolder temporary;
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new OneProcessPerTest);
   return RUN_ALL_TESTS();

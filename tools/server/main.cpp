@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veyrin-server: %s\n", server_options.message().c_str());
     return 1;
   }
+  server_options->requestLog = desktop::server::RequestLogPath(options.data_dir);
   auto server = desktop::server::LocalServer::Start(std::move(*server_options));
   if (!server) {
     std::fprintf(stderr, "veyrin-server: %s\n", server.message().c_str());

@@ -17,6 +17,10 @@ std::filesystem::path Folder(std::string_view key, const std::filesystem::path& 
 
 }  // namespace
 
+std::filesystem::path RequestLogPath(const std::filesystem::path& data_dir) {
+  return data_dir / "server" / "requests.jsonl";
+}
+
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
                                                   std::map<std::string, std::string> configOverrides) {
   ServerOptions options;
@@ -40,6 +44,7 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
       options.faults[item.substr(0, equals)] = *fault;
     }
   }
+  if (const std::string data = Text("data.dir"); !data.empty()) options.requestLog = RequestLogPath(data);
   options.utcOffset = engine::DeviceClock::UtcOffset();
   std::chrono::system_clock::time_point now = engine::DeviceClock::NowUtc();
   if (const std::string clock = Text("server.clock"); !clock.empty()) {
@@ -53,15 +58,17 @@ engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& p
 
 engine::Result<std::unique_ptr<LocalServer>> StartEmbeddedServer(const std::filesystem::path& program_dir,
                                                                  std::map<std::string, std::string> configOverrides) {
-  const bool elsewhere =
-      !Text("api.url").empty() || (engine::Settings::Has("cdn.urls") && !engine::Settings::List("cdn.urls").empty());
-  if (elsewhere) return std::unique_ptr<LocalServer>();
+  const bool apiElsewhere = !Text("api.url").empty();
+  const bool cdnElsewhere = engine::Settings::Has("cdn.urls") && !engine::Settings::List("cdn.urls").empty();
+  if (apiElsewhere && cdnElsewhere) return std::unique_ptr<LocalServer>();
   auto options = OptionsFromSettings(program_dir, std::move(configOverrides));
   if (!options) return options.error();
   auto server = LocalServer::Start(std::move(*options));
   if (!server) return server.error();
   const std::string base = (*server)->BaseUrl();
-  for (std::string_view key : {"api.url", "cdn.urls"}) {
+  // Whichever of the two is not named elsewhere is the local server, as their settings say.
+  for (auto [key, elsewhere] : {std::pair{"api.url", apiElsewhere}, std::pair{"cdn.urls", cdnElsewhere}}) {
+    if (elsewhere) continue;
     if (engine::Status set = engine::Settings::Set(key, base); !set) return set.error();
   }
   for (std::string_view key : {"promo.url", "retention.url"}) {

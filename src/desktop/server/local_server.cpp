@@ -79,6 +79,30 @@ Pairs FormOf(const httplib::Request& request) {
   return ParsePairs(request.body);
 }
 
+/// Whether a parameter carries a key, a token or a password, which the request log never shows.
+bool IsSecretName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view word : {"key", "token", "secret", "password", "sign"}) {
+    if (lower.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+Game::JsonValue MaskedPairs(const Pairs& pairs) {
+  Game::JsonValue object = Game::JsonValue::MakeObject();
+  for (const auto& [name, value] : pairs) object.Set(name, Game::JsonValue(IsSecretName(name) ? "***" : value));
+  return object;
+}
+
+/// "2026-03-05T09:30:00.250Z".
+std::string IsoTime(std::chrono::system_clock::time_point time) {
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+  const YTime::DateTime utc = YTime::DateTime::FromUnixSeconds(millis / 1000);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", utc.Year(), utc.Month(), utc.Day(), utc.Hour(),
+                     utc.Minute(), utc.Second(), millis % 1000);
+}
+
 const char* TypeOf(const std::filesystem::path& path) {
   const std::string extension = path.extension().string();
   if (extension == ".png") return "image/png";
@@ -144,6 +168,15 @@ engine::Status LocalServer::Load() {
   http_ = std::make_unique<httplib::Server>();
   http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   http_->set_keep_alive_timeout(1);
+  if (!options_.requestLog.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.requestLog.parent_path(), ignored);
+    log_ = std::fopen(options_.requestLog.c_str(), "a");
+    if (!log_) return engine::Error{"local server: cannot write the request log " + options_.requestLog.string()};
+    http_->set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+      WriteLogLine(request, response);
+    });
+  }
   Routes();
   return {};
 }
@@ -156,6 +189,7 @@ LocalServer::~LocalServer() {
   stopping_cv_.notify_all();
   if (http_) http_->stop();
   if (thread_.joinable()) thread_.join();
+  if (log_) std::fclose(log_);
 }
 
 std::string LocalServer::BaseUrl() const { return fmt::format("http://{}:{}", options_.bind, port_); }
@@ -188,6 +222,20 @@ void LocalServer::Record(const httplib::Request& request, const ApiCall* call) {
   std::lock_guard guard(mutex_);
   requests_.push_back(std::move(recorded));
   if (requests_.size() > kMostRecorded) requests_.pop_front();
+}
+
+void LocalServer::WriteLogLine(const httplib::Request& request, const httplib::Response& response) {
+  Game::JsonValue line = Game::JsonValue::MakeObject();
+  line.Set("time", Game::JsonValue(IsoTime(std::chrono::system_clock::now())));
+  line.Set("method", Game::JsonValue(request.method));
+  line.Set("path", Game::JsonValue(request.path));
+  line.Set("query", MaskedPairs(ParsePairs(QueryOf(request))));
+  line.Set("form", MaskedPairs(FormOf(request)));
+  line.Set("status", Game::JsonValue(static_cast<int64_t>(response.status)));
+  const std::string text = line.Dump() + "\n";
+  std::lock_guard guard(log_mutex_);
+  std::fwrite(text.data(), 1, text.size(), log_);
+  std::fflush(log_);
 }
 
 bool LocalServer::ApplyFault(const std::string& target, httplib::Response& response, Fault* fault) {

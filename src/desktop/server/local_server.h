@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -76,6 +77,8 @@ struct ServerOptions {
   std::chrono::minutes utcOffset{0};
   /// The fewest pictures of a gallery page, which still ends on a whole day.
   int pageSize = 8;
+  /// When set, every request answered is appended here as one JSON line (see docs/companion.md).
+  std::filesystem::path requestLog;
 };
 
 /// The stand-in for the maker's servers: the remote-configuration API under "/normalApi/{version}/{method}", the
@@ -118,6 +121,8 @@ class LocalServer {
   /// Applies the fault of `target`; false when it has answered already.
   bool ApplyFault(const std::string& target, httplib::Response& response, Fault* fault);
   void Record(const httplib::Request& request, const ApiCall* call);
+  /// Appends the request and its answer's status to the request log.
+  void WriteLogLine(const httplib::Request& request, const httplib::Response& response);
   void HandleApi(const httplib::Request& request, httplib::Response& response);
   void HandleRewardCode(const httplib::Request& request, httplib::Response& response);
   void HandleFile(const httplib::Request& request, httplib::Response& response);
@@ -137,6 +142,9 @@ class LocalServer {
   bool stopping_ = false;
   std::map<std::string, Fault> faults_;
   std::deque<RecordedRequest> requests_;
+
+  std::mutex log_mutex_;
+  std::FILE* log_ = nullptr;
 };
 
 }  // namespace desktop::server

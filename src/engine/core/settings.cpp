@@ -18,6 +18,8 @@ struct Entry {
   Json fallback;
   std::vector<std::string> choices;
   bool secret = false;
+  /// The value, or each item of a list, names a host: "a host with its port, and its scheme unless https".
+  bool host = false;
   std::string about;
 };
 
@@ -54,8 +56,55 @@ const char* KindName(const Json& value) {
   if (value.is_boolean()) return "true or false";
   if (value.is_number_integer()) return "a whole number";
   if (value.is_number()) return "a number";
-  if (value.is_array()) return "a list of texts";
+  if (value.is_array()) return "texts separated by commas";
   return "text";
+}
+
+bool IsHostName(std::string_view name) {
+  if (name.size() > 2 && name.front() == '[' && name.back() == ']') {
+    return name.substr(1, name.size() - 2).find_first_not_of("0123456789abcdefABCDEF:.") == std::string_view::npos;
+  }
+  return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") ==
+                              std::string_view::npos;
+}
+
+bool IsPort(std::string_view port) {
+  if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const int number = std::stoi(std::string(port));
+  return number > 0 && number <= 65535;
+}
+
+/// Whether `text` reads as [http:// or https://]name[:port][/path], the form of every host setting.
+bool IsHost(std::string_view text) {
+  if (const size_t scheme = text.find("://"); scheme != std::string_view::npos) {
+    if (text.substr(0, scheme) != "http" && text.substr(0, scheme) != "https") return false;
+    text.remove_prefix(scheme + 3);
+  }
+  const size_t slash = text.find('/');
+  const std::string_view authority = text.substr(0, slash);
+  if (slash != std::string_view::npos &&
+      text.substr(slash).find_first_of(" \t\"'<>[]{}\\,") != std::string_view::npos) {
+    return false;
+  }
+  const size_t colon = authority.rfind(':');
+  if (colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
+    return IsHostName(authority.substr(0, colon)) && IsPort(authority.substr(colon + 1));
+  }
+  return IsHostName(authority);
+}
+
+Status CheckHosts(std::string_view key, const Json& value, const std::string& what) {
+  const auto check = [&](const Json& item) -> Status {
+    const std::string text = item.get<std::string>();
+    if (text.empty() || IsHost(text)) return {};
+    return Error{what + ": setting '" + std::string(key) + "' takes hosts, as 127.0.0.1:8080 or http://cdn.example; '" +
+                 text + "' is none"};
+  };
+  if (!value.is_array()) return check(value);
+  for (const Json& item : value) {
+    if (Status checked = check(item); !checked) return checked;
+  }
+  return {};
 }
 
 Status Store(std::string_view key, Json value, const std::string& what) {
@@ -75,6 +124,9 @@ Status Store(std::string_view key, Json value, const std::string& what) {
       for (const std::string& choice : entry.choices) list += (list.empty() ? "" : ", ") + choice;
       return Error{what + ": setting '" + std::string(key) + "' is one of " + list + ", not '" + text + "'"};
     }
+  }
+  if (entry.host) {
+    if (Status checked = CheckHosts(key, value, what); !checked) return checked;
   }
   if (entry.fallback.is_number_float()) value = value.get<double>();
   entry.value = std::move(value);
@@ -111,6 +163,7 @@ Status Settings::DeclareText(std::string_view text, const std::string& what) {
     entry.fallback = entry.value = declaration["value"];
     entry.secret = declaration.value("secret", false);
     entry.about = declaration.value("about", "");
+    entry.host = declaration.value("form", "") == "host";
     if (declaration.contains("choices")) {
       for (const Json& choice : declaration["choices"]) entry.choices.push_back(choice.get<std::string>());
     }
@@ -143,6 +196,7 @@ Status Settings::Set(std::string_view key, std::string_view text) {
     value = Json::parse(raw, nullptr, false);
     if (value.is_discarded() || !value.is_number()) return Error{what + ": takes a number, not '" + raw + "'"};
   } else if (kind.is_array()) {
+    if (raw.starts_with('[')) return Error{what + ": takes texts separated by commas, as a,b; not a JSON list"};
     value = Json::array();
     std::stringstream items(raw);
     for (std::string item; std::getline(items, item, ',');) {

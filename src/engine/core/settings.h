@@ -15,14 +15,16 @@ namespace engine {
 /// was never declared, or a value of the wrong kind, is an error. Values marked secret are never logged.
 class Settings {
  public:
-  /// Reads the declarations: an object of key to {"value": default, "choices": [...], "secret": bool, "about": "..."}.
-  /// The default's JSON kind (text, whole number, number, true/false, list of texts) is the setting's kind.
+  /// Reads the declarations: an object of key to {"value": default, "choices": [...], "secret": bool, "form": "host",
+  /// "about": "..."}. The default's JSON kind (text, whole number, number, true/false, list of texts) is the setting's
+  /// kind; a setting of the host form takes only hosts (or nothing), in a text or in each item of a list.
   static Status Declare(const std::filesystem::path& file);
   static Status DeclareText(std::string_view json, const std::string& what);
 
   /// Applies a settings file: an object of key to value.
   static Status Apply(const std::filesystem::path& file);
-  /// Sets one key from text, read by the key's kind: "true"/"false", numbers, lists separated by commas.
+  /// Sets one key from text, read by the key's kind: "true"/"false", numbers, lists separated by commas (a JSON list is
+  /// refused: its brackets and quotes would become part of the items).
   static Status Set(std::string_view key, std::string_view text);
 
   static bool Has(std::string_view key);
