@@ -145,6 +145,8 @@ TEST_F(DetailTest, TheNewLayoutHidesRestartAndDeleteBehindMore) {
   ASSERT_TRUE(tip && tip->IsShown());
   EXPECT_TRUE(Shown(*tip, "row_replay"));
   EXPECT_FALSE(Shown(*tip, "row_delete"));  // Only from my works.
+  // The card holds just the row it shows, with its margins: no empty second row.
+  EXPECT_NEAR(Find(*tip, "card")->Size().y, Find(*tip, "row_replay")->Size().y + 24, 1);
   Click(Find(*tip, "btn_replay"));
   Step(2);
   EXPECT_FALSE(tip->IsShown());
