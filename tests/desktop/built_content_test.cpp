@@ -134,9 +134,16 @@ TEST(BuiltContentTest, EveryWebLinkOfTheNewsBannersAndSettingsOpensAPageOfTheSit
     EXPECT_EQ(got->status, 200);
     EXPECT_EQ(got->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_NE(got->body.find("<h1>"), std::string::npos);
+    EXPECT_NE(got->body.find(R"(href="/site/site.css")"), std::string::npos) << "the page wears the site's look";
   }
+  auto sheet = client.Get("/site/site.css");
+  ASSERT_TRUE(sheet);
+  EXPECT_EQ(sheet->status, 200);
+  EXPECT_EQ(sheet->get_header_value("Content-Type"), "text/css; charset=utf-8");
+  EXPECT_NE(sheet->body.find("#FBF8F4"), std::string::npos) << "the pages are on the game's paper";
   // Nothing outside the site's folder is served, and a missing page says so.
-  for (const char* path : {"/site/missing", "/site/../catalogue.json", "/site/%2e%2e/server/news"}) {
+  for (const char* path :
+       {"/site/missing", "/site/missing.css", "/site/../catalogue.json", "/site/%2e%2e/server/news"}) {
     auto got = client.Get(path);
     ASSERT_TRUE(got) << path;
     EXPECT_EQ(got->status, 404) << path;

@@ -381,8 +381,10 @@ TEST_F(LocalServerTest, ThemesEventsBannersFramesOffersDeepLinksAndActivitiesFol
   loader->SendRedeemingRewardConfirmMsg("gift", nullptr, f.Callback());
   loader->RequestDiscountIapConfig(false, offers.Callback());
   loader->RequestFlipCardConfig(flips.Callback());
+  // Eight calls at once, some of them behind others on the loader's queues: a few seconds at most.
   ASSERT_TRUE(Pump(
-      [&] { return a.calls && b.calls && c.calls && d.calls && e.calls && f.calls && offers.calls && flips.calls; }));
+      [&] { return a.calls && b.calls && c.calls && d.calls && e.calls && f.calls && offers.calls && flips.calls; },
+      3000));
   for (NetLoadResponseType result :
        {a.result, b.result, c.result, d.result, e.result, f.result, offers.result, flips.result}) {
     EXPECT_EQ(result, NetLoadResponseType::Success);

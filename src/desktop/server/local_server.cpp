@@ -431,7 +431,10 @@ void LocalServer::HandlePage(const httplib::Request& request, httplib::Response&
   Record(request, nullptr);
   Fault fault;
   if (!ApplyFault("site", response, &fault)) return;
-  auto path = engine::SafeJoin(options_.contentDir / "site", std::string(request.matches[1]) + ".html");
+  // A page is named without its ending; the one stylesheet the pages share is named with it.
+  const std::string name = request.matches[1];
+  const bool sheet = name.ends_with(".css");
+  auto path = engine::SafeJoin(options_.contentDir / "site", sheet ? name : name + ".html");
   std::optional<engine::Result<std::vector<uint8_t>>> bytes;
   if (path && std::filesystem::is_regular_file(*path)) bytes = engine::ReadFile(*path);
   if (!bytes || !*bytes) {
@@ -439,7 +442,8 @@ void LocalServer::HandlePage(const httplib::Request& request, httplib::Response&
     response.set_content("not found", "text/plain");
     return;
   }
-  SendBody(response, fault.body.value_or(std::string((*bytes)->begin(), (*bytes)->end())), kHtml, false, fault);
+  SendBody(response, fault.body.value_or(std::string((*bytes)->begin(), (*bytes)->end())),
+           sheet ? "text/css; charset=utf-8" : kHtml, false, fault);
 }
 
 void LocalServer::SendBody(httplib::Response& response, std::string body, const char* type, bool encrypted,
