@@ -3,6 +3,7 @@
 #include <hb.h>
 #include <linebreak.h>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -82,8 +83,21 @@ void ShapedText::ShapeAll(FontStyle base) {
   std::vector<Segment> segments;
   std::vector<int> run_of(count);
 
+  // Bold comes from a real bold face or not at all, and the same for a whole stretch: a Chinese title whose digits
+  // alone were bold would read as two weights. A label's own bold holds for all its text, a bold tag for its run.
+  const auto bold_lost = [&](const StyleRun& run) {
+    const FontStyle style = MakeFontStyle(true, IsItalic(base) || run.italic);
+    for (int i = run.begin; i < run.end; ++i) {
+      const char32_t c = text[i];
+      if (!IsLineEnd(c) && !IsControl(c) && font.Find(LookupFor(c, font, style), style).bold_lost) return true;
+    }
+    return false;
+  };
+  const bool label_bold = IsBold(base) && std::none_of(styled_.runs.begin(), styled_.runs.end(), bold_lost);
+
   for (const StyleRun& run : styled_.runs) {
-    const FontStyle style = MakeFontStyle(IsBold(base) || run.bold, IsItalic(base) || run.italic);
+    const bool bold = IsBold(base) ? label_bold : run.bold && !bold_lost(run);
+    const FontStyle style = MakeFontStyle(bold, IsItalic(base) || run.italic);
     for (int i = run.begin; i < run.end; ++i) {
       run_of[i] = static_cast<int>(&run - styled_.runs.data());
       const char32_t c = text[i];
