@@ -40,8 +40,8 @@ TEST_F(SandboxScreenLookTest, ASheetSaysItIsASandboxAndATapChoosesItsOutcome) {
   const Case cases[] = {
       {"sandbox_payment",
        {"\uE8CC",
-        "Buy vey.vip.week",
-        "The sandbox's payment sheet: it takes no money, and nothing is charged.",
+        "Weekly Premium",
+        "$4.99\nThe sandbox's payment sheet: it takes no money, and nothing is charged whatever you choose.",
         "No money is taken",
         {{"Pay", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}},
        {828, 612},
