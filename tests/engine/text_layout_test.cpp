@@ -169,6 +169,8 @@ TEST_F(TextLayoutTest, BoldThatChineseCannotHaveLeavesTheWholeStretchRegular) {
   EXPECT_EQ(faces(Shape("<color=#FF74A8>\u7B2C</color>3", FontStyle::Bold)), chinese + regular)
       << "a label's bold is one for all its runs";
   EXPECT_EQ(faces(Shape("Day 3", FontStyle::Bold)), bold + bold + bold + bold + bold) << "Latin keeps its bold";
+  EXPECT_EQ(faces(Shape("Go \uE838", FontStyle::Bold)), bold + bold + bold + "MaterialIcons-Regular.ttf ")
+      << "an icon has no weight to lose, and leaves the words bold";
   EXPECT_EQ(faces(Shape("<b>3\u5929</b> <b>3</b>")), regular + chinese + regular + bold)
       << "a bold tag decides for its own run";
 }

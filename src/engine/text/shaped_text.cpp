@@ -32,6 +32,21 @@ char32_t LookupFor(char32_t c, const FontSet& font, FontStyle style) {
   return c;
 }
 
+/// Letters and digits of any script, which carry a text's weight; signs, icons and spaces do not.
+bool IsWordCharacter(char32_t c) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+      return true;
+    default:
+      return false;
+  }
+}
+
 /// Code points that are invisible by nature (joiners, variation selectors, the soft hyphen); no face needs them.
 bool IsDefaultIgnorable(char32_t c) {
   return c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
@@ -85,11 +100,11 @@ void ShapedText::ShapeAll(FontStyle base) {
 
   // Bold comes from a real bold face or not at all, and the same for a whole stretch: a Chinese title whose digits
   // alone were bold would read as two weights. A label's own bold holds for all its text, a bold tag for its run.
+  // Only words count: an icon or a sign from a face without a bold sits beside bold letters as it always has.
   const auto bold_lost = [&](const StyleRun& run) {
     const FontStyle style = MakeFontStyle(true, IsItalic(base) || run.italic);
     for (int i = run.begin; i < run.end; ++i) {
-      const char32_t c = text[i];
-      if (!IsLineEnd(c) && !IsControl(c) && font.Find(LookupFor(c, font, style), style).bold_lost) return true;
+      if (IsWordCharacter(text[i]) && font.Find(text[i], style).bold_lost) return true;
     }
     return false;
   };
