@@ -156,6 +156,25 @@ TEST_F(TextLayoutTest, FakedStylesSlantAndThicken) {
   EXPECT_LT(thick.quads[0].corners[0].threshold, kSdfEdge);
 }
 
+TEST_F(TextLayoutTest, BoldThatChineseCannotHaveLeavesTheWholeStretchRegular) {
+  // The face of each glyph, by file: one weight for all, or the digits stand out of a Chinese title.
+  auto faces = [](const ShapedText& shaped) {
+    std::string names;
+    for (const ShapedGlyph& glyph : shaped.glyphs()) names += std::string(glyph.face->name()) + " ";
+    return names;
+  };
+  const std::string regular = "Quicksand-Regular.ttf ", bold = "Quicksand-Bold.ttf ";
+  const std::string chinese = "DroidSansFallbackFull.ttf ";
+  EXPECT_EQ(faces(Shape("\u7B2C3\u5929", FontStyle::Bold)), chinese + regular + chinese) << "第3天, a bold label";
+  EXPECT_EQ(faces(Shape("<color=#FF74A8>\u7B2C</color>3", FontStyle::Bold)), chinese + regular)
+      << "a label's bold is one for all its runs";
+  EXPECT_EQ(faces(Shape("Day 3", FontStyle::Bold)), bold + bold + bold + bold + bold) << "Latin keeps its bold";
+  EXPECT_EQ(faces(Shape("Go \uE838", FontStyle::Bold)), bold + bold + bold + "MaterialIcons-Regular.ttf ")
+      << "an icon has no weight to lose, and leaves the words bold";
+  EXPECT_EQ(faces(Shape("<b>3\u5929</b> <b>3</b>")), regular + chinese + regular + bold)
+      << "a bold tag decides for its own run";
+}
+
 TEST_F(TextLayoutTest, BestFitChoosesTheLargestSizeThatFits) {
   const ShapedText shaped = Shape("Paint every region to finish the picture");
   const TextBox box{0, 0, 300, 90};
