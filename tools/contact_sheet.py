@@ -83,6 +83,10 @@ SCENES = [
           "{shot settings}\ntap tipBtn\nwait 0.5\n{shot settings_tip}\nwait 3.5\n"
           + FLICK + "{shot settings_end}\ntap highLightSetItem_btn\nwait 2\n{shot highlight_chooser}\n"
           "back\nwait 1.5\ntap blockedPicBtn\nwait 2\n{shot blocked_empty}\nback\nwait 1.5\n"),
+    Scene("more_settings", "What else the settings open: the avatars, the clear-cache question, and the category order",
+          HOME + SETTINGS + "tap head_btn\nwait 3\n{shot avatars}\nback\nwait 2\n" + FLICK
+          + "tap-text {text Clear cache}\nwait 2\n{shot clear_cache}\ndismiss\n"
+          "wait-window GameMainWindow 30\nwait 2\ntap sort\nwait 3\n{shot category_order}\n"),
     Scene("blocked", "The blocked pictures, full, then with a group chosen",
           HOME + BLOCK_SOME + SETTINGS + FLICK + "tap blockedPicBtn\nwait-window Panel_BlockedPicture\nwait 3\n"
           "{shot blocked_full}\ntap jigsaw_btn\nwait 1\n{shot blocked_chosen}\n"),
