@@ -70,6 +70,12 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndCutsOnlyWordsThatCannotFit) {
       {"\u4E2D\u6587\u5B57\u4F53", Width("\u4E2D\u6587") + 1, {"\u4E2D\u6587", "\u5B57\u4F53"}},
       {"aa bb cc", Width("aa bb") + 1, {"aa bb ", "cc"}},
       {"aa bb\u00A0cc", Width("aa bb") + 1, {"aa ", "bb\u00A0cc"}},  // A no-break space holds words together.
+      // A short last word does not stand alone under a full line; a longer one, or one the pair would overflow,
+      // may.
+      {"aaaa bbbb cc", Width("aaaa bbbb") + 1, {"aaaa ", "bbbb cc"}},
+      {"aaaa bbbb\ncc dd", Width("aaaa bbbb") + 1, {"aaaa bbbb", "cc dd"}},
+      {"a bbbbbbbbbbbb cc", Width("a bbbbbbbbbbbb") + 1, {"a bbbbbbbbbbbb ", "cc"}},
+      {"aaaa bbbb cccccc", Width("aaaa bbbb") + 1, {"aaaa bbbb ", "cccccc"}},
   };
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines) << text;
 }
