@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "data/language/language_proxy.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
 #include "engine/scene/component.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/json/json_value.h"
+#include "net/language/language_proxy.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary {

@@ -14,15 +14,15 @@
 #include "commerce/purchases/product_types.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
-#include "data/facade/data_helper.h"
 #include "desktop/companion/companion.h"
 #include "desktop/companion/stores/string_store.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
 #include "engine/core/time.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/json/json_value.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/home/shell/game_main_window.h"
 
 namespace desktop {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/caches/assetbundle_cache.h"
 #include "engine/core/routine.h"
 #include "framework/singleton/engine_singleton.h"
+#include "picture/caches/assetbundle_cache.h"
 
 namespace Tessary::FD {
 

@@ -1,8 +1,8 @@
-#include "data/caches/data_cache_helper.h"
+#include "picture/caches/data_cache_helper.h"
 
 #include <algorithm>
 
-#include "data/caches/data_cache_manager.h"
+#include "picture/caches/data_cache_manager.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::FD {

@@ -1,4 +1,4 @@
-#include "commerce/config/extra_config_manager.h"
+#include "net/config/extra_config_manager.h"
 
 #include <algorithm>
 #include <limits>

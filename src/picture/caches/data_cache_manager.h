@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "data/caches/image_data_cache.h"
-#include "data/caches/texture_cache.h"
 #include "engine/core/routine.h"
 #include "framework/singleton/engine_singleton.h"
+#include "picture/caches/image_data_cache.h"
+#include "picture/caches/texture_cache.h"
 
 namespace Tessary::FD {
 

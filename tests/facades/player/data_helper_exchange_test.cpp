@@ -8,11 +8,11 @@
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
+#include "data/data_fixture.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/records/prop_types.h"
-#include "data_fixture.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 namespace {

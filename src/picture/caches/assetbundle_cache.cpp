@@ -1,4 +1,4 @@
-#include "data/caches/assetbundle_cache.h"
+#include "picture/caches/assetbundle_cache.h"
 
 #include <memory>
 

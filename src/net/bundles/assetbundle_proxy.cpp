@@ -1,16 +1,16 @@
-#include "data/bundles/assetbundle_proxy.h"
+#include "net/bundles/assetbundle_proxy.h"
 
 #include "common/global/app_const.h"
-#include "data/caches/assetbundle_cache_manager.h"
 #include "data/files/file_util.h"
 #include "data/files/file_writer.h"
 #include "data/loading/file_loader.h"
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
+#include "facades/content/net_data_manager.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/http/net_loader.h"
 #include "net/http/net_url_define.h"
-#include "net/manager/net_data_manager.h"
+#include "picture/caches/assetbundle_cache_manager.h"
 
 namespace Tessary::FD {
 

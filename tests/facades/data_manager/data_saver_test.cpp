@@ -1,11 +1,11 @@
-#include "data/manager/data_saver.h"
+#include "facades/data_manager/data_saver.h"
 
 #include <map>
 
 #include "common/prefs/game_prefs.h"
-#include "data/manager/data_manager.h"
-#include "data_fixture.h"
+#include "data/data_fixture.h"
 #include "engine/core/device.h"
+#include "facades/data_manager/data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/login/player_login_proxy.h"
 #include "progress/sync/player_data_sync_merge.h"

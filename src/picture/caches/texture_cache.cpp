@@ -1,4 +1,4 @@
-#include "data/caches/texture_cache.h"
+#include "picture/caches/texture_cache.h"
 
 #include "engine/core/time.h"
 

@@ -1,4 +1,4 @@
-#include "data/caches/assetbundle_cache_manager.h"
+#include "picture/caches/assetbundle_cache_manager.h"
 
 #include <algorithm>
 #include <cctype>

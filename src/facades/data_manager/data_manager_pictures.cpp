@@ -2,22 +2,22 @@
 // downloads of the preloader and the forwards to the asset-bundle proxy.
 #include <algorithm>
 
-#include "data/bundles/assetbundle_proxy.h"
-#include "data/caches/data_cache_manager.h"
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/files/file_writer.h"
 #include "data/loading/file_loader.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/device/black_picture_center.h"
+#include "net/bundles/assetbundle_proxy.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/http/net_loader.h"
 #include "net/http/net_url_define.h"
-#include "net/manager/net_data_manager.h"
+#include "picture/caches/data_cache_manager.h"
 #include "picture/container/image_data_parser.h"
 
 namespace Tessary::FD {

@@ -1,4 +1,4 @@
-#include "data/language/language_proxy.h"
+#include "net/language/language_proxy.h"
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"

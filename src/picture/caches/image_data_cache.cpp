@@ -1,4 +1,4 @@
-#include "data/caches/image_data_cache.h"
+#include "picture/caches/image_data_cache.h"
 
 #include "engine/core/time.h"
 #include "picture/container/image_data.h"

@@ -1,4 +1,4 @@
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,15 +10,11 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
-#include "common/time/time_center.h"
 #include "common/time/time_manager.h"
 #include "common/util/game_util.h"
-#include "data/caches/data_cache_manager.h"
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/guide/guide_data_proxy.h"
-#include "data/language/language_proxy.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
@@ -29,12 +25,15 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/text/text_format.h"
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/content/facebook_link_data_proxy.h"
 #include "net/content/net_asset_data_proxy.h"
-#include "net/manager/net_data_helper.h"
-#include "net/manager/net_data_manager.h"
+#include "net/language/language_proxy.h"
+#include "picture/caches/data_cache_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
@@ -112,19 +111,9 @@ bool LowerEquals(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-YTime::DateTime DataHelper::GetDate() {
-  auto manager = Game::TimeManager::InstanceNotAutoCreate();
-  return manager ? manager->GetDate() : GetTime().Date();
-}
+YTime::DateTime DataHelper::GetDate() { return Game::TimeManager::Today(); }
 
-YTime::DateTime DataHelper::GetTime() {
-  if (auto manager = Game::TimeManager::InstanceNotAutoCreate()) return manager->GetTime();
-  // Before the time manager samples the app clock, the clock itself: the device's own time would differ from it by
-  // the server's correction and by the clock's rounding, so a time read here could lie before one read from the clock
-  // a moment earlier.
-  if (auto center = Game::TimeCenter::InstanceNotAutoCreate()) return center->TimeValue();
-  return YTime::DateTime::Now();
-}
+YTime::DateTime DataHelper::GetTime() { return Game::TimeManager::Now(); }
 
 bool DataHelper::IsNewUser() { return GlobalData::isNewUser; }
 bool DataHelper::IsNewUser_4_0_0() { return GlobalData::isNewUser_4_0_0.Get(); }

@@ -1,4 +1,4 @@
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
 
 #include <algorithm>
 
@@ -6,11 +6,12 @@
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "activities/tidy/tidy_activity_data_proxy.h"
 #include "common/events/game_response_data.h"
-#include "data/facade/data_helper.h"
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
 #include "device/packages/ya_game_loader.h"
 #include "engine/render/texture.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/static_tool.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
@@ -18,7 +19,6 @@
 #include "net/content/net_banner_data_proxy.h"
 #include "net/daily/net_daily_data_proxy.h"
 #include "net/gallery/net_picture_data_proxy.h"
-#include "net/manager/net_data_manager.h"
 #include "net/offers/net_offer_data_proxies.h"
 #include "net/themes/net_feature_data_proxy.h"
 

@@ -1,4 +1,4 @@
-#include "data/caches/data_cache_manager.h"
+#include "picture/caches/data_cache_manager.h"
 
 #include "engine/scene/component.h"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "data/language/language_proxy.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
 #include "framework/json/json_value.h"
+#include "net/language/language_proxy.h"
 
 namespace Tessary::testing {
 namespace {

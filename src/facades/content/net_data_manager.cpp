@@ -1,4 +1,4 @@
-#include "net/manager/net_data_manager.h"
+#include "facades/content/net_data_manager.h"
 
 #include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
@@ -6,10 +6,10 @@
 
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
-#include "data/manager/data_manager.h"
 #include "data/proxies/data_proxy.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "facades/data_manager/data_manager.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
