@@ -127,7 +127,7 @@ constexpr int kLeastDrawn = 90;        // drawn pictures, jigsaw pieces not coun
 constexpr int kLeastDrawnPerChip = 6;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 10;
 constexpr int kLeastAnimated = 6;
-constexpr int kMostAwaitingRedraw = 1;  // drawings still packed without the paint checks
+constexpr int kMostAwaitingRedraw = 0;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.
