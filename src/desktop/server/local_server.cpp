@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "desktop/server/api_answers.h"
+#include "desktop/server/bounded_server.h"
 #include "desktop/server/server_content.h"
 #include "engine/core/log.h"
 #include "engine/io/file.h"
@@ -31,9 +32,10 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 /// longer than the time limits below.
 constexpr size_t kKeptWorkers = 48;
 constexpr size_t kMostWorkers = 512;
-/// A request comes whole over loopback in far less than this; a connection that sends part of one and then waits
-/// is let go.
+/// A request comes whole over loopback in far less than these; a connection that sends part of one and then waits,
+/// or sends it a byte at a time, is let go.
 constexpr time_t kReadSeconds = 2;
+constexpr std::chrono::seconds kMostArrivalSeconds{5};
 constexpr time_t kWriteSeconds = 5;
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr size_t kMostRequestsPerConnection = 20;
@@ -245,7 +247,7 @@ engine::Status LocalServer::Load() {
   answers_ = std::make_unique<ApiAnswers>(*content_, options_.clientKey, options_.pageSize);
   answers_->SetConfigOverrides(options_.configOverrides);
   if (options_.payloadKey.empty()) options_.payloadKey = Game::AESCenter::PayloadKey();
-  http_ = std::make_unique<httplib::Server>();
+  http_ = std::make_unique<BoundedServer>(kMostArrivalSeconds);
   http_->new_task_queue = [] { return new WorkerPool(kKeptWorkers, kMostWorkers); };
   http_->set_read_timeout(kReadSeconds);
   http_->set_write_timeout(kWriteSeconds);
