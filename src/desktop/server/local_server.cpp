@@ -328,10 +328,11 @@ void LocalServer::WriteLogLine(const httplib::Request& request, const httplib::R
   std::fflush(log_);
 }
 
-bool LocalServer::ApplyFault(const std::string& target, httplib::Response& response, Fault* fault) {
+bool LocalServer::ApplyFault(const std::string& target, httplib::Response& response, Fault* fault, bool apiMethod) {
   {
     std::lock_guard guard(mutex_);
-    const auto found = faults_.find(target);
+    auto found = faults_.find(target);
+    if (found == faults_.end() && apiMethod) found = faults_.find(std::string(kEveryApiMethod));
     if (found != faults_.end()) *fault = found->second;
   }
   if (fault->delaySeconds > 0) Wait(fault->delaySeconds);
@@ -348,7 +349,7 @@ void LocalServer::HandleRewardCode(const httplib::Request& request, httplib::Res
   ApiCall call{"generateCode", "v1", ParsePairs(QueryOf(request)), FormOf(request)};
   Record(request, &call);
   Fault fault;
-  if (!ApplyFault(call.method, response, &fault)) return;
+  if (!ApplyFault(call.method, response, &fault, true)) return;
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
   const std::string data = fault.dataJson.value_or(answers_->RewardCode(call).Dump());
   SendBody(response,
@@ -362,7 +363,7 @@ void LocalServer::HandleApi(const httplib::Request& request, httplib::Response& 
   ApiCall call{request.matches[2], request.matches[1], ParsePairs(QueryOf(request)), FormOf(request)};
   Record(request, &call);
   Fault fault;
-  if (!ApplyFault(call.method, response, &fault)) return;
+  if (!ApplyFault(call.method, response, &fault, true)) return;
   if (fault.body) return SendBody(response, *fault.body, kJson, false, fault);
 
   const auto now = Now();
