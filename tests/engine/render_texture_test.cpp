@@ -84,8 +84,7 @@ TEST_F(TextureTest, ApplyUploadsOnlyTheChangedRectangle) {
   EXPECT_EQ(Gpu::Stats().uploaded_bytes, 2 * 2 * 4);
 }
 
-TEST_F(TextureTest, ApplyOfSeveralRectanglesSendsEachAloneAndA4444MaskReadsTheSame) {
-  // A mask of 4-bit channels, sent to the GPU as 8-bit ones: what shaders read is the same.
+TEST_F(TextureTest, ApplyOfSeveralRectanglesSendsEachAlone) {
   Ref<Texture> texture = Texture::Create(64, 64, PixelFormat::RGBA4444, {.filter = FilterMode::Point});
   texture->GpuName();
   for (int y : {2, 60}) {
@@ -99,7 +98,7 @@ TEST_F(TextureTest, ApplyOfSeveralRectanglesSendsEachAloneAndA4444MaskReadsTheSa
   const IntRect rects[] = {{1, 2, 3, 1}, {60, 60, 4, 1}};
   texture->Apply(rects);
   EXPECT_EQ(Gpu::Stats().texture_uploads, 2) << "two far corners go as two rectangles, not the one around both";
-  EXPECT_EQ(Gpu::Stats().uploaded_bytes, (3 + 4) * 4);
+  EXPECT_EQ(Gpu::Stats().uploaded_bytes, (3 + 4) * 2);
   const Image drawn = DrawnPixels(texture);
   EXPECT_EQ(PixelAt(drawn, 2, 2), (Rgba{255, 51, 85, 170}));
   EXPECT_EQ(PixelAt(drawn, 63, 60), (Rgba{255, 51, 85, 170}));

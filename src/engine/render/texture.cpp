@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <utility>
-#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/io/asset_loaders.h"
@@ -36,9 +35,8 @@ GlFormat GlFormatOf(PixelFormat format) {
     case PixelFormat::RGB24:
       return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
     case PixelFormat::RGBA4444:
-      // Held as 8-bit channels: Mesa's software driver converts 16-bit texels on upload some twenty times slower
-      // than it copies 32-bit ones, and a colour's highlight sends thousands. Shaders read the same values.
-      return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+      // GL reads the 16-bit word in the machine's order with red in the top nibble: our little-endian layout.
+      return {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
     case PixelFormat::Alpha8:
       return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
     case PixelFormat::RGBA32:
@@ -48,34 +46,6 @@ GlFormat GlFormatOf(PixelFormat format) {
 }
 
 IntRect Whole(int width, int height) { return {0, 0, width, height}; }
-
-// How many pixels of 16-bit texels are spread to 32 bits at a time on their way to the GPU.
-constexpr int kWidenPixels = 64 * 1024;
-
-/// One RGBA4444 texel as RGBA32 bytes, each channel c as c x 17, which shaders read as the same value c / 15.
-inline uint32_t Widen4444(uint16_t word) {
-  const uint32_t nibbles =
-      (word >> 12 & 0xFu) | (word >> 8 & 0xFu) << 8 | (word >> 4 & 0xFu) << 16 | (word & 0xFu) << 24;
-  return nibbles | nibbles << 4;
-}
-
-/// Sends a rectangle of RGBA4444 texels to a texture that the GPU holds as RGBA32, a band of rows at a time.
-void UploadWidened(const Image& image, const IntRect& rect) {
-  static std::vector<uint32_t> band;
-  const int rows = std::max(1, std::min(rect.height, kWidenPixels / std::max(rect.width, 1)));
-  band.resize(static_cast<size_t>(rows) * rect.width);
-  for (int y = rect.y; y < rect.top(); y += rows) {
-    const int count = std::min(rows, rect.top() - y);
-    uint32_t* out = band.data();
-    for (int row = y; row < y + count; ++row) {
-      const uint8_t* in = image.pixels.data() + (static_cast<size_t>(row) * image.width + rect.x) * 2;
-      for (int x = 0; x < rect.width; ++x) {
-        *out++ = Widen4444(static_cast<uint16_t>(in[2 * x] | in[2 * x + 1] << 8));
-      }
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, y, rect.width, count, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-  }
-}
 
 /// RGBA4444 spread to RGBA32, for encoders and read-backs.
 Image Expand4444(const Image& image) {
@@ -247,23 +217,18 @@ void Texture::Upload() {
     const IntRect rect = *pending_;
     const GlFormat gl = GlFormatOf(format_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format_ == PixelFormat::RGBA4444) {
-      UploadWidened(image_, rect);
-    } else {
-      glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
-      glPixelStorei(GL_UNPACK_SKIP_PIXELS, rect.x);
-      glPixelStorei(GL_UNPACK_SKIP_ROWS, rect.y);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, gl.format, gl.type,
-                      image_.pixels.data());
-      glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-      glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-      glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, rect.x);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, rect.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, gl.format, gl.type,
+                    image_.pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
     if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     RenderStats& stats = detail::MutableStats();
     ++stats.texture_uploads;
-    const int sent = format_ == PixelFormat::RGBA4444 ? 4 : BytesPerPixel(format_);
-    stats.uploaded_bytes += static_cast<int64_t>(rect.width) * rect.height * sent;
+    stats.uploaded_bytes += static_cast<int64_t>(rect.width) * rect.height * BytesPerPixel(format_);
     detail::CheckGl("texture upload");
   }
   pending_.reset();

@@ -31,8 +31,8 @@ struct TextureOptions {
 /// `Pixels()` directly and then uploads with `Apply`, which sends only the rectangle it is given. Until a GPU is
 /// there, uploads wait and happen at first use. Rows count from the bottom, as texture coordinates do.
 ///
-/// Formats: RGBA32, RGB24, RGBA4444 (a 16-bit little-endian word, red in the top nibble; the GPU holds it as RGBA32)
-/// and Alpha8, which shaders read as white with that alpha. Any width is fine: rows are packed, with no padding.
+/// Formats: RGBA32, RGB24, RGBA4444 (a 16-bit little-endian word, red in the top nibble) and Alpha8, which shaders
+/// read as white with that alpha. Any width is fine: rows are packed, with no padding.
 ///
 /// A texture is an asset: made with `Create`, `FromImage` or `Decode`, it lives until `Destroy`. Handles to it read
 /// as empty after that, so a cache may give it back while images still point at it.
