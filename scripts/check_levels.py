@@ -1,5 +1,10 @@
 #!/usr/bin/env python3
-"""Fails when a file under src/ includes something that its level may not use (see docs/architecture.md)."""
+"""Fails when a file under src/ includes something that its level may not use (see docs/architecture.md).
+
+Within level 4 the services come in an order, and a service includes only those before it, and of them only the
+headers that docs/architecture.md lists as their public face (the facades, last, may use any header below them).
+The includes that still go up the order are listed in scripts/upward_includes.txt until they are cut: a new one
+fails, and so does a listed one that has gone, so the list only shrinks."""
 import re
 import sys
 from pathlib import Path
@@ -9,19 +14,38 @@ LEVELS = [
     "framework",
     "platform",
     "common",
-    "data net device picture progress commerce activities",
+    "data picture net device commerce progress activities facades",
     "painting minigames",
     "ui",
     "app",
     "desktop",
 ]
+SERVICES = LEVELS[4].split()
+FACADES = "facades"
 LEVEL_OF = {folder: level for level, folders in enumerate(LEVELS) for folder in folders.split()}
 ENGINE_ONLY = re.compile(r"SDL|GLES|EGL/|ft2build|freetype/|hb[.-]|harfbuzz/|box2d/|curl/")
 NOT_IN_HEADERS = re.compile(r"nlohmann/json\.hpp")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+ROOT = Path(__file__).resolve().parent.parent
+UPWARD = ROOT / "scripts/upward_includes.txt"
+FACES_HEADING = "### What each service shows the others"
 
 
-def fault(path, folder, bracket, header):
+def public_faces():
+    """The headers (or folders, ending in /) that each service shows the others, from docs/architecture.md."""
+    faces = {service: [] for service in SERVICES}
+    lines = (ROOT / "docs/architecture.md").read_text().splitlines()
+    start = lines.index(FACES_HEADING) + 1
+    for line in lines[start:]:
+        if line.startswith("#"):
+            break
+        names = re.findall(r"`([^`]+)`", line)
+        if line.startswith("- ") and names and names[0] in faces:
+            faces[names[0]] += [name for name in names[1:] if name.endswith((".h", "/"))]
+    return faces
+
+
+def fault(path, folder, bracket, header, faces):
     if bracket == "<":
         if folder != "engine" and ENGINE_ONLY.match(header):
             return "only the engine may include this library"
@@ -33,11 +57,18 @@ def fault(path, folder, bracket, header):
         return "write the path from src/"
     if LEVEL_OF[target] > LEVEL_OF[folder]:
         return f"{folder}/ may not use {target}/"
+    if LEVEL_OF[target] == LEVEL_OF[folder] == 4 and target != folder:
+        if SERVICES.index(target) > SERVICES.index(folder):
+            return f"{folder}/ comes before {target}/ among the services"
+        if folder != FACADES and not any(header == name or header.startswith(name) for name in faces[target]):
+            return f"not a public header of {target}/ (docs/architecture.md lists them)"
     return None
 
 
 def main():
-    source = Path(__file__).resolve().parent.parent / "src"
+    source = ROOT / "src"
+    faces = public_faces()
+    upward = {line.strip() for line in UPWARD.read_text().splitlines() if line.strip() and not line.startswith("#")}
     faults = []
     for path in sorted([*source.rglob("*.h"), *source.rglob("*.cpp")]):
         name = path.relative_to(source)
@@ -46,8 +77,12 @@ def main():
             continue
         for number, line in enumerate(path.read_text().splitlines(), 1):
             include = INCLUDE.match(line)
-            if include and (reason := fault(path, name.parts[0], *include.groups())):
-                faults.append(f"src/{name}:{number}: {include[2]}: {reason}")
+            if include and (reason := fault(path, name.parts[0], *include.groups(), faces)):
+                if f"src/{name}: {include[2]}" in upward:
+                    upward.discard(f"src/{name}: {include[2]}")
+                else:
+                    faults.append(f"src/{name}:{number}: {include[2]}: {reason}")
+    faults += [f"{entry}: no longer goes up; take it out of scripts/upward_includes.txt" for entry in sorted(upward)]
     sys.exit("\n".join(faults) or None)
 
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "data/language/language_proxy.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
 #include "engine/scene/component.h"
@@ -19,14 +18,14 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "framework/json/json_value.h"
+#include "net/language/language_proxy.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary {
 namespace {
 
-/// Layouts that the player never sees in the game's own words: the developer's benches and the desktop's stand-ins
-/// for the phone's own sheets.
-constexpr std::array<std::string_view, 4> kUnwordedFolders = {"ui/debug/", "ui/prefabs/test/", "ui/prefabs/sandbox/",
+/// Layouts that the player never sees in the game's own words: the developer's benches.
+constexpr std::array<std::string_view, 3> kUnwordedFolders = {"ui/debug/", "ui/prefabs/test/",
                                                               "ui/prefabs/panel_qv_test"};
 /// Names that read the same in every language.
 constexpr std::array<std::string_view, 4> kNames = {"Veyrin", "Facebook", "Google", "Apple"};

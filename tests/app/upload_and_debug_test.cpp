@@ -9,9 +9,9 @@
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_center.h"
 #include "common/time/time_manager.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "data/records/prop_types.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/time/time_zone.h"
 
 namespace Tessary {

@@ -1,5 +1,3 @@
-#include "data/caches/assetbundle_cache_manager.h"
-#include "data/caches/data_cache_manager.h"
 #include "data/files/file_util.h"
 #include "data/files/file_writer.h"
 #include "data/loading/file_loader.h"
@@ -7,6 +5,8 @@
 #include "engine/io/bundle_writer.h"
 #include "engine/render/texture.h"
 #include "framework/threading/main_loop.h"
+#include "picture/caches/assetbundle_cache_manager.h"
+#include "picture/caches/data_cache_manager.h"
 
 #include <thread>
 #include "picture/container/image_data.h"

@@ -5,8 +5,8 @@
 #include "data/records/picture_save_data.h"
 #include "data_fixture.h"
 #include "engine/core/settings.h"
+#include "facades/content/net_data_manager.h"
 #include "net/content/net_asset_data_proxy.h"
-#include "net/manager/net_data_manager.h"
 
 namespace Tessary::testing {
 namespace {

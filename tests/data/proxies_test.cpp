@@ -2,15 +2,15 @@
 #include "common/events/payloads/data_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/guide/guide_data_proxy.h"
-#include "data/language/language_proxy.h"
-#include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data_fixture.h"
 #include "engine/io/preferences.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
+#include "net/language/language_proxy.h"
 
 namespace Tessary::testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <sstream>
 #include <string>
 
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/paint/finish/panel_paint_finish.h"

@@ -1,9 +1,9 @@
-#include "data/bundles/assetbundle_proxy.h"
-#include "data/caches/assetbundle_cache.h"
-#include "data/caches/assetbundle_cache_manager.h"
+#include "net/bundles/assetbundle_proxy.h"
 #include "data/paths/path_define.h"
 #include "engine/io/bundle_writer.h"
 #include "engine/io/file.h"
+#include "picture/caches/assetbundle_cache.h"
+#include "picture/caches/assetbundle_cache_manager.h"
 #include "server_fixture.h"
 
 namespace desktop::server::testing {

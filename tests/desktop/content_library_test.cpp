@@ -9,14 +9,14 @@
 #include "common/events/payloads/iap_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "desktop/server/api_answers.h"
 #include "desktop/server/server_content.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/player/data_helper.h"
 #include "net/api/net_config_data_load_helper.h"
-#include "net/manager/net_data_helper.h"
-#include "net/manager/net_data_manager.h"
 #include "net/themes/net_feature_config.h"
 #include "server_fixture.h"
 #include "support/test_sdk.h"
@@ -226,7 +226,7 @@ TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(SeasonalOffersTest, TheOffersOnSaleFollowTheSeasonOfTheServersDate) {
+TEST(SeasonalOffersTest, TheOffersOnSaleAndTheThemesOnShowFollowTheSeasonOfTheServersDate) {
   const auto folder = std::filesystem::path(::testing::TempDir()) / ("seasonal-offers-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   WriteContent(folder);
@@ -234,20 +234,40 @@ TEST(SeasonalOffersTest, TheOffersOnSaleFollowTheSeasonOfTheServersDate) {
     {"id": "always", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
     {"id": "spring", "season": "spring", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
     {"id": "winter", "season": "winter", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"}])";
+  std::ofstream(folder / "content/server/themes.json") << R"([
+    {"featureId": "spring", "season": "spring", "titleKey": "A Spring Walk", "pics": []},
+    {"featureId": "winter", "season": "winter", "titleKey": "A Winter's Tale", "pics": []},
+    {"featureId": "always", "titleKey": "By the Sea", "pics": []}])";
   auto content = ServerContent::Load(folder / "content", folder / "cdn");
   ASSERT_TRUE(content) << content.message();
   ApiAnswers answers(*content, "KEY");
   const struct {
     int month, day;
-    std::vector<std::string> ids;
-  } cases[] = {{12, 29, {"always", "winter"}}, {2, 28, {"always", "winter"}}, {3, 1, {"always", "spring"}},
-               {5, 31, {"always", "spring"}},  {7, 15, {"always"}},           {10, 1, {"always"}}};
+    std::vector<std::string> offers, themes;
+  } cases[] = {{12, 29, {"always", "winter"}, {"winter", "always"}},
+               {2, 28, {"always", "winter"}, {"winter", "always"}},
+               {3, 1, {"always", "spring"}, {"spring", "always"}},
+               {5, 31, {"always", "spring"}, {"spring", "always"}},
+               {7, 15, {"always"}, {"always"}},
+               {10, 1, {"always"}, {"always"}}};
+  // The ids in an answer's list, each under `key`.
+  auto ids = [](const Game::JsonValue& list, std::string_view key) {
+    std::vector<std::string> found;
+    for (const Game::JsonValue& entry : list.items()) found.push_back(entry.Find(key)->ToText());
+    return found;
+  };
   for (const auto& c : cases) {
-    auto answer = answers.Answer({"getDiscount", "v1", {}, {}}, *YTime::DateTime::FromParts(2026, c.month, c.day));
-    ASSERT_TRUE(answer && answer->data);
-    std::vector<std::string> ids;
-    for (const Game::JsonValue& offer : answer->data->items()) ids.push_back(offer.Find("id")->ToText());
-    EXPECT_EQ(ids, c.ids) << c.month << "/" << c.day;
+    const YTime::DateTime day = *YTime::DateTime::FromParts(2026, c.month, c.day);
+    auto offers = answers.Answer({"getDiscount", "v1", {}, {}}, day);
+    ASSERT_TRUE(offers && offers->data);
+    EXPECT_EQ(ids(*offers->data, "id"), c.offers) << c.month << "/" << c.day;
+    auto themes = answers.Answer({"getFeatureConfig", "v3", {{"offset", "0"}}, {}}, day);
+    ASSERT_TRUE(themes && themes->data);
+    EXPECT_EQ(ids(*themes->data->Find("featureList"), "featureId"), c.themes) << c.month << "/" << c.day;
+    EXPECT_TRUE(*themes->data->Find("isEnd")->GetBool()) << "the page counts only the themes on show";
+    auto target = answers.Answer({"getTargetFeatureConfig", "v3", {{"feature_id", "spring"}}, {}}, day);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->data.has_value(), c.themes.front() == "spring") << "a theme out of season is not to be had";
   }
   std::filesystem::remove_all(folder);
 }

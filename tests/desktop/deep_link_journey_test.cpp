@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "data/facade/data_helper.h"
 #include "desktop/companion/companion.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
 #include "engine/scene/messages.h"
+#include "facades/player/data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace desktop {

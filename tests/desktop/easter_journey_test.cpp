@@ -10,7 +10,6 @@
 
 #include "activities/easter/easter_activity_data.h"
 #include "common/time/time_center.h"
-#include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
@@ -18,8 +17,9 @@
 #include "desktop/server/local_server.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/easter_popups.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/activities/easter/panel_actvity_easter_detail_view.h"

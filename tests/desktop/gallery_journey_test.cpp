@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "commerce/analytics/statistics_helper_new.h"
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/widgets/drag/can_lock_lists.h"

@@ -8,12 +8,12 @@
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "progress/save/player_data_proxy.h"
 #include "ui/home/daily/new_daily_window.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
@@ -50,6 +50,8 @@ std::string LabelText(const std::string& tree, const std::string& name, size_t f
 }
 
 TEST_F(HomeTabsJourneyTest, BackAMonthInTheCalendarThenOpenATheme) {
+  // A spring day, when the featured tab shows the spring walk.
+  options_.date = "2026-04-14 10:00";
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   std::string printed;

@@ -12,7 +12,7 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/global/global_data.h"
 #include "common/time/time_center.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/crypto/aes_center.h"
 #include "framework/time/time_zone.h"
 #include "net/api/net_config_data_loader.h"

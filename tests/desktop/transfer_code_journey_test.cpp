@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
+#include "facades/player/data_helper.h"
 
 namespace desktop {
 namespace {

@@ -4,13 +4,13 @@
 #include <fstream>
 #include <thread>
 
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/records/player_save_data.h"
 #include "device/cleaning/delete_file_thread.h"
 #include "device_fixture.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/json/json_helper.h"
 #include "progress/save/player_data_proxy.h"
 

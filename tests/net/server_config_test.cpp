@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/data_args.h"
@@ -13,6 +12,7 @@
 #include "data/data_fixture.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "net/config/ad_app_data.h"
+#include "net/config/extra_config_manager.h"
 #include "net/config/server_config.h"
 #include "net/config/server_config_helper.h"
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/files/file_helper.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/time.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_systems.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/extensions/y_tools.h"
 #include "painting/export/pic_saver.h"
 #include "platform/sdk/sdk_manager.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/payloads/ui_response_rk_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response_rk.h"
+#include "net/config/extra_config_manager.h"
 #include "painting/canvas/paint_listener.h"
 #include "painting_fixture.h"
 

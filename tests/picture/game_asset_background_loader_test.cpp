@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/caches/assetbundle_cache.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "picture/caches/assetbundle_cache.h"
 
 namespace Tessary {
 namespace {

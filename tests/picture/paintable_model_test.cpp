@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/caches/data_cache_manager.h"
-#include "data/caches/texture_cache.h"
 #include "engine/scene/node.h"
+#include "picture/caches/data_cache_manager.h"
+#include "picture/caches/texture_cache.h"
 
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_color_util.h"

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <thread>
 
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/threading/main_loop.h"
 #include "framework/time/time_zone.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"

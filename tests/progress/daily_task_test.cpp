@@ -1,6 +1,6 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/save/encrypted_record.h"
 #include "progress_fixture.h"

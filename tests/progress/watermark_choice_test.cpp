@@ -1,5 +1,5 @@
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
+#include "facades/player/data_helper.h"
 #include "painting/export/pic_saver.h"
 #include "painting/export/share_manager.h"
 #include "progress_fixture.h"

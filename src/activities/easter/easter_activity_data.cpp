@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/time/time_manager.h"
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 
 namespace Tessary::FD {
 
@@ -26,7 +26,7 @@ bool EasterActivityLevelData::CanUnlockByAd(YTime::DateTime now) const {
   return status == Level::locked && unlockDt < now.AddDays(1);
 }
 
-bool EasterActivityLevelData::CanUnlockByAd() const { return CanUnlockByAd(DataHelper::GetTime()); }
+bool EasterActivityLevelData::CanUnlockByAd() const { return CanUnlockByAd(Game::TimeManager::Now()); }
 
 int EasterActivityData::GetUnlockLevelCount() const {
   return static_cast<int>(std::count_if(levelDatas.begin(), levelDatas.end(), [](const auto& level) {

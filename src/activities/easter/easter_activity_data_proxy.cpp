@@ -4,7 +4,7 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
-#include "data/facade/data_helper.h"
+#include "common/time/time_manager.h"
 #include "data/paths/path_define.h"
 #include "device/packages/ya_game_loader.h"
 #include "net/config/server_config_helper.h"
@@ -57,7 +57,7 @@ void EasterActivityDataProxy::OnEnterTomorrow(const std::shared_ptr<EnterTomorro
 }
 
 void EasterActivityDataProxy::TotalCheck() {
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   bool changed = false;
   auto& activity = m_SaveData.easterActivityData;
   if (ServerConfigHelper::IsOpenEasterActivity() && CheckTime(now)) {
@@ -106,7 +106,7 @@ bool EasterActivityDataProxy::CheckToRefreshLevel(bool sendMsg) {
   m_LastCheckTime = 0;
   auto& activity = m_SaveData.easterActivityData;
   if (!activity || !activity->IsOpne) return false;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   std::vector<int> moved;
   for (EasterActivityLevelData& level : activity->levelDatas) {
     if (level.status != Level::locked || level.unlockDt > now) continue;
@@ -200,7 +200,7 @@ float EasterActivityDataProxy::SetOutActivityAndGetTime() {
 }
 
 void EasterActivityDataProxy::AddEasterActivityShowRecord() {
-  if (EasterActivityData* activity = GeEasterActivityData()) activity->AddShowRecord(DataHelper::GetTime());
+  if (EasterActivityData* activity = GeEasterActivityData()) activity->AddShowRecord(Game::TimeManager::Now());
 }
 
 void EasterActivityDataProxy::RaiseDataChanged() {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 

@@ -10,13 +10,13 @@
 #include "common/events/tidy_response.h"
 #include "common/global/global_data.h"
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "device/packages/ya_game_loader.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/player/data_helper.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/config/server_config_helper.h"
-#include "net/manager/net_data_manager.h"
 
 namespace Tessary::FD {
 

@@ -1,7 +1,7 @@
 #include "activities/tidy/tidy_activity_pic_config_loader.h"
 
 #include "common/events/payloads/net_load_args.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_picture_records.h"
 

@@ -1,6 +1,6 @@
 #include "activities/tidy/tidy_activity_statistics_ctrl.h"
 
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
 
 namespace Tessary {
 

@@ -1,8 +1,8 @@
 #include "app/listeners/file_io_error_listener.h"
 
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "engine/core/time.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/routines/coroutine_controller.h"
 #include "framework/threading/main_loop.h"

@@ -2,8 +2,8 @@
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
+#include "facades/player/data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/sdk_records.h"
 #include "ui/popups/scheduler/check_to_show_pop_window_ctrl.h"

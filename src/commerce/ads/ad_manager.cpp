@@ -5,10 +5,10 @@
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_proxy.h"
 #include "common/system/game_system.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "facades/data_manager/data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {

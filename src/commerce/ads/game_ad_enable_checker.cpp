@@ -1,10 +1,10 @@
 #include "commerce/ads/game_ad_enable_checker.h"
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/paint_args.h"
+#include "net/config/extra_config_manager.h"
 
 namespace Tessary {
 

@@ -5,7 +5,7 @@
 #include "commerce/analytics/statistics_sender.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
+#include "common/time/time_manager.h"
 #include "engine/core/device.h"
 #include "framework/color/color_tools.h"
 #include "net/config/server_config.h"
@@ -122,7 +122,7 @@ void StatisticsHelper::CheckAndSendFirebasePlayDaysAndRegisterDays() {
           "_firebase_playDays_lastSendDayCount");
   YTime::DateTime registered;
   if (GlobalData::TryGetRegisterDateTime(registered)) {
-    const int days = static_cast<int>((DataHelper::GetTime() - registered).TotalDays());
+    const int days = static_cast<int>((Game::TimeManager::Now() - registered).TotalDays());
     advance(config->GetFirebase_Ints("regdays"), days, "_firebase_registerDays_lastSendDayCount");
   }
 }

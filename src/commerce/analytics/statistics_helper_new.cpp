@@ -4,8 +4,8 @@
 
 #include "commerce/analytics/statistics_sender.h"
 #include "common/global/global_data.h"
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
+#include "facades/player/data_helper.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/login/login_types.h"
 

@@ -3,7 +3,7 @@
 #include "commerce/analytics/statistics_helper_new.h"
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_special_data_proxy.h"
-#include "data/manager/data_manager.h"
+#include "facades/data_manager/data_manager.h"
 
 namespace Tessary {
 

@@ -9,7 +9,7 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_center.h"
-#include "data/facade/data_helper.h"
+#include "common/time/time_manager.h"
 #include "engine/core/log.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
@@ -104,7 +104,7 @@ std::optional<std::vector<DeliveryMilestones::DeliveryCondition>> DeliveryMilest
 }
 
 double DeliveryMilestones::GetHourFromActivatedGame() const {
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   if (now < mActivateDateTime) return -1;
   const double hours = (now - mActivateDateTime).TotalHours();
   return generation.second ? hours : std::trunc(hours);
@@ -211,7 +211,7 @@ YTime::DateTime ActivationTime() {
   YTime::DateTime registered;
   if (GlobalData::TryGetRegisterDateTime(registered)) return registered;
   if (auto center = Game::TimeCenter::Instance()) return center->TimeValue();
-  return DataHelper::GetTime();
+  return Game::TimeManager::Now();
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "common/events/game_response_common.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
+#include "common/time/time_manager.h"
 #include "engine/core/log.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
 
@@ -36,7 +36,7 @@ void LiquidityStatistics::OnInit() {
 void LiquidityStatistics::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {
   UpdataAllConditionData();
   YTime::DateTime registered;
-  mActivateDateTime = GlobalData::TryGetRegisterDateTime(registered) ? registered : DataHelper::GetTime();
+  mActivateDateTime = GlobalData::TryGetRegisterDateTime(registered) ? registered : Game::TimeManager::Now();
 }
 
 void LiquidityStatistics::OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {
@@ -155,7 +155,7 @@ std::optional<LiquidityStatistics::LiguidityConditionType> LiquidityStatistics::
 }
 
 double LiquidityStatistics::GetHourFromActivatedGame() const {
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   if (now < mActivateDateTime) return -1;
   return (now - mActivateDateTime).TotalHours();
 }
@@ -164,7 +164,7 @@ bool LiquidityStatistics::CheckConditionKey(const LiguidityConditionKey& key) co
   const int n = key.conditionKey1;
   if (n < 0) return false;
   if (key.conditionType == Type::r) {
-    const YTime::DateTime now = DataHelper::GetTime();
+    const YTime::DateTime now = Game::TimeManager::Now();
     const YTime::DateTime day = mActivateDateTime.AddDays(n);
     return now.Year() == day.Year() && now.DayOfYear() == day.DayOfYear();
   }

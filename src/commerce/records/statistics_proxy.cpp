@@ -8,11 +8,11 @@
 #include "common/events/ui_response_rk.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
 #include "engine/core/log.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 

@@ -10,6 +10,20 @@
 
 namespace Game {
 
+YTime::DateTime TimeManager::Now() {
+  if (auto manager = InstanceNotAutoCreate()) return manager->GetTime();
+  // Before the time manager samples the app clock, the clock itself: the device's own time would differ from it by
+  // the server's correction and by the clock's rounding, so a time read here could lie before one read from the clock
+  // a moment earlier.
+  if (auto center = TimeCenter::InstanceNotAutoCreate()) return center->TimeValue();
+  return YTime::DateTime::Now();
+}
+
+YTime::DateTime TimeManager::Today() {
+  auto manager = InstanceNotAutoCreate();
+  return manager ? manager->GetDate() : Now().Date();
+}
+
 ENGINE_COMPONENT(TimeManager);
 
 void TimeManager::OnInit() {

@@ -23,6 +23,11 @@ class TimeManager final : public EngineSingleton<TimeManager> {
   using DayBookkeeping = void (*)(YTime::DateTime now);
   static void SetDayBookkeeping(DayBookkeeping bookkeeping) { dayBookkeeping = bookkeeping; }
 
+  /// The current time of the running manager; before it exists, the app clock's own, and the device's before that.
+  static YTime::DateTime Now();
+  /// The calendar day of `Now()`.
+  static YTime::DateTime Today();
+
   /// The app's current time, as last sampled.
   YTime::DateTime GetTime() const { return m_curTime; }
   /// The calendar day of the current time, at 0:00.

@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "common/global/app_const.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/io/file.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 namespace {

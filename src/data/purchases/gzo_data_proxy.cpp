@@ -7,11 +7,10 @@
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/iap_args.h"
 #include "common/time/time_manager.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/records/backups_manager.h"
 
 namespace Tessary::FD {
@@ -94,7 +93,7 @@ void GzoDataProxy::SetVirtualVipLevel(int dayCount) {
   if (dayCount == 0 || !mGzoData) return;
   VirtualVipInfo& vip = mGzoData->virtualVipInfo;
   const int old = vip.level;
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   vip.level = 1;
   vip.startDate = today;
   vip.endDate = today.AddDays(dayCount);
@@ -110,7 +109,7 @@ void GzoDataProxy::SetVirtualVipLevel(int dayCount) {
 
 int GzoDataProxy::GetVirtualVipRemainDays() const {
   if (!IsVirtualVip()) return 0;
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   const YTime::DateTime end = mGzoData->virtualVipInfo.endDate;
   return end > today ? today.DaysUntil(end) : 0;
 }
@@ -118,7 +117,7 @@ int GzoDataProxy::GetVirtualVipRemainDays() const {
 void GzoDataProxy::CheckVirtualVipExpired() {
   if (!IsVirtualVip()) return;
   VirtualVipInfo& vip = mGzoData->virtualVipInfo;
-  if (!(vip.endDate < DataHelper::GetDate())) return;
+  if (!(vip.endDate < Game::TimeManager::Today())) return;
   const int old = vip.level;
   vip.level = 0;
   vip.startDate = YTime::DateTime::MinValue();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/facade/data_helper.h"
+#include "common/time/time_manager.h"
 #include "framework/text/number_text.h"
 
 namespace Tessary {
@@ -16,10 +16,10 @@ TimePartType PushInfo::GetPushType() const {
   return TimePartType::Others;
 }
 
-bool FeaturedConfig::IsNewTag() const { return newTagEndTime >= DataHelper::GetDate(); }
+bool FeaturedConfig::IsNewTag() const { return newTagEndTime >= Game::TimeManager::Today(); }
 
 bool FeaturedConfig::IsUpdateTag() const {
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   if (updateTagEndTime >= today) return true;
   return std::any_of(updateDays.begin(), updateDays.end(),
                      [&](const YTime::DateTime& day) { return day.Date() == today.Date(); });

@@ -1,7 +1,7 @@
 #include "data/records/picture_group.h"
 
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 

@@ -1,14 +1,14 @@
 #include "data/records/prop_save_data.h"
 
 #include "common/global/global_data.h"
-#include "data/facade/data_helper.h"
+#include "common/time/time_manager.h"
 
 namespace Tessary {
 
 bool PropSaveData::DoPatch(int oldVersion, int newVersion) {
   if (oldVersion == 1 && newVersion == 2) {
     const bool fresh = !isHintRewardGet || GlobalData::isDailyFirstEnter();
-    lastRefreshDate = fresh ? YTime::DateTime::MinValue() : DataHelper::GetDate();
+    lastRefreshDate = fresh ? YTime::DateTime::MinValue() : Game::TimeManager::Today();
   }
   return true;
 }

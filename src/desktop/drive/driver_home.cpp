@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "engine/core/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/home/cells/long_press_mask_comp.h"

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "device/cleaning/delete_file_thread.h"
 #include "engine/core/log.h"
+#include "facades/player/data_helper.h"
 #include "framework/threading/main_loop.h"
 #include "platform/sdk/sdk_manager.h"
 

@@ -4,10 +4,10 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
-#include "data/facade/data_helper.h"
 #include "device/notifications/push_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "facades/player/data_helper.h"
 #include "framework/json/json_helper.h"
 #include "platform/sdk/sdk_manager.h"
 

@@ -1,9 +1,9 @@
 #include "device/preload/picture_preloader.h"
 
 #include "commerce/analytics/statistics_helper_new.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "facades/data_manager/data_manager.h"
 
 namespace Tessary {
 

@@ -1,10 +1,10 @@
 #include "net/api/net_config_data_load_helper.h"
 
+#include "facades/content/net_data_manager.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/daily/net_daily_data_proxy.h"
 #include "net/gallery/net_picture_load_manager.h"
-#include "net/manager/net_data_manager.h"
 #include "net/records/temp_config_records.h"
 #include "net/themes/net_feature_data_proxy.h"
 

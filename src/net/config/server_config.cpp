@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
@@ -14,6 +13,7 @@
 #include "engine/core/log.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/ad_app_data.h"
+#include "net/config/extra_config_manager.h"
 #include "net/records/net_config_data_json_parser.h"
 #include "platform/sdk/sdk_manager.h"
 

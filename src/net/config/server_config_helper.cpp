@@ -4,12 +4,12 @@
 #include <climits>
 #include <vector>
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "common/prefs/highlight_flash.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/ad_app_data.h"
+#include "net/config/extra_config_manager.h"
 #include "net/config/server_config.h"
 #include "picture/model/paint_setting.h"
 

@@ -3,11 +3,11 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/player/data_helper.h"
 #include "net/api/load_type.h"
 #include "net/gallery/net_picture_data_proxy.h"
-#include "net/manager/net_data_manager.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 

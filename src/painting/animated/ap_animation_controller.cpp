@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/caches/assetbundle_cache_manager.h"
 #include "engine/core/layers.h"
 #include "engine/io/bundle.h"
 #include "engine/physics/collider2d.h"
@@ -16,6 +15,7 @@
 #include "painting/animated/ap_scene_camera.h"
 #include "painting/canvas/paint_controller.h"
 #include "painting/canvas/paint_layers.h"
+#include "picture/caches/assetbundle_cache_manager.h"
 #include "picture/entering/game_asset_background_loader.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"

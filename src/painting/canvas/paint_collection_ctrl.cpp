@@ -4,9 +4,9 @@
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "engine/render/camera.h"
+#include "facades/player/data_helper.h"
 #include "painting/canvas/paint_controller.h"
 #include "picture/paint/paint_runtime_data.h"
 

@@ -3,8 +3,6 @@
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
-#include "data/caches/data_cache_manager.h"
-#include "data/caches/texture_cache.h"
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/picture_types.h"
@@ -16,6 +14,8 @@
 #include "engine/render/texture.h"
 #include "painting/canvas/paint_collection_ctrl.h"
 #include "painting/canvas/paint_controller.h"
+#include "picture/caches/data_cache_manager.h"
+#include "picture/caches/texture_cache.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/paint/paint_processor.h"

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "commerce/analytics/statistics_helper_new.h"
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/events/payloads/ui_response_rk_args.h"
 #include "common/events/ui_response_rk.h"
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/time.h"
+#include "facades/player/data_helper.h"
+#include "net/config/extra_config_manager.h"
 #include "painting/canvas/paint_controller.h"
 #include "picture/paint/paint_runtime_data.h"
 

@@ -1,13 +1,13 @@
 #include "painting/export/pic_composer.h"
 
-#include "data/caches/data_cache_manager.h"
-#include "data/caches/texture_cache.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
+#include "facades/data_manager/data_manager.h"
+#include "picture/caches/data_cache_manager.h"
+#include "picture/caches/texture_cache.h"
 
 namespace Tessary {
 namespace {

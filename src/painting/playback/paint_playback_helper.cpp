@@ -1,10 +1,5 @@
 #include "painting/playback/paint_playback_helper.h"
 
-#include "data/bundles/assetbundle_proxy.h"
-#include "data/caches/assetbundle_cache.h"
-#include "data/caches/image_data_cache.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
@@ -12,8 +7,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
+#include "net/bundles/assetbundle_proxy.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/canvas/paint_controller.h"
+#include "picture/caches/assetbundle_cache.h"
+#include "picture/caches/image_data_cache.h"
 
 namespace Tessary {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "engine/render/render_target.h"
+#include "facades/player/data_helper.h"
 #include "painting/playback/paint_playback_helper.h"
 
 namespace Tessary {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/caches/assetbundle_cache.h"
-#include "data/manager/data_manager.h"
+#include "facades/data_manager/data_manager.h"
+#include "picture/caches/assetbundle_cache.h"
 
 namespace Tessary {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
-#include "data/caches/assetbundle_cache.h"
-#include "data/caches/image_data_cache.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
+#include "facades/data_manager/data_manager.h"
+#include "picture/caches/assetbundle_cache.h"
+#include "picture/caches/image_data_cache.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
 

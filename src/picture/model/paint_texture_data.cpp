@@ -1,7 +1,7 @@
 #include "picture/model/paint_texture_data.h"
 
-#include "data/caches/data_cache_manager.h"
 #include "data/records/picture_types.h"
+#include "picture/caches/data_cache_manager.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "data/caches/assetbundle_cache.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/asset_loaders.h"
@@ -13,6 +11,8 @@
 #include "engine/io/load_request.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/data_manager/data_manager.h"
+#include "picture/caches/assetbundle_cache.h"
 
 namespace Tessary {
 

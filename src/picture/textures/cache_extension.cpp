@@ -1,10 +1,10 @@
 #include "picture/textures/cache_extension.h"
 
-#include "data/caches/texture_cache.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
+#include "picture/caches/texture_cache.h"
 #include "picture/textures/ap_texture_anim_agent.h"
 
 namespace Tessary {

@@ -1,9 +1,9 @@
 #include "progress/catalogue/picture_catalogue.h"
 
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 namespace {

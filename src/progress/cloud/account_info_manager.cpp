@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "common/time/time_center.h"
-#include "data/caches/data_cache_manager.h"
-#include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
+#include "facades/player/data_helper.h"
 #include "framework/threading/task_helper.h"
+#include "picture/caches/data_cache_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/cloud/account_document.h"
 #include "progress/login/player_login_proxy.h"

@@ -8,9 +8,9 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/paint_args.h"
-#include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/prop_types.h"
+#include "facades/player/data_helper.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "progress/save/encrypted_record.h"
 

@@ -6,8 +6,8 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/paint_args.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
+#include "facades/data_manager/data_manager.h"
 #include "progress/save/encrypted_record.h"
 #include "progress/save/player_data_proxy.h"
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::FD {
 

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "data/manager/data_manager.h"
+#include "facades/data_manager/data_manager.h"
 #include "progress/save/push_info_proxy.h"
 
 namespace Tessary::FD {

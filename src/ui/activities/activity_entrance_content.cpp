@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 
 namespace Tessary::UI {

@@ -4,12 +4,12 @@
 
 #include "activities/easter/egg/easter_egg_memory_data.h"
 #include "common/global/global_data.h"
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "facades/player/data_helper.h"
 #include "framework/device/custom_system_info.h"
 #include "framework/json/json_helper.h"
 #include "painting/export/share_manager.h"

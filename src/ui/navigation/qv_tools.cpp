@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/screen.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/static_tool.h"
 
 namespace Tessary {

@@ -1,9 +1,9 @@
 #include "ui/paint/bucket_tool.h"
 
 #include "common/events/game_response_iap.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "ui/paint/tool_tips.h"
 
 namespace Tessary::UI {

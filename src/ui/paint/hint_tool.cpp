@@ -1,10 +1,10 @@
 #include "ui/paint/hint_tool.h"
 
 #include "common/events/game_response_iap.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
+#include "facades/player/data_helper.h"
 #include "ui/paint/tool_tips.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 

@@ -1,12 +1,12 @@
 #include "ui/paint/paint_room_tool.h"
 
-#include "commerce/config/extra_config_manager.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
 #include "framework/ui/scale_button.h"
+#include "net/config/extra_config_manager.h"
 #include "ui/widgets/effects/ui_fill_amount_round_corner.h"
 
 namespace Tessary::UI {

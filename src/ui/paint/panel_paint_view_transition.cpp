@@ -1,8 +1,5 @@
 #include "ui/paint/panel_paint_view_transition.h"
 
-#include "data/caches/data_cache_manager.h"
-#include "data/caches/texture_cache.h"
-#include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/picture_types.h"
 #include "engine/anim/ease.h"
@@ -15,8 +12,11 @@
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "painting/playback/paint_playback_helper.h"
+#include "picture/caches/data_cache_manager.h"
+#include "picture/caches/texture_cache.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::UI {

@@ -1,9 +1,9 @@
 #include "ui/paint/ui_config_helper.h"
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/prefs/game_prefs.h"
 #include "common/prefs/highlight_flash.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
+#include "net/config/extra_config_manager.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
 

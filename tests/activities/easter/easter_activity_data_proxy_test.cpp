@@ -16,9 +16,9 @@
 #include "device/packages/ya_config.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/content/net_data_manager.h"
 #include "net/config/server_config.h"
-#include "net/manager/net_data_helper.h"
-#include "net/manager/net_data_manager.h"
 #include "support/test_sdk.h"
 
 namespace Tessary::testing {

@@ -14,15 +14,15 @@
 #include "common/events/payloads/net_load_args.h"
 #include "data/data_fixture.h"
 #include "data/files/file_util.h"
-#include "data/manager/data_manager.h"
 #include "data/paths/path_define.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "engine/core/device.h"
 #include "engine/core/screen.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/json/json_record.h"
 #include "net/config/server_config.h"
-#include "net/manager/net_data_helper.h"
-#include "net/manager/net_data_manager.h"
 #include "support/test_sdk.h"
 
 namespace Tessary::testing {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "commerce/commerce_fixture.h"
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
+#include "net/config/extra_config_manager.h"
 
 namespace Tessary::testing {
 namespace {

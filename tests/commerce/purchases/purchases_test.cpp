@@ -13,7 +13,7 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/game_status.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "net/records/temp_config_records.h"
 
 namespace Tessary::testing {

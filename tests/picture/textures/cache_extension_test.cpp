@@ -6,9 +6,6 @@
 #include <functional>
 #include <thread>
 
-#include "data/caches/data_cache_helper.h"
-#include "data/caches/data_cache_manager.h"
-#include "data/caches/texture_cache.h"
 #include "data/data_fixture.h"
 #include "data/paths/path_define.h"
 #include "engine/io/image.h"
@@ -16,6 +13,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "picture/caches/data_cache_helper.h"
+#include "picture/caches/data_cache_manager.h"
+#include "picture/caches/texture_cache.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::testing {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "progress/progress_fixture.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"

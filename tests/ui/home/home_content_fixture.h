@@ -9,8 +9,8 @@
 #include "engine/io/preferences.h"
 #include "engine/scene/layout.h"
 #include "engine/ui_fixture.h"
+#include "facades/content/net_data_manager.h"
 #include "framework/extensions/y_tools.h"
-#include "net/manager/net_data_manager.h"
 #include "support/test_sdk.h"
 
 namespace Tessary::UI {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "facades/player/data_helper.h"
 #include "progress/progress_fixture.h"
 #include "ui/home/cells/long_press_mask_comp.h"
 #include "ui/widgets/drag/can_lock_lists.h"

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <thread>
 
-#include "data/caches/data_cache_manager.h"
-#include "data/caches/texture_cache.h"
 #include "data/data_fixture.h"
 #include "data/paths/path_define.h"
 #include "engine/io/image.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "picture/caches/data_cache_manager.h"
+#include "picture/caches/texture_cache.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/home/cells/picture_items.h"
 

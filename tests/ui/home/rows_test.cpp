@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
+#include "facades/player/data_helper.h"
 #include "progress/progress_fixture.h"
 #include "ui/home/rows/custom_ui_data.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"

@@ -4,7 +4,6 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
-#include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
 #include "engine/ui_state.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "net/records/temp_picture_records.h"

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "commerce/config/extra_config_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
@@ -14,12 +13,13 @@
 #include "common/events/ui_response.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "data/records/prop_types.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
+#include "net/config/extra_config_manager.h"
 #include "paint_screen_fixture.h"
 #include "progress/progress_fixture.h"
 #include "ui/paint/bucket_tool.h"

@@ -5,8 +5,6 @@
 #include <fstream>
 
 #include "common/events/keyed/c_event_manager.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -20,6 +18,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
 #include "engine/ui_state.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
 #include "framework/windows/ui_res_path.h"

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "data/manager/data_manager.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "facades/data_manager/data_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/daily/daily_task_data_proxy.h"

@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "commerce/purchases/pay_manager.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "support/test_sdk.h"
 #include "ui/store/offers/panel_discount_product_pop_view.h"
 #include "ui/store/offers/panel_no_ad_tip_view.h"

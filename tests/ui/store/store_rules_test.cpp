@@ -5,7 +5,7 @@
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "ui/store/banner/ad_banner_ui_ctrl.h"
 #include "ui/store/offers/panel_discount_product_pop_view.h"
 #include "ui/store/shop/store_discount_item.h"

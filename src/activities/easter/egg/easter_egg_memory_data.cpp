@@ -7,14 +7,14 @@
 #include "activities/easter/easter_activity_data.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_easter_egg.h"
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "device/packages/ya_game_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary {
 namespace {

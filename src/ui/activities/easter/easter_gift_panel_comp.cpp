@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "activities/easter/easter_activity_data.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/text/localization_agent.h"

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "activities/easter/easter_activity_data.h"
-#include "data/facade/data_helper.h"
 #include "data/files/file_util.h"
 #include "data/loading/file_loader.h"
 #include "engine/render/texture.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "ui/navigation/game_helper.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"

@@ -9,9 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
+#include "facades/content/net_data_helper.h"
 #include "framework/extensions/static_tool.h"
 #include "framework/windows/ui_manager.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/activities/easter/easter_ui_logic.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 

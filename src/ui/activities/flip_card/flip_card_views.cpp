@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
 #include "ui/activities/flip_card/flip_card_parts.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 

@@ -10,11 +10,11 @@
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
 #include "common/events/payloads/data_args.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
 #include "ui/widgets/text/localization_agent.h"
 

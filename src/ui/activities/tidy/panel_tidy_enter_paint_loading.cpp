@@ -1,7 +1,7 @@
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::UI {
 

@@ -1,16 +1,16 @@
 #include "ui/activities/tidy/tidy_list_parts.h"
 
 #include "common/sound/game_sound_help.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/popups/avatar/avatar_items.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 

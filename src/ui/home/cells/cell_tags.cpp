@@ -7,12 +7,12 @@
 
 #include "common/global/global_data.h"
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "data/records/player_save_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "ui/widgets/core/set_shown.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"

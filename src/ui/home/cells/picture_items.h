@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/events/ui_enums.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/base_ui_component.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 

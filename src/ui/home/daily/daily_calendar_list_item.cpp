@@ -4,16 +4,16 @@
 #include <string>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "framework/ui/scale_button.h"
 #include "net/api/net_config_data_load_helper.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/home/daily/daily_calendar_item.h"
 #include "ui/home/daily/new_daily_window.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "common/events/game_response_data.h"
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "device/notifications/notification_sys_setting_status_manager.h"
 #include "engine/anim/ease.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "facades/player/data_helper.h"
 #include "ui/home/daily/new_daily_window.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/popups/tips/tip_windows.h"

@@ -1,5 +1,5 @@
 #include "common/global/game_version.h"
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "ui/home/events/feature_and_event_window.h"
 
 namespace Tessary::UI {

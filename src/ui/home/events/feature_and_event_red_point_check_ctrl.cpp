@@ -9,7 +9,7 @@
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_center.h"
 #include "common/util/game_util.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
 #include "net/themes/net_feature_config.h"
 #include "ui/home/events/feature_and_event_window.h"
 

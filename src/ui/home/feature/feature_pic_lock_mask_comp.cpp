@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "data/facade/data_helper.h"
 #include "data/records/base_picture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "ui/widgets/effects/circle_image.h"
 

@@ -1,11 +1,11 @@
 #include "ui/home/feature/feature_picture_cells.h"
 
-#include "data/facade/data_helper.h"
 #include "data/records/base_picture.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/cells/long_press_mask_comp.h"

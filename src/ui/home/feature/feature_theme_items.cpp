@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "picture/textures/cache_extension.h"

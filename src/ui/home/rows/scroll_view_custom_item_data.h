@@ -8,8 +8,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "data/facade/data_helper.h"
 #include "engine/core/object.h"
+#include "facades/player/data_helper.h"
 
 namespace engine {
 class Component;

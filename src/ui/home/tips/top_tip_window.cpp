@@ -1,11 +1,11 @@
 #include "ui/home/tips/top_tip_window.h"
 
 #include "common/events/game_response_net_load.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "ui/widgets/tips/top_tips_controller.h"
 
 namespace Tessary::UI {

@@ -1,12 +1,12 @@
 #include "ui/paint/detail/detail_picture_panel.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/widgets/core/set_shown.h"
 

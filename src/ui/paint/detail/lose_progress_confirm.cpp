@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/facade/data_helper.h"
+#include "facades/player/data_helper.h"
 #include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary::UI {

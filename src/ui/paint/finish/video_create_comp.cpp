@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "common/events/ui_enums.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "painting/playback/paint_playback_record_context_data.h"

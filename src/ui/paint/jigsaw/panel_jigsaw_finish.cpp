@@ -14,8 +14,6 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
-#include "data/manager/data_manager.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "data/records/prop_types.h"
@@ -27,6 +25,8 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/selectable.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
@@ -216,6 +216,11 @@ void Panel_JigsawFinish::OnInitEnd() {
       if (engine::Node* n = node.Get()) n->SetAnchoredPosition(n->AnchoredPosition() + glm::vec2(0, kNotchOffset));
     }
     origin_TitlePos.y -= kNotchOffset;
+    // The close button in the top band leaves the notch with the title.
+    if (closeBtn) {
+      engine::Node& close = closeBtn->GetNode();
+      close.SetAnchoredPosition(close.AnchoredPosition() - glm::vec2(0, kNotchOffset));
+    }
   }
 }
 

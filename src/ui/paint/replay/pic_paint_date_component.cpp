@@ -3,11 +3,11 @@
 #include <array>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "data/records/player_save_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "framework/time/date_time.h"
 

@@ -1,8 +1,8 @@
 #include "ui/popups/account/facebook_login_gate_window.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
 

@@ -1,11 +1,11 @@
 #include "ui/popups/account/panel_account_login_choice.h"
 
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "engine/anim/ease.h"
 #include "engine/anim/particle_system.h"
 #include "engine/io/sprite_atlas.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/resources/sprite_tools.h"
 #include "framework/ui/scale_button.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "data/facade/data_helper.h"
 #include "engine/anim/particle_system.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/achievements/achievement_types.h"

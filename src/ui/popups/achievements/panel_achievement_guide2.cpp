@@ -4,11 +4,11 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/resources/sprite_tools.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"

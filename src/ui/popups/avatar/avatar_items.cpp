@@ -1,12 +1,12 @@
 #include "ui/popups/avatar/avatar_items.h"
 
-#include "data/facade/data_helper.h"
 #include "data/records/picture_types.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
-#include "net/manager/net_data_helper.h"
 #include "picture/textures/cache_extension.h"
 #include "progress/login/login_types.h"
 

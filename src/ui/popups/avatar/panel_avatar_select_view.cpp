@@ -8,10 +8,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
+#include "facades/content/net_data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary::UI {

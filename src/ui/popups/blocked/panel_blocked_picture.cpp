@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "engine/scene/fields.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/home/cells/cell_tags.h"

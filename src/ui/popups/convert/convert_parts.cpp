@@ -6,13 +6,13 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "data/records/prop_types.h"
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "facades/player/data_helper.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 
 namespace Tessary::UI {

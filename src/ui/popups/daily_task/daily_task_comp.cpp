@@ -1,10 +1,10 @@
 #include "ui/popups/daily_task/daily_task_comp.h"
 
 #include "common/events/game_response_data.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "facades/player/data_helper.h"
 #include "ui/popups/daily_task/new_daily_task_panel.h"
 
 namespace Tessary::UI {

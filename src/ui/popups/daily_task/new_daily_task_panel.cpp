@@ -5,11 +5,11 @@
 #include <fmt/format.h>
 
 #include "common/events/game_response_data.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "data/facade/data_helper.h"
 #include "data/records/prop_types.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"

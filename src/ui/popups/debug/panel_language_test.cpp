@@ -4,13 +4,13 @@
 #include <string>
 
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::UI {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/popups/guide/basic_guide_panel.h"
 
 #include "common/events/keyed/c_event_manager.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "framework/pools/collection_pools.h"
 
 namespace Tessary::UI {

@@ -4,11 +4,11 @@
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
-#include "data/facade/data_helper.h"
 #include "device/cleaning/purifier_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"

@@ -1,13 +1,13 @@
 #include "ui/popups/rating/panel_comment.h"
 
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/navigation/game_helper.h"
 

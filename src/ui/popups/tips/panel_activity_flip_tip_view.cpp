@@ -7,9 +7,9 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/content/net_data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/activities/flip_card/panel_actvity_flip_detail_view.h"
 #include "ui/widgets/text/localization_agent.h"
 

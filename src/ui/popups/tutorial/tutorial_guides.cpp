@@ -6,13 +6,13 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "ui/popups/settings/panel_game_setting.h"
 
 namespace Tessary::UI {

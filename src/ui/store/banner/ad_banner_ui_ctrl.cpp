@@ -4,8 +4,8 @@
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_iap.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/time.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::UI {
 

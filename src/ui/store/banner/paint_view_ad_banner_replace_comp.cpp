@@ -3,9 +3,9 @@
 #include "commerce/ads/ad_manager.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_iap.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::UI {
 

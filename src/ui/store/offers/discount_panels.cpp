@@ -1,12 +1,12 @@
 #include "ui/store/offers/discount_panels.h"
 
 #include "commerce/purchases/product_types.h"
-#include "data/facade/data_helper.h"
 #include "data/records/content_records.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/store/subscribe/sub_store_items.h"

@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
-#include "data/facade/data_helper.h"
 #include "data/records/content_records.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/raw_image.h"
+#include "facades/player/data_helper.h"
 #include "ui/navigation/qv_tools.h"
 #include "ui/store/offers/discount_panels.h"
 

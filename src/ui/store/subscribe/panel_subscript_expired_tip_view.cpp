@@ -1,9 +1,9 @@
 #include "ui/store/subscribe/panel_subscript_expired_tip_view.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "ui/store/subscribe/panel_subscribe_store.h"
 

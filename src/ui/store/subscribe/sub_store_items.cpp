@@ -1,12 +1,12 @@
 #include "ui/store/subscribe/sub_store_items.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/core/color.h"
 #include "engine/core/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::UI {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 
 namespace Tessary::UI {
 

@@ -2,10 +2,10 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/prefs/game_prefs.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {

@@ -2,9 +2,9 @@
 
 #include "commerce/ads/ad_manager.h"
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/store/unlock/unlock_tip_rows.h"
 

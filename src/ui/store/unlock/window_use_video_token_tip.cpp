@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "commerce/ads/ad_manager.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {

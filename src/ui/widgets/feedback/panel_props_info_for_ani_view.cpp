@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 

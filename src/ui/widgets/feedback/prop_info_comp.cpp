@@ -7,7 +7,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "data/facade/data_helper.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/like/click_like_root.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/text/localization_method_extends.h"

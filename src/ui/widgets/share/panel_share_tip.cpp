@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/widgets/text/localization_method_extends.h"

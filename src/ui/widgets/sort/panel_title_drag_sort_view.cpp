@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/util/game_util.h"
-#include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
@@ -14,8 +13,9 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_event.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
-#include "net/manager/net_data_helper.h"
 #include "ui/home/gallery/new_gallery_window.h"
 #include "ui/widgets/core/group_fade.h"
 #include "ui/widgets/sort/title_items.h"

@@ -1,12 +1,12 @@
 #include "ui/widgets/sort/title_items.h"
 
-#include "data/facade/data_helper.h"
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "ui/widgets/sort/z_drag_item.h"
 #include "ui/widgets/text/localization_method_extends.h"
 

@@ -1,7 +1,6 @@
 #include "ui/widgets/text/localization_agent.h"
 
 #include "common/events/game_response_net_load.h"
-#include "data/facade/data_helper.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/enum_names.h"
@@ -11,6 +10,7 @@
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 
 namespace Tessary::UI {

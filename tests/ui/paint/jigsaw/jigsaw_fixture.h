@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "data/manager/data_manager.h"
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
 #include "data/records/player_save_data.h"
+#include "facades/data_manager/data_manager.h"
 #include "progress/map_catalogue.h"
 #include "progress/save/player_data_proxy.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "data/facade/data_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "facades/player/data_helper.h"
 #include "progress/map_catalogue.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"
 #include "ui/popups/blocked/panel_blocked_picture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/node.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "ui/popups/daily_task/daily_task_comp.h"

@@ -2,14 +2,14 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
-#include "data/facade/data_helper.h"
 #include "engine/scene/node.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/content/net_data_manager.h"
+#include "facades/player/data_helper.h"
 #include "framework/popups/pop_window_manager.h"
 #include "framework/text/parse_helper.h"
 #include "net/api/net_request_params.h"
 #include "net/content/facebook_event_data_proxy.h"
-#include "net/manager/net_data_helper.h"
-#include "net/manager/net_data_manager.h"
 #include "net/records/temp_config_records.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/popups/reward/activity_reward_parts.h"
@@ -146,6 +146,10 @@ TEST_P(PopupLookTest, ActivityReward) {
   ASSERT_TRUE(window);
   StepSeconds(0.8);
   Shot("activity_reward_loading");
+  const auto card = window->GetNode().FindDescendant("m_bgRect")->WorldCorners();
+  const auto close = window->GetNode().FindDescendant("m_closeBtn")->WorldCorners();
+  EXPECT_LE(close[2].x, card[2].x) << "the close button stays inside the card";
+  EXPECT_LE(close[1].y, card[1].y);
   auto config = std::make_shared<TempData_FacebookPicConfig>();
   config->eventId = "look_gift";
   config->eventTypeStr = "reward";

@@ -7,7 +7,7 @@
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "net/manager/net_data_manager.h"
+#include "facades/content/net_data_manager.h"
 #include "net/records/temp_config_records.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/popups/tips/panel_activity_flip_tip_view.h"

@@ -4,12 +4,12 @@
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
-#include "data/facade/data_helper.h"
 #include "data/guide/guide_data_proxy.h"
-#include "data/manager/data_manager.h"
 #include "engine/core/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/ui_image.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "ui/popups/account/panel_account_login_choice.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/popups/settings/panel_game_setting.h"
@@ -95,10 +95,14 @@ TEST_F(TutorialGuidesTest, TheFirstSettingsPageSignedOutPointsTheGuideAtTheAccou
     return (corners[0].y + corners[1].y) / 2;
   };
   EXPECT_NEAR(middle(*Find(*guide, "rect_switchRoot0")), middle(*Find(*page, Guide_AccountBtn::kTarget)), 0.5f);
-  // The prompt's bubble leaves the heading under the block in view.
+  // The prompt's bubble leaves in view the block's own texts, the heading under it and the first row's label.
   const auto bubble = Find(*guide, "txt_unlogined")->Parent()->WorldCorners();
-  const auto heading = Find(*page, "lb_painting")->WorldCorners();
-  EXPECT_TRUE(bubble[1].y <= heading[0].y || bubble[0].y >= heading[1].y) << "the bubble covers the heading";
+  for (const char* name : {"txt_unlogined", "loginBtn", "lb_painting", "item_AutoSwitch_title"}) {
+    const auto label = Find(*page, name)->WorldCorners();
+    const bool apart = bubble[1].y <= label[0].y || bubble[0].y >= label[1].y || bubble[2].x <= label[0].x ||
+                       bubble[0].x >= label[2].x;
+    EXPECT_TRUE(apart) << "the bubble covers " << name;
+  }
   guide->Hide(false);
   page->Hide(false);
   StepSeconds(1);

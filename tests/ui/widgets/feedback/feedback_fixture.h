@@ -6,8 +6,6 @@
 #include <functional>
 #include <thread>
 
-#include "data/language/language_proxy.h"
-#include "data/manager/data_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
@@ -23,10 +21,12 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/ui_systems.h"
 #include "engine/ui_state.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/windows/ui_manager.h"
+#include "net/language/language_proxy.h"
 #include "support/test_fonts.h"
 
 namespace Tessary::UI {

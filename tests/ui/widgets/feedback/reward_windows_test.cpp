@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "data/facade/data_helper.h"
 #include "data/files/serialize_util.h"
-#include "data/manager/data_manager.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/label.h"
+#include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "feedback_fixture.h"
 #include "progress/purchases/purchase_data_proxy.h"
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "data/language/language_proxy.h"
-#include "data/manager/data_manager.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/anim/skeleton_state.h"
 #include "engine/ui/label.h"
 #include "engine/ui_fixture.h"
+#include "facades/data_manager/data_manager.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/ui/scale_button.h"
+#include "net/language/language_proxy.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/like/click_like_root.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "data/facade/data_helper.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/widgets/like/click_like_root.h"

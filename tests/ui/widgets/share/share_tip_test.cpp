@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../feedback/feedback_fixture.h"
-#include "data/facade/data_helper.h"
 #include "data/paths/path_define.h"
 #include "engine/ui/label.h"
+#include "facades/player/data_helper.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/save/encrypted_record.h"
 #include "ui/widgets/share/panel_share_tip.h"

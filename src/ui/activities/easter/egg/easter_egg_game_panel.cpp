@@ -1,11 +1,11 @@
 #include "ui/activities/easter/egg/easter_egg_game_panel.h"
 
 #include "common/events/game_response_easter_egg.h"
-#include "data/facade/data_helper.h"
 #include "device/packages/ya_game_loader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
+#include "facades/player/data_helper.h"
 #include "framework/extensions/static_tool.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "framework/windows/ui_manager.h"
