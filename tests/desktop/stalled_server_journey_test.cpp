@@ -4,7 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include "data/facade/data_helper.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
@@ -12,7 +11,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
-#include "net/manager/net_data_helper.h"
+#include "facades/content/net_data_helper.h"
+#include "facades/player/data_helper.h"
 #include "ui/home/tips/top_tip_window.h"
 
 namespace desktop {
