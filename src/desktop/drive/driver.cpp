@@ -464,9 +464,9 @@ engine::Status Driver::Execute(const Command& command) {
 
 engine::Status Driver::AwaitCheck(const std::string& file, double seconds) {
   const std::filesystem::path path(file);
-  std::ofstream(path).flush();
+  // The trial may take the file away as soon as it is there, even before this looks again.
+  if (std::ofstream mark(path); !mark) return engine::Error{"checkpoint: cannot leave " + file};
   std::error_code error;
-  if (!std::filesystem::exists(path, error)) return engine::Error{"checkpoint: cannot leave " + file};
   out_.flush();
   const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds)));
   for (int i = 0; i < frames; ++i) {
