@@ -122,7 +122,7 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
   EXPECT_GE(static_cast<int>(orders.size()), kLeastJigsawGroups);
 }
 
-// What the library holds today; each figure may only rise as new drawings land.
+// The least that the library holds; each figure may only rise as new drawings land.
 constexpr int kLeastDrawn = 90;        // drawn pictures, jigsaw pieces not counted
 constexpr int kLeastDrawnPerChip = 6;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 10;

@@ -178,14 +178,13 @@ bool TextureProcessTask::PrepareFromContainer() {
     LineColors = CopyColors(*SrcLineTex);
     LineTexFormat = SrcLineTex->format;
   } else {
-    // The line factor is each pixel's alpha.
+    // The line factor is each pixel's alpha. The 8-bit line texture is made of the same bytes, which the grid
+    // keeps: its image here carries only the shape.
     const size_t length = static_cast<size_t>(gridCoreData->length);
     Line8BitRawDatas.resize(length);
     const uint8_t* rgba = SrcLineTex->pixels.data();
     for (size_t i = 0; i < length; ++i) Line8BitRawDatas[i] = rgba[4 * i + 3];
-    engine::Image line8Bit{.width = width_, .height = height_, .format = engine::PixelFormat::Alpha8};
-    line8Bit.pixels = Line8BitRawDatas;
-    LineTex8Bit = std::move(line8Bit);
+    LineTex8Bit = engine::Image{.width = width_, .height = height_, .format = engine::PixelFormat::Alpha8};
     SrcLineTex.reset();
   }
 
