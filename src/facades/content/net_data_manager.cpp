@@ -13,6 +13,7 @@
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
+#include "net/content/facebook_link_data_proxy.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/content/net_banner_data_proxy.h"
@@ -79,7 +80,7 @@ engine::Routine NetDataManager::LoadDataRoutine() {
   }
   // The player's records have loaded by now: a fresh deep-link record starts from the older link record.
   if (engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
-    m_facebookEventDataProxy->SetLinkRecord(data->facebookLinkDataProxy());
+    m_facebookEventDataProxy->SetLinkedEvents(data->facebookLinkDataProxy()->GetGatheredEventList());
   }
   FD::DataProxy* const order[] = {
       m_mD5ConfigDataProxy.get(),        m_netAssetDataProxy.get(),      m_netAvatarFrameDataProxy.get(),

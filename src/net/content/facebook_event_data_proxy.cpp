@@ -13,7 +13,6 @@
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "net/api/net_config_data_loader.h"
-#include "net/content/facebook_link_data_proxy.h"
 #include "net/records/temp_config_records.h"
 
 namespace Tessary::FD {
@@ -29,7 +28,7 @@ void FacebookEventDataProxy::Load() {
       LoadRecord<FacebookEventSaveData>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileName), GetDataVersion() <= 1);
   if (!m_SaveData) {
     m_SaveData.emplace();
-    if (m_linkRecord) m_SaveData->eventList = m_linkRecord->GetGatheredEventList();
+    m_SaveData->eventList = m_linkedEvents;
     if (auto collected = DataHelper::GetAllCollectedEventIds()) {
       m_SaveData->eventList.insert(m_SaveData->eventList.end(), collected->begin(), collected->end());
     }
