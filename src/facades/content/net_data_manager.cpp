@@ -1,5 +1,7 @@
 #include "facades/content/net_data_manager.h"
 
+#include <type_traits>
+
 #include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "activities/tidy/tidy_activity_data_proxy.h"
@@ -7,6 +9,7 @@
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "data/proxies/data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "facades/data_manager/data_manager.h"
@@ -49,7 +52,34 @@ NetDataManager::NetDataManager()
 
 NetDataManager::~NetDataManager() = default;
 
+void NetDataManager::PutProxies(bool running) {
+  auto put = [running](const auto& owned) {
+    FD::RunningProxy<std::remove_reference_t<decltype(*owned)>>::Set(running ? owned.get() : nullptr);
+  };
+  put(m_mD5ConfigDataProxy);
+  put(m_netPicureDataProxy);
+  put(m_netBannerDataProxy);
+  put(m_netDailyDataProxy);
+  put(m_netFeatureDataProxy);
+  put(m_netAssetDataProxy);
+  put(m_netEventDataProxy);
+  put(m_facebookEventDataProxy);
+  put(m_netBackupPictureDataProxy);
+  put(m_netIapConfigDataProxy);
+  put(m_netSpecialConfigDataProxy);
+  put(m_netAvatarFrameDataProxy);
+  put(m_tidyActivityDataProxy);
+  put(m_flipCardActivityProxy);
+  put(m_easterActivityDataProxy);
+}
+
+void NetDataManager::OnDestroy() {
+  if (InstanceNotAutoCreate().Get() == this) PutProxies(false);
+  EngineSingleton::OnDestroy();
+}
+
 void NetDataManager::OnInit() {
+  PutProxies(true);
   m_mD5ConfigDataProxy->Init();
   m_netAssetDataProxy->Init();
   m_netBannerDataProxy->Init();
