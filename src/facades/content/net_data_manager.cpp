@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
@@ -108,9 +109,13 @@ engine::Routine NetDataManager::LoadDataRoutine() {
   if (GameResponse::Common::onNetDataInitStart.HasHandlers()) {
     GameResponse::Common::onNetDataInitStart(std::make_shared<NetDataInitStartArgs>());
   }
-  // The player's records have loaded by now: a fresh deep-link record starts from the older link record.
+  // The player's records have loaded by now: a fresh deep-link record starts from the older link record and the
+  // events of the pictures collected.
   if (engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
-    m_facebookEventDataProxy->SetLinkedEvents(data->facebookLinkDataProxy()->GetGatheredEventList());
+    std::vector<std::string> used = data->facebookLinkDataProxy()->GetGatheredEventList();
+    if (auto collected = DataHelper::GetAllCollectedEventIds())
+      used.insert(used.end(), collected->begin(), collected->end());
+    m_facebookEventDataProxy->SetEventsUsedBefore(std::move(used));
   }
   FD::DataProxy* const order[] = {
       m_mD5ConfigDataProxy.get(),        m_netAssetDataProxy.get(),      m_netAvatarFrameDataProxy.get(),

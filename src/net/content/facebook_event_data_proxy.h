@@ -46,8 +46,9 @@ class FacebookEventDataProxy final : public VitalDataProxy {
 
   int DefineVersion() const override { return 2; }
 
-  /// The events the older link record gathered: a fresh record starts with them as used.
-  void SetLinkedEvents(std::vector<std::string> events) { m_linkedEvents = std::move(events); }
+  /// The events that a fresh record starts with as used: those the older link record gathered and those of the
+  /// pictures the player collected.
+  void SetEventsUsedBefore(std::vector<std::string> events) { m_eventsUsedBefore = std::move(events); }
 
   void Init();
   void Load() override;
@@ -80,7 +81,7 @@ class FacebookEventDataProxy final : public VitalDataProxy {
   std::map<std::string, std::pair<bool, size_t>, std::less<>> m_picDic;
   std::set<std::string, std::less<>> m_eventSet;
   bool m_isLoading = false;
-  std::vector<std::string> m_linkedEvents;
+  std::vector<std::string> m_eventsUsedBefore;
 };
 
 }  // namespace FD
