@@ -70,7 +70,9 @@ SCENES = [
           "wait 0.3\n{shot splash}\nwait-window GameMainWindow 120\nwait 3\n{shot first_popups}\ndismiss\n"
           "wait 2\n{shot gallery}\n" + FLICK + "{shot gallery_scrolled}\n"
           "tap menu_Feature\nwait 3\n{shot featured}\ntap Guide_Target_EventSwitch/btn\nwait 3\n{shot events}\n"
-          "tap menu_Daily\nwait 3\n{shot daily}\ntap menu_Mine\nwait 3\n{shot my_works_empty}\n"),
+          "tap menu_Daily\nwait 3\n{shot daily}\ntap menu_Mine\nwait 3\n{shot my_works_empty}\n"
+          "tap-text {text Finished}\nwait 2\n{shot finished_empty}\ntap-text {text Liked}\nwait 2\n{shot liked_empty}\n"
+          "tap levelInfoBtn\nwait 3\n{shot achievements}\n"),
     Scene("categories", "The gallery's categories: the jigsaw groups, the tall wallpapers, a long list to its end",
           HOME + "tap-text {text Jigsaw}\nwait 3\n{shot jigsaw}\n" + FLICK + "{shot jigsaw_scrolled}\n"
           "tap-text {text Wallpaper}\nwait 3\n{shot wallpaper}\ntap-text {text Animal}\nwait 3\n{shot animal}\n"
@@ -81,29 +83,51 @@ SCENES = [
           "{shot settings}\ntap tipBtn\nwait 0.5\n{shot settings_tip}\nwait 3.5\n"
           + FLICK + "{shot settings_end}\ntap highLightSetItem_btn\nwait 2\n{shot highlight_chooser}\n"
           "back\nwait 1.5\ntap blockedPicBtn\nwait 2\n{shot blocked_empty}\nback\nwait 1.5\n"),
+    Scene("more_settings", "What else the settings open: the avatars, the clear-cache question, and the category order",
+          HOME + SETTINGS + "tap head_btn\nwait 3\n{shot avatars}\nback\nwait 2\n" + FLICK
+          + "tap-text {text Clear cache}\nwait 2\n{shot clear_cache}\ndismiss\n"
+          "wait-window GameMainWindow 30\nwait 2\ntap sort\nwait 3\n{shot category_order}\n"),
     Scene("blocked", "The blocked pictures, full, then with a group chosen",
           HOME + BLOCK_SOME + SETTINGS + FLICK + "tap blockedPicBtn\nwait-window Panel_BlockedPicture\nwait 3\n"
           "{shot blocked_full}\ntap jigsaw_btn\nwait 1\n{shot blocked_chosen}\n"),
-    Scene("account", "Signing in from the settings, and the settings signed in",
-          HOME + SETTINGS + "tap loginBtn\nwait 2\n{shot sign_in_choice}\n"),
+    Scene("account", "Signing in from the settings, the settings signed in with a long name, and signing out",
+          HOME + SETTINGS + "tap loginBtn\nwait 2\n{shot sign_in_choice}\ntap-text Facebook\nwait 6\n"
+          "{shot signed_in}\ntap logoutBtn\nwait 2\n{shot sign_out_tip}\ntap-text {text Confirm}\nwait 3\n"
+          "{shot signed_out}\n",
+          sets=["login.user_name=Margarethe Vandenberg-Castellanos"]),
     Scene("store", "The store, signed out",
           HOME + "tap btn_store\nwait 3\n{shot store}\n" + FLICK + "{shot store_scrolled}\n"),
-    Scene("painting", "A picture: loading, painting, left half done, the replay and the finish",
+    Scene("purchase", "A pack bought in the store: the payment sheet, the thanks, and the home screen after",
+          HOME + "tap btn_store\nwait 3\ntap item_token1/btn_buy\nwait 0.3\n{shot payment_sheet}\nwait 3\n"
+          "{shot purchase_finish}\ntap btn_claim\nwait 3\n{shot after_purchase}\n"),
+    Scene("locked", "A picture locked behind a video, tapped twice: the free tokens' tip, then the unlock choice",
+          HOME + "tap NormalTotalListItem1/root/cell/btn\nwait 2\n{shot locked_first}\ndismiss\nwait 1\n"
+          "tap NormalTotalListItem1/root/cell/btn\nwait 2\n{shot locked_choice}\n"),
+    Scene("theme", "A featured theme's page, from the Events tab",
+          HOME + "tap menu_Feature\nwait 3\ntap-at {at 0.5 0.2}\nwait 3\n{shot theme_page}\n" + FLICK
+          + "{shot theme_page_scrolled}\n"),
+    Scene("painting", "A picture: loading, painting, left part done, the replay, the finish and its recommendations",
           HOME + "open fox_meadow\nwait 0.3\n{shot loading}\nwait-window Panel_PaintView_Third 150\nwait 1\n"
           "{shot painting}\npaint 20\nwait 1\n{shot painting_half}\nback\nwait-window GameMainWindow 30\nwait 2\n"
           "tap menu_Mine\nwait 3\n{shot my_works_in_progress}\ntap menu_Gallery\nwait 2\nopen fox_meadow\n"
           "wait-window Panel_PaintView_Third 150\npaint all\nwait-window Panel_PlaybackView 30\nwait 1\n"
-          "{shot replay}\nwait-window Panel_PaintFinish 60\nwait 2\n{shot finish}\n"),
+          "{shot replay}\nwait-window Panel_PaintFinish 60\nwait 2\n{shot finish}\ntap dragComponent\nwait 2\n"
+          "{shot recommendations}\nback\nwait-window GameMainWindow 30\nwait 3\ndismiss\ntap menu_Mine\nwait 2\ntap-text {text Finished}\nwait 2\n"
+          "{shot my_works_finished}\n"),
     Scene("jigsaw", "A jigsaw piece painted: its finish, its group's page, and the group in the gallery",
           HOME + "tap-text {text Jigsaw}\nwait 3\nopen jigsaw_lake_2\nwait-window Panel_PaintView_Third 150\n"
           "paint all\n"
           "wait-window Panel_PaintFinish 90\nwait 2\n{shot piece_finish}\ntap btn_continue\n"
           "wait-window Panel_JigsawFinish 30\nwait 2\n{shot group_page}\nback\nwait-window GameMainWindow 30\n"
           "wait 2\ndismiss\ntap-text {text Jigsaw}\nwait 3\n{shot group_in_gallery}\n"),
-    Scene("offline", "Without a network: the home screen, the featured tab, and a picture that cannot come",
+    Scene("offline", "Without a network: the home screen, the featured tab, and a picture the game keeps",
           "network off\n" + HOME + "{shot home_offline}\ntap menu_Feature\nwait 3\n{shot featured_offline}\n"
           "tap menu_Daily\nwait 3\n{shot daily_offline}\ntap menu_Gallery\nwait 2\nopen\nwait 5\n"
-          "{shot picture_failed}\n"),
+          "{shot picture_offline}\n"),
+    Scene("unreachable", "The content server out of reach: the home screen loading, and a picture that cannot come",
+          HOME + "{shot home_unreachable}\ntap NormalTotalListItem0/root/cell/btn\nwait 2\n{shot picture_loading}\n"
+          "wait 20\n{shot picture_failed}\n",
+          sets=["cdn.urls=http://127.0.0.1:9,http://127.0.0.1:9"]),
     Scene("flip", "The flip-card board",
           HOME + "tap flip_entrance/btn\nwait 4\n{shot flip_board}\n"),
     Scene("tidy", "The tidy-up activity, on the day after the first start",

@@ -24,9 +24,8 @@
 namespace Tessary {
 namespace {
 
-/// Layouts that the player never sees in the game's own words: the developer's benches and the desktop's stand-ins
-/// for the phone's own sheets.
-constexpr std::array<std::string_view, 4> kUnwordedFolders = {"ui/debug/", "ui/prefabs/test/", "ui/prefabs/sandbox/",
+/// Layouts that the player never sees in the game's own words: the developer's benches.
+constexpr std::array<std::string_view, 3> kUnwordedFolders = {"ui/debug/", "ui/prefabs/test/",
                                                               "ui/prefabs/panel_qv_test"};
 /// Names that read the same in every language.
 constexpr std::array<std::string_view, 4> kNames = {"Veyrin", "Facebook", "Google", "Apple"};

@@ -41,8 +41,8 @@ TEST(BuiltContentTest, EveryFileThatTheServerListsIsOnItsCdn) {
   ApiAnswers answers(*content, "KEY");
   const YTime::DateTime today = YTime::DateTime::Today();
   std::set<std::string> paths;
-  auto ask = [&](ApiCall call) {
-    auto answer = answers.Answer(call, today);
+  auto ask = [&](ApiCall call, YTime::DateTime day = YTime::DateTime::Today()) {
+    auto answer = answers.Answer(call, day);
     ASSERT_TRUE(answer && answer->data) << call.method;
     CollectPaths(*answer->data, paths);
   };
@@ -52,7 +52,12 @@ TEST(BuiltContentTest, EveryFileThatTheServerListsIsOnItsCdn) {
        "v1",
        {{"start_date", today.AddDays(1).Format("yyyyMMdd")}, {"end_date", today.AddDays(-92).Format("yyyyMMdd")}},
        {}});
-  for (int offset = 0; offset < 10; ++offset) ask({"getFeatureConfig", "v3", {{"offset", std::to_string(offset)}}, {}});
+  // The themes of every season, each on show for three months.
+  for (int months = 0; months < 12; months += 3) {
+    for (int offset = 0; offset < 10; ++offset) {
+      ask({"getFeatureConfig", "v3", {{"offset", std::to_string(offset)}}, {}}, today.AddMonths(months));
+    }
+  }
   for (const char* method : {"getBannerConfig", "getNewsConfig", "avatar", "getDiscount", "flip", "recommend"}) {
     ask({method, "v1", {}, {}});
   }

@@ -20,6 +20,8 @@
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/json/json_value.h"
@@ -186,6 +188,38 @@ TEST_F(CommerceJourneyTest, AnOrderPaidInAnEarlierRunIsGrantedOnceAndConsumedAft
   for (const auto& line : Lines()) consumed += Text(line, "kind") == "consume";
   EXPECT_EQ(consumed, 1);
   EXPECT_FALSE(Has(Events(), "act_purchase success")) << "an order taken from the queue raises no pay finish";
+}
+
+TEST_F(CommerceJourneyTest, ThePaymentSheetSpeaksThePlayersLanguage) {
+  options_.sets = {"device.language=ChineseSimplified", "store.sheet_seconds=30"};
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  FixedFrames();
+  ASSERT_TRUE(StepUntil(host, [] { return static_cast<bool>(Tessary::UI::GameMainWindow::instance); }));
+  auto request = std::make_shared<Tessary::RequestPurchaseProductArgs>();
+  request->productName = Tessary::ProductName::hint_package1;
+  Tessary::UIBridge::onRequestPurchaseProduct(request);
+  engine::Ref<engine::Node> sheet;
+  ASSERT_TRUE(StepUntil(host, [&sheet] { return static_cast<bool>(sheet = engine::Scenes::Find("SandboxSheet")); }));
+  Steps(host, 2);
+  auto text_of = [](engine::Node& root, std::string_view name) {
+    engine::Ref<engine::Node> node = root.FindDescendant(name);
+    engine::Label* label = node ? node->GetComponent<engine::Label>().Get() : nullptr;
+    return label ? label->Text() : std::string("(none)");
+  };
+  auto button_text = [&](std::string_view name) {
+    engine::Ref<engine::Node> button = sheet->FindDescendant(name);
+    return button ? text_of(*button, "lb_text") : std::string("(none)");
+  };
+  // Every text of the sheet in Chinese, as the phone's own sheet would be; the price keeps its figures.
+  EXPECT_EQ(text_of(*sheet, "lb_tag"), "\u6C99\u76D2");             // 沙盒
+  EXPECT_EQ(text_of(*sheet, "lb_title"), "10 \u4E2A\u63D0\u793A");  // 10 个提示
+  EXPECT_NE(text_of(*sheet, "lb_body").find("\u4E0D\u6536\u53D6"), std::string::npos) << text_of(*sheet, "lb_body");
+  EXPECT_TRUE(text_of(*sheet, "lb_note").starts_with("\u4E0D\u4F1A\u6263\u6B3E")) << text_of(*sheet, "lb_note");
+  EXPECT_EQ(button_text("btn_choice_0"), "\u652F\u4ED8");  // 支付
+  EXPECT_EQ(button_text("btn_choice_1"), "\u5931\u8D25");  // 失败
+  EXPECT_EQ(button_text("btn_choice_2"), "\u53D6\u6D88");  // 取消
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "common/events/game_response_common.h"
@@ -189,10 +190,12 @@ TEST_F(ContentLibraryTest, WithFinishedPicturesHiddenARefreshLoadsOnUntilEnoughA
 namespace desktop::server::testing {
 namespace {
 
-/// The names of a gallery page of all pictures from `start`, as the server composes it on `today`.
-std::vector<std::string> GalleryNames(const ServerContent& content, YTime::DateTime start, YTime::DateTime today) {
-  ApiAnswers answers(content, "KEY");
-  auto answer = answers.Answer({"gallery", "v1", {{"start_date", start.Format("yyyyMMdd")}}, {}}, today);
+/// The names of a gallery page of a class (all pictures by default) from `start`, as the server composes it on `today`.
+std::vector<std::string> GalleryNames(const ServerContent& content, YTime::DateTime start, YTime::DateTime today,
+                                      int classId = 0, int pageSize = ApiAnswers::kPageSize) {
+  ApiAnswers answers(content, "KEY", pageSize);
+  auto answer = answers.Answer(
+      {"gallery", "v1", {{"start_date", start.Format("yyyyMMdd")}, {"pic_type", std::to_string(classId)}}, {}}, today);
   std::vector<std::string> names;
   if (!answer || !answer->data) return names;
   for (const Game::JsonValue& picture : answer->data->Find("picList")->items()) {
@@ -226,7 +229,42 @@ TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(SeasonalOffersTest, TheOffersOnSaleFollowTheSeasonOfTheServersDate) {
+// Every category of the bar opens onto drawn pictures, at least six of them; a subject's first screen (six pictures on
+// a tablet, four on a phone) shows pictures of that subject, not the mandalas and mosaics drawn of it, which lead
+// their own categories.
+TEST(ContentLibraryCategoriesTest, EveryCategoryOpensOntoDrawnPictures) {
+  auto content = ServerContent::Load(BuildFolder() / "content", BuildFolder() / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  constexpr size_t kLeastDrawn = 6;
+  constexpr size_t kFirstScreen = 6;
+  constexpr int kWholeList = 1000;
+  const std::set<int> lists = {0, 29, 90, 999};  // everything, the jigsaw groups, the wallpapers, the bonus pictures
+  const std::set<int> patternClasses = {18, 19};
+  const YTime::DateTime today = YTime::DateTime::Today();
+  int categories = 0;
+  for (const auto& [id, name] : content->classes()) {
+    if (lists.contains(id)) continue;
+    SCOPED_TRACE(name);
+    ++categories;
+    const std::vector<std::string> shown = GalleryNames(*content, today, today, id, kWholeList);
+    size_t drawn = 0;
+    for (size_t place = 0; place < shown.size(); ++place) {
+      const CataloguePicture* picture = content->FindPicture(shown[place]);
+      ASSERT_TRUE(picture) << shown[place];
+      if (!picture->generated) ++drawn;
+      if (place >= kFirstScreen || patternClasses.contains(id)) continue;
+      EXPECT_FALSE(picture->generated) << picture->name;
+      for (int pattern : patternClasses) {
+        EXPECT_EQ(std::count(picture->classes.begin(), picture->classes.end(), pattern), 0)
+            << picture->name << " leads the category from place " << place;
+      }
+    }
+    EXPECT_GE(drawn, kLeastDrawn);
+  }
+  EXPECT_GE(categories, 14) << "the subjects, the mosaics and the mandalas";
+}
+
+TEST(SeasonalOffersTest, TheOffersOnSaleAndTheThemesOnShowFollowTheSeasonOfTheServersDate) {
   const auto folder = std::filesystem::path(::testing::TempDir()) / ("seasonal-offers-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   WriteContent(folder);
@@ -234,20 +272,40 @@ TEST(SeasonalOffersTest, TheOffersOnSaleFollowTheSeasonOfTheServersDate) {
     {"id": "always", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
     {"id": "spring", "season": "spring", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"},
     {"id": "winter", "season": "winter", "productId": "p", "type": "consume", "windowPic": "cover", "shopPic": "cover"}])";
+  std::ofstream(folder / "content/server/themes.json") << R"([
+    {"featureId": "spring", "season": "spring", "titleKey": "A Spring Walk", "pics": []},
+    {"featureId": "winter", "season": "winter", "titleKey": "A Winter's Tale", "pics": []},
+    {"featureId": "always", "titleKey": "By the Sea", "pics": []}])";
   auto content = ServerContent::Load(folder / "content", folder / "cdn");
   ASSERT_TRUE(content) << content.message();
   ApiAnswers answers(*content, "KEY");
   const struct {
     int month, day;
-    std::vector<std::string> ids;
-  } cases[] = {{12, 29, {"always", "winter"}}, {2, 28, {"always", "winter"}}, {3, 1, {"always", "spring"}},
-               {5, 31, {"always", "spring"}},  {7, 15, {"always"}},           {10, 1, {"always"}}};
+    std::vector<std::string> offers, themes;
+  } cases[] = {{12, 29, {"always", "winter"}, {"winter", "always"}},
+               {2, 28, {"always", "winter"}, {"winter", "always"}},
+               {3, 1, {"always", "spring"}, {"spring", "always"}},
+               {5, 31, {"always", "spring"}, {"spring", "always"}},
+               {7, 15, {"always"}, {"always"}},
+               {10, 1, {"always"}, {"always"}}};
+  // The ids in an answer's list, each under `key`.
+  auto ids = [](const Game::JsonValue& list, std::string_view key) {
+    std::vector<std::string> found;
+    for (const Game::JsonValue& entry : list.items()) found.push_back(entry.Find(key)->ToText());
+    return found;
+  };
   for (const auto& c : cases) {
-    auto answer = answers.Answer({"getDiscount", "v1", {}, {}}, *YTime::DateTime::FromParts(2026, c.month, c.day));
-    ASSERT_TRUE(answer && answer->data);
-    std::vector<std::string> ids;
-    for (const Game::JsonValue& offer : answer->data->items()) ids.push_back(offer.Find("id")->ToText());
-    EXPECT_EQ(ids, c.ids) << c.month << "/" << c.day;
+    const YTime::DateTime day = *YTime::DateTime::FromParts(2026, c.month, c.day);
+    auto offers = answers.Answer({"getDiscount", "v1", {}, {}}, day);
+    ASSERT_TRUE(offers && offers->data);
+    EXPECT_EQ(ids(*offers->data, "id"), c.offers) << c.month << "/" << c.day;
+    auto themes = answers.Answer({"getFeatureConfig", "v3", {{"offset", "0"}}, {}}, day);
+    ASSERT_TRUE(themes && themes->data);
+    EXPECT_EQ(ids(*themes->data->Find("featureList"), "featureId"), c.themes) << c.month << "/" << c.day;
+    EXPECT_TRUE(*themes->data->Find("isEnd")->GetBool()) << "the page counts only the themes on show";
+    auto target = answers.Answer({"getTargetFeatureConfig", "v3", {{"feature_id", "spring"}}, {}}, day);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->data.has_value(), c.themes.front() == "spring") << "a theme out of season is not to be had";
   }
   std::filesystem::remove_all(folder);
 }

@@ -74,6 +74,8 @@ class FirstJourneyTest : public testing::Test {
 
 /// The lines of a script that bring a fresh start to a usable home screen.
 const std::string kToHome = "wait-window GameMainWindow 60\nwait 3\ndismiss\n";
+// A spring day, when the featured tab shows the spring walk.
+const std::string kSpringDay = "--date '2026-04-14 10:00'";
 
 /// What a script printed from the last mention of `marker` on: the last `windows` list, from its bottom window.
 std::string LastWindows(const std::string& printed, const std::string& marker) {
@@ -225,10 +227,12 @@ TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOp
 
 TEST_F(FirstJourneyTest, APictureOfAThemeHidesTheThemeWhileItIsPaintedAndLeavingItReturnsThere) {
   const std::string printed =
-      Drive("theme", kToHome + "tap menu_Feature\nwait 3\ntap-text A Spring Walk\n" +
-                         "wait-window Panel_FeatureThemeDetailView_New\nwait 3\ntap FeatureItem_SinglePic_New0\n" +
-                         "wait-window Panel_PaintView_Third 150\nwait 1\nwindows\nback\n" +
-                         "wait-window Panel_FeatureThemeDetailView_New 30\nwait 1\nwindows\n");
+      Drive("theme",
+            kToHome + "tap menu_Feature\nwait 3\ntap-text A Spring Walk\n" +
+                "wait-window Panel_FeatureThemeDetailView_New\nwait 3\ntap FeatureItem_SinglePic_New0\n" +
+                "wait-window Panel_PaintView_Third 150\nwait 1\nwindows\nback\n" +
+                "wait-window Panel_FeatureThemeDetailView_New 30\nwait 1\nwindows\n",
+            kSpringDay);
   // The window lists from the painting screen's on, one line a window: the theme shows only in the one after it.
   std::istringstream lines(LastWindows(printed, "Panel_PaintView_Third\n"));
   std::string line;

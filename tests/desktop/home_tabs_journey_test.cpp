@@ -50,6 +50,8 @@ std::string LabelText(const std::string& tree, const std::string& name, size_t f
 }
 
 TEST_F(HomeTabsJourneyTest, BackAMonthInTheCalendarThenOpenATheme) {
+  // A spring day, when the featured tab shows the spring walk.
+  options_.date = "2026-04-14 10:00";
   auto started = Host::Start(options_, {.headless = true});
   if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
   std::string printed;

@@ -40,8 +40,8 @@ TEST_F(SandboxScreenLookTest, ASheetSaysItIsASandboxAndATapChoosesItsOutcome) {
   const Case cases[] = {
       {"sandbox_payment",
        {"\uE8CC",
-        "Buy vey.vip.week",
-        "The sandbox's payment sheet: it takes no money, and nothing is charged.",
+        "Weekly Premium",
+        "$4.99\nThe sandbox's payment sheet: it takes no money, and nothing is charged whatever you choose.",
         "No money is taken",
         {{"Pay", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}},
        {828, 612},
@@ -65,6 +65,12 @@ TEST_F(SandboxScreenLookTest, ASheetSaysItIsASandboxAndATapChoosesItsOutcome) {
     EXPECT_EQ(TextOf(*screen, "lb_tag"), "SANDBOX");
     EXPECT_EQ(TextOf(*screen, "lb_title"), c.sheet.title);
     EXPECT_NE(TextOf(*screen, "lb_note").find("Ends by itself in 3 s"), std::string::npos);
+    // The body's lines fit its box, which ends above the note: a price and its words never run into the small print.
+    engine::Ref<engine::Node> body = screen->FindDescendant("lb_body");
+    engine::Ref<engine::Node> note = screen->FindDescendant("lb_note");
+    ASSERT_TRUE(body && note);
+    EXPECT_LE(body->GetComponent<engine::Label>()->PreferredHeight(), body->Size().y);
+    EXPECT_LT(note->WorldCorners()[1].y, body->WorldCorners()[0].y);
     const engine::Image image = Shot(c.shot);
     // The card is white over the darkened game, and the sandbox tag wears the second colour.
     EXPECT_TRUE(engine::Near(At(image, 110, 1000), {255, 255, 255, 255}, 3)) << engine::Show(At(image, 110, 1000));

@@ -70,6 +70,12 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndCutsOnlyWordsThatCannotFit) {
       {"\u4E2D\u6587\u5B57\u4F53", Width("\u4E2D\u6587") + 1, {"\u4E2D\u6587", "\u5B57\u4F53"}},
       {"aa bb cc", Width("aa bb") + 1, {"aa bb ", "cc"}},
       {"aa bb\u00A0cc", Width("aa bb") + 1, {"aa ", "bb\u00A0cc"}},  // A no-break space holds words together.
+      // A short last word does not stand alone under a full line; a longer one, or one the pair would overflow,
+      // may.
+      {"aaaa bbbb cc", Width("aaaa bbbb") + 1, {"aaaa ", "bbbb cc"}},
+      {"aaaa bbbb\ncc dd", Width("aaaa bbbb") + 1, {"aaaa bbbb", "cc dd"}},
+      {"a bbbbbbbbbbbb cc", Width("a bbbbbbbbbbbb") + 1, {"a bbbbbbbbbbbb ", "cc"}},
+      {"aaaa bbbb cccccc", Width("aaaa bbbb") + 1, {"aaaa bbbb ", "cccccc"}},
   };
   for (const auto& [text, width, lines] : cases) EXPECT_EQ(Wrapped(text, width), lines) << text;
 }
@@ -154,6 +160,25 @@ TEST_F(TextLayoutTest, FakedStylesSlantAndThicken) {
   const TextLayout thick = LayOutText(icon, {}, {0, 0, 400, 100}, &atlas_);
   ASSERT_EQ(thick.quads.size(), 1u);
   EXPECT_LT(thick.quads[0].corners[0].threshold, kSdfEdge);
+}
+
+TEST_F(TextLayoutTest, BoldThatChineseCannotHaveLeavesTheWholeStretchRegular) {
+  // The face of each glyph, by file: one weight for all, or the digits stand out of a Chinese title.
+  auto faces = [](const ShapedText& shaped) {
+    std::string names;
+    for (const ShapedGlyph& glyph : shaped.glyphs()) names += std::string(glyph.face->name()) + " ";
+    return names;
+  };
+  const std::string regular = "Quicksand-Regular.ttf ", bold = "Quicksand-Bold.ttf ";
+  const std::string chinese = "DroidSansFallbackFull.ttf ";
+  EXPECT_EQ(faces(Shape("\u7B2C3\u5929", FontStyle::Bold)), chinese + regular + chinese) << "第3天, a bold label";
+  EXPECT_EQ(faces(Shape("<color=#FF74A8>\u7B2C</color>3", FontStyle::Bold)), chinese + regular)
+      << "a label's bold is one for all its runs";
+  EXPECT_EQ(faces(Shape("Day 3", FontStyle::Bold)), bold + bold + bold + bold + bold) << "Latin keeps its bold";
+  EXPECT_EQ(faces(Shape("Go \uE838", FontStyle::Bold)), bold + bold + bold + "MaterialIcons-Regular.ttf ")
+      << "an icon has no weight to lose, and leaves the words bold";
+  EXPECT_EQ(faces(Shape("<b>3\u5929</b> <b>3</b>")), regular + chinese + regular + bold)
+      << "a bold tag decides for its own run";
 }
 
 TEST_F(TextLayoutTest, BestFitChoosesTheLargestSizeThatFits) {

@@ -450,12 +450,20 @@ JsonValue ApiAnswers::ThemeJson(const JsonValue& theme, int offset, DateTime tod
   return json;
 }
 
+std::vector<const JsonValue*> ApiAnswers::ThemesOn(DateTime today) const {
+  std::vector<const JsonValue*> themes;
+  for (const JsonValue& theme : content_.List("themes").items()) {
+    if (InSeason(theme, today)) themes.push_back(&theme);
+  }
+  return themes;
+}
+
 ApiAnswer ApiAnswers::Themes(const ApiCall& call, DateTime today) const {
-  const auto& themes = content_.List("themes").items();
+  const std::vector<const JsonValue*> themes = ThemesOn(today);
   const int offset = std::max(0, Game::ParseHelper::TryParseInt(call.Param("offset"), 0));
   JsonValue list = JsonValue::MakeArray();
   for (int i = offset; i < static_cast<int>(themes.size()) && list.size() < size_t{kThemesPerPage}; ++i) {
-    list.Append(ThemeJson(themes[i], i, today));
+    list.Append(ThemeJson(*themes[i], i, today));
   }
   JsonValue data = Object();
   data.Add("isEnd", offset + kThemesPerPage >= static_cast<int>(themes.size()));
@@ -465,12 +473,12 @@ ApiAnswer ApiAnswers::Themes(const ApiCall& call, DateTime today) const {
 }
 
 ApiAnswer ApiAnswers::TargetTheme(const ApiCall& call, DateTime today) const {
-  const auto& themes = content_.List("themes").items();
+  const std::vector<const JsonValue*> themes = ThemesOn(today);
   const std::string id = call.Param("feature_id");
   for (size_t i = 0; i < themes.size(); ++i) {
-    if (Text(themes[i], "featureId") != id) continue;
+    if (Text(*themes[i], "featureId") != id) continue;
     JsonValue data = Object();
-    data.Add("feature", ThemeJson(themes[i], static_cast<int>(i), today));
+    data.Add("feature", ThemeJson(*themes[i], static_cast<int>(i), today));
     return {std::move(data)};
   }
   return {std::nullopt, 404, "no such theme"};
@@ -531,13 +539,15 @@ std::string_view ApiAnswers::SeasonOf(DateTime day) {
   return kByMonth[(day.Month() - 1) % 12];
 }
 
+bool ApiAnswers::InSeason(const JsonValue& entry, DateTime day) {
+  const std::string season = Text(entry, "season");
+  return season.empty() || season == SeasonOf(day);
+}
+
 ApiAnswer ApiAnswers::Discount(DateTime today) const {
   JsonValue offers = JsonValue::MakeArray();
-  const std::string_view season = SeasonOf(today);
   for (const JsonValue& offer : content_.List("offers").items()) {
-    // A seasonal offer is on sale only in its own season; one without a season always is.
-    const std::string offer_season = Text(offer, "season");
-    if (!offer_season.empty() && offer_season != season) continue;
+    if (!InSeason(offer, today)) continue;
     JsonValue json = Object();
     json.Add("id", Text(offer, "id"));
     json.Add("eventType", Text(offer, "eventType"));

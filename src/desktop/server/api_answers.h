@@ -58,8 +58,11 @@ class ApiAnswers {
   /// The daily picture of a day: the catalogue in rotation, neighbouring days a few places apart.
   const CataloguePicture& DailySource(YTime::DateTime day) const;
   static std::string DailyName(YTime::DateTime day);
-  /// The season of a day ("spring", "summer", "autumn", "winter"), which picks the offers on sale.
+  /// The season of a day ("spring", "summer", "autumn", "winter"), which picks the offers on sale and the themes
+  /// on show.
   static std::string_view SeasonOf(YTime::DateTime day);
+  /// Whether an offer or a theme is given on a day: one with a "season" only in that season, one without always.
+  static bool InSeason(const Game::JsonValue& entry, YTime::DateTime day);
 
   static constexpr int kPageSize = 8;
   static constexpr int kThemesPerPage = 2;
@@ -78,6 +81,8 @@ class ApiAnswers {
   Game::JsonValue PictureList(const std::vector<const CataloguePicture*>& pictures, YTime::DateTime today,
                               Form form) const;
   Game::JsonValue ThemeJson(const Game::JsonValue& theme, int offset, YTime::DateTime today) const;
+  /// The themes on show on a day, in their order.
+  std::vector<const Game::JsonValue*> ThemesOn(YTime::DateTime today) const;
   std::optional<Game::JsonValue> PictureByName(std::string_view name, YTime::DateTime today) const;
 
   ApiAnswer Galleries(const ApiCall& call, YTime::DateTime today) const;

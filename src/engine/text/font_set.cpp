@@ -44,6 +44,7 @@ GlyphChoice FontSet::Find(char32_t c, FontStyle style) const {
     // A fallback face is never thickened for bold: the scripts it covers, Chinese above all, have strokes so close
     // that a thickened glyph clogs. Such text takes its weight from a real bold face, or stays regular.
     if (GlyphChoice found = in(*fallback)) {
+      found.bold_lost = found.fake_bold;
       found.fake_bold = false;
       return found;
     }

@@ -35,6 +35,8 @@ struct GlyphChoice {
   uint32_t glyph = 0;
   bool fake_bold = false;
   bool fake_italic = false;
+  /// Bold was asked for and cannot be had: only a fallback face without a bold of its own has the code point.
+  bool bold_lost = false;
 
   explicit operator bool() const { return face != nullptr; }
 };

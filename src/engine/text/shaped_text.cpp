@@ -3,6 +3,7 @@
 #include <hb.h>
 #include <linebreak.h>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -29,6 +30,21 @@ char32_t LookupFor(char32_t c, const FontSet& font, FontStyle style) {
   if (c == U'\t') return U' ';
   if ((c == 0xA0 || c == 0x2007 || c == 0x202F) && !font.Find(c, style)) return U' ';
   return c;
+}
+
+/// Letters and digits of any script, which carry a text's weight; signs, icons and spaces do not.
+bool IsWordCharacter(char32_t c) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), c)) {
+    case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+      return true;
+    default:
+      return false;
+  }
 }
 
 /// Code points that are invisible by nature (joiners, variation selectors, the soft hyphen); no face needs them.
@@ -82,8 +98,21 @@ void ShapedText::ShapeAll(FontStyle base) {
   std::vector<Segment> segments;
   std::vector<int> run_of(count);
 
+  // Bold comes from a real bold face or not at all, and the same for a whole stretch: a Chinese title whose digits
+  // alone were bold would read as two weights. A label's own bold holds for all its text, a bold tag for its run.
+  // Only words count: an icon or a sign from a face without a bold sits beside bold letters as it always has.
+  const auto bold_lost = [&](const StyleRun& run) {
+    const FontStyle style = MakeFontStyle(true, IsItalic(base) || run.italic);
+    for (int i = run.begin; i < run.end; ++i) {
+      if (IsWordCharacter(text[i]) && font.Find(text[i], style).bold_lost) return true;
+    }
+    return false;
+  };
+  const bool label_bold = IsBold(base) && std::none_of(styled_.runs.begin(), styled_.runs.end(), bold_lost);
+
   for (const StyleRun& run : styled_.runs) {
-    const FontStyle style = MakeFontStyle(IsBold(base) || run.bold, IsItalic(base) || run.italic);
+    const bool bold = IsBold(base) ? label_bold : run.bold && !bold_lost(run);
+    const FontStyle style = MakeFontStyle(bold, IsItalic(base) || run.italic);
     for (int i = run.begin; i < run.end; ++i) {
       run_of[i] = static_cast<int>(&run - styled_.runs.data());
       const char32_t c = text[i];

@@ -45,7 +45,39 @@ LineSpan Finish(std::span<const CharInfo> chars, int begin, int end) {
   return line;
 }
 
-/// Greedy breaking: each line takes as much as fits, ending at the last place where a line may end.
+/// The share of the line below which a paragraph's last line, holding one word, reads as left behind.
+constexpr float kLoneWordShare = 1.f / 3;
+
+bool EndsParagraph(std::span<const CharInfo> chars, const LineSpan& line) {
+  return line.end == static_cast<int>(chars.size()) || chars[line.end - 1].break_after == BreakAfter::Required;
+}
+
+/// A paragraph whose last line is one short word takes the word before it down too, when the two fit there: a lone
+/// word under a full line reads as a slip.
+void AvoidLoneLastWords(std::span<const CharInfo> chars, float limit, Lines& lines) {
+  for (size_t i = 1; i < lines.spans.size(); ++i) {
+    LineSpan& above = lines.spans[i - 1];
+    LineSpan& last = lines.spans[i];
+    if (!EndsParagraph(chars, last) || EndsParagraph(chars, above) || last.shown_end == last.begin) continue;
+    if (last.width >= limit * kLoneWordShare) continue;
+    bool one_word = true;
+    for (int c = last.begin; c + 1 < last.shown_end; ++c)
+      one_word = one_word && chars[c].break_after != BreakAfter::Allowed;
+    if (!one_word) continue;
+    int split = -1;
+    for (int c = above.begin; c + 1 < above.shown_end; ++c) {
+      if (chars[c].break_after == BreakAfter::Allowed) split = c + 1;
+    }
+    if (split <= above.begin) continue;
+    const LineSpan moved = Finish(chars, split, last.end);
+    if (moved.width > limit + kWidthSlackEms) continue;
+    above = Finish(chars, above.begin, split);
+    last = moved;
+  }
+}
+
+/// Greedy breaking: each line takes as much as fits, ending at the last place where a line may end; then no
+/// paragraph ends on one short word.
 Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
   const std::span<const CharInfo> chars = text.chars();
   const int count = static_cast<int>(chars.size());
@@ -76,6 +108,7 @@ Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
     lines.spans.push_back(Finish(chars, begin, end));
     begin = end;
   }
+  if (limit && !lines.cut) AvoidLoneLastWords(chars, *limit, lines);
   // A text that ends with a line end has an empty line after it.
   if (count > 0 && chars.back().break_after == BreakAfter::Required) lines.spans.push_back({count, count, count, 0});
   return lines;

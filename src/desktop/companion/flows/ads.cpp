@@ -6,6 +6,7 @@
 
 #include "desktop/companion/companion.h"
 #include "desktop/companion/event_log.h"
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "engine/core/settings.h"
 #include "framework/json/json_value.h"
 
@@ -93,11 +94,12 @@ void Ads::ShowVideo(Side side, const std::string& placement) {
     return;
   }
   Record(Kind::Video, "shown", placement);
-  SandboxSheet sheet{kVideoIcon,
-                     "Rewarded video",
-                     "A short sandbox ad stands in for the video. Let it finish for the reward, or skip it.",
-                     "No real ad is shown",
-                     {{"Finish", "complete"}, {"Skip", "fail"}}};
+  SandboxSheet sheet{
+      kVideoIcon,
+      SandboxText("Rewarded video"),
+      SandboxText("A short sandbox ad stands in for the video. Let it finish for the reward, or skip it."),
+      SandboxText("No real ad is shown"),
+      {{SandboxText("Finish"), "complete"}, {SandboxText("Skip"), "fail"}}};
   companion_.AwayWithSheet(side, engine::Settings::Number("ads.video_seconds"), std::move(sheet),
                            engine::Settings::Text("ads.video_outcome"), [side, placement](const std::string& outcome) {
                              std::vector<Message> then;
@@ -120,18 +122,22 @@ void Ads::ShowInterstitial(Side side, const std::string& placement) {
     return;
   }
   Record(Kind::Interstitial, "shown", placement);
-  ShowCard(side, Kind::Interstitial, "An ad between two screens of the game. It gives no reward.");
+  ShowCard(side, Kind::Interstitial, SandboxText("An ad between two screens of the game. It gives no reward."));
 }
 
 bool Ads::ShowOpenAd(Side side) {
   if (!OpenAdReady()) return false;
   Record(Kind::OpenAd, "shown", "");
-  ShowCard(side, Kind::OpenAd, "An ad as the game comes back to the front.");
+  ShowCard(side, Kind::OpenAd, SandboxText("An ad as the game comes back to the front."));
   return true;
 }
 
 void Ads::ShowCard(Side side, Kind kind, std::string body) {
-  SandboxSheet sheet{kAdIcon, "Ad", std::move(body), "No real ad is shown", {{"Close", "close"}}};
+  SandboxSheet sheet{kAdIcon,
+                     SandboxText("Ad"),
+                     std::move(body),
+                     SandboxText("No real ad is shown"),
+                     {{SandboxText("Close"), "close"}}};
   companion_.AwayWithSheet(side, engine::Settings::Number("ads.interstitial_seconds"), std::move(sheet), "close",
                            [side, kind](const std::string&) {
                              Companion* companion = Companion::Current();

@@ -2,6 +2,7 @@
 
 #include "desktop/companion/companion.h"
 #include "desktop/companion/event_log.h"
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "engine/core/settings.h"
 
 namespace desktop::companion {
@@ -74,11 +75,12 @@ void Permissions::RequestTracking(Side side) {
 }
 
 void Permissions::ShowConsent(Side side) {
-  SandboxSheet sheet{kConsentIcon,
-                     "Your privacy",
-                     "The sandbox's consent form: may ads be chosen for you? The answer stays on this desktop.",
-                     "Nothing leaves the machine",
-                     {{"Accept", "accept"}, {"Decline", "decline"}}};
+  SandboxSheet sheet{
+      kConsentIcon,
+      SandboxText("Your privacy"),
+      SandboxText("The sandbox's consent form: may ads be chosen for you? The answer stays on this desktop."),
+      SandboxText("Nothing leaves the machine"),
+      {{SandboxText("Accept"), "accept"}, {SandboxText("Decline"), "decline"}}};
   companion_.AwayWithSheet(side, kDialogSeconds, std::move(sheet), engine::Settings::Text("consent.outcome"),
                            [](const std::string& outcome) {
                              const bool accepted = outcome == "accept";

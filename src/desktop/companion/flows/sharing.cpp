@@ -5,6 +5,7 @@
 #include "desktop/companion/event_log.h"
 #include "desktop/companion/media/media_folder.h"
 #include "desktop/companion/sandbox/sandbox_screen.h"
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 
@@ -43,7 +44,7 @@ Sharing::Outcome Sharing::Store(Outcome wanted, const std::function<engine::Resu
     return Outcome::Failed;
   }
   engine::LogInfo("companion {}: {}", what, stored->string());
-  SandboxScreen::ShowNote("Saved to " + stored->string(), kNoteSeconds);
+  SandboxScreen::ShowNote(SandboxText("Saved to {0}", stored->string()), kNoteSeconds);
   companion_.Events().Write(EventLog::Line(what).Flag("done", true).Text("path", stored->string()));
   return Outcome::Success;
 }

@@ -1,6 +1,7 @@
 #include "desktop/companion/flows/sign_in.h"
 
 #include "desktop/companion/event_log.h"
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "desktop/companion/stores/string_store.h"
 #include "engine/core/settings.h"
 #include "framework/crypto/md5.h"
@@ -83,12 +84,13 @@ void SignIn::Login(Side side, int platform) {
   const std::string name = PlatformName(platform);
   std::string who = engine::Settings::Text("login.user_name");
   if (who.empty()) who = engine::Settings::Text("login.email");
-  SandboxSheet sheet{kSignInIcon,
-                     "Sign in with " + name,
-                     "The sandbox's sign-in chooser. It signs in as " +
-                         (who.empty() ? std::string("a test player") : who) + ", with no account of the real service.",
-                     "No password is asked",
-                     {{"Sign in", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}};
+  SandboxSheet sheet{
+      kSignInIcon,
+      SandboxText("Sign in with {0}", name),
+      SandboxText("The sandbox's sign-in chooser. It signs in as {0}, with no account of the real service.",
+                  who.empty() ? SandboxText("a test player") : who),
+      SandboxText("No password is asked"),
+      {{SandboxText("Sign in"), "success"}, {SandboxText("Fail"), "fail"}, {SandboxText("Cancel"), "cancel"}}};
   companion_.AwayWithSheet(side, engine::Settings::Number("login.sheet_seconds"), std::move(sheet),
                            engine::Settings::Text("login.outcome"), [side, platform](const std::string& outcome) {
                              Companion* companion = Companion::Current();

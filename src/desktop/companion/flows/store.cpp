@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "desktop/companion/event_log.h"
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "desktop/companion/stores/string_store.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -32,7 +33,8 @@ bool Listed(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-// The store listing's titles, as the store's own payment sheet shows them; never the product's id.
+// The store listing's titles, as the store's own payment sheet shows them (in the player's language); never the
+// product's id.
 constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
     {"com.veyrin.paint_unlimitedhints", "Unlimited hints"},
     {"com.veyrin.paint_auto_sub_weekly", "Weekly Premium"},
@@ -188,13 +190,14 @@ void Store::Pay(Side side, const std::string& product_id, const std::string& cus
   // As a store's sheet does, it names the product by its listed title and price.
   const auto answered = answered_.find(product_id);
   const double amount = answered != answered_.end() ? answered->second : AmountOf(product_id, 0);
-  SandboxSheet sheet{kPayIcon,
-                     std::string(TitleOf(product_id)),
-                     fmt::format("{}{:.2f}\nThe sandbox's payment sheet: it takes no money, and nothing is charged "
-                                 "whatever you choose.",
-                                 engine::Settings::Text("store.currency_symbol"), amount),
-                     "No money is taken",
-                     {{"Pay", "success"}, {"Fail", "fail"}, {"Cancel", "cancel"}}};
+  SandboxSheet sheet{
+      kPayIcon,
+      SandboxText(TitleOf(product_id)),
+      fmt::format("{}{:.2f}\n{}", engine::Settings::Text("store.currency_symbol"), amount,
+                  SandboxText("The sandbox's payment sheet: it takes no money, and nothing is charged "
+                              "whatever you choose.")),
+      SandboxText("No money is taken"),
+      {{SandboxText("Pay"), "success"}, {SandboxText("Fail"), "fail"}, {SandboxText("Cancel"), "cancel"}}};
   companion_.AwayWithSheet(
       side, engine::Settings::Number("store.sheet_seconds"), std::move(sheet), engine::Settings::Text("store.outcome"),
       [side, product_id, custom_user_data, consumable](const std::string& outcome) {

@@ -4,6 +4,7 @@
 #include "desktop/companion/companion_host.h"
 #include "desktop/companion/event_log.h"
 #include "desktop/companion/sandbox/sandbox_screen.h"
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "desktop/companion/stores/cloud_store.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
@@ -36,8 +37,9 @@ engine::Routine ShowMessageBoxRoutine(SandboxSheet sheet) {
 void ShowMessageBox(Companion& companion, const std::string& title, const std::string& content) {
   companion.Record("message_box", {{"title", title}, {"content", content}});
   engine::LogInfo("companion message box: {} {}", title, content);
-  engine::Routines::Start(ShowMessageBoxRoutine(SandboxSheet{kMessageIcon, title, content, "", {{"OK", "ok"}}}),
-                          companion.Host());
+  engine::Routines::Start(
+      ShowMessageBoxRoutine(SandboxSheet{kMessageIcon, title, content, "", {{SandboxText("OK"), "ok"}}}),
+      companion.Host());
 }
 
 void UploadFile(Companion& companion, const std::string& file, const std::string& server_path) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "desktop/companion/sandbox/sandbox_text.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
@@ -39,7 +40,7 @@ class SandboxCountdown final : public engine::Component {
     const int left = std::max(0, static_cast<int>(std::ceil(end_ - engine::Time::RealtimeSinceStartup())));
     if (left == shown_) return;
     shown_ = left;
-    const std::string countdown = fmt::format("Ends by itself in {} s", left);
+    const std::string countdown = SandboxText("Ends by itself in {0} s", left);
     label->SetText(note_.empty() ? countdown : note_ + " · " + countdown);
   }
 

@@ -216,6 +216,11 @@ void Panel_JigsawFinish::OnInitEnd() {
       if (engine::Node* n = node.Get()) n->SetAnchoredPosition(n->AnchoredPosition() + glm::vec2(0, kNotchOffset));
     }
     origin_TitlePos.y -= kNotchOffset;
+    // The close button in the top band leaves the notch with the title.
+    if (closeBtn) {
+      engine::Node& close = closeBtn->GetNode();
+      close.SetAnchoredPosition(close.AnchoredPosition() - glm::vec2(0, kNotchOffset));
+    }
   }
 }
 

@@ -129,8 +129,8 @@ void FinishPanelSlider::Tick() {
 void FinishPanelSlider::Bind(engine::Fields& fields) {
   fields.Optional("panel", panel).Optional("lb_title1", lb_title1).Optional("lb_title2", lb_title2);
   fields.Optional("m_text1", m_text1)
-      .Optional("front_bar", m_imageFrontRT)
-      .Optional("ending_particle", m_endingParticle);
+      .Optional("m_imageFrontRT", m_imageFrontRT)
+      .Optional("m_endingParticle", m_endingParticle);
   fields("max_length", m_maxLength)("min_display_length", m_minDisplayLength);
 }
 

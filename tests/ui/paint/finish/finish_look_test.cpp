@@ -23,6 +23,7 @@
 #include "ui/paint/loading/panel_loading.h"
 #include "ui/paint/recommend/recommend_panel.h"
 #include "ui/paint/replay/panel_playback_view.h"
+#include "ui/widgets/progress/finish_panel_slider.h"
 
 namespace Tessary::UI {
 namespace {
@@ -95,6 +96,11 @@ TEST_P(PaintLookTest, PaintFinish) {
   Shot("paint_finish_entering");
   StepSeconds(2);
   Shot("paint_finish");
+  // The daily task's card fills its bar and bursts at its end: both come from the shared card's layout.
+  auto slider = finish->GetNode().FindDescendant("dailyTaskSlider")->GetComponent<FinishPanelSlider>();
+  ASSERT_TRUE(slider);
+  EXPECT_TRUE(slider->m_imageFrontRT) << "the bar's front";
+  EXPECT_TRUE(slider->m_endingParticle) << "the burst at its end";
   StepSeconds(2);  // The daily task's card has slid away.
   Shot("paint_finish_settled");
   ExpectDateBetweenPictureAndButtons(*finish);
@@ -173,6 +179,15 @@ TEST_P(PaintLookTest, Jigsaw) {
   Panel_JigsawFinish::ShowView("look_set_0", true, nullptr, {}, {});
   StepSeconds(1);
   Shot("jigsaw_progress");
+  engine::Ref<Panel_JigsawFinish> page = Manager().GetWindow<Panel_JigsawFinish>();
+  ASSERT_TRUE(page);
+  if (GetParam().notch) {
+    // The close button's top edge lies below the notch's band of 88 units.
+    const engine::Node& screen = page->GetNode();
+    const float units = screen.Size().y / (screen.WorldCorners()[1].y - screen.WorldCorners()[0].y);
+    const float below = (screen.WorldCorners()[1].y - Find(*page, "closeBtn")->WorldCorners()[1].y) * units;
+    EXPECT_GE(below, 88);
+  }
   Manager().HideWindow<Panel_JigsawFinish>(false);
   WritePaintedPicture("look_set_2", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
   WritePaintedPicture("look_set_2", PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);

@@ -146,6 +146,10 @@ TEST_P(PopupLookTest, ActivityReward) {
   ASSERT_TRUE(window);
   StepSeconds(0.8);
   Shot("activity_reward_loading");
+  const auto card = window->GetNode().FindDescendant("m_bgRect")->WorldCorners();
+  const auto close = window->GetNode().FindDescendant("m_closeBtn")->WorldCorners();
+  EXPECT_LE(close[2].x, card[2].x) << "the close button stays inside the card";
+  EXPECT_LE(close[1].y, card[1].y);
   auto config = std::make_shared<TempData_FacebookPicConfig>();
   config->eventId = "look_gift";
   config->eventTypeStr = "reward";

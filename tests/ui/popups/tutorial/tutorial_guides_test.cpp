@@ -95,10 +95,14 @@ TEST_F(TutorialGuidesTest, TheFirstSettingsPageSignedOutPointsTheGuideAtTheAccou
     return (corners[0].y + corners[1].y) / 2;
   };
   EXPECT_NEAR(middle(*Find(*guide, "rect_switchRoot0")), middle(*Find(*page, Guide_AccountBtn::kTarget)), 0.5f);
-  // The prompt's bubble leaves the heading under the block in view.
+  // The prompt's bubble leaves in view the block's own texts, the heading under it and the first row's label.
   const auto bubble = Find(*guide, "txt_unlogined")->Parent()->WorldCorners();
-  const auto heading = Find(*page, "lb_painting")->WorldCorners();
-  EXPECT_TRUE(bubble[1].y <= heading[0].y || bubble[0].y >= heading[1].y) << "the bubble covers the heading";
+  for (const char* name : {"txt_unlogined", "loginBtn", "lb_painting", "item_AutoSwitch_title"}) {
+    const auto label = Find(*page, name)->WorldCorners();
+    const bool apart = bubble[1].y <= label[0].y || bubble[0].y >= label[1].y || bubble[2].x <= label[0].x ||
+                       bubble[0].x >= label[2].x;
+    EXPECT_TRUE(apart) << "the bubble covers " << name;
+  }
   guide->Hide(false);
   page->Hide(false);
   StepSeconds(1);
