@@ -13,6 +13,7 @@
 #include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/pic_data.h"
+#include "data/records/player_pictures.h"
 #include "device/cleaning/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -79,6 +80,7 @@ void DataManager::PutProxies(bool running) {
   put(m_achievementDataProxy);
   put(m_achievementRewardDataProxy);
   put(m_guideDataProxy);
+  RunningProxy<PlayerPictures>::Set(running ? m_PlayerDataProxy.get() : nullptr);
 }
 
 void DataManager::OnDestroy() {

@@ -297,7 +297,7 @@ class DataHelper {
   static bool IsEventDefaultUseFacebook();
   static bool IsLoadingInBackground() { return false; }
   static bool IsNeedUpdateConfig() { return false; }
-  static bool PicClassIsLocked(int claseId) { return claseId == 0; }
+  static bool PicClassIsLocked(int claseId);
 
   static inline float lastGlobalClickTime = -1000.f;
 

@@ -4,8 +4,8 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/proxies/running_proxy.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "net/api/load_type.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
@@ -34,7 +34,7 @@ bool NetPictureLoadManager::IsHideFinishPic() { return Game::GamePrefs::GetBool(
 int NetPictureLoadManager::CountUnfinished(const FinishLoadNetPictureDataListArgs& page) {
   int count = 0;
   for (const auto& picture : page.picList) {
-    if (!DataHelper::IsPictureHasFinished(picture.picName)) ++count;
+    if (!FD::PlayerPictures::IsFinished(picture.picName)) ++count;
   }
   return count;
 }

@@ -9,11 +9,11 @@
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
-#include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "picture/caches/data_cache_helper.h"
 #include "picture/model/grid_core_data.h"
@@ -91,7 +91,7 @@ void PaintRecoverTools::OnPreprocessed(const std::string& picNameID, PicAspectTy
 }
 
 void PaintRecoverTools::WriteStepRecord(const PaintTextureData& data) {
-  const MyPictureInfo* mine = DataHelper::GetMyPic(data.picNameID);
+  const MyPictureInfo* mine = FD::PlayerPictures::Find(data.picNameID);
   std::string timestamp =
       mine && !mine->timestamp.empty() ? mine->timestamp : std::to_string(GameUtil::GetCurrentTimestamp());
   const std::optional<PictureSaveData> existing = FileHelper::LoadPicSaveData(data.picNameID);
