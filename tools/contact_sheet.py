@@ -106,13 +106,13 @@ SCENES = [
     Scene("theme", "A featured theme's page, from the Events tab",
           HOME + "tap menu_Feature\nwait 3\ntap-at {at 0.5 0.2}\nwait 3\n{shot theme_page}\n" + FLICK
           + "{shot theme_page_scrolled}\n"),
-    Scene("painting", "A picture: loading, painting, left half done, the replay and the finish",
+    Scene("painting", "A picture: loading, painting, left part done, the replay, the finish and its recommendations",
           HOME + "open fox_meadow\nwait 0.3\n{shot loading}\nwait-window Panel_PaintView_Third 150\nwait 1\n"
           "{shot painting}\npaint 20\nwait 1\n{shot painting_half}\nback\nwait-window GameMainWindow 30\nwait 2\n"
           "tap menu_Mine\nwait 3\n{shot my_works_in_progress}\ntap menu_Gallery\nwait 2\nopen fox_meadow\n"
           "wait-window Panel_PaintView_Third 150\npaint all\nwait-window Panel_PlaybackView 30\nwait 1\n"
-          "{shot replay}\nwait-window Panel_PaintFinish 60\nwait 2\n{shot finish}\ntap btn_continue\n"
-          "wait-window GameMainWindow 30\nwait 3\ndismiss\ntap menu_Mine\nwait 2\ntap-text {text Finished}\nwait 2\n"
+          "{shot replay}\nwait-window Panel_PaintFinish 60\nwait 2\n{shot finish}\ntap dragComponent\nwait 2\n"
+          "{shot recommendations}\nback\nwait-window GameMainWindow 30\nwait 3\ndismiss\ntap menu_Mine\nwait 2\ntap-text {text Finished}\nwait 2\n"
           "{shot my_works_finished}\n"),
     Scene("jigsaw", "A jigsaw piece painted: its finish, its group's page, and the group in the gallery",
           HOME + "tap-text {text Jigsaw}\nwait 3\nopen jigsaw_lake_2\nwait-window Panel_PaintView_Third 150\n"

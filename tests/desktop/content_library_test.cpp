@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "common/events/game_response_common.h"
@@ -189,10 +190,12 @@ TEST_F(ContentLibraryTest, WithFinishedPicturesHiddenARefreshLoadsOnUntilEnoughA
 namespace desktop::server::testing {
 namespace {
 
-/// The names of a gallery page of all pictures from `start`, as the server composes it on `today`.
-std::vector<std::string> GalleryNames(const ServerContent& content, YTime::DateTime start, YTime::DateTime today) {
-  ApiAnswers answers(content, "KEY");
-  auto answer = answers.Answer({"gallery", "v1", {{"start_date", start.Format("yyyyMMdd")}}, {}}, today);
+/// The names of a gallery page of a class (all pictures by default) from `start`, as the server composes it on `today`.
+std::vector<std::string> GalleryNames(const ServerContent& content, YTime::DateTime start, YTime::DateTime today,
+                                      int classId = 0, int pageSize = ApiAnswers::kPageSize) {
+  ApiAnswers answers(content, "KEY", pageSize);
+  auto answer = answers.Answer(
+      {"gallery", "v1", {{"start_date", start.Format("yyyyMMdd")}, {"pic_type", std::to_string(classId)}}, {}}, today);
   std::vector<std::string> names;
   if (!answer || !answer->data) return names;
   for (const Game::JsonValue& picture : answer->data->Find("picList")->items()) {
@@ -224,6 +227,41 @@ TEST(CatalogueDatesTest, APictureShowsFromItsCatalogueDateAtTheEarliest) {
   ASSERT_TRUE(page && page->data);
   EXPECT_EQ(page->data->Find("picList")->items().front().Find("picUnlockDate")->ToText(), later);
   std::filesystem::remove_all(folder);
+}
+
+// Every category of the bar opens onto drawn pictures, at least six of them; a subject's first screen (six pictures on
+// a tablet, four on a phone) shows pictures of that subject, not the mandalas and mosaics drawn of it, which lead
+// their own categories.
+TEST(ContentLibraryCategoriesTest, EveryCategoryOpensOntoDrawnPictures) {
+  auto content = ServerContent::Load(BuildFolder() / "content", BuildFolder() / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  constexpr size_t kLeastDrawn = 6;
+  constexpr size_t kFirstScreen = 6;
+  constexpr int kWholeList = 1000;
+  const std::set<int> lists = {0, 29, 90, 999};  // everything, the jigsaw groups, the wallpapers, the bonus pictures
+  const std::set<int> patternClasses = {18, 19};
+  const YTime::DateTime today = YTime::DateTime::Today();
+  int categories = 0;
+  for (const auto& [id, name] : content->classes()) {
+    if (lists.contains(id)) continue;
+    SCOPED_TRACE(name);
+    ++categories;
+    const std::vector<std::string> shown = GalleryNames(*content, today, today, id, kWholeList);
+    size_t drawn = 0;
+    for (size_t place = 0; place < shown.size(); ++place) {
+      const CataloguePicture* picture = content->FindPicture(shown[place]);
+      ASSERT_TRUE(picture) << shown[place];
+      if (!picture->generated) ++drawn;
+      if (place >= kFirstScreen || patternClasses.contains(id)) continue;
+      EXPECT_FALSE(picture->generated) << picture->name;
+      for (int pattern : patternClasses) {
+        EXPECT_EQ(std::count(picture->classes.begin(), picture->classes.end(), pattern), 0)
+            << picture->name << " leads the category from place " << place;
+      }
+    }
+    EXPECT_GE(drawn, kLeastDrawn);
+  }
+  EXPECT_GE(categories, 14) << "the subjects, the mosaics and the mandalas";
 }
 
 TEST(SeasonalOffersTest, TheOffersOnSaleAndTheThemesOnShowFollowTheSeasonOfTheServersDate) {

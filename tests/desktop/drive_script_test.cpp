@@ -22,10 +22,10 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
       "type hello world\n"
       "\n"
       "back\npause\nresume\nwindows\ntree\nshot out/home.png\npaint 12\npaint all\n"
-      "open\nopen fox_meadow\ndismiss\n");
+      "open\nopen fox_meadow\ndismiss\ncheckpoint /tmp/looked\ncheckpoint /tmp/looked 5\n");
   auto script = ParseScript(in, "journey");
   ASSERT_TRUE(script) << script.message();
-  ASSERT_EQ(script->size(), 21u);
+  ASSERT_EQ(script->size(), 23u);
   EXPECT_EQ((*script)[0].number, 2);
   EXPECT_DOUBLE_EQ(std::get<WaitWindow>((*script)[1].command).seconds, kDefaultWindowWaitSeconds);
   EXPECT_DOUBLE_EQ(std::get<WaitWindow>((*script)[2].command).seconds, 3);
@@ -41,6 +41,9 @@ TEST(DriveScript, ReadsEveryCommandAndKeepsInnerSpacesOfTexts) {
   EXPECT_EQ(std::get<Open>((*script)[18].command).picture, "") << "the first free picture not yet finished";
   EXPECT_EQ(std::get<Open>((*script)[19].command).picture, "fox_meadow");
   EXPECT_TRUE(std::holds_alternative<Dismiss>((*script)[20].command));
+  EXPECT_EQ(std::get<Checkpoint>((*script)[21].command).file, "/tmp/looked");
+  EXPECT_DOUBLE_EQ(std::get<Checkpoint>((*script)[21].command).seconds, kDefaultCheckpointSeconds);
+  EXPECT_DOUBLE_EQ(std::get<Checkpoint>((*script)[22].command).seconds, 5);
 }
 
 TEST(DriveScript, ATypedTextIsAllAfterTheOneSpaceThatFollowsTheVerb) {
@@ -85,6 +88,8 @@ TEST(DriveScript, ABadLineNamesItsNumberAndWhy) {
       {"paint 2.5", "number of rooms or 'all'"},
       {"open fox meadow", "at most one picture name"},
       {"dismiss all", "takes nothing"},
+      {"checkpoint", "FILE [SECONDS]"},
+      {"checkpoint a.mark soon", "'soon' is not a number"},
   };
   for (const auto& bad : kBad) {
     std::istringstream in(std::string("wait 1\n") + bad.line + "\n");

@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -60,6 +61,18 @@ DateTime Today() { return DateTime::Today(); }
 
 class LocalServerTest : public ServerTest {
  protected:
+  /// A plain connection to the server, or -1.
+  int Connect() const {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (sock >= 0 && ::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return sock;
+    if (sock >= 0) ::close(sock);
+    return -1;
+  }
+
   std::vector<Tessary::TempData_GalleryPicture> Page(int classId, DateTime start, bool* isEnd) {
     Answer<Tessary::FinishLoadNetPictureDataListArgs> answer;
     NetConfigDataLoader::Instance()->RequestGalleryPictureList(
@@ -323,13 +336,8 @@ TEST_F(LocalServerTest, ABurstOfConnectionsThatSendHalfARequestDoesNotHoldTheGam
   constexpr int kBurst = 200;
   std::vector<int> held;
   for (int i = 0; i < kBurst; ++i) {
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int sock = Connect();
     ASSERT_GE(sock, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(server->port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     // Every other one sends nothing at all.
     constexpr std::string_view kHalf = "GET /x HTTP/1.1\r\nHost: a\r\n";
     if (i % 2 == 0) {
@@ -352,6 +360,28 @@ TEST_F(LocalServerTest, ABurstOfConnectionsThatSendHalfARequestDoesNotHoldTheGam
   EXPECT_EQ(body, "npic-fox");
   EXPECT_LT(seconds, 1.5) << "the game's request waited behind the burst";
   for (const int sock : held) ::close(sock);
+}
+
+TEST_F(LocalServerTest, AConnectionThatTricklesItsRequestIsLetGoUnanswered) {
+  // A byte every half second is well within the limit of each read; the whole head would take half a minute.
+  constexpr std::string_view kRequest = "GET /release/1.0/ImageDatas/fox.npic HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const int sock = Connect();
+  ASSERT_GE(sock, 0);
+  std::string answer;
+  bool closed = false;
+  for (size_t sent = 0; sent < kRequest.size() && !closed; ++sent) {
+    closed = ::send(sock, &kRequest[sent], 1, MSG_NOSIGNAL) != 1;
+    pollfd polled{sock, POLLIN, 0};
+    if (!closed && ::poll(&polled, 1, 500) > 0) {
+      char bytes[256];
+      const ssize_t got = ::recv(sock, bytes, sizeof bytes, 0);
+      closed = got <= 0;
+      if (got > 0) answer.append(bytes, static_cast<size_t>(got));
+    }
+  }
+  ::close(sock);
+  EXPECT_TRUE(closed) << "the trickle held its worker to the end of its request";
+  EXPECT_EQ(answer, "");
 }
 
 TEST_F(LocalServerTest, ThemesEventsBannersFramesOffersDeepLinksAndActivitiesFollowToday) {

@@ -84,6 +84,28 @@ TEST_F(TextureTest, ApplyUploadsOnlyTheChangedRectangle) {
   EXPECT_EQ(Gpu::Stats().uploaded_bytes, 2 * 2 * 4);
 }
 
+TEST_F(TextureTest, ApplyOfSeveralRectanglesSendsEachAlone) {
+  Ref<Texture> texture = Texture::Create(64, 64, PixelFormat::RGBA4444, {.filter = FilterMode::Point});
+  texture->GpuName();
+  for (int y : {2, 60}) {
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* texel = texture->Pixels().Row(y) + 2 * x;
+      texel[0] = 0x5A;  // blue 5, alpha 10
+      texel[1] = 0xF3;  // red 15, green 3
+    }
+  }
+  Gpu::ResetStats();
+  const IntRect rects[] = {{1, 2, 3, 1}, {60, 60, 4, 1}};
+  texture->Apply(rects);
+  EXPECT_EQ(Gpu::Stats().texture_uploads, 2) << "two far corners go as two rectangles, not the one around both";
+  EXPECT_EQ(Gpu::Stats().uploaded_bytes, (3 + 4) * 2);
+  const Image drawn = DrawnPixels(texture);
+  EXPECT_EQ(PixelAt(drawn, 2, 2), (Rgba{255, 51, 85, 170}));
+  EXPECT_EQ(PixelAt(drawn, 63, 60), (Rgba{255, 51, 85, 170}));
+  EXPECT_EQ(PixelAt(drawn, 0, 2), (Rgba{0, 0, 0, 0})) << "outside the rectangles nothing was sent";
+  EXPECT_EQ(PixelAt(drawn, 59, 60), (Rgba{0, 0, 0, 0}));
+}
+
 TEST_F(TextureTest, UnreadableTexturesStillDrawReadBackAndEncode) {
   Image image = Image::Blank(5, 3, PixelFormat::RGBA32);
   for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7);

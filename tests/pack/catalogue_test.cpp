@@ -122,12 +122,11 @@ TEST(Catalogue, JigsawGroupsHoldEveryPieceOfTheirGrid) {
   EXPECT_GE(static_cast<int>(orders.size()), kLeastJigsawGroups);
 }
 
-// What the library holds today; each figure may only rise as new drawings land.
+// The least that the library holds; each figure may only rise as new drawings land.
 constexpr int kLeastDrawn = 90;        // drawn pictures, jigsaw pieces not counted
 constexpr int kLeastDrawnPerChip = 6;  // drawn pictures behind each category chip
 constexpr int kLeastWallpapers = 10;
 constexpr int kLeastAnimated = 6;
-constexpr int kMostAwaitingRedraw = 1;  // drawings still packed without the paint checks
 // Patterns season the library: a few, each its own, none of them listed outside the pattern pages.
 constexpr int kMostGenerated = 12;
 // The classes of the category bar that open onto drawn pictures.
@@ -139,7 +138,7 @@ constexpr int kLeastDrawnPerPatternChip = 6;
 // The game has pages for patterns and wallpapers and draws each container mode its own way, so each must have
 // pictures; the library is drawn pictures with a few patterns, and every category opens onto drawn ones.
 TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
-  int wallpapers = 0, generated = 0, drawn = 0, animated = 0, unchecked = 0;
+  int wallpapers = 0, generated = 0, drawn = 0, animated = 0;
   std::map<int, int> drawnPerChip;
   std::set<std::pair<std::string, int>> patterns;
   std::set<std::string> modes;
@@ -161,10 +160,7 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
         if (kChips.count(id) || kPatternChips.count(id)) ++drawnPerChip[id];
       }
     }
-    if (!picture.value("paintChecks", true)) {
-      ++unchecked;
-      EXPECT_TRUE(picture.contains("source")) << "only drawings wait to be redrawn";
-    }
+    EXPECT_FALSE(picture.contains("paintChecks")) << picture.at("picName") << ": every drawing passes the paint checks";
     for (const auto& flag : picture.value("flags", nlohmann::json::array())) modes.insert(flag.get<std::string>());
     if (picture.contains("lineColour")) modes.insert("line-colour");
     if (picture.contains("source")) {
@@ -180,7 +176,6 @@ TEST(Catalogue, HoldsEnoughOfEachKindAndAPictureForEachMode) {
   EXPECT_GE(animated, kLeastAnimated);
   EXPECT_GE(generated, 1) << "the pattern pages have pictures";
   EXPECT_LE(generated, kMostGenerated);
-  EXPECT_LE(unchecked, kMostAwaitingRedraw) << "a new drawing passes the paint checks";
   EXPECT_EQ(modes, (std::set<std::string>{"colour-image", "own-line-colours", "no-group-table", "line-colour",
                                           "sub-colour parts"}));
 }

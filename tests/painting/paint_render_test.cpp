@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <glm/geometric.hpp>
+
 #include <cstring>
 
 #include "data/files/file_helper.h"
@@ -12,11 +14,14 @@
 #include "engine/io/bundle.h"
 #include "engine/io/file.h"
 #include "engine/render/gpu.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/export/share_manager.h"
 #include "painting/numbers/number_controller.h"
+#include "painting/numbers/number_item.h"
 #include "painting/playback/paint_playback_helper.h"
 #include "painting_fixture.h"
 #include "picture/bundle/assetbundle_data_parser.h"
@@ -154,6 +159,45 @@ TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStayShar
   ASSERT_TRUE(zoomed);
   SaveShot(*zoomed, "paint_fox_zoomed");
   EXPECT_GT(controller->GetNode().LocalScale().x, 3.f);
+}
+
+TEST_F(PaintRenderTest, ChoosingAColourWritesEachNumbersFadeIntoItsOwnGlyphs) {
+  Open(painting_test::Tiles(6, 6, 15, 4));
+  Frames(2);
+  const auto numbers = NumberController::InstanceNotAutoCreate();
+  ASSERT_TRUE(numbers);
+  const engine::Ref<engine::Node> page = numbers->GetNode().FindDescendant("NumberPage0");
+  ASSERT_TRUE(page);
+  const engine::Ref<engine::Mesh> mesh = page->GetComponent<engine::MeshRenderer>()->GetMesh();
+  // Each glyph corner lies nearer its own room's number than any other, the rooms being far apart.
+  const auto expectEveryGlyphFadesAsItsNumber = [&](const std::string& when) {
+    ASSERT_FALSE(mesh->Vertices().empty()) << when;
+    for (const engine::Vertex& vertex : mesh->Vertices()) {
+      const NumberItem* nearest = nullptr;
+      float best = 1e9f;
+      for (const NumberItem* item : numbers->Items()) {
+        const float d = glm::distance(glm::vec2(vertex.position), glm::vec2(item->m_LocalPosition));
+        if (d < best) best = d, nearest = item;
+      }
+      ASSERT_TRUE(nearest);
+      ASSERT_FLOAT_EQ(vertex.uv1.y, nearest->CurrentFadeFactor()) << when << ", room " << nearest->roomID();
+    }
+  };
+  expectEveryGlyphFadesAsItsNumber("as opened");
+  const auto faded = std::count_if(numbers->Items().begin(), numbers->Items().end(),
+                                   [](const NumberItem* item) { return item->CurrentFadeFactor() > 0; });
+  ASSERT_GT(faded, 8) << "enough numbers fade for the highlight to change some";
+  for (int group : {2, 4, 3}) {
+    SelectColor(group);
+    Frames(1);
+    expectEveryGlyphFadesAsItsNumber(fmt::format("group {} chosen", group));
+  }
+  Tap(CenterOf(3));  // room 3 is group 3's: its number goes, and the mesh is built again
+  Frames(1);
+  expectEveryGlyphFadesAsItsNumber("a room painted");
+  SelectColor(2);
+  Frames(1);
+  expectEveryGlyphFadesAsItsNumber("group 2 chosen after the paint");
 }
 
 /// The share of near-white pixels of an image, as a measure of how little is painted.

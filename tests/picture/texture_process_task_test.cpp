@@ -94,6 +94,13 @@ TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
   EXPECT_EQ(grid.roomIDs[12 + 10], 9);
   EXPECT_EQ(grid.roomIDs[12 + 9], 4);
   EXPECT_EQ(grid.lineFactors[5], kLine);
+  // The 8-bit line texture is made of the grid's line factors, which the model holds once.
+  EXPECT_TRUE(model.lineTexture.pixels.empty());
+  const engine::Image line = model.LineImage();
+  EXPECT_EQ(line.format, engine::PixelFormat::Alpha8);
+  EXPECT_EQ(line.width, 12);
+  EXPECT_EQ(line.height, 6);
+  EXPECT_EQ(line.pixels, grid.lineFactors);
 
   // Groups in table order, numbered anew: the second table entry takes 3 and 1; 4 is left over and forms one more.
   ASSERT_EQ(model.roomGroups.size(), 2u);

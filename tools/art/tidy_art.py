@@ -30,12 +30,13 @@ SPRITES = ROOT / "assets" / "storage_game"
 
 ROOM_PICTURES = ["pic_QwYFAaj2VC", "pic_0-ecHqL4Bg", "pic_6_Q2QiyFxy", "pic_lt5Es301ZC", "pic_eG5yrAMJVD",
                  "pic_MGgXkRSIvc"]
-# The map shows the middle band of each room.
-MAP_BAND = (0, 200, 1024, 634)
+# The map shows a band of each room 634 units tall, from this height down, its floor where the apartment's cat walks.
+MAP_BAND_TOPS = [196, 180, 150, 154, 286, 196]
+MAP_BAND_HEIGHT = 634
 STROKE = f'stroke="{INK}" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 
 
-# ---- the kitten, hidden in each room ----------------------------------------------------------------------------
+# ---- the kitten of the tips and the banner ----------------------------------------------------------------------
 
 def kitten(x, y, s=1.0, colour="#F2A65A", peek=False):
     """A sitting kitten seen from the front, 120 units tall at scale 1; with `peek` only its head shows."""
@@ -51,185 +52,554 @@ def kitten(x, y, s=1.0, colour="#F2A65A", peek=False):
     return f'<g transform="translate({x},{y}) scale({s})" {STROKE}>{body}{head}</g>'
 
 
-# ---- the rooms --------------------------------------------------------------------------------------------------
-
-def shell(wall, floor, pattern=""):
-    return (f'<rect width="1024" height="1024" fill="{wall}"/>{pattern}'
-            f'<rect y="760" width="1024" height="264" fill="{floor}"/>'
-            f'<rect y="748" width="1024" height="16" fill="{CARD}"/>')
-
-
-def window(x, y, w, h, sky="#CFE8F7"):
-    return (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="12" fill="{CARD}"/>'
-            f'<rect x="{x + 14}" y="{y + 14}" width="{w - 28}" height="{h - 28}" fill="{sky}"/>'
-            f'<rect x="{x + w / 2 - 5}" y="{y + 14}" width="10" height="{h - 28}" fill="{CARD}"/>'
-            f'<rect x="{x + 14}" y="{y + h / 2 - 5}" width="{w - 28}" height="10" fill="{CARD}"/>')
-
-
 BOOK_COLOURS = ["#FF74A8", "#FF8E8A", "#FFA86B", "#FFC247", "#A6C368", "#4CC38A", "#5FB3C0", "#6C8CFF", "#8A7BE0"]
-JAR_COLOURS = ["#FF8E8A", "#FFA86B", "#FFC247", "#5FB3C0", "#6C8CFF", "#8A7BE0"]
-LEAF_COLOURS = ["#A6D36A", "#8CC860", "#C7C35A", "#E0B04E", "#EE8F4A", "#E06A4A"]
-BERRY_COLOURS = ["#E0445E", "#8A5BD6", "#3F7FD9", "#F08A3C", "#4CC38A"]
 CAT_COLOURS = ["#F2A65A", "#B9A7C8", "#8E8896", "#F7E3C8", "#6E6A75"]
 
 
-def books(x, y, tidy):
+# ---- the rooms --------------------------------------------------------------------------------------------------
+# Each room function answers the room's elements, one to a line, drawn in order under the ink's stroke, and the
+# definitions they use. With `tidy` the things of the room's puzzle stand in their places, as the player paints the
+# room; else they lie strewn about it, drawn last. The room's drawing is the tidy room whole; the map shows a band of
+# it in each state.
+
+WHITE = CARD
+SKY = "#BFE3F7"
+GREEN = "#8CD47E"
+LEAF = "#4CAF6E"
+PINK = "#FF9EBB"
+CORAL = "#FF8A65"
+TEAL = "#5FC3B8"
+BLUE = "#7C9CFF"
+LBLUE = "#A8BEFF"
+PURPLE = "#A98BEA"
+WOOD = "#C98B5E"
+OAK = "#B9825A"
+DARK_WOOD = "#8E5E3F"
+
+
+def rect(x, y, w, h, fill, rx=0, extra=""):
+    r = f' rx="{rx}"' if rx else ""
+    return f'    <rect x="{x}" y="{y}" width="{w}" height="{h}"{r} fill="{fill}"{extra}/>\n'
+
+
+def path(d, fill="none", extra=""):
+    return f'    <path d="{d}" fill="{fill}"{extra}/>\n'
+
+
+def circle(cx, cy, r, fill):
+    return f'    <circle cx="{cx}" cy="{cy}" r="{r}" fill="{fill}"/>\n'
+
+
+def ellipse(cx, cy, rx, ry, fill):
+    return f'    <ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{fill}"/>\n'
+
+
+def star(cx, cy, r, fill, rot=0):
+    points = []
+    for i in range(10):
+        a = math.radians(-90 + rot + 36 * i)
+        rr = r if i % 2 == 0 else r * 0.48
+        points.append(f"{cx + rr * math.cos(a):.1f} {cy + rr * math.sin(a):.1f}")
+    return path("M" + " L".join(points) + " Z", fill)
+
+
+def floorboards(y0, rows, joints, colour):
+    """A plank floor from y0 down: `rows` the y of each seam, `joints` per band the x of its butt joints."""
+    out = rect(0, y0, 1024, 1024 - y0, colour)
+    d = " ".join(f"M0 {y} H1024" for y in rows)
+    bands = [y0] + rows + [1024]
+    for i, xs in enumerate(joints):
+        d += " " + " ".join(f"M{x} {bands[i]} V{bands[i + 1]}" for x in xs)
+    return out + path(d)
+
+
+def strewn(part, pivot, place, angle):
+    """A part drawn in its tidy place, moved so that its point `pivot` lies at `place` and turned by `angle`."""
+    return (f'    <g transform="translate({place[0]:g} {place[1]:g}) rotate({angle:g}) '
+            f'translate({-pivot[0]:g} {-pivot[1]:g})">\n{part}    </g>\n')
+
+
+def framed_picture(x, y, w, h, border, hills, sun):
+    """A picture on a wall: a wooden frame round a sky, green hills (a path) and the sun (its middle and radius)."""
+    return (rect(x, y, w, h, OAK, 10) + rect(x + border, y + border, w - 2 * border, h - 2 * border, SKY)
+            + path(hills, GREEN) + circle(*sun, GOLD))
+
+
+def room_kitten(x, y, s, fur, belly=WHITE, inner=PINK, peek=False, tail=True):
+    """A sitting kitten seen from the front, its feet at (x, y), 170 tall at scale 1; `peek` shows the head and
+    paws only, as over an edge at y."""
     out = []
-    if tidy:
-        for i, c in enumerate(BOOK_COLOURS):
-            h = 60 + i * 8
-            out.append(f'<rect x="{x + i * 26}" y="{y - h}" width="22" height="{h}" rx="4" fill="{c}"/>')
+    if not peek:
+        if tail:
+            out.append(f'<path d="M40 -12 Q112 -8 106 -72 Q102 -100 80 -92 Q92 -44 36 -40 Z" fill="{fur}"/>')
+        out.append(f'<path d="M-52 0 Q-64 -62 -34 -96 H34 Q64 -62 52 0 Z" fill="{fur}"/>')
+        out.append(f'<path d="M-24 -2 Q-32 -52 0 -72 Q32 -52 24 -2 Z" fill="{belly}"/>')
+        out.append(f'<ellipse cx="-26" cy="-6" rx="22" ry="13" fill="{fur}"/>'
+                   f'<ellipse cx="26" cy="-6" rx="22" ry="13" fill="{fur}"/>')
+        hy = 0
     else:
-        for i, c in enumerate(BOOK_COLOURS):
-            a = (i * 47) % 80 - 40
-            out.append(f'<rect x="{150 + i * 80}" y="{850 + (i % 3) * 40}" width="22" height="{60 + i * 8}" rx="4" '
-                       f'fill="{c}" transform="rotate({a} {161 + i * 80} {880 + (i % 3) * 40})"/>')
-    return "".join(out)
+        hy = 78
+    out.append(f'<g transform="translate(0 {hy})">'
+               f'<path d="M-60 -120 L-64 -182 L-30 -156 Q0 -164 30 -156 L64 -182 L60 -120 Q62 -78 0 -76 '
+               f'Q-62 -78 -60 -120 Z" fill="{fur}"/>'
+               f'<path d="M-57 -172 L-34 -154 L-57 -138 Z M57 -172 L34 -154 L57 -138 Z" fill="{inner}"/>'
+               f'<circle cx="-25" cy="-120" r="10" fill="{INK}"/><circle cx="25" cy="-120" r="10" fill="{INK}"/>'
+               f'<path d="M-7 -104 L0 -97 L7 -104 M0 -97 Q-6 -88 -14 -92 M0 -97 Q6 -88 14 -92" fill="none"/>'
+               '</g>')
+    if peek:
+        out.append(f'<ellipse cx="-22" cy="0" rx="24" ry="18" fill="{fur}"/>'
+                   f'<ellipse cx="22" cy="0" rx="24" ry="18" fill="{fur}"/>')
+    return f'    <g transform="translate({x} {y}) scale({s})">' + "".join(out) + '</g>\n'
 
 
 def room_bedroom(tidy):
-    wallpaper = "".join(f'<circle cx="{x}" cy="{y}" r="10" fill="#F9D9E4"/>'
-                        for x in range(60, 1024, 120) for y in range(80, 740, 120))
-    body = shell("#FCEFF3", "#E8C9A8", wallpaper) + window(380, 220, 260, 220)
-    body += (f'<rect x="80" y="560" width="420" height="200" rx="24" fill="#6C8CFF"/>'
-             f'<rect x="60" y="470" width="40" height="300" rx="12" fill="#C98B5E"/>'
-             f'<rect x="100" y="520" width="120" height="70" rx="24" fill="{CARD}"/>'
-             f'<rect x="240" y="600" width="260" height="160" rx="20" fill="#9EB4FF"/>')
-    body += (f'<rect x="700" y="300" width="260" height="24" fill="#C98B5E"/>'
-             f'<rect x="700" y="460" width="260" height="24" fill="#C98B5E"/>'
-             f'<rect x="700" y="620" width="260" height="140" rx="8" fill="#C98B5E"/>'
-             f'<rect x="720" y="640" width="220" height="50" rx="8" fill="#E0A878"/>'
-             f'<rect x="720" y="700" width="220" height="50" rx="8" fill="#E0A878"/>')
-    body += books(712, 300, tidy) + (books(712, 460, True)[:0] if not tidy else "")
-    body += f'<rect x="550" y="640" width="110" height="120" rx="10" fill="#C98B5E"/>'
-    body += f'<path d="M560,560 L650,560 L630,500 L580,500 Z" fill="{GOLD}"/><rect x="600" y="560" width="10" height="80" fill="{MUTED}"/>'
-    body += kitten(905, 400, 0.7, CAT_COLOURS[0], peek=True)
-    return body
+    wall, floor, cat = "#FCE4EC", "#E8C39E", "#F5A65B"
+    b = rect(0, 0, 1024, 740, wall)
+    # a garland of flags
+    b += path("M50 96 Q185 136 320 100")
+    for i, c in enumerate([PINK, GOLD, TEAL, PURPLE, CORAL]):
+        x = 70 + i * 50
+        y = 96 + 26 * (1 - ((x - 185) / 135) ** 2) + 4
+        b += path(f"M{x - 18} {y - 3} L{x + 18} {y + 3} L{x - 2} {y + 42} Z", c)
+    # the window, curtains and rod
+    b += rect(384, 150, 256, 280, WHITE, 14)
+    b += rect(402, 168, 220, 244, SKY)
+    b += path("M402 340 Q470 300 530 330 Q580 350 622 320 V412 H402 Z", GREEN)
+    b += path("M424 236 Q428 212 452 214 Q462 194 484 204 Q500 204 498 226 Z", WHITE)
+    b += rect(505, 168, 14, 244, WHITE)
+    b += rect(402, 283, 220, 14, WHITE)
+    b += path("M346 142 H432 Q408 300 428 470 Q388 484 346 470 Z", PINK)
+    b += path("M678 142 H592 Q616 300 596 470 Q636 484 678 470 Z", PINK)
+    b += rect(330, 124, 364, 20, OAK, 10)
+    # a framed picture over the bed
+    b += framed_picture(118, 220, 190, 150, 20, "M138 350 V318 L180 276 L222 318 L246 296 L288 336 V350 Z",
+                        (252, 270, 16))
+    # the bookshelf
+    b += rect(700, 250, 284, 490, OAK, 8)
+    b += rect(720, 270, 244, 140, DARK_WOOD)
+    b += rect(720, 430, 244, 140, DARK_WOOD)
+    b += rect(720, 590, 244, 130, LBLUE)
+    b += path("M842 590 V720")
+    b += circle(822, 655, 10, GOLD) + circle(862, 655, 10, GOLD)
+    # the books of the puzzle, on their two shelves
+    books = []
+    for base, row in ((410, [(30, 118, PINK), (28, 100, CORAL), (34, 126, GOLD), (28, 108, GREEN), (30, 96, TEAL),
+                             (32, 122, BLUE), (28, 104, PURPLE), (30, 114, PINK)]),
+                      (570, [(32, 110, BLUE), (28, 96, GOLD), (30, 116, CORAL), (34, 104, TEAL)])):
+        x = 726
+        for w, h, c in row:
+            books.append((rect(x, base - h, w, h, c, 4), (x + w / 2, base - h / 2)))
+            x += w
+    if tidy:
+        b += "".join(book for book, _ in books)
+    # a cactus in a pot beside the books
+    b += path("M898 570 L890 522 H950 L942 570 Z", CORAL)
+    b += path("M906 522 V470 Q906 448 920 448 Q934 448 934 470 V522 Z", GREEN)
+    # the floor
+    b += rect(0, 730, 1024, 20, WHITE)
+    b += floorboards(750, [840, 930], [[260, 640], [120, 520, 900], [330, 760]], floor)
+    b += ellipse(560, 900, 280, 64, PURPLE)
+    b += ellipse(560, 900, 200, 40, wall)
+    # the bed
+    b += path("M40 748 V470 Q40 430 80 430 Q120 430 120 470 V748 Z", OAK)
+    b += rect(110, 580, 340, 90, WHITE)
+    b += rect(120, 530, 110, 62, WHITE, 28)
+    b += path("M222 566 H470 V690 H222 Z", BLUE)
+    cells = ""
+    for r in range(2):
+        for c in range(4):
+            if (r + c) % 2 == 0:
+                cells += f"M{222 + c * 62} {566 + r * 62} h62 v62 h-62 Z "
+    b += path(cells, LBLUE)
+    b += path("M110 670 H460 V748 H430 V700 H140 V748 H110 Z", OAK)
+    b += path("M450 748 V560 Q450 530 475 530 Q500 530 500 560 V748 Z", OAK)
+    # the nightstand and its lamp
+    b += rect(540, 630, 128, 118, OAK, 6)
+    b += rect(530, 616, 148, 18, OAK, 6)
+    b += rect(556, 652, 96, 56, LBLUE, 6)
+    b += circle(604, 680, 9, GOLD)
+    b += path("M590 616 L596 590 H612 L618 616 Z", WHITE)
+    b += path("M604 590 V566")
+    b += path("M560 566 L580 502 H628 L648 566 Z", GOLD)
+    # the kitten asleep on the quilt
+    b += room_kitten(340, 606, 0.9, cat)
+    if not tidy:
+        b += "".join(strewn(book, pivot, place, angle) for (book, pivot), (place, angle) in zip(books, BEDROOM_MESS))
+    return b, ""
+
+
+# Where the books lie about the bedroom: a book's middle and its turn from upright.
+BEDROOM_MESS = [((752, 352), 20), ((900, 396), 90), ((790, 784), 84), ((430, 636), -32), ((640, 786), -95),
+                ((940, 790), 92), ((220, 792), 100), ((520, 800), 78), ((352, 796), -80), ((170, 570), 80),
+                ((80, 800), 95), ((880, 770), -100)]
 
 
 def room_bathroom(tidy):
-    tiles = "".join(f'<rect x="{x}" y="{y}" width="60" height="60" fill="none" stroke="#CFE3EE" stroke-width="3"/>'
-                    for x in range(0, 1024, 64) for y in range(0, 760, 64))
-    body = shell("#EAF5FA", "#BFD9E6", tiles)
-    body += (f'<rect x="60" y="560" width="480" height="210" rx="60" fill="{CARD}"/>'
-             f'<rect x="90" y="540" width="420" height="40" rx="20" fill="#BDE3F6"/>'
-             f'<circle cx="200" cy="530" r="30" fill="{CARD}"/><circle cx="260" cy="510" r="36" fill="{CARD}"/>'
-             f'<rect x="620" y="200" width="240" height="260" rx="120" fill="#CFE8F7"/>'
-             f'<rect x="600" y="520" width="300" height="20" fill="#C98B5E"/>'
-             f'<rect x="600" y="640" width="300" height="20" fill="#C98B5E"/>')
-    for row, shelf_y in enumerate((520, 640)):
-        for i in range(6):
-            c = JAR_COLOURS[i] if row == 0 else JAR_COLOURS[5 - i]
-            if tidy:
-                jx, jy, a = 612 + i * 48, shelf_y - 70, 0
-            else:
-                jx, jy, a = 130 + (i + row * 6) * 66, 830 + ((i + row) % 3) * 50, (i * 37 + row * 20) % 70 - 35
-            fill = 20 + i * 8
-            out = (f'<g transform="rotate({a} {jx + 18} {jy + 35})"><rect x="{jx}" y="{jy}" width="36" height="70" rx="10" '
-                   f'fill="{CARD}"/><rect x="{jx + 4}" y="{jy + 66 - fill}" width="28" height="{fill}" rx="6" fill="{c}"/>'
-                   f'<rect x="{jx + 2}" y="{jy - 12}" width="32" height="14" rx="4" fill="{MUTED}"/></g>')
-            body += out
-    body += kitten(300, 470, 0.55, CAT_COLOURS[1], peek=True)
-    return body
+    wall, pale, cat = "#D7EEF5", "#A9D6E5", "#B9A7C8"
+    b = rect(0, 0, 1024, 740, wall)
+    # a little window with a blind
+    b += path("M140 230 V130 Q140 70 210 70 Q280 70 280 130 V230 Z", WHITE)
+    b += path("M156 216 V134 Q156 86 210 86 Q264 86 264 134 V216 Z", pale)
+    b += path("M156 190 Q210 160 264 184 V216 H156 Z", GREEN)
+    b += rect(203, 86, 14, 130, WHITE) + rect(156, 146, 108, 14, WHITE)
+    b += rect(128, 226, 164, 18, WHITE, 8)
+    # the mirror over the basin
+    b += circle(790, 250, 118, GOLD)
+    b += circle(790, 250, 96, pale)
+    b += path("M730 270 Q736 200 790 176 Q760 220 758 276 Z M772 300 Q780 240 826 206 Q804 256 800 304 Z", WHITE)
+    # the basin on its pedestal
+    b += path("M770 740 V520 H810 V740 Z", WHITE)
+    b += path("M680 470 H900 Q900 540 790 544 Q680 540 680 470 Z", WHITE)
+    b += rect(668, 456, 244, 28, WHITE, 12)
+    b += path("M782 456 V424 Q782 408 798 408 H826 V424 H800 V456 Z", SILVER)
+    # the shelf and the puzzle's bottles
+    b += rect(110, 372, 380, 18, WOOD, 6)
+    bottles = []
+    x = 128
+    for w, h, c, kind in [(44, 96, PINK, "round"), (40, 74, GOLD, "square"), (48, 110, TEAL, "tall"),
+                          (40, 80, PURPLE, "round"), (46, 100, BLUE, "square"), (42, 86, CORAL, "tall")]:
+        top = 372 - h
+        if kind == "round":
+            bottle = path(f"M{x} 372 V{top + 36} Q{x} {top + 16} {x + w / 2} {top + 16} Q{x + w} {top + 16} "
+                          f"{x + w} {top + 36} V372 Z", c)
+        elif kind == "square":
+            bottle = rect(x, top + 18, w, h - 18, c, 8)
+        else:
+            bottle = path(f"M{x} 372 V{top + 44} Q{x} {top + 30} {x + 12} {top + 24} V{top + 16} H{x + w - 12} "
+                          f"V{top + 24} Q{x + w} {top + 30} {x + w} {top + 44} V372 Z", c)
+        bottle += rect(x + 10, top, w - 20, 18, WHITE, 4)
+        bottles.append((bottle, (x + w / 2, 372 - h / 2)))
+        x += w + 18
+    if tidy:
+        b += "".join(bottle for bottle, _ in bottles)
+    # the towel on its rail
+    b += path("M940 300 H1010", extra=' stroke-width="8"')
+    b += path("M944 300 H1006 V500 Q975 512 944 500 Z", PINK)
+    b += rect(944, 420, 62, 26, WHITE)
+    # the bathtub on its feet, full of foam, the kitten in it
+    b += path("M104 740 L96 700 H136 L130 740 Z M470 740 L476 700 H436 L442 740 Z", GOLD)
+    b += path("M72 520 V440 Q72 410 104 410 H138 V436 H108 Q98 436 98 446 V520 Z", SILVER)
+    b += path("M90 520 Q70 470 112 468 Q124 430 168 444 Q190 414 232 432 Q300 372 364 430 Q404 412 430 446 "
+              "Q476 440 478 480 Q520 488 508 520 Z", WHITE)
+    b += room_kitten(300, 506, 0.8, cat, peek=True)
+    b += rect(48, 514, 488, 30, WHITE, 14)
+    b += path("M64 544 H520 Q520 710 420 710 H164 Q64 710 64 544 Z", WHITE)
+    b += path("M64 600 H520", extra="")
+    # a duck on the foam
+    b += path("M420 470 Q416 432 446 430 Q474 430 472 458 Q500 450 498 478 Q494 506 452 506 Q412 506 420 470 Z", GOLD)
+    b += path("M468 440 L500 434 L482 464 Z", CORAL)
+    b += circle(450, 452, 8, INK)
+    b += circle(566, 392, 22, WHITE) + circle(604, 330, 16, WHITE) + circle(556, 290, 12, WHITE)
+    # the floor and a bath mat
+    b += rect(0, 730, 1024, 20, WHITE)
+    b += floorboards(750, [860], [[600], [300, 940]], pale)
+    b += rect(170, 790, 300, 70, PINK, 30)
+    b += rect(196, 806, 248, 38, WHITE, 19)
+    # a plant in the corner
+    b += path("M610 748 L598 670 H682 L670 748 Z", CORAL)
+    b += path("M640 670 Q600 620 604 560 Q640 600 644 670 Z M640 670 Q650 600 690 570 Q690 630 646 670 Z "
+              "M636 670 Q596 660 572 626 Q612 628 638 660 Z", GREEN)
+    if not tidy:
+        b += "".join(strewn(bottle, pivot, place, angle)
+                     for (bottle, pivot), (place, angle) in zip(bottles, BATHROOM_MESS))
+    return b, ""
+
+
+SILVER = "#B8C4D6"
+# Where the bottles lie about the bathroom: a bottle's middle and its turn from upright.
+BATHROOM_MESS = [((560, 772), 90), ((748, 440), -24), ((880, 772), -90), ((330, 774), 70), ((96, 774), 95),
+                 ((330, 351), 90)]
 
 
 def room_greenhouse(tidy):
-    panes = "".join(f'<rect x="{x}" y="{y}" width="120" height="150" fill="#DFF3E4"/>'
-                    for x in range(20, 1024, 136) for y in range(30, 740, 166))
-    body = shell("#B7DDC2", "#C9A27E", panes)
-    body += f'<path d="M100,180 Q512,120 924,180" fill="none" stroke="#8A6A4E" stroke-width="16"/>'
-    for i in range(12):
-        c = LEAF_COLOURS[i // 2]
-        size = 40 + i * 4
-        if tidy:
-            lx, ly, a = 150 + i * 66, 190, 0
+    glass, bench, pot_colour, floor, cat = "#D4F0E0", "#A8734F", "#E88B7A", "#EBCFB2", "#8E8896"
+    season = [LEAF, "#B5D65A", "#E3C84E", "#F2A93E", "#EE7A45", "#D9534A"]
+    b = rect(0, 0, 1024, 740, glass)
+    # the glass wall's frame
+    for x in (205, 410, 614, 819):
+        b += rect(x - 7, 0, 14, 740, WHITE)
+    b += rect(0, 300, 1024, 14, WHITE)
+    # the puzzle's leaves of the season, hung on a line green to red
+    b += path("M0 140 Q512 200 1024 140")
+    leaves = []
+    for i, x in enumerate([60, 130, 270, 345, 475, 550, 680, 755, 885, 960]):
+        t = x / 1024
+        y = 140 + 2 * t * (1 - t) * 60
+        leaf = path(f"M{x} {y:.1f} Q{x + 30} {y + 40:.1f} {x} {y + 90:.1f} Q{x - 30} {y + 40:.1f} {x} {y:.1f} Z",
+                    season[min(5, i * 6 // 10)])
+        leaf += path(f"M{x} {y + 16:.1f} V{y + 74:.1f}")
+        leaves.append((leaf, (x, round(y + 45, 1))))
+    if tidy:
+        b += "".join(leaf for leaf, _ in leaves)
+    # the low wall under the glass
+    b += rect(0, 600, 1024, 140, WOOD)
+    b += path("M0 646 H1024 M0 692 H1024")
+    # the potting bench and its pots
+    b += rect(84, 560, 20, 180, bench) + rect(736, 560, 20, 180, bench)
+    b += rect(52, 540, 736, 22, bench, 6)
+
+    def pot(cx, plant):
+        out = ""
+        if plant == "bush":
+            out += path(f"M{cx - 60} 470 Q{cx - 74} 400 {cx - 20} 392 Q{cx} 350 {cx + 34} 380 Q{cx + 80} 384 "
+                        f"{cx + 64} 470 Z", LEAF)
+        elif plant == "cactus":
+            out += path(f"M{cx - 22} 470 V380 Q{cx - 22} 352 {cx} 352 Q{cx + 22} 352 {cx + 22} 380 V470 Z", GREEN)
+            out += path(f"M{cx - 22} 430 H{cx - 44} Q{cx - 60} 430 {cx - 60} 414 V396 Q{cx - 60} 382 {cx - 50} 382 "
+                        f"Q{cx - 40} 382 {cx - 40} 396 V410 H{cx - 22} Z", GREEN)
+            out += circle(cx, 350, 15, PINK)
+        elif plant == "tall":
+            out += path(f"M{cx - 6} 470 Q{cx - 60} 420 {cx - 50} 350 Q{cx - 10} 400 {cx - 2} 470 Z "
+                        f"M{cx + 6} 470 Q{cx + 60} 420 {cx + 50} 350 Q{cx + 10} 400 {cx + 2} 470 Z", LEAF)
+            out += path(f"M{cx - 12} 470 Q{cx - 24} 390 {cx} 330 Q{cx + 24} 390 {cx + 12} 470 Z", GREEN)
         else:
-            lx, ly, a = 120 + i * 70, 840 + (i % 3) * 50, (i * 53) % 120 - 60
-        body += (f'<path transform="translate({lx},{ly}) rotate({a})" '
-                 f'd="M0,0 Q{size * 0.5},{size * 0.6} 0,{size * 1.6} Q{-size * 0.5},{size * 0.6} 0,0 Z" fill="{c}"/>')
-    for i, x in enumerate((120, 380, 640, 860)):
-        body += (f'<path d="M{x},640 L{x + 120},640 L{x + 100},760 L{x + 20},760 Z" fill="#E88B7A"/>'
-                 f'<circle cx="{x + 60}" cy="600" r="60" fill="{["#4CC38A", "#8CC860", "#5FB3C0", "#A6C368"][i]}"/>')
-    body += kitten(460, 670, 0.5, CAT_COLOURS[2], peek=True)
-    return body
+            out += path(f"M{cx} 470 V400")
+            out += path(f"M{cx} 440 Q{cx - 50} 440 {cx - 54} 410 Q{cx - 20} 404 {cx} 440 Z "
+                        f"M{cx} 430 Q{cx + 50} 430 {cx + 54} 400 Q{cx + 20} 394 {cx} 430 Z", GREEN)
+            out += circle(cx, 380, 26, PINK) + circle(cx, 380, 11, GOLD)
+        out += path(f"M{cx - 46} 470 H{cx + 46} L{cx + 36} 540 H{cx - 36} Z", pot_colour)
+        out += rect(cx - 52, 458, 104, 22, pot_colour, 6)
+        return out
+
+    b += pot(102, "bush") + pot(307, "flower") + pot(512, "cactus") + pot(717, "tall")
+    # the floor, a big plant in a floor pot, a watering can, the kitten
+    b += rect(0, 740, 1024, 284, floor)
+    b += path("M0 860 H1024 M260 740 V860 M700 740 V860 M480 860 V1024")
+    b += path("M884 690 Q840 660 830 570 Q876 610 896 690 Z M958 690 Q1002 660 1012 570 Q966 610 946 690 Z", LEAF)
+    b += path("M921 690 Q884 560 920 440 Q958 560 921 690 Z", GREEN)
+    b += path("M852 700 H990 L972 840 H870 Z", pot_colour)
+    b += rect(842, 686, 158, 28, pot_colour, 8)
+    b += path("M140 930 Q130 880 150 850 H250 Q270 880 260 930 Z", BLUE)
+    b += path("M250 870 L320 830 L330 846 L262 896 Z", BLUE)
+    b += path("M176 850 Q200 810 224 850", extra=' stroke-width="6"')
+    b += room_kitten(600, 960, 0.9, cat)
+    if not tidy:
+        b += "".join(strewn(leaf, pivot, place, angle)
+                     for (leaf, pivot), (place, angle) in zip(leaves, GREENHOUSE_MESS))
+    return b, ""
+
+
+# Where the leaves lie about the greenhouse: a leaf's middle and its turn from hanging.
+GREENHOUSE_MESS = [((907.5, 193.1), -30), ((300, 764), 96), ((205, 512), -80), ((640, 762), 100),
+                   ((60, 764), -100), ((610, 512), 95), ((780, 766), -96), ((661, 207.6), 25), ((410, 514), -95),
+                   ((450, 762), 80)]
 
 
 def room_kitchen(tidy):
-    checks = "".join(f'<rect x="{x}" y="{y}" width="64" height="64" fill="#FFF1D6"/>'
-                     for x in range(0, 1024, 128) for y in range(0, 760, 128))
-    body = shell("#FFE7C2", "#D9B48F", checks) + window(120, 180, 240, 200)
-    body += (f'<rect x="60" y="520" width="620" height="250" rx="12" fill="#6C8CFF"/>'
-             f'<rect x="40" y="500" width="660" height="36" rx="10" fill="{CARD}"/>'
-             f'<rect x="100" y="580" width="160" height="160" rx="12" fill="#9EB4FF"/>'
-             f'<rect x="300" y="580" width="160" height="160" rx="12" fill="#9EB4FF"/>'
-             f'<rect x="760" y="260" width="220" height="510" rx="24" fill="{CARD}"/>'
-             f'<rect x="780" y="440" width="180" height="10" fill="{LINE}"/>'
-             f'<rect x="940" y="320" width="12" height="80" rx="6" fill="{MUTED}"/>')
-    body += f'<rect x="420" y="440" width="250" height="60" rx="20" fill="#C98B5E"/>'
-    for i in range(15):
-        colour = BERRY_COLOURS[i % 5]
-        if tidy:
-            bx, by = 445 + (i % 5) * 50, 455 + (i // 5) * 0 - (i // 5) * 16
+    wall, tile, red, blueberry, plum, cat = "#FFF1D6", "#E9C8A5", "#E8505B", "#4F63C9", "#9A5BC9", "#8E8896"
+    b = rect(0, 0, 1024, 740, wall)
+    # the window with a cafe curtain
+    b += rect(100, 100, 280, 250, WHITE, 14)
+    b += rect(118, 118, 244, 214, SKY)
+    b += path("M118 294 Q240 266 362 294 V332 H118 Z", GREEN)
+    b += rect(233, 118, 14, 214, WHITE)
+    b += path("M118 192 H362 V248" + "".join(f" Q{362 - 24.4 * (2 * i + 1)} 272 {362 - 48.8 * (i + 1):.1f} 248"
+                                             for i in range(5)) + " Z", red)
+    b += path("M104 192 H376", extra=' stroke-width="6"')
+    b += rect(86, 348, 308, 20, WHITE, 8)
+    # the pendant lamp
+    b += path("M560 0 V110")
+    b += path("M500 170 Q500 110 560 110 Q620 110 620 170 Z", GOLD)
+    # a shelf of jars
+    b += rect(430, 300, 270, 18, WOOD, 6)
+    for i, (c, h) in enumerate([(red, 70), (GOLD, 84), (LEAF, 64)]):
+        x = 448 + i * 86
+        b += rect(x, 300 - h, 66, h, WHITE, 10)
+        b += rect(x + 10, 300 - h + 26, 46, h - 36, c, 6)
+        b += rect(x + 4, 300 - h - 16, 58, 18, WOOD, 6)
+    # the counter and its cupboards
+    b += rect(40, 540, 640, 200, BLUE)
+    for x in (60, 262, 464):
+        b += rect(x, 568, 190, 150, LBLUE, 10)
+        b += circle(x + 170 if x != 262 else x + 20, 643, 10, GOLD)
+    b += rect(28, 516, 664, 30, WHITE, 10)
+    # the puzzle's berries, three bowls of them, each kind in its own
+    berries = []
+
+    def bowl(cx, fruit):
+        out = ""
+        if fruit == "straw":
+            cs = ((-38, 456), (38, 456), (0, 462))
+            if tidy:
+                out += path(" ".join(f"M{cx + dx} {y - 20} Q{cx + dx * 0.6} {y - 56} {cx + 6} 392" for dx, y in cs))
+                out += path(f"M{cx + 6} 392 Q{cx + 30} 370 {cx + 56} 384 Q{cx + 30} 404 {cx + 6} 392 Z", LEAF)
+            for dx, y in cs:
+                berries.append((circle(cx + dx, y, 23, red), (cx + dx, y)))
         else:
-            bx, by = 120 + i * 52, 820 + (i * 37) % 120
-        body += f'<circle cx="{bx}" cy="{by}" r="16" fill="{colour}"/>'
-    body += kitten(880, 250, 0.55, CAT_COLOURS[3], peek=True)
-    return body
+            colour = blueberry if fruit == "blue" else plum
+            for dx, dy in ((-15, -26), (15, -26), (-30, 0), (0, 0), (30, 0)):
+                berries.append((circle(cx + dx, 462 + dy, 18, colour), (cx + dx, 462 + dy)))
+        if tidy:
+            out += "".join(berry for berry, _ in berries[-(3 if fruit == "straw" else 5):])
+        out += path(f"M{cx - 76} 470 H{cx + 76} Q{cx + 70} 516 {cx} 518 Q{cx - 70} 516 {cx - 76} 470 Z", WHITE)
+        out += path(f"M{cx - 70} 486 H{cx + 70}", extra="")
+        return out
+
+    b += bowl(150, "straw") + bowl(360, "blue") + bowl(570, "plum")
+    # the fridge, a kitten peeking over it
+    b += rect(760, 230, 220, 510, WHITE, 24)
+    b += path("M760 420 H980")
+    b += room_kitten(870, 236, 0.8, cat, peek=True)
+    b += rect(790, 300, 16, 90, LBLUE, 8) + rect(790, 450, 16, 120, LBLUE, 8)
+    b += circle(900, 310, 16, red) + circle(930, 360, 16, GOLD) + path("M880 470 l14 -30 l14 30 Z", GREEN)
+    # a chequered floor
+    b += rect(0, 730, 1024, 20, WOOD)
+    b += rect(0, 750, 1024, 274, wall)
+    d = ""
+    for r in range(3):
+        for c in range(8):
+            if (r + c) % 2 == 0:
+                h = 128 if r < 2 else 18
+                d += f"M{c * 128} {750 + r * 128} h128 v{h} h-128 Z "
+    b += path(d, tile)
+    if not tidy:
+        b += "".join(strewn(berry, pivot, place, 0) for (berry, pivot), place in zip(berries, KITCHEN_MESS))
+    return b, ""
+
+
+# Where the berries lie about the kitchen: on the counter, in the wrong bowls and on the floor.
+KITCHEN_MESS = [(570, 452), (90, 760), (660, 493), (150, 452), (440, 498), (180, 764), (360, 766), (620, 764),
+                (126, 462), (700, 766), (250, 498), (380, 450), (470, 762)]
 
 
 def room_children(tidy):
-    stripes = "".join(f'<rect x="{x}" y="0" width="40" height="760" fill="#E8EEFF"/>' for x in range(0, 1024, 80))
-    body = shell("#F6F8FF", "#F2C9A0", stripes) + window(400, 180, 220, 200)
-    body += f'<ellipse cx="512" cy="880" rx="380" ry="90" fill="{ACCENT}"/><ellipse cx="512" cy="880" rx="280" ry="60" fill="#FF9EC4"/>'
-    for i in range(9):
-        size = 0.34 + i * 0.03
-        colour = CAT_COLOURS[i % 5]
+    wall, floor, lilac, orange, grey = "#EEF0FF", "#F2C9A0", "#D4C6F7", "#F5A65B", "#8E8896"
+    b = rect(0, 0, 1024, 650, wall)
+    for x, y, r, a in ((110, 140, 34, 0), (260, 260, 26, 14), (130, 420, 26, -10), (790, 120, 30, 8),
+                       (930, 260, 34, -6), (700, 300, 24, 0), (940, 400, 26, 12)):
+        b += star(x, y, r, GOLD, a)
+    b += path("M300 110 Q316 60 360 56 Q330 80 334 112 Q338 146 372 162 Q322 170 304 140 Q296 126 300 110 Z", GOLD)
+    # the window
+    b += rect(408, 150, 228, 250, WHITE, 14)
+    b += rect(426, 168, 192, 214, SKY)
+    b += path("M426 320 Q500 286 560 306 Q594 318 618 300 V382 H426 Z", GREEN)
+    b += path("M440 240 Q444 218 466 222 Q476 206 494 214 Q508 214 506 232 Z", WHITE)
+    b += rect(515, 168, 14, 214, WHITE)
+    b += path("M396 140 H648 V190" + "".join(f" Q{648 - 21 * (2 * i + 1)} 214 {648 - 42 * (i + 1)} 190"
+                                             for i in range(6)) + " Z", PINK)
+    # a shelf with toy blocks
+    b += rect(740, 560, 240, 18, WOOD, 6)
+    for i, c in enumerate((CORAL, TEAL, BLUE)):
+        b += rect(760 + i * 70, 500, 56, 60, c, 8)
+    b += rect(795, 440, 56, 60, GOLD, 8)
+    # the floor and a big rug
+    b += rect(0, 640, 1024, 20, WHITE)
+    b += floorboards(660, [730, 900], [[367, 657, 960], [], [260, 640]], floor)
+    b += ellipse(512, 860, 450, 100, PURPLE)
+    b += ellipse(512, 860, 370, 70, lilac)
+    # the puzzle's three baskets, a cat in each
+    cats = []
+    for cx, basket, fur in ((222, PINK, orange), (512, BLUE, grey), (802, WOOD, WHITE)):
+        b += path(f"M{cx - 100} 716 H{cx + 100} L{cx + 84} 836 Q{cx} 852 {cx - 84} 836 Z", basket)
+        b += path(f"M{cx - 95} 756 H{cx + 95} M{cx - 89.5} 796 H{cx + 89.5}")
+        b += rect(cx - 110, 694, 220, 26, basket, 12)
         if tidy:
-            x, y = 110 + (i % 3) * 90 + (i // 3) * 300, 720 - (i % 3) * 0
-            body += f'<rect x="{x - 42}" y="{y + 50}" width="84" height="40" rx="14" fill="{["#FF74A8", "#FFC247", "#4CC38A", "#6C8CFF", "#8A7BE0"][i % 5]}"/>'
-            body += kitten(x, y, size, colour)
-        else:
-            body += kitten(90 + i * 100, 640 + (i % 2) * 110, size, colour)
-    body += kitten(760, 250, 0.45, CAT_COLOURS[4], peek=True) if False else ""
-    body += f'<rect x="740" y="420" width="220" height="24" fill="#C98B5E"/><circle cx="800" cy="400" r="26" fill="{GOLD}"/>'
-    body += kitten(880, 410, 0.5, "#F2A65A", peek=True)
-    return body
+            b += room_kitten(cx, 708, 0.95, fur, peek=True)
+        cats.append(fur)
+    # a ball on the floor
+    b += circle(96, 940, 50, CORAL)
+    b += path("M96 890 Q60 940 96 990 Q132 940 96 890 Z", WHITE)
+    if not tidy:
+        # the cats out of their baskets, sitting about the room
+        b += "".join(room_kitten(x, y, s, fur) for fur, (x, y, s) in zip(cats, CHILDREN_MESS))
+    return b, ""
+
+
+# Where the cats sit when they are out of their baskets: feet and size.
+CHILDREN_MESS = [(660, 905, 0.62), (367, 812, 0.55), (60, 800, 0.55)]
 
 
 def room_attic(tidy):
-    body = shell("#EFE3D6", "#B98E6A")
-    body += f'<path d="M0,0 L300,0 L0,420 Z" fill="#D9C3AC"/><path d="M1024,0 L724,0 L1024,420 Z" fill="#D9C3AC"/>'
-    body += f'<circle cx="512" cy="210" r="110" fill="{CARD}"/><circle cx="512" cy="210" r="90" fill="#CFE8F7"/>'
-    body += (f'<rect x="120" y="380" width="420" height="390" rx="12" fill="#C98B5E"/>'
-             f'<rect x="140" y="400" width="380" height="350" fill="#E0A878"/>'
-             f'<rect x="140" y="520" width="380" height="16" fill="#C98B5E"/>'
-             f'<rect x="140" y="640" width="380" height="16" fill="#C98B5E"/>')
-    shapes = []
-    for i in range(12):
-        colour = [ACCENT, SECOND, GOLD, SUCCESS, "#8A7BE0", "#FF8E8A"][i % 6]
-        if tidy:
-            x, y = 170 + (i % 4) * 90, 470 + (i // 4) * 120
-        else:
-            x, y = 90 + i * 72, 850 + (i % 3) * 40
-        shapes.append(f'<rect x="{x - 24}" y="{y - 30}" width="48" height="50" rx="12" fill="{colour}"/>'
-                      f'<path d="M{x + 24},{y - 20} q18,8 0,26" fill="none" stroke="{colour}" stroke-width="8"/>')
-    body += "".join(shapes)
-    body += f'<rect x="640" y="600" width="300" height="170" rx="20" fill="#8A6A4E"/><rect x="640" y="640" width="300" height="20" fill="{GOLD}"/>'
-    body += kitten(700, 560, 0.45, CAT_COLOURS[0], peek=True)
-    return body
+    wall, slope, back, box, floor, cat = "#F3E6D6", "#D9C3AC", "#E6DDF5", "#E0A35E", "#D9A982", "#6E6A75"
+    b = rect(0, 0, 1024, 730, wall)
+    # the sloping roof, its rafters
+    b += path("M0 0 H330 L0 440 Z", slope) + path("M1024 0 H694 L1024 440 Z", slope)
+    b += path("M330 0 L0 440 V400 L300 0 Z", DARK_WOOD) + path("M694 0 L1024 440 V400 L724 0 Z", DARK_WOOD)
+    b += path("M150 0 L0 200", extra=' stroke-width="3"') + path("M874 0 L1024 200", extra=' stroke-width="3"')
+    # a round window
+    b += circle(512, 210, 104, WHITE)
+    b += circle(512, 210, 84, SKY)
+    b += path("M420 258 Q480 228 530 250 Q570 236 604 250 V310 H420 Z", GREEN, ' clip-path="url(#glass)"')
+    b += rect(505, 126, 14, 168, WHITE) + rect(428, 203, 168, 14, WHITE)
+    # string lights between the rafters
+    b += path("M330 24 Q512 74 694 24")
+    for i, c in enumerate((GOLD, PINK, TEAL, GOLD, PINK, TEAL)):
+        t = (i + 0.5) / 6
+        x = 330 + 364 * t
+        y = 24 + 2 * t * (1 - t) * 50 + 12
+        b += path(f"M{x - 12:.1f} {y - 14:.1f} H{x + 12:.1f} V{y:.1f} Q{x + 16:.1f} {y + 26:.1f} {x:.1f} {y + 28:.1f} "
+                  f"Q{x - 16:.1f} {y + 26:.1f} {x - 12:.1f} {y:.1f} Z", c)
+    # a framed picture
+    b += framed_picture(770, 330, 170, 130, 18, "M788 442 V410 Q830 376 860 402 Q890 384 922 400 V442 Z",
+                        (894, 374, 14))
+    # the cabinet and the puzzle's jars, boxes and tins on its shelves
+    b += rect(100, 320, 380, 420, OAK, 10)
+    b += rect(120, 340, 340, 380, back)
+    b += rect(120, 466, 340, 18, OAK) + rect(120, 596, 340, 18, OAK)
+    things = []
+    for i, c in enumerate((PINK, GOLD, TEAL, BLUE)):
+        x = 134 + i * 82
+        things.append((rect(x, 386, 66, 80, c, 12) + rect(x - 4, 368, 74, 20, WHITE, 6), (x + 33, 417)))
+    for i, c in enumerate((CORAL, PURPLE, GREEN)):
+        x = 148 + i * 104
+        things.append((rect(x, 506, 84, 90, c, 6) + rect(x, 530, 84, 22, WHITE), (x + 42, 551)))
+    for i, c in enumerate((BLUE, PINK, GOLD, TEAL)):
+        x = 134 + i * 82
+        things.append((rect(x, 652, 66, 68, c, 8) + path(f"M{x} 686 H{x + 66}"), (x + 33, 686)))
+    if tidy:
+        b += "".join(thing for thing, _ in things)
+    # a floor lamp
+    b += ellipse(590, 736, 44, 12, DARK_WOOD)
+    b += path("M590 730 V520", extra=' stroke-width="6"')
+    b += path("M540 520 L556 450 H624 L640 520 Z", GOLD)
+    # the trunk, a box on it with the kitten peeking
+    b += room_kitten(800, 532, 0.8, cat, peek=True)
+    b += path("M720 620 V540 H880 V620 Z", box)
+    b += path("M720 540 L690 500 L740 500 Z M880 540 L910 500 L860 500 Z", box)
+    b += rect(650, 610, 300, 130, DARK_WOOD, 14)
+    b += path("M650 650 H950")
+    b += rect(700, 610, 24, 130, GOLD) + rect(876, 610, 24, 130, GOLD)
+    b += rect(784, 636, 32, 36, GOLD, 6)
+    # the floor and a round rug
+    b += rect(0, 730, 1024, 20, OAK)
+    b += floorboards(750, [850, 950], [[300, 720], [140, 560, 880], [420, 820]], floor)
+    b += ellipse(420, 900, 300, 66, TEAL)
+    b += ellipse(420, 900, 220, 42, wall)
+    if not tidy:
+        b += "".join(strewn(thing, pivot, place, angle) for (thing, pivot), (place, angle) in zip(things, ATTIC_MESS))
+    return b, '    <clipPath id="glass"><circle cx="512" cy="210" r="84"/></clipPath>\n'
+
+
+# Where the cabinet's things lie about the attic: a thing's middle and its turn.
+ATTIC_MESS = [((560, 752), 20), ((150, 762), -15), ((980, 756), 0), ((300, 420), 0), ((700, 786), 90),
+              ((420, 770), -10), ((860, 574), 0), ((40, 776), 0), ((250, 780), 25), ((690, 576), -20),
+              ((820, 786), 10)]
 
 
 ROOMS = [room_bedroom, room_bathroom, room_greenhouse, room_kitchen, room_children, room_attic]
 
 
-def room_svg(level, state, view=None, width=1024, height=1024):
-    body = f'<g {STROKE}>{ROOMS[level](state != "unlock")}</g>'
+def room_drawing(level):
+    """The room to paint: tidy, 1024 units square, one element to a line."""
+    body, defs = ROOMS[level](True)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="1024" viewBox="0 0 1024 1024">\n'
+            f'  <defs>\n{defs}  </defs>\n'
+            f'  <g {STROKE}>\n{body}  </g>\n</svg>\n')
+
+
+def map_room(level, state):
+    """The map's band of the room: under dust sheets and greyed ("locked"), its things strewn about ("unlock") or
+    tidy ("finish")."""
+    body, defs = ROOMS[level](state != "unlock")
+    top = MAP_BAND_TOPS[level]
+    body = f'<defs>{defs}</defs><g {STROKE}>{body}</g>'
     if state == "locked":
         body = (f'<defs><filter id="grey"><feColorMatrix type="saturate" values="0.05"/></filter></defs>'
-                f'<g filter="url(#grey)">{body}</g><rect width="1024" height="1024" fill="{PAPER}" fill-opacity="0.55"/>'
-                f'<path d="M180,420 Q512,300 844,420 L900,780 Q512,840 124,780 Z" fill="{CARD}" fill-opacity="0.8" '
-                f'stroke="{LINE}" stroke-width="6"/>')
-    return svg(width, height, body, view)
+                f'<g filter="url(#grey)">{body}</g>'
+                f'<rect width="1024" height="1024" fill="{PAPER}" fill-opacity="0.55"/>'
+                f'<path transform="translate(0 {top})" d="M180,220 Q512,100 844,220 L900,580 Q512,640 124,580 Z" '
+                f'fill="{CARD}" fill-opacity="0.8" stroke="{LINE}" stroke-width="6"/>')
+    return svg(1008, 624, body, (0, top, 1024, MAP_BAND_HEIGHT))
 
 
 # ---- the sky, the lawn, the clouds ------------------------------------------------------------------------------
@@ -469,9 +839,9 @@ def main():
     files = {}
     for level in range(6):
         for state in ("locked", "unlock", "finish"):
-            files[f"{level}_{state}"] = room_svg(level, state, MAP_BAND, 1008, 624)
+            files[f"{level}_{state}"] = map_room(level, state)
         files[f"{level}_completed"] = completed(level)
-        (DRAWINGS / f"{ROOM_PICTURES[level]}.svg").write_text(room_svg(level, "finish"), encoding="utf-8")
+        (DRAWINGS / f"{ROOM_PICTURES[level]}.svg").write_text(room_drawing(level), encoding="utf-8")
     files.update({"list_bg": sky(), "bg_grass": grass(), "list_cloud1": cloud(1), "list_cloud2": cloud(2),
                   "list_cloud3": cloud(3), "vy_popup_img": new_tip(), "gameframe_popup_img": frame_tip(),
                   "gameinfo_img1": rule("day"), "gameinfo_img3": rule("play"), "gameinfo_img2": rule("frame"),

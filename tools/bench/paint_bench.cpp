@@ -135,6 +135,17 @@ void Open(PaintController& controller, const Tessary::ImageData& picture, std::s
   while (controller.CurrentState() != PaintController::State::Ready) Frames(1);
 }
 
+/// Chooses a colour and runs the frame after it, drawn with its highlight uploaded: what the pick figure times. A
+/// function of its own, so that an instruction count can be taken of it alone
+/// (`valgrind --tool=callgrind --toggle-collect='*ChooseColour*'`).
+[[gnu::noinline]] void ChooseColour(int32_t groupID) {
+  auto args = std::make_shared<Tessary::ClickColorBlockArgs>();
+  args->groupId = groupID;
+  Tessary::UIResponse::onClickColorBlock(args);
+  engine::Frame::Run(0);
+  engine::RenderSystem::DrawFrame();
+}
+
 /// Leaves the picture as the back button does.
 void Leave(PaintController& controller) {
   controller.Hide();
@@ -158,12 +169,8 @@ std::vector<std::pair<std::string, std::string>> MeasurePainting(const Tessary::
   const auto model = controller->GetCurrentPaintTextureData();
   std::vector<double> picks;
   for (const auto& group : model->roomGroups) {
-    auto args = std::make_shared<Tessary::ClickColorBlockArgs>();
-    args->groupId = group->groupID;
     const Clock::time_point start = Clock::now();
-    Tessary::UIResponse::onClickColorBlock(args);
-    engine::Frame::Run(0);
-    engine::RenderSystem::DrawFrame();
+    ChooseColour(group->groupID);
     picks.push_back(Milliseconds(Clock::now() - start));
     engine::Gpu::Finish();
     Frames(1);

@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
   CLI::App app(
       "Runs Veyrin headless, one command a line: wait, wait-window, tap, tap-text, tap-at, hold, drag, "
-      "pinch, type, back, pause, resume, windows, tree, shot, sdk, paint, open, dismiss, network, monkey.",
+      "pinch, type, back, pause, resume, windows, tree, shot, sdk, paint, open, dismiss, network, checkpoint, monkey.",
       "veyrin-drive");
   desktop::Options options;
   std::string script_name;

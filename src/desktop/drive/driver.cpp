@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -453,10 +454,26 @@ engine::Status Driver::Execute(const Command& command) {
     engine::Device::SetReachability(network->reachable ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                        : engine::NetworkReachability::NotReachable);
     Frame();
+  } else if (const auto* checkpoint = std::get_if<Checkpoint>(&command)) {
+    return AwaitCheck(checkpoint->file, checkpoint->seconds);
   } else if (const auto* monkey = std::get_if<drive::Monkey>(&command)) {
     return Monkey(monkey->seconds, monkey->seed);
   }
   return {};
+}
+
+engine::Status Driver::AwaitCheck(const std::string& file, double seconds) {
+  const std::filesystem::path path(file);
+  std::ofstream(path).flush();
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return engine::Error{"checkpoint: cannot leave " + file};
+  out_.flush();
+  const int frames = std::max(1, static_cast<int>(std::ceil(seconds / kFrameSeconds)));
+  for (int i = 0; i < frames; ++i) {
+    if (!std::filesystem::exists(path, error)) return {};
+    Frame(true);
+  }
+  return engine::Error{fmt::format("checkpoint: {} was not taken away within {} s", file, seconds)};
 }
 
 engine::Status Driver::Run(const std::vector<Line>& script) {

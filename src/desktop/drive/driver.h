@@ -57,6 +57,8 @@ class Driver {
   void BringRoomIntoView(const Tessary::Room& room, int width);
   engine::Status OpenPicture(const std::string& picture);
   engine::Status DismissPopups();
+  /// `checkpoint`: leaves the file and runs real-time frames until it is gone.
+  engine::Status AwaitCheck(const std::string& file, double seconds);
   /// Chooses the colour by its swatch on the painting screen, or as its palette would without the screen.
   void SelectColor(int groupId);
   engine::Status Shot(const std::string& file) const;

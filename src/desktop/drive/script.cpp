@@ -66,6 +66,16 @@ engine::Result<Command> NoArguments(const std::string& verb, const std::string& 
   return command;
 }
 
+engine::Result<Command> ParseCheckpoint(const std::string& verb, const std::string& rest) {
+  const auto words = Words(rest);
+  double seconds = kDefaultCheckpointSeconds;
+  if (words.empty() || words.size() > 2) return engine::Error{verb + " takes FILE [SECONDS]"};
+  if (words.size() == 2 && (!Number(words[1], seconds) || seconds <= 0)) {
+    return engine::Error{verb + ": '" + words[1] + "' is not a number of seconds"};
+  }
+  return Checkpoint{words[0], seconds};
+}
+
 using Parser = std::function<engine::Result<Command>(const std::string& verb, const std::string& rest)>;
 
 const std::map<std::string, Parser>& Parsers() {
@@ -163,6 +173,7 @@ const std::map<std::string, Parser>& Parsers() {
                                                                     return engine::Error{verb + " takes on or off"};
                                                                   return Network{rest == "on"};
                                                                 }},
+      {"checkpoint", ParseCheckpoint},
       {"monkey",
        [](const std::string& verb,
           const std::string& rest) -> engine::

@@ -74,6 +74,12 @@ struct Sdk {
 struct Network {
   bool reachable;
 };
+/// Leaves an empty file and waits, in real time, until something outside the game takes it away: a trial that
+/// looks at the game's files at that moment (the game paused first, say) removes it once it has looked.
+struct Checkpoint {
+  std::string file;
+  double seconds;
+};
 /// Plays at random for that many seconds of game time, the same way for the same seed, then goes back home.
 struct Monkey {
   double seconds;
@@ -81,7 +87,7 @@ struct Monkey {
 };
 
 using Command = std::variant<Wait, WaitWindow, Tap, TapText, TapAt, Hold, Drag, Pinch, Type, Back, Pause, Resume,
-                             Windows, Tree, Shot, Sdk, Paint, Open, Dismiss, Network, Monkey>;
+                             Windows, Tree, Shot, Sdk, Paint, Open, Dismiss, Network, Checkpoint, Monkey>;
 
 struct Line {
   int number;
@@ -91,6 +97,8 @@ struct Line {
 
 /// How long `wait-window` waits when the script gives no time.
 inline constexpr double kDefaultWindowWaitSeconds = 10;
+/// How long `checkpoint` waits for its file to be taken away when the script gives no time.
+inline constexpr double kDefaultCheckpointSeconds = 60;
 
 /// Reads a whole script. Blank lines and lines starting with '#' are skipped. The first bad line is an error that
 /// gives its number and why.

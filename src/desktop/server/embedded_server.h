@@ -10,13 +10,14 @@
 
 namespace desktop::server {
 
-/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"; "server.faults" lists
-/// TARGET=FAULT items, such as daily=delay:6 or /release/1.0/ImageDatas/a.npic=status:500), with the content and
-/// CDN folders beside the program unless the settings name them, the clock of the device (or "server.clock"), and the
-/// request log in the data folder ("data.dir") when there is one.
 /// Where a server that keeps its data in `data_dir` writes its request log, one JSON line a request.
 std::filesystem::path RequestLogPath(const std::filesystem::path& data_dir);
 
+/// The server's options from the settings ("server.*", "api.payload_key", "api.client_key"; "server.faults" lists
+/// TARGET=FAULT items, such as daily=delay:6, *=stall for every API method, or
+/// /release/1.0/ImageDatas/a.npic=status:500), with the content and CDN folders beside the program unless the settings
+/// name them, the clock of the device (or "server.clock"), and the request log in the data folder ("data.dir") when
+/// there is one.
 engine::Result<ServerOptions> OptionsFromSettings(const std::filesystem::path& program_dir,
                                                   std::map<std::string, std::string> configOverrides);
 

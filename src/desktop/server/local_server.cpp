@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "desktop/server/api_answers.h"
+#include "desktop/server/bounded_server.h"
 #include "desktop/server/server_content.h"
 #include "engine/core/log.h"
 #include "engine/io/file.h"
@@ -31,9 +32,10 @@ using Pairs = std::vector<std::pair<std::string, std::string>>;
 /// longer than the time limits below.
 constexpr size_t kKeptWorkers = 48;
 constexpr size_t kMostWorkers = 512;
-/// A request comes whole over loopback in far less than this; a connection that sends part of one and then waits
-/// is let go.
+/// A request comes whole over loopback in far less than these; a connection that sends part of one and then waits,
+/// or sends it a byte at a time, is let go.
 constexpr time_t kReadSeconds = 2;
+constexpr std::chrono::seconds kMostArrivalSeconds{5};
 constexpr time_t kWriteSeconds = 5;
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr size_t kMostRequestsPerConnection = 20;
@@ -245,7 +247,7 @@ engine::Status LocalServer::Load() {
   answers_ = std::make_unique<ApiAnswers>(*content_, options_.clientKey, options_.pageSize);
   answers_->SetConfigOverrides(options_.configOverrides);
   if (options_.payloadKey.empty()) options_.payloadKey = Game::AESCenter::PayloadKey();
-  http_ = std::make_unique<httplib::Server>();
+  http_ = std::make_unique<BoundedServer>(kMostArrivalSeconds);
   http_->new_task_queue = [] { return new WorkerPool(kKeptWorkers, kMostWorkers); };
   http_->set_read_timeout(kReadSeconds);
   http_->set_write_timeout(kWriteSeconds);
@@ -326,10 +328,11 @@ void LocalServer::WriteLogLine(const httplib::Request& request, const httplib::R
   std::fflush(log_);
 }
 
-bool LocalServer::ApplyFault(const std::string& target, httplib::Response& response, Fault* fault) {
+bool LocalServer::ApplyFault(const std::string& target, httplib::Response& response, Fault* fault, bool apiMethod) {
   {
     std::lock_guard guard(mutex_);
-    const auto found = faults_.find(target);
+    auto found = faults_.find(target);
+    if (found == faults_.end() && apiMethod) found = faults_.find(std::string(kEveryApiMethod));
     if (found != faults_.end()) *fault = found->second;
   }
   if (fault->delaySeconds > 0) Wait(fault->delaySeconds);
@@ -346,7 +349,7 @@ void LocalServer::HandleRewardCode(const httplib::Request& request, httplib::Res
   ApiCall call{"generateCode", "v1", ParsePairs(QueryOf(request)), FormOf(request)};
   Record(request, &call);
   Fault fault;
-  if (!ApplyFault(call.method, response, &fault)) return;
+  if (!ApplyFault(call.method, response, &fault, true)) return;
   const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(Now().time_since_epoch()).count();
   const std::string data = fault.dataJson.value_or(answers_->RewardCode(call).Dump());
   SendBody(response,
@@ -360,7 +363,7 @@ void LocalServer::HandleApi(const httplib::Request& request, httplib::Response& 
   ApiCall call{request.matches[2], request.matches[1], ParsePairs(QueryOf(request)), FormOf(request)};
   Record(request, &call);
   Fault fault;
-  if (!ApplyFault(call.method, response, &fault)) return;
+  if (!ApplyFault(call.method, response, &fault, true)) return;
   if (fault.body) return SendBody(response, *fault.body, kJson, false, fault);
 
   const auto now = Now();

@@ -102,8 +102,10 @@ class LocalServer {
   std::string SiteUrl() const;
   static constexpr std::string_view kSitePath = "/site";
 
-  /// `target` is an API method name, such as "daily", or a CDN path, such as "/release/1.0/ImageDatas/a.npic".
+  /// `target` is an API method name, such as "daily", or a CDN path, such as "/release/1.0/ImageDatas/a.npic";
+  /// `kEveryApiMethod` stands for every API method without a fault of its own.
   void SetFault(const std::string& target, Fault fault);
+  static constexpr std::string_view kEveryApiMethod = "*";
   void ClearFaults();
   /// Moves the server's clock; the next envelope carries it.
   void SetClock(std::chrono::system_clock::time_point utc);
@@ -121,8 +123,9 @@ class LocalServer {
   explicit LocalServer(ServerOptions options);
   engine::Status Load();
   void Routes();
-  /// Applies the fault of `target`; false when it has answered already.
-  bool ApplyFault(const std::string& target, httplib::Response& response, Fault* fault);
+  /// Applies the fault of `target` (for an API method, else that of every API method); false when it has answered
+  /// already.
+  bool ApplyFault(const std::string& target, httplib::Response& response, Fault* fault, bool apiMethod = false);
   void Record(const httplib::Request& request, const ApiCall* call);
   /// Appends the request and its answer's status to the request log.
   void WriteLogLine(const httplib::Request& request, const httplib::Response& response);

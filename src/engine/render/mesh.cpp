@@ -31,6 +31,12 @@ void Mesh::SetVertices(std::vector<Vertex> vertices) {
   ++version_;
 }
 
+std::span<Vertex> Mesh::EditVertices() {
+  vertices_edited_ = true;
+  ++version_;
+  return vertices_;
+}
+
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
   indices_ = std::move(indices);
   dirty_ = true;
@@ -87,7 +93,11 @@ int Mesh::Bind() {
                  GL_STATIC_DRAW);
     drawable_indices_ = static_cast<int>(drawable.size());
     dirty_ = false;
+  } else if (vertices_edited_) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data());
   }
+  vertices_edited_ = false;
   return drawable_indices_;
 }
 

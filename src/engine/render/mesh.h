@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -32,6 +33,9 @@ class Mesh final : public Object {
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<uint32_t>& Indices() const { return indices_; }
   void SetVertices(std::vector<Vertex> vertices);
+  /// The vertices to change in place, for a change that moves none of them (a colour, a texture coordinate): the
+  /// bounds and the triangles stay, and only the vertices go to the GPU again.
+  std::span<Vertex> EditVertices();
   /// Indices past the vertices are dropped with their triangle when drawn, and logged.
   void SetIndices(std::vector<uint32_t> indices);
   void Clear();
@@ -48,6 +52,7 @@ class Mesh final : public Object {
   std::vector<uint32_t> indices_;
   Bounds bounds_;
   bool dirty_ = true;
+  bool vertices_edited_ = false;
   uint64_t version_ = 0;  // Counts the changes, for the frame's digest.
   int drawable_indices_ = 0;
   uint32_t vao_ = 0;

@@ -140,13 +140,18 @@ void Texture::Invalidate(const IntRect& rect) {
 
 void Texture::Apply() { Apply(Whole(width_, height_)); }
 
-void Texture::Apply(const IntRect& changed) {
+void Texture::Apply(const IntRect& changed) { Apply(std::span<const IntRect>(&changed, 1)); }
+
+void Texture::Apply(std::span<const IntRect> changed) {
   if (!readable_ || gpu_only_) {
     LogError("texture '{}': nothing to upload, its pixels are not in memory", Name());
     return;
   }
-  Invalidate(changed);
-  if (Gpu::Ready()) Upload();
+  // Until there is a GPU the rectangles wait as the one that holds them; then each goes by itself.
+  for (const IntRect& rect : changed) {
+    Invalidate(rect);
+    if (Gpu::Ready()) Upload();
+  }
 }
 
 void Texture::MakeNoLongerReadable() {

@@ -74,6 +74,8 @@ class Texture final : public Object {
   void Apply();
   /// Uploads only the given rectangle of the pixels, clipped to the texture.
   void Apply(const IntRect& changed);
+  /// Uploads only these rectangles, each clipped to the texture.
+  void Apply(std::span<const IntRect> changed);
   /// Drops the pixels in memory, after uploading what is waiting. The GPU copy stays and still draws.
   void MakeNoLongerReadable();
 

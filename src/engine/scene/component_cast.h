@@ -22,6 +22,12 @@ struct CastCache {
 
 using CastProbe = std::ptrdiff_t (*)(Component&);
 
+/// `Component`, named through `T` so that a template may ask `typeid` of it before the class is complete.
+template <typename T>
+struct Complete {
+  using Type = Component;
+};
+
 /// The slow path: asks `probe` (the runtime's `dynamic_cast`) and remembers the answer while the table has room.
 std::ptrdiff_t LearnCast(CastCache& cache, size_t slot, const std::type_info& type, Component& component,
                          CastProbe probe);
@@ -40,7 +46,7 @@ template <typename T>
 T* ComponentCast(Component* component) {
   if (!component) return nullptr;
   thread_local constinit detail::CastCache cache{};
-  const std::type_info& type = typeid(*component);
+  const std::type_info& type = typeid(static_cast<typename detail::Complete<T>::Type&>(*component));
   std::ptrdiff_t offset = detail::CastCache::kNotA;
   size_t slot = detail::CastSlot(type);
   for (;; slot = (slot + 1) & (detail::CastCache::kSlots - 1)) {

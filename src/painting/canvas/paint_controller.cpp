@@ -413,7 +413,7 @@ engine::Routine PaintController::RaiseInitFinishNextFrame(std::string picNameID,
 void PaintController::MakeModelTextures() {
   DropModelTextures();
   if (!m_PaintTextureData) return;
-  m_LineTexture = TextureHelper::CreateMipmapped(m_PaintTextureData->lineTexture);
+  m_LineTexture = TextureHelper::CreateMipmapped(m_PaintTextureData->LineImage());
   if (m_PaintTextureData->originalColorTex)
     m_OriginalColorTexture = TextureHelper::CreateMipmapped(*m_PaintTextureData->originalColorTex);
 }

@@ -32,6 +32,8 @@ constexpr float kFadeSpan = 0.33f;
 constexpr float kForcedShownFloor = 0.00001f;
 /// Numbers draw over the picture, which sorts at 0.
 constexpr int kNumberSortingOrder = 10;
+// Corners of one glyph quad in the mesh.
+constexpr size_t kQuadCorners = 4;
 const engine::Color kNumberColor = engine::Color::Hex(0x33303A);
 
 }  // namespace
@@ -235,9 +237,11 @@ bool NumberController::GetNumCornerPos(int roomID, glm::vec3& bottomLeft, glm::v
 }
 
 void NumberController::LateUpdate() {
+  // A highlight changes only thresholds: they are written into the vertices built before, which costs a fraction
+  // of building them again.
   for (const NumberItem* item : m_ItemList) {
     if (item->meshDirty) {
-      m_MeshDirty = true;
+      m_ThresholdsDirty = true;
       break;
     }
   }
@@ -252,7 +256,11 @@ void NumberController::OnCameraPreRender(engine::Camera& camera) {
     m_LastMoveMatrix = matrix;
     engine::ShaderGlobals::SetMatrix("_AreaNumberMoveMatrix", m_LastMoveMatrix);
   }
-  if (m_MeshDirty) RebuildMesh();
+  if (m_MeshDirty) {
+    RebuildMesh();
+  } else if (m_ThresholdsDirty) {
+    RefreshThresholds();
+  }
   // Glyph pages upload what was drawn on them since the last frame.
   for (auto& [index, page] : m_Pages) {
     if (page.renderer) page.renderer->GetMaterial()->SetTexture("_MainTex", engine::GlyphPageTexture(index));
@@ -275,16 +283,21 @@ NumberController::Page& NumberController::PageOf(int index) {
 
 void NumberController::RebuildMesh() {
   m_MeshDirty = false;
+  m_ThresholdsDirty = false;
+  m_Quads.clear();
   std::map<int, std::pair<std::vector<engine::Vertex>, std::vector<uint32_t>>> built;
   const float unit = kEmAtScaleOne / NumberGlyphs::kLayoutSize;
   for (NumberItem* item : m_ItemList) {
     item->meshDirty = false;
     const std::vector<engine::GlyphQuad>& quads = NumberGlyphs::Of(item->Text());
+    item->meshQuadFirst = static_cast<uint32_t>(m_Quads.size());
+    item->meshQuadCount = static_cast<uint32_t>(quads.size());
     const float scale = item->m_LocalScale * unit;
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (const engine::GlyphQuad& quad : quads) {
       auto& [vertices, indices] = built[quad.page];
       const auto base = static_cast<uint32_t>(vertices.size());
+      m_Quads.push_back({quad.page, base});
       for (const engine::TextVertex& corner : quad.corners) {
         const glm::vec2 position = glm::vec2(item->m_LocalPosition) + corner.position * scale;
         lo = glm::min(lo, position);
@@ -303,6 +316,27 @@ void NumberController::RebuildMesh() {
     Page& page = PageOf(index);
     page.mesh->SetVertices(std::move(geometry.first));
     page.mesh->SetIndices(std::move(geometry.second));
+  }
+}
+
+void NumberController::RefreshThresholds() {
+  m_ThresholdsDirty = false;
+  std::map<int, std::span<engine::Vertex>> edited;
+  for (NumberItem* item : m_ItemList) {
+    if (!item->meshDirty) continue;
+    item->meshDirty = false;
+    for (uint32_t q = item->meshQuadFirst; q < item->meshQuadFirst + item->meshQuadCount && q < m_Quads.size(); ++q) {
+      const QuadAt& at = m_Quads[q];
+      auto page = edited.find(at.page);
+      if (page == edited.end()) {
+        const auto found = m_Pages.find(at.page);
+        if (found == m_Pages.end()) continue;
+        page = edited.emplace(at.page, found->second.mesh->EditVertices()).first;
+      }
+      if (at.base + kQuadCorners <= page->second.size()) {
+        item->numMeshEffect.ModifyMesh(page->second.subspan(at.base, kQuadCorners));
+      }
+    }
   }
 }
 

@@ -84,6 +84,11 @@ class NumberController final : public Game::EngineSingleton<NumberController> {
     engine::Ref<engine::Mesh> mesh;
     engine::Ref<engine::MeshRenderer> renderer;
   };
+  /// One glyph quad of the built mesh: its glyph page and its first vertex there.
+  struct QuadAt {
+    int page;
+    uint32_t base;
+  };
 
   NumberItem* TakeItem();
   void PutBack(NumberItem* item);
@@ -96,6 +101,8 @@ class NumberController final : public Game::EngineSingleton<NumberController> {
   void OnZoomChanged(const std::shared_ptr<ZoomChangedArgs>&) {}
   void OnCameraPreRender(engine::Camera& camera);
   void RebuildMesh();
+  /// Writes the changed fade thresholds into the built vertices, when nothing else changed.
+  void RefreshThresholds();
   Page& PageOf(int page);
 
   engine::Ref<engine::Node> m_NumberRoot;
@@ -111,6 +118,8 @@ class NumberController final : public Game::EngineSingleton<NumberController> {
   glm::mat4 m_LastMoveMatrix{1};
   NumItemType m_NumItemType = NumItemType::UIText;
   bool m_MeshDirty = false;
+  bool m_ThresholdsDirty = false;
+  std::vector<QuadAt> m_Quads;
 };
 
 }  // namespace Tessary

@@ -83,6 +83,9 @@ class NumberItem final : public NumItemBase {
   NumberMeshEffect numMeshEffect;
   /// Set when a change must reach the layer's mesh.
   bool meshDirty = true;
+  /// Where its glyphs lie in the layer's list of built quads.
+  uint32_t meshQuadFirst = 0;
+  uint32_t meshQuadCount = 0;
 
  private:
   int m_RoomID = -1;

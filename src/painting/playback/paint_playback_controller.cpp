@@ -138,7 +138,7 @@ void PaintPlaybackController::StartPreprocess(const std::string& picNameID, std:
       if (onFinish) onFinish(false);
       return;
     }
-    playback->m_LineTexture = TextureHelper::CreateMipmapped(model->lineTexture);
+    playback->m_LineTexture = TextureHelper::CreateMipmapped(model->LineImage());
     playback->m_OriginalColorTexture = model->originalColorTex
                                            ? TextureHelper::CreateMipmapped(*model->originalColorTex)
                                            : engine::Ref<engine::Texture>{};

@@ -35,8 +35,9 @@ class PaintTextureData {
   /// Top-level regions by ascending id; sub-colour regions live only in their parents' `subRooms`.
   std::vector<std::shared_ptr<Room>> rooms;
 
-  /// The pixels of the line texture drawn over the painting: the decoded line image when it keeps its colours,
-  /// else the 8-bit line factors. Row 0 is the bottom row. The painting and the playback make their textures of it.
+  /// The line texture drawn over the painting: the decoded line image when it keeps its colours, else an 8-bit
+  /// image whose bytes are the grid's line factors, held there only (its pixels here stay empty). Row 0 is the
+  /// bottom row. The painting and the playback make their textures of `LineImage()`.
   engine::Image lineTexture;
   /// The line texture was made for this picture, rather than taken from the texture cache.
   bool isNewLineTex = false;
@@ -65,6 +66,8 @@ class PaintTextureData {
   void ProcessData();
   /// A top-level region by id; never a sub-colour region.
   std::shared_ptr<Room> GetRoom(int32_t roomID) const;
+  /// The line texture's pixels, the 8-bit ones copied from the grid; empty when there are none.
+  engine::Image LineImage() const;
   void Dispose();
 };
 

@@ -41,15 +41,19 @@ engine::Ref<engine::Texture> PaintTexture::GetTexture() const {
   return m_TargetTex;
 }
 
+void PaintTexture::SetDirty() {
+  m_Dirty.Clear();
+  m_Dirty.Add({0, 0, m_Width, m_Height});
+}
+
 void PaintTexture::SetDirty(const engine::IntRect& changed) {
-  const engine::IntRect inside = engine::Intersect(changed, {0, 0, m_Width, m_Height});
-  if (!inside.empty()) m_Dirty = engine::Union(m_Dirty, inside);
+  m_Dirty.Add(engine::Intersect(changed, {0, 0, m_Width, m_Height}));
 }
 
 bool PaintTexture::ApplyIfNeed() {
   if (m_IsDisposed || m_Dirty.empty()) return false;
-  m_TargetTex->Apply(m_Dirty);
-  m_Dirty = {};
+  m_TargetTex->Apply(m_Dirty.Rects());
+  m_Dirty.Clear();
   return true;
 }
 

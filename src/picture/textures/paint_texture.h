@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/io/image.h"
+#include "engine/render/dirty_rects.h"
 #include "engine/render/rect_int.h"
 #include "picture/model/color32.h"
 #include "picture/textures/color16_barg4444.h"
@@ -15,8 +16,8 @@ class Texture;
 
 namespace Tessary {
 
-/// What the three paint textures share: pixel memory that painting writes directly, the rectangle changed since the
-/// last upload, and an upload of only that rectangle at most once per frame. The pixel memory is the engine
+/// What the three paint textures share: pixel memory that painting writes directly, the rectangles changed since the
+/// last upload, and an upload of only those rectangles at most once per frame. The pixel memory is the engine
 /// texture's own, row 0 at the bottom; nothing is copied. Made on the main thread.
 class PaintTexture {
  public:
@@ -31,7 +32,7 @@ class PaintTexture {
   const std::string& name() const { return m_Name; }
   bool IsDirty() const { return !m_Dirty.empty(); }
   /// What changed since the last upload.
-  const engine::IntRect& DirtyRect() const { return m_Dirty; }
+  const engine::DirtyRects& Changed() const { return m_Dirty; }
   bool IsDisposed() const { return m_IsDisposed; }
 
   /// The engine texture that materials show; empty once disposed.
@@ -44,10 +45,10 @@ class PaintTexture {
     return reinterpret_cast<T*>(m_Pixels->pixels.data());
   }
   /// The whole texture changed.
-  void SetDirty() { m_Dirty = {0, 0, m_Width, m_Height}; }
-  /// Only this rectangle changed; it grows the one waiting for upload.
+  void SetDirty();
+  /// Only this rectangle changed; it joins those waiting for upload.
   void SetDirty(const engine::IntRect& changed);
-  /// Uploads the changed rectangle when there is one and the texture lives; true when it uploaded.
+  /// Uploads the changed rectangles when there are some and the texture lives; true when it uploaded.
   bool ApplyIfNeed();
   /// No more uploads; the texture itself goes with the wrapper, since a fill on the painting worker may still be
   /// writing its pixels.
@@ -60,7 +61,7 @@ class PaintTexture {
   engine::Image* m_Pixels;
   int32_t m_Width;
   int32_t m_Height;
-  engine::IntRect m_Dirty;
+  engine::DirtyRects m_Dirty;
   bool m_IsDisposed = false;
   std::string m_Name;
 };

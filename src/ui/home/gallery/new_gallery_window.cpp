@@ -281,6 +281,9 @@ void NewGalleryWindow::OnAfterEnterTomorrow() {
 
 void NewGalleryWindow::OnGalleryFirstList() {
   MarkDirty();
+  // The first list is announced whatever its answer; only one that came may tell of new pictures. A failed one must
+  // not say so, nor close the slow-connection tip that the page's own request has armed meanwhile.
+  if (!NetDataHelper::IsReceivePicClassData()) return;
   CanLockPageView* pages = multPageList.Get();
   if (GallerySinglePicList* page = pages && pages->mainItem() ? PageOf(*pages->mainItem()) : nullptr) {
     page->CheckIsNeedShowRequestTip();

@@ -300,6 +300,9 @@ void RecommendPanel::RebuildWith(const std::vector<std::string>& pictures) {
     return;
   }
   engine::Ref<RecommendPanel> self(this);
+  // A row holds one cell, so a jigsaw group's row is a cell's size too: at its block's size the one cell would
+  // stretch over its neighbours and past the list's edge.
+  const glm::vec2 cell = list->baseItemSize();
   for (int i = 0; i < m_picCount; ++i) {
     const ScrollViewCustomItemData& row = (*rows)[i];
     list->AddData(std::make_shared<GalleryScrollViewItemData>(kRowTemplate,
@@ -307,7 +310,7 @@ void RecommendPanel::RebuildWith(const std::vector<std::string>& pictures) {
                                                                                [self] {
                                                                                  if (self) self->PicItemClick();
                                                                                }},
-                                                              row.itemSize, true));
+                                                              cell, true));
   }
   const float width = list->Content() ? list->Content()->Size().x - 2.f * list->paddingLeft() : list->baseItemSize().x;
   const glm::vec2 endSize{width, kEndRowHeight};

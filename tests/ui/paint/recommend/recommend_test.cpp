@@ -132,6 +132,9 @@ TEST_F(RecommendTest, OnlyPicturesStillToPaintMakeRowsAndTwentyAreNeeded) {
   }
   Panel().RebuildWith(withSet);
   EXPECT_EQ(Panel().PicCount(), 20);
+  // Its row holds one cell, as every row does, and takes a cell's size, not the block's of the gallery.
+  const GalleryScrollView& list = *Find(*finish, "myScrollView")->GetComponent<GalleryScrollView>();
+  for (int i = 0; i < Panel().PicCount(); ++i) EXPECT_EQ(list.DataList()[i]->size(), list.baseItemSize()) << i;
 }
 
 TEST_F(RecommendTest, AnAnswerDuringTheEntranceShowsThePanelAfterItAndItsEndLeavesForTheGallery) {
