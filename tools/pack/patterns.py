@@ -722,9 +722,9 @@ def heart_panes(d, step):
         return 2 * math.pi * (k - 1 + part) / fine
 
     full = 1.0
-    red, pinks, light_pinks = "#E85A84", ["#FF8FAE", "#FFB3C9"], ["#FF9FBA", "#FFC8D7"]
-    rings = [(1.0, 1.32, 16, ["#C7DEFF", "#FFF4C9"]), (1.32, 1.7, 16, ["#FFECA8", "#DDEBFF"]),
-             (1.7, 4.0, 24, ["#C7DEFF", "#FFF4C9"])]
+    red, pinks, light_pinks = "#E85A84", ["#FF8FAE", "#FFBCCF"], ["#FFA98F", "#FFCFC0"]
+    rings = [(1.0, 1.35, 16, ["#C7DEFF", "#FFFBEA"]), (1.35, 1.75, 16, ["#FFF4C9", "#D9D0F7"]),
+             (1.75, 4.0, 24, ["#C7DEFF", "#FFFBEA"])]
     d.polygon([place(along(k / 48), 0.42) for k in range(48)], red, 4.0)
     for s0, s1, sectors, colours in [(0.42, 0.72, 8, pinks), (0.72, 1.0, 16, light_pinks)] + rings:
         for k in range(sectors):

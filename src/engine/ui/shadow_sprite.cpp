@@ -84,7 +84,7 @@ ShadowImage DrawShadow(std::span<const ShadowLayer> layers) {
     uint8_t* row = shadow.image.Row(y);
     for (int x = 0; x < width; ++x) {
       const glm::vec2 texel{x + 0.5f, y + 0.5f};
-      // Each layer over the ones below it, in straight alpha, as the UI blends them one on another.
+      // Each layer over the ones below it, as the UI blends them one on another.
       float alpha = 0;
       glm::vec3 rgb{0};
       for (const ShadowLayer& layer : layers) {
@@ -94,18 +94,19 @@ ShadowImage DrawShadow(std::span<const ShadowLayer> layers) {
         const glm::vec2 half = glm::max((high - low) * 0.5f, glm::vec2(0));
         const float radius = std::min({layer.radius, half.x, half.y});
         const float d = RoundedBox(texel - (low + high) * 0.5f, half, radius);
+        const glm::vec3 color{layer.color.r, layer.color.g, layer.color.b};
         const float a = layer.color.a * std::clamp(0.5f - d, 0.f, 1.f);
         const float under = alpha * (1 - a);
         const float total = a + under;
-        if (total > 0) rgb = (glm::vec3(layer.color.r, layer.color.g, layer.color.b) * a + rgb * under) / total;
+        if (total > 0) rgb = (color * a + rgb * under) / total;
         alpha = total;
       }
       const auto byte = [](float value) {
         return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
       };
-      row[4 * x] = byte(rgb.r);
-      row[4 * x + 1] = byte(rgb.g);
-      row[4 * x + 2] = byte(rgb.b);
+      row[4 * x] = byte(rgb.r * alpha);
+      row[4 * x + 1] = byte(rgb.g * alpha);
+      row[4 * x + 2] = byte(rgb.b * alpha);
       row[4 * x + 3] = byte(alpha);
     }
   }

@@ -19,14 +19,15 @@ struct ShadowLayer {
 
 /// The layers of a shadow drawn once, into an image that a sliced image stretches over any card at least as large as
 /// its border: `insets` are the offsets of that image from the card, and `border` (left, bottom, right, top) keeps
-/// every rounded corner unscaled. The middle is the same for every layer as for the card, so cards hide it.
+/// every rounded corner unscaled; slicing stretches the flat run between them.
 struct ShadowImage {
   Image image;
   glm::vec4 insets{0};
   glm::vec4 border{0};
 };
 
-/// Draws `layers`, the first lowest, each anti-aliased over one texel as the UI shader rounds corners over one pixel.
+/// Draws `layers`, the first lowest, each anti-aliased over one texel as the UI shader rounds corners over one pixel,
+/// in colours multiplied by their alpha (drawn with ui/parts/premultiplied), so that filtering leaves no dark rims.
 ShadowImage DrawShadow(std::span<const ShadowLayer> layers);
 
 }  // namespace engine

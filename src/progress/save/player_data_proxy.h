@@ -53,7 +53,7 @@ class PlayerDataProxy final : public DataProxy {
   std::vector<MyPictureInfo> GetAllFinishPic(bool includeStoryPic) const;
   /// Finished records, story-book pictures left out.
   int GetAllFinishPicCount() const;
-  /// The record of a picture, kept by the save; null for none or an empty name.
+  /// The record of a picture, or null; good only within the frame: the next change to the list may move it.
   MyPictureInfo* GetMyPic(std::string_view picNameID);
   bool IsPictureHasPainted(std::string_view picNameID);
   bool IsPictureHasFinished(std::string_view picNameID);
