@@ -114,6 +114,17 @@ TEST_F(GameStartControllerTest, WithTheStartEventTheDataWaitsAndEntersOnIt) {
   EXPECT_FALSE(late.IsWaiting());
 }
 
+TEST_F(GameStartControllerTest, AStartEventAfterAFailedLoadEntersNothingAndLogsNoError) {
+  GameStartLoader failed("missing");
+  failed.Start(false, false);  // waits for the start event; the picture cannot be had
+  EXPECT_EQ(phases, (std::vector<Phase>{Phase::LoadImageData, Phase::LoadImageDataFailed}));
+  LogCapture log;
+  failed.TryEnterGameOnEvent();
+  EXPECT_FALSE(log.Has("_DoEnterGame error! picNameID = missing, imageData = null"));
+  EXPECT_EQ(StateOf("missing"), State::Idle);
+  EXPECT_FALSE(failed.IsWaiting());
+}
+
 TEST_F(GameStartControllerTest, AStoppedLoaderNeverEntersAndGivesItsDataBack) {
   GameStartLoader loader("fox");
   GameStartLoadStateManager::Instance()->SetState("fox", State::LoadingImageDataFromLocal);

@@ -186,6 +186,12 @@ void GameStartLoader::TryEnterGameOnEvent() {
   }
   if (!m_ShouldWaitingStartPaintEvent) return;
   m_ShouldWaitingStartPaintEvent = false;
+  // A load that ended without data has been answered as failed already: the event has nothing to enter.
+  if (!m_ImageData_temp) {
+    ReleaseSceneBundle(std::move(m_APSceneBundle_temp));
+    m_APSceneBundle_temp.reset();
+    return;
+  }
   std::shared_ptr<FD::ImageDataCache> cache = std::move(m_ImageData_temp);
   std::shared_ptr<FD::AssetbundleCache> bundle = std::move(m_APSceneBundle_temp);
   m_ImageData_temp.reset();
