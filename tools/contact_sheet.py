@@ -6,10 +6,12 @@ phone, tablet) and each language (English, Chinese), taking a screenshot of each
 layout: empty, loading, failed, full, long texts, locked, signed in and out. The windows' look tests add the states
 that a running game reaches only by chance (pop-ups, rewards, guides), in English on the same three shapes, and the
 journeys add the roads that take many steps (an activity played through, a purchase), in English on the phone.
-All of it goes into the folder given, with index.html on top:
+All of it goes into the folder given, with index.html on top, and library.html beside it: every picture of the
+catalogue as the build made it, line thumbnail and finished, with its name, classes and kind:
 
     tools/contact_sheet.py /tmp/sheets              # everything, three processes at a time
     tools/contact_sheet.py /tmp/sheets --only settings,blocked --languages English
+    tools/contact_sheet.py /tmp/sheets --library                        # only the pictures
 
 The build must be current (./run --build-only, and the tests' targets for the look tests).
 """
@@ -227,7 +229,8 @@ def write_index(out, scenes, devices, languages, failures, look_failure, took):
              "img{height:320px;border:1px solid #ECE7E1;background:#fff}.missing{width:120px}",
              "h2{margin-top:36px}.fault{color:#c0392b}th{text-align:left;padding:6px}</style>",
              f"<h1>Veyrin contact sheet</h1><p>{len(scenes)} scenes on {', '.join(devices)} in "
-             f"{', '.join(languages)}, made in {took:.0f} s. Click a shot for its full size.</p>"]
+             f"{', '.join(languages)}, made in {took:.0f} s. Click a shot for its full size. Every picture of the "
+             "catalogue: <a href='library.html'>library.html</a>.</p>"]
     for scene in scenes:
         parts.append(f"<h2 id='{scene.name}'>{html.escape(scene.name)}: {html.escape(scene.about)}</h2>")
         for (device, language), why in sorted(failures.get(scene.name, {}).items()):
@@ -262,6 +265,37 @@ def write_index(out, scenes, devices, languages, failures, look_failure, took):
     (out / "index.html").write_text("\n".join(parts) + "\n")
 
 
+def write_library(out, build):
+    """The catalogue's pictures, in its order, each as its line thumbnail and finished."""
+    built = build / "cdn" / "release" / "1.0"
+    pictures = json.loads((ROOT / "content" / "catalogue.json").read_text())["pictures"]
+    shutil.rmtree(out / "library", ignore_errors=True)
+    parts = ["<!doctype html><meta charset=utf-8><title>Veyrin pictures</title><style>",
+             "body{font:14px sans-serif;background:#FBF8F4;color:#33303A;margin:24px}",
+             ".p{display:inline-block;margin:8px;text-align:center;font-size:12px;color:#8E8896;vertical-align:top}",
+             "img{height:200px;border:1px solid #ECE7E1;background:#fff}</style>",
+             f"<h1>Veyrin pictures</h1><p>{len(pictures)} pictures of the catalogue, in its order.</p>"]
+    for picture in pictures:
+        name = picture["picName"]
+        kind = "generated" if "generator" in picture else "drawn"
+        if "animated" in picture:
+            kind += ", animated"
+        if picture.get("wallpaper"):
+            kind += ", wallpaper"
+        parts.append("<div class=p>")
+        for folder in ("Thumbnails", "Thumbnails_Colored"):
+            source = built / folder / f"{name}.png"
+            if source.exists():
+                (out / "library" / folder).mkdir(parents=True, exist_ok=True)
+                shutil.copyfile(source, out / "library" / folder / source.name)
+                parts.append(f"<img src='library/{folder}/{html.escape(source.name)}' loading=lazy>")
+            else:
+                parts.append(f"<span class=fault>no {folder}</span>")
+        parts.append(f"<br>{html.escape(name)}<br>classes {html.escape(picture['picClass'])}, {kind}</div>")
+    (out / "library.html").write_text("\n".join(parts) + "\n")
+    return len(pictures)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("out", type=pathlib.Path, help="the folder for the sheets, outside the checkout")
@@ -270,6 +304,7 @@ def main():
     parser.add_argument("--only", help="scenes, such as home,settings (default: all)")
     parser.add_argument("--devices", default=",".join(DEVICES))
     parser.add_argument("--languages", default=",".join(LANGUAGES))
+    parser.add_argument("--library", action="store_true", help="only the pictures' page, library.html")
     parser.add_argument("--no-look-tests", action="store_true",
                         help="only the driven scenes, without the look tests and the journeys")
     options = parser.parse_args()
@@ -290,8 +325,12 @@ def main():
     if wanted and len(scenes) != len(wanted):
         sys.exit(f"contact_sheet: the scenes are {', '.join(scene.name for scene in SCENES)}")
 
-    started = time.monotonic()
     out.mkdir(parents=True, exist_ok=True)
+    count = write_library(out, options.build)
+    print(f"{out / 'library.html'} ({count} pictures)", flush=True)
+    if options.library:
+        return 0
+    started = time.monotonic()
     for scene in scenes:
         shutil.rmtree(out / "shots" / scene.name, ignore_errors=True)
     failures = {}

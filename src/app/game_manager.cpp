@@ -6,6 +6,7 @@
 #include "app/listeners/file_io_error_listener.h"
 #include "app/listeners/main_listener.h"
 #include "app/listeners/main_listener_rk.h"
+#include "app/slot_filling.h"
 #include "app/upload/fire_storage_manager.h"
 #include "commerce/ads/ad_control.h"
 #include "commerce/ads/ad_manager.h"
@@ -96,50 +97,6 @@ void StartTaskManagers() {
 
 using LoadState = GameStartLoadStateManager::LoadState;
 
-/// Exception capture comes before anything else, with the SDK as its reporter.
-void StartExceptionCapture() {
-  GameException::ExceptionHunter::Instance();
-  GameException::ExceptionHunter::SetReporter([](std::string_view event, const Game::JsonValue& parameters) {
-    if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
-      sdk->SendErrorExceptionEvent(std::string(event), parameters);
-    }
-  });
-}
-
-/// Recovery of painted pictures replays them through the time-lapse, a level above the picture model.
-void InstallRecoveryPlayback() {
-  PaintRecoverTools::playback = {
-      .breakAndReset = [] { PaintPlaybackHelper::BreakAndResetPlayback(); },
-      .preprocessWithoutScene =
-          [](const std::string& picNameID, std::function<void(bool)> onFinish) {
-            PaintPlaybackHelper::PreprocessWithoutAPScene(picNameID, std::move(onFinish));
-          },
-      .paintTextureData = []() -> std::shared_ptr<PaintTextureData> {
-        using State = PaintPlaybackController::State;
-        const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
-        if (!controller) return nullptr;
-        const State state = controller->CurrentState();
-        const bool hasModel = state == State::Ready || state == State::Playing || state == State::FinishPlaying;
-        return hasModel ? controller->GetCurrentPaintTextureData() : nullptr;
-      },
-      .play =
-          [](const std::string& picNameID, std::function<void()> onFinish) {
-            const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
-            if (!controller || controller->CurrentPicNameID() != picNameID ||
-                controller->CurrentState() != PaintPlaybackController::State::Ready) {
-              return false;
-            }
-            PaintPlaybackHelper::Play(picNameID, std::move(onFinish));
-            return true;
-          },
-      .playToEnd = [] { PaintPlaybackHelper::PlayToEnd(); },
-      .playbackTexture = []() -> engine::Ref<engine::RenderTarget> {
-        const engine::Ref<PaintPlaybackController> controller = PaintPlaybackController::InstanceNotAutoCreate();
-        return controller ? controller->DrawPlaybackTextureNow() : engine::Ref<engine::RenderTarget>{};
-      },
-  };
-}
-
 }  // namespace
 
 void GameManager::OnInit() {
@@ -151,13 +108,12 @@ void GameManager::OnInit() {
 }
 
 void GameManager::CreateManagers() {
+  FillSlots();
   Prompts::Install(std::make_unique<AppPrompts>());
   EasterEggMemoryData::InstallScreen(std::make_unique<UI::EasterEggGameWindow>());
-  InstallRecoveryPlayback();
-  UI::Storage_PlayWindow::InstallHooks();
-  StartExceptionCapture();
+  // Exception capture comes before any other manager, so that the rest of the start is watched too.
+  GameException::ExceptionHunter::Instance();
   NotificationCenter::Init();
-  Game::TimeManager::SetDayBookkeeping(&GameManager::CheckActiveDay);
   engine::Ref<Game::TimeManager> timeManager = Game::TimeManager::Instance();
   m_BecomeForegroundTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
   DeepLinkManager::Instance()->Init();
@@ -198,10 +154,6 @@ void GameManager::CreateManagers() {
   ShareManager::Instance()->Init();
   Statisticser::Instance();
   MachineLearnCenter::Instance();
-  GameSoundCtrl::SetServices(
-      {.configuredMusicName = [] { return ServerConfigHelper::GetBgMusicName(); },
-       .sendMusicProperty =
-           [](const std::string& musicName) { StatisticsHelper::Send_MusicChangeProperty(musicName); }});
   GameSoundCtrl::Instance();
   UILogicController::Instance();
   FD::PlayerDataSyncMerge::Instance();

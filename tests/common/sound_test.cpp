@@ -9,6 +9,7 @@
 #include "common/events/ui_response.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/slots.h"
 #include "common/sound/game_sound_ctrl.h"
 #include "common/sound/game_sound_help.h"
 #include "common/sound/sound_manager.h"
@@ -122,8 +123,8 @@ TEST_F(SoundTest, PaintingIsSilentUntilATrackIsChosenOrConfigured) {
   EXPECT_FALSE(music->IsGameMusicPlaying());
   EXPECT_FALSE(music->IsBanningMusic());
 
-  GameSoundCtrl::SetServices(
-      {.configuredMusicName = [] { return std::string("gameplay_02"); }, .sendMusicProperty = {}});
+  CommonSlots::configuredMusicName = [] { return std::string("gameplay_02"); };
+  CommonSlots::sendMusicProperty = nullptr;
   EnterPicture();
   Seconds(1.5);
   EXPECT_TRUE(music->IsGameMusicPlaying());
@@ -133,8 +134,8 @@ TEST_F(SoundTest, PaintingIsSilentUntilATrackIsChosenOrConfigured) {
 
 TEST_F(SoundTest, AChosenTrackWinsOverTheConfigurationAndIsKept) {
   std::string property;
-  GameSoundCtrl::SetServices({.configuredMusicName = [] { return std::string("gameplay_02"); },
-                              .sendMusicProperty = [&property](const std::string& name) { property = name; }});
+  CommonSlots::configuredMusicName = [] { return std::string("gameplay_02"); };
+  CommonSlots::sendMusicProperty = [&property](const std::string& name) { property = name; };
   engine::Ref<GameSoundCtrl> music = GameSoundCtrl::Instance();
   auto choice = std::make_shared<MusicChangedArgs>();
   choice->choosingMusicIndex = 3;
@@ -159,8 +160,8 @@ TEST_F(SoundTest, LeavingFadesOverNearlyHalfASecondAndFinishingOverLonger) {
     double stillPlayingAt, silentAt;
   };
   for (const Case c : {Case{false, 0.3, 0.5}, Case{true, 1.2, 1.5}}) {
-    GameSoundCtrl::SetServices(
-        {.configuredMusicName = [] { return std::string("gameplay_01"); }, .sendMusicProperty = {}});
+    CommonSlots::configuredMusicName = [] { return std::string("gameplay_01"); };
+    CommonSlots::sendMusicProperty = nullptr;
     EnterPicture();
     Seconds(2.1);
     ASSERT_TRUE(music->IsGameMusicPlaying());
@@ -179,8 +180,8 @@ TEST_F(SoundTest, LeavingFadesOverNearlyHalfASecondAndFinishingOverLonger) {
 }
 
 TEST_F(SoundTest, PausingInAPictureRemembersThePlaceAndResumingGoesOnFromIt) {
-  GameSoundCtrl::SetServices(
-      {.configuredMusicName = [] { return std::string("gameplay_01"); }, .sendMusicProperty = {}});
+  CommonSlots::configuredMusicName = [] { return std::string("gameplay_01"); };
+  CommonSlots::sendMusicProperty = nullptr;
   engine::Ref<GameSoundCtrl> music = GameSoundCtrl::Instance();
   EnterPicture();
   Seconds(2.1);

@@ -7,6 +7,7 @@
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "common/global/global_data.h"
+#include "common/slots.h"
 #include "common/time/time_center.h"
 #include "common/time/time_manager.h"
 #include "engine/core/time.h"
@@ -47,7 +48,7 @@ class TimeTest : public testing::Test {
     TimeCenter::SetMonotonicClock([] { return TimeCenter::Milliseconds(fake_ms); });
     YTime::SetLocalTimeZone(YTime::FixedTimeZone(TimeSpan::FromHours(2)));
     engine::Time::SetFixedStep(kStep);
-    TimeManager::SetDayBookkeeping(&Bookkeeping);
+    Tessary::CommonSlots::dayBookkeeping = &Bookkeeping;
     using Tessary::GameResponse;
     GameResponse::Common::onEnterTomorrow.Add(hearer.Get(), &Hearer::OnEnterTomorrow);
     GameResponse::Common::onAfterEnterTomorrow.Add(hearer.Get(), &Hearer::OnAfterEnterTomorrow);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commerce/analytics/statistics_helper_new.h"
+#include "commerce/slots.h"
 #include "data/records/pic_data.h"
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
@@ -69,8 +70,8 @@ TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {
   Tessary::UI::NewGalleryWindow* gallery = Tessary::UI::NewGalleryWindow::m_instance.Get();
   ASSERT_NE(gallery, nullptr);
   EXPECT_EQ(gallery->CurClassId(), 0);
-  ASSERT_TRUE(Tessary::StatisticsHelper_New::galleryClassName);
-  EXPECT_EQ(Tessary::StatisticsHelper_New::galleryClassName(), std::optional<std::string>("All"))
+  ASSERT_TRUE(Tessary::CommerceSlots::galleryClassName);
+  EXPECT_EQ(Tessary::CommerceSlots::galleryClassName(), std::optional<std::string>("All"))
       << "the picture funnel names the category in view";
   auto* page = dynamic_cast<Tessary::UI::GallerySinglePicList*>(gallery->PageList()->mainItem().Get());
   ASSERT_NE(page, nullptr);

@@ -26,6 +26,7 @@
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
 #include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
+#include "picture/slots.h"
 #include "picture/textures/cache_extension.h"
 #include "server_fixture.h"
 #include "support/test_sdk.h"
@@ -365,13 +366,15 @@ TEST_F(PictureLoadingTest, AnAnimatedPictureEntersWithItsSceneAndLeavingDuringTh
   const auto record = NetDataHelper::GetGenericPicData(animated, true);
   ASSERT_TRUE(record && record->GetIsAPPic());
   Tessary::DataDecodeAgent::Instance()->Init();  // scene bundles come scrambled
-  Tessary::GameStartLoader::paintEntry = {.isIdle = [] { return true; },
-                                          .start =
-                                              [](const std::string& id, std::shared_ptr<const Tessary::ImageData>,
-                                                 engine::Ref<engine::Object> scene, std::function<void()>) {
-                                                Entered::picNameID = id;
-                                                Entered::sceneBundle = scene;
-                                              }};
+  const Tessary::PaintEntry painting = Tessary::PictureSlots::paintEntry;
+  Tessary::PictureSlots::paintEntry = {.isIdle = [] { return true; },
+                                       .start =
+                                           [](const std::string& id, std::shared_ptr<const Tessary::ImageData>,
+                                              engine::Ref<engine::Object> scene, std::function<void()>) {
+                                             Entered::picNameID = id;
+                                             Entered::sceneBundle = scene;
+                                             return true;
+                                           }};
   Tessary::GameStartController& controller = *Tessary::GameStartController::Instance();
   Tessary::GameStartLoadStateManager& states = *Tessary::GameStartLoadStateManager::Instance();
 
@@ -396,7 +399,7 @@ TEST_F(PictureLoadingTest, AnAnimatedPictureEntersWithItsSceneAndLeavingDuringTh
   ASSERT_TRUE(scene) << "the scene bundle came with the picture";
   // The painting holds the bundle's reference from here; this stand-in gives it back.
   EXPECT_TRUE(Tessary::FD::AssetbundleCacheManager::Instance()->ReleaseBundleImmediate(scene));
-  Tessary::GameStartLoader::paintEntry = {};
+  Tessary::PictureSlots::paintEntry = painting;
   Entered::sceneBundle = {};
 }
 

@@ -114,6 +114,29 @@ TEST(Image, InterlacedPngPutsEveryPassPixelInItsRow) {
   EXPECT_EQ(back->pixels, image.pixels);
 }
 
+TEST(Image, TheAloneDecodedAlphaIsTheImagesInItsRowsForEveryKindOfFile) {
+  Image image = Image::Blank(11, 9, PixelFormat::RGBA32);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7 + 3);
+  std::vector<uint8_t> alpha;
+  for (size_t i = 3; i < image.pixels.size(); i += 4) alpha.push_back(image.pixels[i]);
+  for (const auto& [name, file] :
+       {std::pair{"plain.png", *EncodePng(image)}, {"interlaced.png", InterlacedPng(image)}}) {
+    Result<Image> back = DecodeAlpha(file, name);
+    ASSERT_TRUE(back.ok()) << name << ": " << back.message();
+    EXPECT_EQ(back->format, PixelFormat::Alpha8) << name;
+    EXPECT_EQ(back->width, 11) << name;
+    EXPECT_EQ(back->height, 9) << name;
+    EXPECT_EQ(back->pixels, alpha) << name;
+  }
+  Result<Image> opaque = DecodeAlpha(*EncodeJpeg(image, 90), "photo.jpg");
+  ASSERT_TRUE(opaque.ok()) << opaque.message();
+  EXPECT_EQ(opaque->pixels, std::vector<uint8_t>(11 * 9, 255));
+  std::vector<uint8_t> cut = *EncodePng(image);
+  cut.resize(cut.size() / 2);
+  EXPECT_NE(DecodeAlpha(cut, "cut.png").message().find("cut.png: damaged PNG"), std::string::npos);
+  EXPECT_FALSE(DecodeAlpha(std::vector<uint8_t>{1, 2, 3}, "junk").ok());
+}
+
 /// A valid PNG whose header claims another size, with its checksum mended.
 std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
   auto put = [&](size_t at, uint32_t value) {

@@ -258,6 +258,64 @@ TEST_F(UiEventsTest, TheWheelScrollsAListUnderItAndPinchesElsewhere) {
   EXPECT_NEAR(span, Input::kPinchStartSpan * EventSystem::kWheelPinchPerStep, 1e-3);
 }
 
+/// A graphic that counts the hit tests that reach it.
+class CountedGraphic : public Graphic {
+ public:
+  static inline int tests = 0;
+  bool IsRaycastLocationValid(glm::vec3 world_point) const override {
+    ++tests;
+    return Graphic::IsRaycastLocationValid(world_point);
+  }
+};
+
+TEST_F(UiEventsTest, AStillMouseIsHitTestedAgainOnlyWhenTheTreeUnderItChanges) {
+  Ref<Node> list = Box("list", {540, 960}, {800, 400});
+  Ref<ScrollRect> scroll = list->AddComponent<ScrollRect>();
+  Ref<Node> content = Node::Create("content", list);
+  content->SetSizeDelta({800, 800});
+  content->SetAnchors({0, 1}, {0, 1});
+  content->SetPivot({0, 1});
+  scroll->SetContent(content);
+  scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+  // Two rows of the list, 400 high; the mouse rests on the middle of the list, over the first.
+  const char* names[] = {"first", "second"};
+  for (int i = 0; i < 2; ++i) {
+    Ref<Node> row = Node::Create(names[i], content);
+    row->SetAnchors({0, 1}, {1, 1});
+    row->SetPivot({0.5f, 1});
+    row->SetSizeDelta({0, 400});
+    row->SetAnchoredPosition({0, -400.f * i});
+    row->AddComponent<CountedGraphic>();
+    row->AddComponent<Recorder>();
+  }
+  MoveTo({540, 960});
+  EXPECT_EQ(log_lines, std::vector<std::string>{"first.enter"});
+
+  CountedGraphic::tests = 0;
+  Step(3);
+  EXPECT_EQ(CountedGraphic::tests, 0) << "nothing moved, so what was found stands";
+  EXPECT_EQ(log_lines, std::vector<std::string>{"first.enter"});
+
+  // The list scrolls under the still mouse, as a fling's coasting does: the second row comes under it.
+  content->SetAnchoredPosition({0, 400});
+  Step();
+  EXPECT_EQ(log_lines, (std::vector<std::string>{"first.enter", "first.exit", "second.enter"}));
+
+  // A node appears over the mouse, then moves aside.
+  log_lines.clear();
+  Ref<Node> popup = Box<CountedGraphic>("popup", {540, 960}, {200, 200});
+  popup->AddComponent<Recorder>();
+  Step();
+  popup->SetAnchoredPosition({0, 800});
+  Step();
+  EXPECT_EQ(log_lines, (std::vector<std::string>{"second.exit", "popup.enter", "popup.exit", "second.enter"}));
+
+  // The row under it hides: the mouse is over the list.
+  content->Child(1)->SetActive(false);
+  Step();
+  EXPECT_EQ(EventSystem::Pointer(0)->current_raycast.node, list);
+}
+
 TEST_F(UiEventsTest, AHandlerThatDestroysItsOwnObjectLeavesTheRestOfThePressSafe) {
   Ref<Node> popup = Box("popup", {540, 960}, {400, 400});
   Ref<Button> close = popup->AddComponent<Button>();

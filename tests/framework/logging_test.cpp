@@ -11,6 +11,7 @@
 #include "framework/logging/debuger.h"
 #include "framework/logging/exception_hunter.h"
 #include "framework/logging/my_debug.h"
+#include "framework/slots.h"
 
 namespace Game {
 namespace {
@@ -188,10 +189,10 @@ TEST(ExceptionHunter, GroupsByStackDigestInTheOrderFirstSeen) {
 
 TEST(ExceptionHunter, CapturesFromAnyThreadAndReportsEachBatch) {
   std::vector<engine::LogLine> sent;
-  ExceptionHunter::SetReporter([&](std::string_view event, const Game::JsonValue& parameters) {
+  Game::FrameworkSlots::exceptionReporter = [&](std::string_view event, const Game::JsonValue& parameters) {
     EXPECT_EQ(event, "act_error");
     sent.push_back({engine::LogType::Error, parameters.Dump(), ""});
-  });
+  };
   engine::Time::Reset();
   engine::Time::SetFixedStep(0.25);
   ASSERT_TRUE(ExceptionHunter::Instance()) << "made and started on first use";
@@ -220,7 +221,7 @@ TEST(ExceptionHunter, CapturesFromAnyThreadAndReportsEachBatch) {
   engine::Frame::Clear();
   engine::Routines::Clear();
   engine::DestroyAllKept();
-  ExceptionHunter::SetReporter(nullptr);
+  Game::FrameworkSlots::exceptionReporter = nullptr;
 }
 
 }  // namespace

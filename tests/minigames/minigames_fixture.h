@@ -30,6 +30,7 @@
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
+#include "minigames/slots.h"
 
 namespace Tessary::minigames_test {
 
@@ -166,13 +167,13 @@ class LookTest : public GameTest, public testing::WithParamInterface<bool> {
     window_ = std::move(*window);
     GameTest::SetUp();
     engine::RenderSystem::Install();
-    StoragePlayWindowHooks::winSkeletonOpen = [this](std::function<void()> end) {
+    MinigameSlots::winSkeletonOpen = [this](std::function<void()> end) {
       finish = std::move(end);
       return true;
     };
   }
   void TearDown() override {
-    StoragePlayWindowHooks::winSkeletonOpen = nullptr;
+    MinigameSlots::winSkeletonOpen = nullptr;
     GameTest::TearDown();
     window_.reset();
   }

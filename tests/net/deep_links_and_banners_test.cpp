@@ -129,7 +129,7 @@ TEST_F(DeepLinksAndBannersTest, AFreshRecordStartsWithTheOldRecordsGatheredEvent
   EXPECT_TRUE(links.IsExistGatheredEvent("e1"));
   EXPECT_TRUE(links.IsCanGatherReward("e2"));
   FD::FacebookEventDataProxy events;
-  events.SetLinkRecord(&links);
+  events.SetEventsUsedBefore(links.GetGatheredEventList());
   events.Load();
   EXPECT_TRUE(events.IsExistEvent("e1"));
   EXPECT_FALSE(events.IsExistEvent("e2"));

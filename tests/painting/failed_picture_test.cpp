@@ -6,7 +6,7 @@
 #include "common/events/payloads/paint_args.h"
 #include "painting_fixture.h"
 #include "picture/entering/game_start_load_state_manager.h"
-#include "picture/entering/game_start_loader.h"
+#include "picture/slots.h"
 
 namespace Tessary {
 namespace {
@@ -33,8 +33,8 @@ class FailedPictureTest : public PaintingTest {
   bool Enter(ImageData data, const std::string& picNameID) {
     GameStartLoadStateManager::Instance()->SetState(picNameID, State::ProcessingImageData);
     painting = false;
-    GameStartLoader::paintEntry.start(picNameID, std::make_shared<const ImageData>(std::move(data)), {},
-                                      [this] { painting = true; });
+    PictureSlots::paintEntry.start(picNameID, std::make_shared<const ImageData>(std::move(data)), {},
+                                   [this] { painting = true; });
     const auto settled = [&] {
       return controller->CurrentState() == PaintController::State::Ready ||
              (controller->CurrentState() == PaintController::State::None && !GridCoreData::current);
@@ -60,7 +60,7 @@ TEST_F(FailedPictureTest, APictureThatGivesNoModelIsLetGoAndTheNextOneOpens) {
     EXPECT_FALSE(painting);
     EXPECT_EQ(GameStartLoadStateManager::Instance()->GetState("broken"), State::Idle);
     EXPECT_EQ(phases.back(), Phase::LoadImageDataFailed);
-    ASSERT_TRUE(GameStartLoader::paintEntry.isIdle());
+    ASSERT_TRUE(PictureSlots::paintEntry.isIdle());
   }
 
   ASSERT_TRUE(Enter(Tiles(2, 2, 6, 2), "tiles"));

@@ -26,6 +26,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/ui_systems.h"
 #include "painting/canvas/paint_controller.h"
+#include "painting/canvas/paint_controller_answers.h"
 #include "picture/container/image_data.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
@@ -93,6 +94,8 @@ class PaintingTest : public ::testing::Test {
     PaintSetting::AllowPaintTween = false;
     managerNode = engine::Node::Create("PaintTaskManager");
     managerNode->AddComponent<PaintTaskManager>();
+    // Start-up puts the controller's answers in the slots of the levels below.
+    PaintControllerAnswers::FillSlots();
     const engine::Status loaded = engine::Scenes::LoadNow("paint");
     ASSERT_TRUE(loaded) << loaded.message();
     controller = PaintController::InstanceNotAutoCreate();

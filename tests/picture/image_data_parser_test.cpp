@@ -58,7 +58,9 @@ struct LogCapture {
 
 TEST(ImageDataParser, ReadsTheLayoutWithDefaultsForMissingKeys) {
   const Bytes bytes =
-      HandMade({Of(R"({"roomDatas":[{"id":3,"px":5,"py":6,"extra":true}],"colorDiff":null})"), Of("L"), Of("I")});
+      HandMade({Of(R"({"later":{"roomDatas":[{"id":9}],"x":[[1],{}]},"roomDatas":[{"id":3,"px":5,"py":6,"extra":true,)"
+                   R"("more":[{"id":8}]}],"colorDiff":null,"roomGroupsData":[{"roomIds":[4,5]},{"id":2}]})"),
+                Of("L"), Of("I")});
   std::optional<ImageData> data = ImageDataParser::ToImageData(bytes);
   ASSERT_TRUE(data);
   ASSERT_EQ(data->metaData.roomDatas.size(), 1u);
@@ -68,6 +70,9 @@ TEST(ImageDataParser, ReadsTheLayoutWithDefaultsForMissingKeys) {
   EXPECT_EQ(room.py, 6);
   EXPECT_EQ(room.parent, -1);
   EXPECT_EQ(data->metaData.colorDiff, 0);
+  ASSERT_EQ(data->metaData.roomGroupsData.size(), 2u) << "keys that name no field are passed over, nested or not";
+  EXPECT_EQ(data->metaData.roomGroupsData[0].roomIds, (std::vector<int32_t>{4, 5}));
+  EXPECT_EQ(data->metaData.roomGroupsData[1].id, 2);
   EXPECT_EQ(data->metaData.useLineCutout, 1);
   EXPECT_EQ(data->metaData.lineCutoutThreshold, 0.5);
   EXPECT_EQ(data->metaData.scaleNumWhenOver100, 1.0);
@@ -183,6 +188,11 @@ TEST(ImageDataParser, FaultsGiveNoneAndTheLogLine) {
       {"integer past 32 bits", HandMade({Of(R"({"colorDiff":4294967296})"), Of("L"), Of("I")})},
       {"real for an integer", HandMade({Of(R"({"colorDiff":1.5})"), Of("L"), Of("I")})},
       {"object for a list", HandMade({Of(R"({"roomDatas":{}})"), Of("L"), Of("I")})},
+      {"number for a record", HandMade({Of(R"({"roomDatas":[5]})"), Of("L"), Of("I")})},
+      {"list for an integer", HandMade({Of(R"({"colorDiff":[1]})"), Of("L"), Of("I")})},
+      {"list at the top", HandMade({Of("[]"), Of("L"), Of("I")})},
+      {"text after the object", HandMade({Of("{} {}"), Of("L"), Of("I")})},
+      {"unclosed list", HandMade({Of(R"({"roomDatas":[{"id":1})"), Of("L"), Of("I")})},
       {"scrambled without key", Bytes{2}},
   };
   for (const auto& test : cases) {

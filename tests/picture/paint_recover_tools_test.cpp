@@ -20,6 +20,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
+#include "picture/slots.h"
 
 namespace Tessary {
 namespace {
@@ -53,7 +54,7 @@ struct FakePlayback {
   static void Install() {
     prepares = plays = true;
     resets = 0;
-    PaintRecoverTools::playback = {
+    PictureSlots::recoveryPlayback = {
         .breakAndReset = [] { ++resets; },
         .preprocessWithoutScene = [](const std::string&, std::function<void(bool)> done) { done(prepares); },
         .paintTextureData = [] { return model; },
@@ -80,7 +81,7 @@ class PaintRecoverToolsTest : public testing::Test {
   }
   void TearDown() override {
     GameResponse::Data::onPicDataRecovered.RemoveAll(&listener);
-    PaintRecoverTools::playback = {};
+    PictureSlots::recoveryPlayback = {};
     FakePlayback::model.reset();
     engine::DestroyImmediate(FakePlayback::target);
     FakePlayback::target = {};

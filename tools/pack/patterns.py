@@ -5,6 +5,7 @@ Usage: patterns.py KIND SEED OUT.svg, with KIND one of mandala, rosette, lotus, 
 glass, window, cathedral.
 The same kind and seed always give the same file.
 """
+import bisect
 import math
 import random
 import sys
@@ -676,6 +677,62 @@ WINDOW_COLOURS = {
 }
 
 
+def heart_point(t):
+    """A point of the heart curve, y up, about 32 across; the origin lies inside it and sees all of it."""
+    return (16 * math.sin(t) ** 3, 13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+
+
+def heart_panes(d, step):
+    """Leaded panes that follow the heart: a red heart in the middle, two rings of pink panes round it, and rings of
+    sky and cream panes, each the heart's shape scaled up, out to the border."""
+    inner = SIZE - 2 * step
+    c = SIZE / 2
+    scale = 0.8 * inner / 2 / 16
+    centre_y = c - scale * 2.5
+
+    def place(t, s):
+        x, y = heart_point(t)
+        return (c + scale * s * x, centre_y - scale * s * y)
+
+    def band(s0, s1, t0, t1):
+        samples = 6
+        ts = [along(t0 + (t1 - t0) * k / samples) for k in range(samples + 1)]
+        return [place(t, s0) for t in ts] + [place(t, s1) for t in reversed(ts)]
+
+    def fit(polygon):
+        # Cut to the square inside the border.
+        low, high = step, SIZE - step
+        for mx, my, dx, dy in ((low, 0, -1, 0), (high, 0, 1, 0), (0, low, 0, -1), (0, high, 0, 1)):
+            polygon = clip(polygon, mx, my, dx, dy)
+        return polygon
+
+    # The curve's parameter at even steps of its length, so that panes are alike in width all round.
+    fine = 2000
+    lengths = [0.0]
+    for k in range(fine):
+        (ax, ay), (bx, by) = heart_point(2 * math.pi * k / fine), heart_point(2 * math.pi * (k + 1) / fine)
+        lengths.append(lengths[-1] + math.hypot(bx - ax, by - ay))
+
+    def along(fraction):
+        goal = fraction * lengths[-1]
+        k = min(bisect.bisect_left(lengths, goal), fine)
+        if k == 0:
+            return 0.0
+        part = (goal - lengths[k - 1]) / (lengths[k] - lengths[k - 1])
+        return 2 * math.pi * (k - 1 + part) / fine
+
+    full = 1.0
+    red, pinks, light_pinks = "#E85A84", ["#FF8FAE", "#FFBCCF"], ["#FFA98F", "#FFCFC0"]
+    rings = [(1.0, 1.35, 16, ["#C7DEFF", "#FFFBEA"]), (1.35, 1.75, 16, ["#FFF4C9", "#D9D0F7"]),
+             (1.75, 4.0, 24, ["#C7DEFF", "#FFFBEA"])]
+    d.polygon([place(along(k / 48), 0.42) for k in range(48)], red, 4.0)
+    for s0, s1, sectors, colours in [(0.42, 0.72, 8, pinks), (0.72, 1.0, 16, light_pinks)] + rings:
+        for k in range(sectors):
+            pane = fit(band(s0, s1, full * k / sectors, full * (k + 1) / sectors))
+            if len(pane) >= 3:
+                d.polygon(pane, colours[k % 2], 4.0)
+
+
 def window(rng):
     """A stained glass window with a picture in its panes: a butterfly, a tree, a heart or a sun over hills."""
     name = rng.choice(sorted(MOTIFS))
@@ -691,6 +748,10 @@ def window(rng):
     for k in range(count):
         for x, y in ((k * step, 0), (k * step, SIZE - step), (0, k * step), (SIZE - step, k * step)):
             d.polygon([(x, y), (x + step, y), (x + step, y + step), (x, y + step)], border_colours[k % 4], 4.0)
+    if name == "heart":
+        # The heart's panes follow its outline, large enough to tap on a phone.
+        heart_panes(d, step)
+        return d.text()
     spacing = rng.choice([40, 44, 48])
     inner = SIZE - 2 * step
     # Only sites inside the border, and cells cut to it, so that no pane is a sliver along the frame.

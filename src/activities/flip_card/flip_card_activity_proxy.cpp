@@ -12,19 +12,30 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
+#include "common/time/time_manager.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
+#include "data/purchases/gzo_data_proxy.h"
 #include "data/records/player_save_data.h"
 #include "device/packages/ya_game_loader.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "framework/extensions/static_tool.h"
 #include "framework/text/parse_helper.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/config/server_config.h"
 #include "net/config/server_config_helper.h"
 #include "net/records/temp_config_records.h"
+#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::FD {
+namespace {
+
+bool IsVip() {
+  const GzoDataProxy* vip = RunningProxy<GzoDataProxy>::Get();
+  return vip && vip->IsVip();
+}
+
+}  // namespace
 
 using Type = FlipCardTaskTypeEnum;
 using State = FlipCardTaskState;
@@ -145,7 +156,8 @@ void FlipCardActivityProxy::TryAddTask(int activityId, FlipCardTaskTypeEnum type
       int flipped = 0;
       for (FlipCardActivityPicData& card : activity->containPicNameArray) {
         if (!card.haveFlip) {
-          const MyPictureInfo* picture = DataHelper::GetMyPic(card.picName);
+          PlayerDataProxy* player = RunningProxy<PlayerDataProxy>::Get();
+          const MyPictureInfo* picture = player ? player->GetMyPic(card.picName) : nullptr;
           if (picture && picture->paintProgress > kStartedProgress) card.haveFlip = true;
         }
         if (card.haveFlip) ++flipped;
@@ -204,7 +216,7 @@ void FlipCardActivityProxy::TotalCheck() {
   if (!GlobalData::dataInitFinished) return;
   ServerConfig* config = ServerConfig::Instance();
   if (!config || !config->isReceivedConfig() || !ServerConfigHelper::SwitchOpenFlipActivity()) return;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   int preId = -1;
   int curId = -1;
   bool searched = runningActivityData == nullptr;
@@ -214,7 +226,8 @@ void FlipCardActivityProxy::TotalCheck() {
     searched = true;
   }
   if (searched) {
-    const int finishCount = DataHelper::GetAllFinishPicCount();
+    const PlayerDataProxy* player = RunningProxy<PlayerDataProxy>::Get();
+    const int finishCount = player ? player->GetAllFinishPicCount() : 0;
     const int activeDayCount = GlobalData::activeDayCount.Get();
     for (FlipCardActivityData& activity : saveData.activityDataArray) {
       if (!CheekOneActivityVaild(&activity, now, finishCount, activeDayCount)) continue;
@@ -249,7 +262,7 @@ void FlipCardActivityProxy::TotalCheck() {
 void FlipCardActivityProxy::CheckRefreshTask() {
   FlipCardActivityData* activity = runningActivityData;
   if (!activity) return;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   bool changed = false;
   for (FlipCardTask& task : activity->taskArray) {
     if (task.refreshType != FlipCardTaskRefreshEnum::Daily) continue;
@@ -257,7 +270,7 @@ void FlipCardActivityProxy::CheckRefreshTask() {
     if (task.type == Type::Login) {
       task.taskState = State::FinishedWithoutClaim;
     } else if (task.type == Type::WatchAd) {
-      task.taskState = DataHelper::IsVip() ? State::FinishedWithoutClaim : State::NotFinish;
+      task.taskState = IsVip() ? State::FinishedWithoutClaim : State::NotFinish;
     }
     task.refreshDt = now;
     changed = true;
@@ -267,7 +280,7 @@ void FlipCardActivityProxy::CheckRefreshTask() {
 
 void FlipCardActivityProxy::onVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>&) {
   FlipCardActivityData* activity = runningActivityData;
-  if (!activity || !DataHelper::IsVip()) return;
+  if (!activity || !IsVip()) return;
   bool changed = false;
   for (FlipCardTask& task : activity->taskArray) {
     if (task.type == Type::WatchAd && task.taskState == State::NotFinish) {
@@ -293,7 +306,7 @@ void FlipCardActivityProxy::OnGetServerFlipCardInfos(const std::vector<TempData_
   // The running activity is a place in the list, which may move as the list grows.
   const int runningId = runningActivityData ? runningActivityData->id : 0;
   const bool running = runningActivityData != nullptr;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   for (const TempData_FlipCardInfo& info : list) {
     FlipCardActivityData fresh;
     fresh.Copy(info, now);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/util/game_util.h"
-#include "facades/player/data_helper.h"
+#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary {
 
@@ -99,7 +99,8 @@ std::vector<std::string> TidyActivityInfo::GetNotExistConfigPics() const {
   std::vector<std::string> missing;
   for (const LevelInfo& level : levelInfos) {
     std::string picName = level.GetPicName();
-    if (!picName.empty() && !DataHelper::GetGenericPicData(picName)) missing.push_back(std::move(picName));
+    if (!picName.empty() && !PictureCatalogue::Current().GetGenericPicData(picName))
+      missing.push_back(std::move(picName));
   }
   return missing;
 }

@@ -9,14 +9,15 @@
 #include "common/events/payloads/paint_args.h"
 #include "common/events/tidy_response.h"
 #include "common/global/global_data.h"
+#include "common/time/time_manager.h"
 #include "common/util/game_util.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "device/packages/ya_game_loader.h"
-#include "facades/content/net_data_manager.h"
-#include "facades/player/data_helper.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/config/server_config_helper.h"
+#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::FD {
 
@@ -47,7 +48,7 @@ void TidyActivityDataProxy::LoadFromFile() {
   auto record = LoadObjFromArchiveData<TidyActivitySaveData>({}, PathDefine::GetPlayerSavePath(kFileName), true);
   saveData = record ? std::move(*record) : TidyActivitySaveData{};
   if (!saveData.tidyActivity) return;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   // Only an activity whose last day is over goes for good. A clock that reads earlier than the start (a wrong
   // device date before the server's time arrives) keeps the record; the time check hides it meanwhile.
   if (saveData.tidyActivity->HasEnded(now)) {
@@ -84,7 +85,7 @@ void TidyActivityDataProxy::TryToCreatType1Activity() {
 }
 
 void TidyActivityDataProxy::CreatTidyActivity(TidyActivityAbType abType) {
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   TidyActivityInfo info;
   info.id = TidyActivityInfo::kActivityId;
   info.abType = abType;
@@ -113,7 +114,7 @@ void TidyActivityDataProxy::CreatTidyActivity(TidyActivityAbType abType) {
 
 TidyActivityInfo* TidyActivityDataProxy::RunningActivity() {
   TidyActivityInfo* info = saveData.tidyActivity ? &*saveData.tidyActivity : nullptr;
-  return info && info->CheckTime(DataHelper::GetTime()) ? info : nullptr;
+  return info && info->CheckTime(Game::TimeManager::Now()) ? info : nullptr;
 }
 
 void TidyActivityDataProxy::OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {
@@ -122,7 +123,7 @@ void TidyActivityDataProxy::OnRefreshNetGlobalConfig(const std::shared_ptr<Refre
 
 void TidyActivityDataProxy::ResetTasks() {
   TidyTaskData& tasks = saveData.tidyActivity->tidyTaskData;
-  tasks.taskTime = DataHelper::GetTime();
+  tasks.taskTime = Game::TimeManager::Now();
   tasks.Reset();
 }
 
@@ -142,16 +143,16 @@ void TidyActivityDataProxy::OnEnterTomorrow(const std::shared_ptr<EnterTomorrowA
 
 void TidyActivityDataProxy::OnFinishAllPaint(const std::shared_ptr<FinishAllPaintArgs>& args) {
   if (!args || args->picNameID.empty()) return;
-  std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(args->picNameID);
+  std::shared_ptr<IPicData> picture = PictureCatalogue::Current().GetGenericPicData(args->picNameID);
   if (!picture || picture->GetPicDataType() != PicDataType::Daily) return;
-  saveData.lastFinishDailyTime = DataHelper::GetTime();
+  saveData.lastFinishDailyTime = Game::TimeManager::Now();
   if (RunningActivity() && CheckToUpdateTaskStatus()) RaiseTaskChanged();
 }
 
 bool TidyActivityDataProxy::CheckToUnlockLevel() {
   TidyActivityInfo* info = saveData.tidyActivity ? &*saveData.tidyActivity : nullptr;
   if (!info || info->abType != TidyActivityAbType::unlockByDay) return false;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   bool changed = false;
   for (LevelInfo& level : info->levelInfos) {
     if (level.status != LevelStatus::locked || GameUtil::CompareDay(level.unlockTime, now) < 0) continue;
@@ -166,7 +167,7 @@ bool TidyActivityDataProxy::CheckToUpdateTaskStatus() {
   TidyActivityInfo* info = saveData.tidyActivity ? &*saveData.tidyActivity : nullptr;
   if (!info || info->abType != TidyActivityAbType::unlockByKeys) return false;
   TidyTaskData& tasks = info->tidyTaskData;
-  const YTime::DateTime now = DataHelper::GetTime();
+  const YTime::DateTime now = Game::TimeManager::Now();
   bool changed = false;
   if (tasks.finishDaily == TaskStatus::notFinish &&
       GameUtil::CompareDay(info->finish_DailyPicTime, saveData.lastFinishDailyTime) == 1) {
@@ -287,9 +288,8 @@ void TidyActivityDataProxy::CheckIsAllFinish() {
                                [](const LevelInfo& l) { return l.status == LevelStatus::finish; });
   if (!all) return;
   info.allFinish = true;
-  NetDataManager* manager = NetDataManager::InstanceNotAutoCreate().Get();
-  if (manager && manager->netAvatarFrameDataProxy())
-    manager->netAvatarFrameDataProxy()->AddActivityFinishRecord(info.id);
+  if (NetAvatarFrameDataProxy* frames = RunningProxy<NetAvatarFrameDataProxy>::Get())
+    frames->AddActivityFinishRecord(info.id);
 }
 
 void TidyActivityDataProxy::ClearAllLevelRedTip() {
@@ -354,7 +354,7 @@ void TidyActivityDataProxy::OnPicConfigLoadSuccess(const std::vector<std::string
 TidyActivityInfo* TidyActivityDataProxy::GetTidyActivityInfo(bool checkTime, bool checkAsset) {
   if (!saveData.tidyActivity) return nullptr;
   TidyActivityInfo* info = &*saveData.tidyActivity;
-  if (checkTime && !info->CheckTime(DataHelper::GetTime())) return nullptr;
+  if (checkTime && !info->CheckTime(Game::TimeManager::Now())) return nullptr;
   if (checkAsset && (!info->picConfigExist() || !info->assetExist())) return nullptr;
   return info;
 }

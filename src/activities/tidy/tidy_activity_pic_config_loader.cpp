@@ -1,9 +1,9 @@
 #include "activities/tidy/tidy_activity_pic_config_loader.h"
 
 #include "common/events/payloads/net_load_args.h"
-#include "facades/player/data_helper.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_picture_records.h"
+#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary {
 
@@ -20,7 +20,8 @@ void TidyActivityPicConfigLoader::LoadPicConfig(const std::shared_ptr<PicList>& 
 
 void TidyActivityPicConfigLoader::FilterExistConfigPics(PicList& list) {
   for (size_t i = list.size(); i-- > 0;) {
-    if (list[i].empty() || DataHelper::GetGenericPicData(list[i])) list.erase(list.begin() + static_cast<long>(i));
+    if (list[i].empty() || PictureCatalogue::Current().GetGenericPicData(list[i]))
+      list.erase(list.begin() + static_cast<long>(i));
   }
 }
 

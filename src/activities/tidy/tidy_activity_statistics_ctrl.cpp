@@ -1,6 +1,7 @@
 #include "activities/tidy/tidy_activity_statistics_ctrl.h"
 
-#include "facades/content/net_data_helper.h"
+#include "activities/tidy/tidy_activity_data_proxy.h"
+#include "data/proxies/running_proxy.h"
 
 namespace Tessary {
 
@@ -69,7 +70,8 @@ std::string TidyActivityStatisticsCtrl::ButtonStateText(TaskBtnType state) {
 
 void TidyActivityStatisticsCtrl::CheckToSendTidyBannerShow() {
   if (m_hasSendBanneShow) return;
-  const TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(true, true);
+  FD::TidyActivityDataProxy* tidy = FD::RunningProxy<FD::TidyActivityDataProxy>::Get();
+  const TidyActivityInfo* info = tidy ? tidy->GetTidyActivityInfo(true, true) : nullptr;
   if (!info) return;
   m_hasSendBanneShow = true;
   Send_TidyActivity_Funnel(Action::show_activity_guide_banner, info, std::string{}, std::string{});

@@ -5,10 +5,10 @@
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_proxy.h"
 #include "common/system/game_system.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "facades/data_manager/data_manager.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -132,9 +132,9 @@ void AdManager::OnVideoComplete(const FinishCallback& onFinish) {
   if (onFinish) onFinish(true);
   if (m_IsIn_AdvertisementVideo) ProcessFromVideoBackToGame();
   ClearVideoCallbacks();
-  if (auto data = FD::DataManager::InstanceNotAutoCreate()) {
-    if (data->statisticsProxy()) data->statisticsProxy()->WatchVideoComplete();
-    if (data->liquidityStatisticsProxy()) data->liquidityStatisticsProxy()->WatchVideoComplete();
+  if (StatisticsProxy* statistics = FD::RunningProxy<StatisticsProxy>::Get()) statistics->WatchVideoComplete();
+  if (LiquidityStatisticsProxy* liquidity = FD::RunningProxy<LiquidityStatisticsProxy>::Get()) {
+    liquidity->WatchVideoComplete();
   }
 }
 
@@ -175,10 +175,8 @@ void AdManager::ShowInterstitialAD(FinishCallback onFinish) {
   m_Timer_CheckInterstitialADShow = 0;
   if (m_AdCooldownControl) m_AdCooldownControl->StartCooldown_InterstitialAD();
   // Counted for every request, whether or not the SDK shows anything.
-  if (auto data = FD::DataManager::InstanceNotAutoCreate()) {
-    if (data->statisticsProxy()) data->statisticsProxy()->WatchInner();
-    if (data->liquidityStatisticsProxy()) data->liquidityStatisticsProxy()->WatchInner();
-  }
+  if (StatisticsProxy* statistics = FD::RunningProxy<StatisticsProxy>::Get()) statistics->WatchInner();
+  if (LiquidityStatisticsProxy* liquidity = FD::RunningProxy<LiquidityStatisticsProxy>::Get()) liquidity->WatchInner();
   if (m_AdControl && m_AdControl->ShowInterstitialAD(kPlacement, 0, 0)) {
     m_OnInterstitialADFinish = std::move(onFinish);
     m_IsIn_InterstitialAD = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "commerce/analytics/statistics_sender.h"
+#include "commerce/slots.h"
 #include "common/global/global_data.h"
 #include "data/records/player_save_data.h"
 #include "facades/player/data_helper.h"
@@ -180,8 +181,9 @@ void StatisticsHelper_New::Send_Tab_Show(GameMainPanelType panelType) {
     case GameMainPanelType::Gallery:
       return Send_ActTab(eAct_tab::show_gallery);
     case GameMainPanelType::Feature:
-      return Send_ActTab(eventsWindowShowsNews && eventsWindowShowsNews() ? eAct_tab::show_events_news
-                                                                          : eAct_tab::show_events_featured);
+      return Send_ActTab(CommerceSlots::eventsWindowShowsNews && CommerceSlots::eventsWindowShowsNews()
+                             ? eAct_tab::show_events_news
+                             : eAct_tab::show_events_featured);
     case GameMainPanelType::Daily:
       return Send_ActTab(eAct_tab::show_daily);
     case GameMainPanelType::Mine:
@@ -403,8 +405,9 @@ void StatisticsHelper_New::SendImageFunnel(StatisticsImageFunnelOperationNormalT
                                            PicUnlockType unlockType) {
   if (picName.empty()) return;
   std::string scenes(WireName(scene));
-  if (scene == ImageFunnel_Scenes::gallery && galleryClassName) {
-    if (std::optional<std::string> name = galleryClassName()) scenes += "_" + (name->empty() ? "All" : *name);
+  if (scene == ImageFunnel_Scenes::gallery && CommerceSlots::galleryClassName) {
+    if (std::optional<std::string> name = CommerceSlots::galleryClassName())
+      scenes += "_" + (name->empty() ? "All" : *name);
   }
   KeyedParameters parameters{{K::e_action, Text(WireName(step))},
                              {K::e_object, picName},

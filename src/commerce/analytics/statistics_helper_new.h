@@ -286,12 +286,6 @@ class StatisticsHelper_New {
   static void Send(const std::string& eventName, const Statistics::KeyedParameters& eventDic, bool isAddDaysInfo);
   static void SendRecommendedEvent(const std::string& eventName, const Statistics::TextParameters& dict);
 
-  /// The gallery's current category name while the gallery exists; "act_image_funnel" of the gallery scene appends
-  /// it. The gallery sets it (capturing a `Ref` of itself) and clears it when it goes.
-  static inline std::function<std::optional<std::string>()> galleryClassName;
-  /// Whether the events window exists and shows its news tab; set and cleared by that window.
-  static inline std::function<bool()> eventsWindowShowsNews;
-
   StatisticsHelper_New() = delete;
 
  private:

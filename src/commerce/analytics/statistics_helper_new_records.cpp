@@ -3,16 +3,13 @@
 #include "commerce/analytics/statistics_helper_new.h"
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_special_data_proxy.h"
-#include "facades/data_manager/data_manager.h"
+#include "data/proxies/running_proxy.h"
 
 namespace Tessary {
 
 namespace {
 
-StatisticsSpecialDataProxy* Marks() {
-  auto manager = FD::DataManager::InstanceNotAutoCreate();
-  return manager ? manager->statisticsSpecialDataProxy() : nullptr;
-}
+StatisticsSpecialDataProxy* Marks() { return FD::RunningProxy<StatisticsSpecialDataProxy>::Get(); }
 
 }  // namespace
 
@@ -69,8 +66,8 @@ void StatisticsHelper_New::AddFeatureThemeOperation(const std::string& themeId,
 }
 
 int StatisticsHelper_New::Liquidity::GetAppLaunchCount() {
-  auto manager = FD::DataManager::InstanceNotAutoCreate();
-  return manager && manager->liquidityStatisticsProxy() ? manager->liquidityStatisticsProxy()->GetAppLaunchCount() : 0;
+  const LiquidityStatisticsProxy* liquidity = FD::RunningProxy<LiquidityStatisticsProxy>::Get();
+  return liquidity ? liquidity->GetAppLaunchCount() : 0;
 }
 
 }  // namespace Tessary

@@ -6,6 +6,7 @@
 #include "commerce/analytics/statistics_helper.h"
 #include "commerce/analytics/statistics_sender.h"
 #include "commerce/records/liquidity_statistics_proxy.h"
+#include "commerce/records/statistics_proxy.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
@@ -14,12 +15,11 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/global/global_data.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/catalogue/picture_catalogue.h"
@@ -99,7 +99,8 @@ void StatisticsImageShow::OnSendNormal(const std::string& picID, Step operation,
   for (const char* mark : {"event", "Event", "EVENT"}) {
     if (picID.find(mark) != std::string::npos) return;
   }
-  if (!FD::DataManager::InstanceNotAutoCreate()) return;
+  // Without the player's records, which the data manager runs, there is nothing to count against.
+  if (!FD::RunningProxy<StatisticsProxy>::Get()) return;
   const std::shared_ptr<IPicData> picture = PictureCatalogue::Current().GetGenericPicData(picID);
   if (!picture) {
     engine::LogError("StatisticsImageShow => _OnSendNormal, picData is null");
@@ -343,9 +344,8 @@ void StatisticsImageShowChecker_New::LateUpdate() {
   if (auto controller = Statisticser::InstanceNotAutoCreate()) {
     controller->SendImageFunnelNormalEvent(picName, StatisticsImageFunnelOperationNormalType::show, GetFunnel_Scenes());
   }
-  if (auto manager = FD::DataManager::InstanceNotAutoCreate(); manager && manager->liquidityStatisticsProxy()) {
-    manager->liquidityStatisticsProxy()->CheckPictureAction(LiquidityStatisticsProxy::Action_LiquidityPicRecord::show,
-                                                            picName);
+  if (LiquidityStatisticsProxy* liquidity = FD::RunningProxy<LiquidityStatisticsProxy>::Get()) {
+    liquidity->CheckPictureAction(LiquidityStatisticsProxy::Action_LiquidityPicRecord::show, picName);
   }
   mCurSumTime = 0;
   RecheckRecord();

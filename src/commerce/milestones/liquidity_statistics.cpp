@@ -8,8 +8,8 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_manager.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
 
@@ -21,10 +21,7 @@ using Type = LiquidityStatistics::LiguidityConditionType;
 
 using Game::ParseHelper;
 
-LiquidityStatisticsProxy* Proxy() {
-  auto manager = FD::DataManager::InstanceNotAutoCreate();
-  return manager ? manager->liquidityStatisticsProxy() : nullptr;
-}
+LiquidityStatisticsProxy* Proxy() { return FD::RunningProxy<LiquidityStatisticsProxy>::Get(); }
 
 }  // namespace
 

@@ -8,11 +8,12 @@
 #include "common/events/ui_response_rk.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/time/time_manager.h"
 #include "data/files/file_util.h"
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 
 namespace Tessary {
 
@@ -60,7 +61,7 @@ void StatisticsProxy::Load() {
       m_SaveData = FD::SerializeUtil::ToObjectFromEncode<StatisticsData>(*bytes);
   }
   if (!m_SaveData) m_SaveData.emplace();
-  m_SaveData->CheckAndReset(DataHelper::GetTime());
+  m_SaveData->CheckAndReset(Game::TimeManager::Now());
   StatisticsPatch::Patch();
   m_IsDone = true;
 }
@@ -83,7 +84,7 @@ void StatisticsProxy::OnPaintInitFinish(const std::shared_ptr<PaintInitFinishArg
   m_SaveData->useHintCount_once = 0;
   ++m_SaveData->enterPaintCount_day;
   m_IsInPainting = true;
-  if (DataHelper::GetPictureEnterCount(args->picNameID) != 0) return;
+  if (FD::PlayerPictures::EnterCount(args->picNameID) != 0) return;
   const int total = ++m_SaveData->enterPaintCount_total;
   BothGenerations([total](auto& milestones) { milestones.CheckStartPictureCount(total); });
 }

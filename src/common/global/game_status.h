@@ -12,11 +12,9 @@ class GameStatus {
   /// Painting is driven by the developer tools.
   static inline bool isNowPaintintByTestTools = false;
 
-  /// The paint controller exists and is in a painting state. The controller, which lives above this level, answers
-  /// through the query that it installs when it starts.
-  static bool isInPainting() { return paintingQuery && paintingQuery(); }
-  using PaintingQuery = bool (*)();
-  static inline PaintingQuery paintingQuery = nullptr;
+  /// The paint controller exists and is in a painting state. The controller lives above this level and answers
+  /// through `CommonSlots::paintingQuery`.
+  static bool isInPainting();
 
   GameStatus() = delete;
 };

@@ -8,6 +8,7 @@
 #include "common/events/ui_response.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/slots.h"
 #include "common/system/game_system.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -119,7 +120,7 @@ void GameSoundCtrl::OnPaintInitFinish(const std::shared_ptr<PaintInitFinishArgs>
   musicPauseTime[gameBGAudioSource.Get()] = 0;
   musicPauseTime[gameTryListenAudioSource.Get()] = 0;
   if (!Game::GamePrefs::GetBool(kHasChooseGameMusicKey, false)) {
-    choosingBGMusicIndex = IndexOfMusic(services_.configuredMusicName ? services_.configuredMusicName() : "");
+    choosingBGMusicIndex = IndexOfMusic(CommonSlots::configuredMusicName ? CommonSlots::configuredMusicName() : "");
   }
   playMusicCor.Stop();
   playMusicCor = StartRoutine(DelayedStart());
@@ -238,7 +239,7 @@ void GameSoundCtrl::OnMusicChange(const std::shared_ptr<MusicChangedArgs>& args)
   GlobalData::choosingGameMusicName.Set(name);
   Game::GamePrefs::SetBool(kHasChooseGameMusicKey, true);
   musicPauseTime[gameBGAudioSource.Get()] = 0;
-  if (services_.sendMusicProperty) services_.sendMusicProperty(name.empty() ? std::string(kNoMusicName) : name);
+  if (CommonSlots::sendMusicProperty) CommonSlots::sendMusicProperty(name.empty() ? std::string(kNoMusicName) : name);
 }
 
 void GameSoundCtrl::ConfirmChooseMusic() {

@@ -26,14 +26,6 @@ struct PaintInitFinishArgs;
 /// before the choice is confirmed. Main thread only.
 class GameSoundCtrl final : public Game::EngineSingleton<GameSoundCtrl> {
  public:
-  /// What the sound needs from the services above it, which start-up supplies: the track that the configuration
-  /// names for a player who never chose one, and the analytics property of a chosen track.
-  struct Services {
-    std::function<std::string()> configuredMusicName;
-    std::function<void(const std::string&)> sendMusicProperty;
-  };
-  static void SetServices(Services services) { services_ = std::move(services); }
-
   /// Index 0 is silence; the others are loaded from "Music/" followed by the name.
   static constexpr std::array<std::string_view, 4> musicNames{"", "gameplay_01", "gameplay_02", "gameplay_03"};
   static constexpr std::string_view kHasChooseGameMusicKey = "__HasChooseGameMusic";
@@ -86,8 +78,6 @@ class GameSoundCtrl final : public Game::EngineSingleton<GameSoundCtrl> {
   /// owns `stopMusicCor`; run inside a fade-in it leaves that handle alone.
   engine::Routine FadeOutMusic(engine::Ref<engine::AudioSource> channel, float factor, bool ownsHandle);
   engine::Routine RaiseToFullVolume(engine::Ref<engine::AudioSource> channel);
-
-  static inline Services services_;
 
   engine::Ref<engine::AudioSource> gameBGAudioSource;
   engine::Ref<engine::AudioSource> gameTryListenAudioSource;

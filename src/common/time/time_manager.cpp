@@ -6,6 +6,7 @@
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "common/global/global_data.h"
+#include "common/slots.h"
 #include "common/time/time_center.h"
 
 namespace Game {
@@ -86,7 +87,7 @@ engine::Routine TimeManager::CheckTime() {
         continue;
       }
       RecordDate(m_curTime);
-      if (dayBookkeeping) dayBookkeeping(m_curTime);
+      if (Tessary::CommonSlots::dayBookkeeping) Tessary::CommonSlots::dayBookkeeping(m_curTime);
       using Tessary::GameResponse;
       auto args = std::make_shared<Tessary::EnterTomorrowArgs>();
       args->nowTime = m_curTime;

@@ -19,10 +19,6 @@ namespace Game {
 /// neither does a return to a date already handled.
 class TimeManager final : public EngineSingleton<TimeManager> {
  public:
-  /// The day bookkeeping, which lives with the start-up above this level and installs itself there.
-  using DayBookkeeping = void (*)(YTime::DateTime now);
-  static void SetDayBookkeeping(DayBookkeeping bookkeeping) { dayBookkeeping = bookkeeping; }
-
   /// The current time of the running manager; before it exists, the app clock's own, and the device's before that.
   static YTime::DateTime Now();
   /// The calendar day of `Now()`.
@@ -54,8 +50,6 @@ class TimeManager final : public EngineSingleton<TimeManager> {
  private:
   void OnInit() override;
   engine::Routine CheckTime();
-
-  static inline DayBookkeeping dayBookkeeping = nullptr;
 
   YTime::DateTime m_curTime;
   YTime::DateTime m_lastTime;

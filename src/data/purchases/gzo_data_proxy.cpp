@@ -9,17 +9,14 @@
 #include "common/time/time_manager.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
-#include "facades/data_manager/data_manager.h"
 #include "framework/records/backups_manager.h"
 
 namespace Tessary::FD {
 namespace {
 
-UserPropDataProxy* Props() {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  return manager ? manager->userPropData() : nullptr;
-}
+UserPropDataProxy* Props() { return RunningProxy<UserPropDataProxy>::Get(); }
 
 bool HasServerTime() {
   auto manager = Game::TimeManager::InstanceNotAutoCreate();

@@ -1,14 +1,14 @@
 #include "data/records/picture_group.h"
 
+#include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
-#include "facades/player/data_helper.h"
 
 namespace Tessary {
 
 bool BasePictureGroup::isFinishAll() const {
   for (const auto& pic : m_picList) {
     if (!pic) return false;
-    const MyPictureInfo* record = DataHelper::GetMyPic(pic->GetPicNameID());
+    const MyPictureInfo* record = FD::PlayerPictures::Find(pic->GetPicNameID());
     if (!record || !record->isFinished) return false;
   }
   return true;
@@ -17,7 +17,7 @@ bool BasePictureGroup::isFinishAll() const {
 int BasePictureGroup::GetFinishCount() const {
   int count = 0;
   for (const auto& pic : m_picList) {
-    if (pic && DataHelper::IsPictureHasFinished(pic->GetPicNameID())) ++count;
+    if (pic && FD::PlayerPictures::IsFinished(pic->GetPicNameID())) ++count;
   }
   return count;
 }

@@ -141,7 +141,7 @@ class PlayerSaveData {
 
   void AddPic(const MyPictureInfo& myPic);
   void RemovePic(std::string_view picNameID);
-  /// The picture's record, kept by the player save; null when there is none.
+  /// The picture's record, or null; good only until the list next changes (an add, a removal, a sort or a load).
   MyPictureInfo* GetPic(std::string_view picNameID);
 
   void AddLikePic(std::string_view picNameID);

@@ -6,18 +6,28 @@
 #include <limits>
 
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
+#include "data/records/pic_data.h"
+#include "data/records/player_pictures.h"
 #include "device/cleaning/delete_file_thread.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "framework/threading/main_loop.h"
+#include "net/catalogue/net_pictures.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
 
 namespace {
 
+bool IsAPPic(std::string_view id) {
+  if (id.empty()) return false;
+  auto record = NetPictures::Find(id, true);
+  return record && record->GetIsAPPic();
+}
+
 std::vector<MyPictureInfo> FinishedPictures() {
-  std::vector<MyPictureInfo> finished = DataHelper::GetAllMyPic(true);
+  const FD::PlayerPictures* pictures = FD::RunningProxy<FD::PlayerPictures>::Get();
+  std::vector<MyPictureInfo> finished = pictures ? pictures->GetAllMyPic(true) : std::vector<MyPictureInfo>();
   std::erase_if(finished, [](const MyPictureInfo& picture) { return !picture.isFinished; });
   return finished;
 }
@@ -151,7 +161,7 @@ engine::Routine PurifierManager::CleanFinshedDataRoutine(std::vector<MyPictureIn
       Report(onReport, false, bytes, path);
       co_await engine::NextFrame{};
     }
-    if (DataHelper::IsAPPic(id)) {
+    if (IsAPPic(id)) {
       const std::string scene = SceneBundlePath(id);
       remove(scene);
       remove(SceneBundlePath(id, AssetbundleType::FAData_Line));

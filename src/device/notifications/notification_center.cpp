@@ -7,8 +7,8 @@
 #include "device/notifications/push_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "framework/json/json_helper.h"
+#include "net/language/language_proxy.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -64,8 +64,8 @@ std::optional<std::vector<NotifInfo>> NotificationCenter::ParseNotifConfig(std::
         if (!hour) continue;
         list.push_back({.Day = static_cast<int>(day),
                         .Hour = *hour,
-                        .Title = DataHelper::GetLocalizationText(fields[i + 1]),
-                        .Content = DataHelper::GetLocalizationText(fields[i + 2])});
+                        .Title = FD::LanguageProxy::Text(fields[i + 1]),
+                        .Content = FD::LanguageProxy::Text(fields[i + 2])});
       }
     }
     return list;

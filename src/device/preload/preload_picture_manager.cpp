@@ -2,13 +2,15 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
+#include "common/time/time_manager.h"
 #include "common/util/game_util.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/player_side_records.h"
 #include "engine/core/log.h"
-#include "facades/content/net_data_helper.h"
-#include "facades/player/data_helper.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/net_load_response_type.h"
+#include "net/daily/net_daily_data_proxy.h"
+#include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_picture_records.h"
 #include "platform/sdk/sdk_manager.h"
 
@@ -64,7 +66,7 @@ void PreloadPictureManager::StopLoad() {
 engine::Routine PreloadPictureManager::PreloadRoutine() {
   engine::LogInfo("10秒后开始预加载");
   co_await engine::Seconds(kStartDelaySeconds);
-  m_picDate = DataHelper::GetDate().AddDays(1);
+  m_picDate = Game::TimeManager::Today().AddDays(1);
   if (!m_isFinishDailyRequest) {
     engine::LogInfo("请求第二天的Daily图片");
     if (engine::Ref<NetConfigDataLoader> loader = NetConfigDataLoader::Instance()) {
@@ -97,10 +99,12 @@ engine::Routine PreloadPictureManager::PreloadRoutine() {
 void PreloadPictureManager::OnDailyPictureList(NetLoadResponseType response,
                                                const std::shared_ptr<FinishLoadDailyPictureListArgs>& args) {
   if (response != NetLoadResponseType::Success || !args) return;
-  NetDataHelper::AddPreloadPicture(args->picList);
+  if (FD::NetDailyDataProxy* daily = FD::RunningProxy<FD::NetDailyDataProxy>::Get())
+    daily->AddPreloadPicture(args->picList);
+  FD::NetPictureDataProxy* gallery = FD::RunningProxy<FD::NetPictureDataProxy>::Get();
   for (const TempData_DailyPicture& picture : args->picList) {
     if (picture.picUnlockDate != m_picDate) continue;
-    const PreloadPictureInfo* record = NetDataHelper::GetPreloadPictureInfo(picture.picName);
+    const PreloadPictureInfo* record = (gallery ? gallery->GetPreloadPictureInfo(picture.picName) : nullptr);
     if (record && record->thumbnail && record->npic) continue;
     auto info = std::make_shared<LoadInfo>();
     info->picName = picture.picName;
@@ -119,7 +123,9 @@ void PreloadPictureManager::OnDailyPictureList(NetLoadResponseType response,
 }
 
 void PreloadPictureManager::OnFinishPart(const std::shared_ptr<LoadInfo>& info) {
-  NetDataHelper::AddPreloadPictureInfo(info->picName, info->date, info->isFinishLoadThumbnail, info->isFinishLoadNpic);
+  if (FD::NetPictureDataProxy* gallery = FD::RunningProxy<FD::NetPictureDataProxy>::Get()) {
+    gallery->AddPreloadPictureInfo(info->picName, info->date, info->isFinishLoadThumbnail, info->isFinishLoadNpic);
+  }
   CheckDisk();
 }
 

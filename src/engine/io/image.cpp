@@ -34,19 +34,25 @@ struct TurboFree {
 };
 using TurboHandle = std::unique_ptr<void, TurboFree>;
 
-Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
-  SpngContext context(spng_ctx_new(0));
-  if (!context) return Error{fmt::format("{}: out of memory", what)};
-  spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-  spng_set_chunk_limits(context.get(), kMostPngChunkBytes, kMostPngChunkBytes);
-  spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
-  spng_ihdr header{};
-  if (int error = spng_get_ihdr(context.get(), &header)) {
+/// Hands the decoder the bytes and reads their header, refusing what no picture needs.
+Status OpenPng(spng_ctx* context, std::span<const uint8_t> bytes, const std::string& what, spng_ihdr& header) {
+  spng_set_crc_action(context, SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+  spng_set_chunk_limits(context, kMostPngChunkBytes, kMostPngChunkBytes);
+  spng_set_png_buffer(context, bytes.data(), bytes.size());
+  if (int error = spng_get_ihdr(context, &header)) {
     return Error{fmt::format("{}: bad PNG header ({})", what, spng_strerror(error))};
   }
   if (TooLarge(header.width, header.height)) {
     return Error{fmt::format("{}: {} x {} pixels is too large", what, header.width, header.height)};
   }
+  return {};
+}
+
+Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
+  SpngContext context(spng_ctx_new(0));
+  if (!context) return Error{fmt::format("{}: out of memory", what)};
+  spng_ihdr header{};
+  if (Status opened = OpenPng(context.get(), bytes, what, header); !opened) return opened.error();
   Image image = Image::Blank(static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32);
   // The file's first row is our top one, the last in memory: each row is decoded straight into its place.
   int error = spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
@@ -60,6 +66,45 @@ Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what)
   }
   if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
   return image;
+}
+
+/// The alpha of RGBA32 pixels.
+Image AlphaOf(const Image& image) {
+  Image alpha{.width = image.width, .height = image.height, .format = PixelFormat::Alpha8};
+  alpha.pixels.resize(static_cast<size_t>(image.width) * image.height);
+  for (size_t i = 0; i < alpha.pixels.size(); ++i) alpha.pixels[i] = image.pixels[4 * i + 3];
+  return alpha;
+}
+
+Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& what) {
+  SpngContext context(spng_ctx_new(0));
+  if (!context) return Error{fmt::format("{}: out of memory", what)};
+  spng_ihdr header{};
+  if (Status opened = OpenPng(context.get(), bytes, what, header); !opened) return opened.error();
+  // An interlaced file fills each row over several passes, so it needs all of them at hand.
+  if (header.interlace_method != SPNG_INTERLACE_NONE) {
+    Result<Image> image = DecodePng(bytes, what);
+    if (!image) return image.error();
+    return AlphaOf(*image);
+  }
+  Image alpha{.width = static_cast<int>(header.width),
+              .height = static_cast<int>(header.height),
+              .format = PixelFormat::Alpha8};
+  alpha.pixels.resize(static_cast<size_t>(alpha.width) * alpha.height);
+  // One row at a time through a buffer that stays in the cache, rather than the whole image in four channels.
+  std::vector<uint8_t> row(static_cast<size_t>(alpha.width) * 4);
+  int error = spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+  while (error == 0) {
+    spng_row_info info{};
+    error = spng_get_row_info(context.get(), &info);
+    if (error != 0) break;
+    error = spng_decode_row(context.get(), row.data(), row.size());
+    if (error != 0 && error != SPNG_EOI) break;
+    uint8_t* out = alpha.Row(alpha.height - 1 - static_cast<int>(info.row_num));
+    for (int x = 0; x < alpha.width; ++x) out[x] = row[4 * static_cast<size_t>(x) + 3];
+  }
+  if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
+  return alpha;
 }
 
 Result<Image> DecodeJpeg(std::span<const uint8_t> bytes, const std::string& what) {
@@ -112,6 +157,13 @@ Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& wha
   if (StartsWith(bytes, kPngSignature)) return DecodePng(bytes, what);
   if (StartsWith(bytes, kJpegSignature)) return DecodeJpeg(bytes, what);
   return Error{fmt::format("{}: neither PNG nor JPEG ({} bytes)", what, bytes.size())};
+}
+
+Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what) {
+  if (StartsWith(bytes, kPngSignature)) return DecodePngAlpha(bytes, what);
+  Result<Image> image = DecodeImage(bytes, what);
+  if (!image) return image.error();
+  return AlphaOf(*image);
 }
 
 Result<std::vector<uint8_t>> EncodePng(const Image& image) {

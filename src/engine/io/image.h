@@ -37,6 +37,9 @@ struct Image {
 /// Decodes PNG or JPEG, told apart by their bytes and never by a file name, into RGBA32. `what` names the source in
 /// the error, such as the file or the container that held the bytes. Refuses images over `kMostImagePixels`.
 Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& what = "image");
+/// The same image's alpha alone, as Alpha8 (a JPEG's is opaque throughout). A PNG goes a row at a time, never
+/// whole in four channels.
+Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what = "image");
 
 inline constexpr int64_t kMostImagePixels = 8192LL * 8192LL;
 

@@ -8,12 +8,15 @@
 #include "engine/core/log.h"
 #include "engine/core/logged_call.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/tree_version.h"
 
 namespace engine {
 namespace {
 
 // Any transform change anywhere makes every cached world matrix stale; they are recomputed lazily when read.
 uint64_t transform_version = 1;
+// Any change of the tree's shape, activity or components; see `TreeVersion`.
+uint64_t tree_version = 1;
 
 template <typename F>
 void Guarded(const Component& component, const char* hook, F&& call) {
@@ -22,6 +25,8 @@ void Guarded(const Component& component, const char* hook, F&& call) {
 }
 
 }  // namespace
+
+uint64_t TreeVersion() { return tree_version + transform_version; }
 
 // Runs component hooks in one place, so that every state change keeps the flags in step.
 struct ComponentAccess {
@@ -88,6 +93,7 @@ std::unique_ptr<Node> Node::Detach() {
     }
   }
   parent_ = nullptr;
+  ++tree_version;
   return self;
 }
 
@@ -223,6 +229,7 @@ void Node::UpdateActivity(bool run_hooks) {
   // The whole subtree takes its new state before any hook runs, so that a hook sees its children as they will be.
   std::vector<Ref<Node>> changed;
   CollectActivityChanges(changed);
+  if (!changed.empty()) ++tree_version;
   if (!run_hooks) return;
   for (const Ref<Node>& ref : changed) {
     Node* node = ref.Get();
@@ -248,6 +255,7 @@ void Node::Attach(std::unique_ptr<Component> component, bool run_hooks) {
   component->node_ = this;
   Component& added = *component;
   components_.push_back(std::move(component));
+  ++tree_version;
   if (run_hooks && active_in_hierarchy_) ComponentAccess::Activate(added);
 }
 
@@ -270,12 +278,14 @@ void Component::DestroyNow() {
   if (it != list.end()) {
     std::unique_ptr<Component> self = std::move(*it);
     list.erase(it);
+    ++tree_version;
   }
 }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  ++tree_version;
   if (!node_ || !node_->ActiveInHierarchy()) return;
   if (enabled) {
     ComponentAccess::Activate(*this);

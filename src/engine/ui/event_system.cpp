@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tree_version.h"
 #include "engine/ui/event_dispatch.h"
 #include "engine/ui/pointer_handlers.h"
 #include "engine/ui/ui_raycaster.h"
@@ -30,7 +31,8 @@ struct PointerState {
   PointerEventData data;
   Ref<Node> long_press_target;
   bool long_press_done = true;
-  bool seen = false;  // Had a touch or a hovering mouse in this frame.
+  bool seen = false;        // Had a touch or a hovering mouse in this frame.
+  uint64_t located_at = 0;  // The tree version that `data.current_raycast` was found in.
 };
 
 struct State {
@@ -172,6 +174,7 @@ std::vector<RaycastResult> Locate(PointerState& pointer, int id, glm::vec2 posit
   data.pointer_id = id;
   data.delta = fresh ? glm::vec2(0) : position - data.position;
   data.position = position;
+  pointer.located_at = TreeVersion();
   std::vector<RaycastResult> hits = RaycastUI(position);
   data.current_raycast = hits.empty() ? RaycastResult{} : hits.front();
   return hits;
@@ -217,7 +220,16 @@ void EventSystem::Process() {
   for (const Touch& touch : touches) ProcessTouch(touch);
   if (Input::MousePresent() && !Input::FindTouch(kMousePointer)) {
     PointerState& pointer = s.pointers[kMousePointer];
-    Locate(pointer, kMousePointer, Input::MousePosition(), false);
+    // A hovering mouse finds what is under it again only when it moved or the tree did (a scroll moves the tree
+    // under a still mouse); otherwise what it found stands.
+    const glm::vec2 position = Input::MousePosition();
+    if (pointer.located_at != 0 && pointer.located_at == TreeVersion() && position == pointer.data.position &&
+        pointer.data.pointer_id == kMousePointer) {
+      pointer.seen = true;
+      pointer.data.delta = {0, 0};
+    } else {
+      Locate(pointer, kMousePointer, position, false);
+    }
     HandleEnterExit(pointer.data, pointer.data.current_raycast.node);
   }
   ProcessWheel();

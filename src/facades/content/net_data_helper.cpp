@@ -15,6 +15,7 @@
 #include "framework/extensions/static_tool.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
+#include "net/catalogue/net_pictures.h"
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/content/net_banner_data_proxy.h"
 #include "net/daily/net_daily_data_proxy.h"
@@ -73,7 +74,6 @@ std::shared_ptr<IPicData> NetDataHelper::GetDailyPictureData(std::string_view na
 
 std::shared_ptr<IPicData> NetDataHelper::GetFacebookPic(std::string_view name) {
   if (!DeepLinks()) return nullptr;
-  // The deep-link store keeps its pictures by value; callers get a copy of the record.
   const FacebookPicture* picture = DeepLinks()->GetFacebookPicture(name);
   return picture ? std::make_shared<FacebookPicture>(*picture) : nullptr;
 }
@@ -87,18 +87,11 @@ std::shared_ptr<IPicData> NetDataHelper::GetBackupPicData(std::string_view name)
 }
 
 std::shared_ptr<IPicData> NetDataHelper::GetGenericPicData(std::string_view name, bool isIncludeBackup) {
-  if (!Manager()) return nullptr;
-  if (auto picture = GetGalleryPictureData(name)) return picture;
-  if (auto picture = GetDailyPictureData(name)) return picture;
-  if (auto picture = GetFacebookPic(name)) return picture;
-  if (auto picture = GetFeaturePictureData(name)) return picture;
-  return isIncludeBackup ? GetBackupPicData(name) : nullptr;
+  return NetPictures::Find(name, isIncludeBackup);
 }
 
 std::shared_ptr<JigsawPictureGroup> NetDataHelper::GetJigsawPictureByJigsawId(std::string_view jigsawId) {
-  if (!Manager()) return nullptr;
-  if (auto group = Gallery()->GetJigsawGroupByJigsawId(jigsawId)) return group;
-  return Backup()->GetJigsawGroupByJigsawId(jigsawId);
+  return NetPictures::FindJigsawGroup(jigsawId);
 }
 
 std::shared_ptr<JigsawPictureGroup> NetDataHelper::GetJigsawPictureByPicName(std::string_view picName) {

@@ -1,5 +1,7 @@
 #include "facades/content/net_data_manager.h"
 
+#include <type_traits>
+
 #include "activities/easter/easter_activity_data_proxy.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "activities/tidy/tidy_activity_data_proxy.h"
@@ -7,12 +9,15 @@
 #include "common/events/game_response_common.h"
 #include "common/events/payloads/common_args.h"
 #include "data/proxies/data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "facades/data_manager/data_manager.h"
+#include "facades/player/data_helper.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
+#include "net/content/facebook_link_data_proxy.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/content/net_banner_data_proxy.h"
@@ -48,7 +53,34 @@ NetDataManager::NetDataManager()
 
 NetDataManager::~NetDataManager() = default;
 
+void NetDataManager::PutProxies(bool running) {
+  auto put = [running](const auto& owned) {
+    FD::RunningProxy<std::remove_reference_t<decltype(*owned)>>::Set(running ? owned.get() : nullptr);
+  };
+  put(m_mD5ConfigDataProxy);
+  put(m_netPicureDataProxy);
+  put(m_netBannerDataProxy);
+  put(m_netDailyDataProxy);
+  put(m_netFeatureDataProxy);
+  put(m_netAssetDataProxy);
+  put(m_netEventDataProxy);
+  put(m_facebookEventDataProxy);
+  put(m_netBackupPictureDataProxy);
+  put(m_netIapConfigDataProxy);
+  put(m_netSpecialConfigDataProxy);
+  put(m_netAvatarFrameDataProxy);
+  put(m_tidyActivityDataProxy);
+  put(m_flipCardActivityProxy);
+  put(m_easterActivityDataProxy);
+}
+
+void NetDataManager::OnDestroy() {
+  if (InstanceNotAutoCreate().Get() == this) PutProxies(false);
+  EngineSingleton::OnDestroy();
+}
+
 void NetDataManager::OnInit() {
+  PutProxies(true);
   m_mD5ConfigDataProxy->Init();
   m_netAssetDataProxy->Init();
   m_netBannerDataProxy->Init();
@@ -77,9 +109,13 @@ engine::Routine NetDataManager::LoadDataRoutine() {
   if (GameResponse::Common::onNetDataInitStart.HasHandlers()) {
     GameResponse::Common::onNetDataInitStart(std::make_shared<NetDataInitStartArgs>());
   }
-  // The player's records have loaded by now: a fresh deep-link record starts from the older link record.
+  // The player's records have loaded by now: a fresh deep-link record starts from the older link record and the
+  // events of the pictures collected.
   if (engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
-    m_facebookEventDataProxy->SetLinkRecord(data->facebookLinkDataProxy());
+    std::vector<std::string> used = data->facebookLinkDataProxy()->GetGatheredEventList();
+    if (auto collected = DataHelper::GetAllCollectedEventIds())
+      used.insert(used.end(), collected->begin(), collected->end());
+    m_facebookEventDataProxy->SetEventsUsedBefore(std::move(used));
   }
   FD::DataProxy* const order[] = {
       m_mD5ConfigDataProxy.get(),        m_netAssetDataProxy.get(),      m_netAvatarFrameDataProxy.get(),

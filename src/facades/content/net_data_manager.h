@@ -59,9 +59,14 @@ class NetDataManager final : public Game::EngineSingleton<NetDataManager> {
   FD::FlipCardActivityProxy* flipCardActivityProxy() const { return m_flipCardActivityProxy.get(); }
   FD::EasterActivityDataProxy* easterActivityDataProxy() const { return m_easterActivityDataProxy.get(); }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void OnInit() override;
   void Update() override;
+  /// Puts every proxy in place for the services that ask `RunningProxy`, or takes them all back.
+  void PutProxies(bool running);
   engine::Routine LoadDataRoutine();
   /// The save order's writes; each is skipped for a store that has not loaded yet.
   void WriteStore(int step);

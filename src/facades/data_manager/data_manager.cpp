@@ -1,5 +1,7 @@
 #include "facades/data_manager/data_manager.h"
 
+#include <type_traits>
+
 #include "commerce/records/liquidity_statistics_proxy.h"
 #include "commerce/records/statistics_proxy.h"
 #include "commerce/records/statistics_special_data_proxy.h"
@@ -8,8 +10,10 @@
 #include "data/loading/file_loader.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/pic_data.h"
+#include "data/records/player_pictures.h"
 #include "device/cleaning/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -55,7 +59,37 @@ DataManager::DataManager()
 
 DataManager::~DataManager() = default;
 
+void DataManager::PutProxies(bool running) {
+  auto put = [running](const auto& owned) {
+    RunningProxy<std::remove_reference_t<decltype(*owned)>>::Set(running ? owned.get() : nullptr);
+  };
+  put(m_PlayerDataProxy);
+  put(m_PurchaseDataProxy);
+  put(m_LanguageProxy);
+  put(m_StatisticsProxy);
+  put(m_StatisticsSpecialProxy);
+  put(m_LiquidityStatisticsProxy);
+  put(m_AssetbundleProxy);
+  put(m_gzoDataProxy);
+  put(m_pushInfoProxy);
+  put(m_PlayerLoginProxy);
+  put(m_levelDataProxy);
+  put(m_userPropDataProxy);
+  put(m_dailyTaskDataProxy);
+  put(m_facebookLinkDataProxy);
+  put(m_achievementDataProxy);
+  put(m_achievementRewardDataProxy);
+  put(m_guideDataProxy);
+  RunningProxy<PlayerPictures>::Set(running ? m_PlayerDataProxy.get() : nullptr);
+}
+
+void DataManager::OnDestroy() {
+  if (InstanceNotAutoCreate().Get() == this) PutProxies(false);
+  EngineSingleton::OnDestroy();
+}
+
 void DataManager::OnInit() {
+  PutProxies(true);
   m_LanguageProxy->Init();
   m_PlayerDataProxy->Init();
   m_StatisticsProxy->Init();

@@ -128,9 +128,12 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void OnInit() override;
+  /// Puts every proxy in place for the services that ask `RunningProxy`, or takes them all back.
+  void PutProxies(bool running);
   engine::Routine LoadDataRoutine(ProgressCallback onProgress);
   void DoLoadImageData(const std::string& picNameID, LoadPriority priority, ImageDataLoadType loadType,
                        ImageDataProgress onProgress, ImageDataCallback onFinish, int callbackID);

@@ -16,6 +16,7 @@
 #include "engine/core/device.h"
 #include "facades/content/net_data_manager.h"
 #include "facades/data_manager/data_manager.h"
+#include "facades/slots.h"
 #include "net/content/facebook_link_data_proxy.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
@@ -61,7 +62,7 @@ void DataSaver::SaveData() {
   if (!CanSaveData()) return;
   m_IsSaving = true;
   // The picture being painted is saved first.
-  if (paintingSave) paintingSave();
+  if (FacadeSlots::paintingSave) FacadeSlots::paintingSave();
   FileWriter::Instance()->FlushWriteProcess(false);
   auto manager = DataManager::InstanceNotAutoCreate();
   manager->playerDataProxy()->WriteToFile(false);
@@ -95,7 +96,7 @@ void DataSaver::OnApplicationWillQuitCallback() {
 engine::Routine DataSaver::SaveDataWhenForceExit() {
   if (!CanSaveData()) co_return;
   m_IsSaving = true;
-  if (paintingSave) paintingSave();
+  if (FacadeSlots::paintingSave) FacadeSlots::paintingSave();
   co_await engine::NextFrame{};
   FileWriter::Instance()->FlushWriteProcess(false);
   co_await engine::NextFrame{};

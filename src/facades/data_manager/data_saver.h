@@ -17,9 +17,6 @@ namespace Tessary::FD {
 /// flushes the pending file writes first and the preferences last.
 class DataSaver final : public Game::EngineSingleton<DataSaver> {
  public:
-  /// Saves the picture being painted; the painting, a level above, installs it when its controller starts.
-  static inline void (*paintingSave)() = nullptr;
-
   /// The full save, in one call.
   void SaveData();
   bool CanSaveData() const;

@@ -32,6 +32,7 @@
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/content/facebook_link_data_proxy.h"
 #include "net/content/net_asset_data_proxy.h"
+#include "net/gallery/net_picture_data_proxy.h"
 #include "net/language/language_proxy.h"
 #include "picture/caches/data_cache_manager.h"
 #include "platform/sdk/sdk_manager.h"
@@ -293,6 +294,7 @@ std::vector<MyPictureInfo> DataHelper::GetAllMyPic(bool includeStoryPic) {
 std::vector<MyPictureInfo> DataHelper::GetAllFinishPic(bool includeStoryPic) {
   return Player() ? Player()->GetAllFinishPic(includeStoryPic) : std::vector<MyPictureInfo>();
 }
+bool DataHelper::PicClassIsLocked(int claseId) { return FD::NetPictureDataProxy::ClassIsLocked(claseId); }
 int DataHelper::GetAllFinishPicCount() { return Player() ? Player()->GetAllFinishPicCount() : 0; }
 int DataHelper::GetPictureEnterCount(std::string_view picName) {
   return Player() ? Player()->GetPictureEnterCount(picName) : 0;

@@ -142,7 +142,7 @@ class DataHelper {
   static const PackageReward* GetNewUserPackageReward(int id);
   static const PackageReward* GetDailyPackageReward();
 
-  // Player pictures.
+  // Player pictures. A record from `GetMyPic` is good only within the frame: hold the name and look it up again.
   static MyPictureInfo* GetMyPic(std::string_view picNameID);
   /// The player's picture records; without `includeStoryPic` the story-book ones are left out.
   static std::vector<MyPictureInfo> GetAllMyPic(bool includeStoryPic);
@@ -297,7 +297,7 @@ class DataHelper {
   static bool IsEventDefaultUseFacebook();
   static bool IsLoadingInBackground() { return false; }
   static bool IsNeedUpdateConfig() { return false; }
-  static bool PicClassIsLocked(int claseId) { return claseId == 0; }
+  static bool PicClassIsLocked(int claseId);
 
   static inline float lastGlobalClickTime = -1000.f;
 

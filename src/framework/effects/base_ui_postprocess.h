@@ -28,7 +28,8 @@ class BaseUIPostprocess : public engine::Component {
   engine::Ref<UICamera> m_Camera;
 };
 
-/// Frosted glass behind a special-effect window: a raw image drawn with the "Game/UI/UIFrostedGlass" material.
+/// Frosted glass behind a special-effect window: a raw image drawn with the "Game/UI/UIFrostedGlass" material. No
+/// layout places it yet: it waits for a special-effect window whose layout frosts what lies behind it.
 class UIFrostedGlass : public BaseUIPostprocess {
  public:
   void Awake() override;

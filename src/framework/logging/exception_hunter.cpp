@@ -1,6 +1,7 @@
 #include "framework/logging/exception_hunter.h"
 
 #include "framework/extensions/y_tools.h"
+#include "framework/slots.h"
 
 namespace GameException {
 namespace {
@@ -8,8 +9,6 @@ namespace {
 struct Shared {
   std::mutex mLock;
   std::vector<ExceptionInfo> mCurExceptionList;
-  std::mutex reporter_lock;
-  ExceptionHunter::Reporter reporter;
 };
 
 Shared& TheShared() {
@@ -63,21 +62,11 @@ std::string_view TypeName(engine::LogType type) {
 }
 
 void Report(const Game::JsonValue& parameters) {
-  Shared& shared = TheShared();
-  ExceptionHunter::Reporter reporter;
-  {
-    std::lock_guard lock(shared.reporter_lock);
-    reporter = shared.reporter;
-  }
-  if (reporter) reporter(ExceptionHunter::kEventName, parameters);
+  if (Game::FrameworkSlots::exceptionReporter)
+    Game::FrameworkSlots::exceptionReporter(ExceptionHunter::kEventName, parameters);
 }
 
 }  // namespace
-
-void ExceptionHunter::SetReporter(Reporter reporter) {
-  std::lock_guard lock(TheShared().reporter_lock);
-  TheShared().reporter = std::move(reporter);
-}
 
 void ExceptionHunter::OnInit() {
   if (!mExceptionAgent) mExceptionAgent.emplace();

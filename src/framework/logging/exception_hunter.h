@@ -26,10 +26,6 @@ class ExceptionHunter final : public Game::EngineSingleton<ExceptionHunter> {
   static constexpr double kSendStepSeconds = 0.5;
   static constexpr std::string_view kEventName = "act_error";
 
-  /// Hands one report to analytics. The framework cannot reach the SDK bridge, so start-up sets this.
-  using Reporter = std::function<void(std::string_view event, const Game::JsonValue& parameters)>;
-  static void SetReporter(Reporter reporter);
-
   void OnDestroy() override;
 
   /// The log listener: keeps error, assert and exception lines that have text.

@@ -71,7 +71,9 @@ class UIPoolSet : public std::enable_shared_from_this<UIPoolSet> {
   std::map<int, std::unique_ptr<ObjectPool<IPoolObject>>> m_PoolsDic;
 };
 
-/// Gives any node a pool set of its own: that of `target`, or of the agent's node when no target is set.
+/// Gives any node a pool set of its own: that of `target`, or of the agent's node when no target is set. No layout
+/// places it yet: it waits for a list or effect node, outside any window, that recycles its items in a pool set of its
+/// own.
 class UIPoolSetAgent : public engine::Component {
  public:
   std::shared_ptr<UIPoolSet> poolSet();

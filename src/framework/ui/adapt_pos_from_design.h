@@ -6,8 +6,9 @@
 
 namespace Game::UI {
 
-/// Moves its node from where the 1080 x 1920 design put it in proportion to the screen: x with the width and y
-/// with the height (`ScreenAdaptUtil`), each when asked.
+/// Moves its node from where the 1080 x 1920 design put it in proportion to the screen: x with the width and y with the
+/// height (`ScreenAdaptUtil`), each when asked. No layout places it yet: it waits for a node laid out on the design's
+/// grid that must keep its place on other screens.
 class UIAdaptPosFromDesign : public engine::Component {
  public:
   void Bind(engine::Fields& fields) override;

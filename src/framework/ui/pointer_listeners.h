@@ -59,7 +59,8 @@ class UIEventListener : public engine::Component,
   void OnEndDrag(engine::PointerEventData& event) override;
 };
 
-/// Hands clicks on its node to `onClick`.
+/// Hands clicks on its node to `onClick`. No layout places it yet: it waits for a window whose code takes the clicks of
+/// a node that is not a button.
 class UIClickListener : public engine::Component, public engine::IPointerClickHandler {
  public:
   static engine::Ref<UIClickListener> Get(engine::Ref<engine::Node> node) {
@@ -69,7 +70,8 @@ class UIClickListener : public engine::Component, public engine::IPointerClickHa
   void OnPointerClick(engine::PointerEventData& event) override;
 };
 
-/// Hands presses (true) and releases (false) on its node to `onPress`.
+/// Hands presses (true) and releases (false) on its node to `onPress`. No layout places it yet: it waits for a window
+/// whose code follows the press and release of a node that is not a button.
 class UIPressListener : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
  public:
   static engine::Ref<UIPressListener> Get(engine::Ref<engine::Node> node) {

@@ -30,7 +30,8 @@ class ForwardedRenderOrder : public engine::Component, public CFrameWork::IRende
   engine::Ref<Target>& Setup() const;
 };
 
-/// Lets the window depth rule renumber the canvas on its node.
+/// Lets the window depth rule renumber the canvas on its node. No layout places it yet: it waits for a window layout
+/// with a nested canvas that the depth rule must renumber.
 class UICanvasRenderOrder : public ForwardedRenderOrder<UICanvasRenderOrder, engine::Canvas> {
  private:
   friend ForwardedRenderOrder;
@@ -39,8 +40,8 @@ class UICanvasRenderOrder : public ForwardedRenderOrder<UICanvasRenderOrder, eng
   mutable engine::Ref<engine::Canvas> canvas;
 };
 
-/// Lets the window depth rule renumber the particle system on its node, so that an effect draws between the
-/// window's canvases.
+/// Lets the window depth rule renumber the particle system on its node, so that an effect draws between the window's
+/// canvases. No layout places it yet: it waits for a window layout that puts a particle effect between its canvases.
 class UIEffectRenderOrder : public ForwardedRenderOrder<UIEffectRenderOrder, engine::ParticleSystem> {
  private:
   friend ForwardedRenderOrder;

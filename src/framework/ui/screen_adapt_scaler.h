@@ -4,7 +4,8 @@
 
 namespace Game::UI {
 
-/// Shrinks its node on screens narrower than its landscape design, so that the whole design stays in view.
+/// Shrinks its node on screens narrower than its landscape design, so that the whole design stays in view. No layout
+/// places it yet: it waits for a layout designed in landscape.
 class ScreenAdaptScaler : public engine::Component {
  public:
   /// Scale 1 when the screen is wider than the design; otherwise the screen's proportion over the design's.

@@ -39,7 +39,8 @@ class TweenPlayer : public engine::Component {
   void OnDisable() override { CheckAndKillTween(true); }
 };
 
-/// The frame rate in the top-right corner, in red, worked out every `timeInterval` seconds of real time.
+/// The frame rate in the top-right corner, in red, worked out every `timeInterval` seconds of real time. No layout
+/// places it yet: it waits for the developer overlay that shows the frame rate.
 class FPS : public engine::Component {
  public:
   float Rate() const { return m_Rate; }
@@ -57,7 +58,8 @@ class FPS : public engine::Component {
   engine::Ref<engine::Label> m_Label;
 };
 
-/// A set of textures that a template carries, found by name.
+/// A set of textures that a template carries, found by name. No layout places it yet: it waits for a template whose
+/// code picks one of its textures by name.
 class TextureSet : public engine::Component {
  public:
   /// The first texture of that name, or empty.
@@ -68,7 +70,8 @@ class TextureSet : public engine::Component {
   std::vector<engine::Ref<engine::Texture>> textures;
 };
 
-/// A path of points that a template carries, for things that fly or walk along it.
+/// A path of points that a template carries, for things that fly or walk along it. No layout places it yet: it waits
+/// for a template whose effect flies or walks along its points.
 class PathMark : public engine::Component {
  public:
   engine::Color pathColor{0, 1, 1, 1};

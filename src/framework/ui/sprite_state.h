@@ -12,8 +12,9 @@ class UIImage;
 
 namespace Game::UI {
 
-/// Switches an image between a normal and a selected look: its sprite and its node's scale. The normal look is
-/// whatever the image showed when first switched.
+/// Switches an image between a normal and a selected look: its sprite and its node's scale. The normal look is whatever
+/// the image showed when first switched. No layout places it yet: it waits for a tab or toggle image that switches
+/// between its normal and selected looks.
 class UISpriteState : public engine::Component {
  public:
   bool IsSelect() const { return m_IsSelect; }

@@ -11,6 +11,7 @@
 #include "minigames/frame/c_game_settings.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"
+#include "minigames/slots.h"
 
 namespace Tessary {
 
@@ -133,12 +134,12 @@ void StorageGame_GameCtrl::SetSuccess() {
 
 void StorageGame_GameCtrl::OnEnterSuccess() {
   CBaseGameCtrl::OnEnterSuccess();
-  if (StoragePlayWindowHooks::show) StoragePlayWindowHooks::show();
+  if (MinigameSlots::showPlayWindow) MinigameSlots::showPlayWindow();
 }
 
 void StorageGame_GameCtrl::OnExitSuccess() {
   CBaseGameCtrl::OnExitSuccess();
-  if (StoragePlayWindowHooks::hide) StoragePlayWindowHooks::hide();
+  if (MinigameSlots::hidePlayWindow) MinigameSlots::hidePlayWindow();
 }
 
 bool StorageGame_GameCtrl::ExitGame(ExitGameReason reason) {

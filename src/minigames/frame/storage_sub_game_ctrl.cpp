@@ -5,6 +5,7 @@
 #include "framework/ui/small_components.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/total_game_ctrl.h"
+#include "minigames/slots.h"
 
 namespace Tessary {
 
@@ -24,7 +25,7 @@ void StorageSubGameCtrl::RunWinSequence() {
   if (!frame || frame->status != StorageGameStatus::Runing) return;
   frame->status = StorageGameStatus::WaitToWin;
   auto finish = [] { TotalGameCtrl::Instance()->TryExitGame(ExitGameReason::Finish); };
-  if (!StoragePlayWindowHooks::winSkeletonOpen || !StoragePlayWindowHooks::winSkeletonOpen(finish)) finish();
+  if (!MinigameSlots::winSkeletonOpen || !MinigameSlots::winSkeletonOpen(finish)) finish();
 }
 
 }  // namespace Tessary

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
@@ -25,15 +23,6 @@ class StorageSubGameCtrl : public engine::Component {
   /// The common end of every `CheckWin` once the puzzle is solved: while the frame runs the game, marks it won,
   /// lets the play window show the win and then leaves with `Finish`.
   static void RunWinSequence();
-};
-
-/// How the frame reaches the play window, which lives in the window level: `Storage_PlayWindow::InstallHooks` sets
-/// them at start-up. Without them the frame shows nothing and a win leaves at once.
-struct StoragePlayWindowHooks {
-  static inline std::function<void()> show;
-  static inline std::function<void()> hide;
-  /// Plays the win animation and runs the action at its end; false when the play window does not exist.
-  static inline std::function<bool(std::function<void()>)> winSkeletonOpen;
 };
 
 }  // namespace Tessary

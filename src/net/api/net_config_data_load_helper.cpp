@@ -1,6 +1,6 @@
 #include "net/api/net_config_data_load_helper.h"
 
-#include "facades/content/net_data_manager.h"
+#include "data/proxies/running_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/daily/net_daily_data_proxy.h"
@@ -9,12 +9,6 @@
 #include "net/themes/net_feature_data_proxy.h"
 
 namespace Tessary {
-namespace {
-
-NetDataManager* Manager() { return NetDataManager::InstanceNotAutoCreate().Get(); }
-
-}  // namespace
-
 void NetConfigDataLoadHelper::LoadGalleryPictureListByScrollUp(int classId, const std::string& className,
                                                                OnClassFinish onFinish) {
   NetPictureLoadManager::Instance()->LoadPictureListByScrollUp(classId, className, std::move(onFinish));
@@ -26,58 +20,61 @@ void NetConfigDataLoadHelper::LoadGalleryPictureListByPullDown(int classId, cons
 }
 
 void NetConfigDataLoadHelper::LoadDailyPictureListByScrollUp(OnFinish onFinish) {
-  if (auto* manager = Manager()) manager->netDailyDataProxy()->LoadPictureListByScrollUp(std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetDailyDataProxy>::Get())
+    proxy->LoadPictureListByScrollUp(std::move(onFinish));
 }
 
 void NetConfigDataLoadHelper::LoadDailyPictureListByPullDown(OnFinish onFinish) {
-  if (auto* manager = Manager()) manager->netDailyDataProxy()->LoadPictureListByPullDown(std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetDailyDataProxy>::Get())
+    proxy->LoadPictureListByPullDown(std::move(onFinish));
 }
 
 bool NetConfigDataLoadHelper::CheckDailyIsLoading() {
-  auto* manager = Manager();
-  return manager && manager->netDailyDataProxy()->IsLoading();
+  auto* proxy = FD::RunningProxy<FD::NetDailyDataProxy>::Get();
+  return proxy && proxy->IsLoading();
 }
 
 bool NetConfigDataLoadHelper::CheckDailyIsEnd() {
-  auto* manager = Manager();
-  return manager && manager->netDailyDataProxy()->IsEnd();
+  auto* proxy = FD::RunningProxy<FD::NetDailyDataProxy>::Get();
+  return proxy && proxy->IsEnd();
 }
 
 void NetConfigDataLoadHelper::LoadEventConfigByPullDown(OnFinish onFinish) {
-  if (auto* manager = Manager()) manager->netEventDataProxy()->LoadConfigByPullDown(std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetEventDataProxy>::Get()) proxy->LoadConfigByPullDown(std::move(onFinish));
 }
 
 void NetConfigDataLoadHelper::LoadFeatureConfigByPullDown(OnFinish onFinish) {
-  if (auto* manager = Manager()) manager->netFeatureDataProxy()->RequestFeatureConfigByPullDown(std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetFeatureDataProxy>::Get())
+    proxy->RequestFeatureConfigByPullDown(std::move(onFinish));
 }
 
 void NetConfigDataLoadHelper::LoadFeatureConfigByScrollUp(OnFinish onFinish) {
-  if (auto* manager = Manager()) manager->netFeatureDataProxy()->RequestFeatureConfigByScrollUp(std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetFeatureDataProxy>::Get())
+    proxy->RequestFeatureConfigByScrollUp(std::move(onFinish));
 }
 
 void NetConfigDataLoadHelper::LoadTargetFeatureConfig(const std::string& featureId, OnFinish onFinish) {
-  if (auto* manager = Manager()) {
-    manager->netFeatureDataProxy()->RequestTargetFeatureConfig(featureId, std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetFeatureDataProxy>::Get()) {
+    proxy->RequestTargetFeatureConfig(featureId, std::move(onFinish));
   }
 }
 
 void NetConfigDataLoadHelper::LoadRecommendPicture(const std::string& picName, OnFinish onFinish) {
-  if (auto* manager = Manager()) {
-    manager->netBackupPictureDataProxy()->RequestRecommendPicture(picName, std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::NetBackupPictureDataProxy>::Get()) {
+    proxy->RequestRecommendPicture(picName, std::move(onFinish));
   }
 }
 
 void NetConfigDataLoadHelper::LoadFacebookEventConfig(const std::string& eventId, OnFinish onFinish) {
-  if (auto* manager = Manager())
-    manager->facebookEventDataProxy()->RequestFacebookPicConfig(eventId, std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::FacebookEventDataProxy>::Get())
+    proxy->RequestFacebookPicConfig(eventId, std::move(onFinish));
 }
 
 void NetConfigDataLoadHelper::SendRedeemingRewardConfirmMsg(const std::string& eventId,
                                                             std::shared_ptr<TempData_RewardInfoConfig> rewardInfoConfig,
                                                             OnFinish onFinish) {
-  if (auto* manager = Manager()) {
-    manager->facebookEventDataProxy()->SendRedeemingRewardConfirmMsg(eventId, std::move(rewardInfoConfig),
-                                                                     std::move(onFinish));
+  if (auto* proxy = FD::RunningProxy<FD::FacebookEventDataProxy>::Get()) {
+    proxy->SendRedeemingRewardConfirmMsg(eventId, std::move(rewardInfoConfig), std::move(onFinish));
   }
 }
 

@@ -5,14 +5,17 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/global/global_data.h"
+#include "common/time/time_manager.h"
+#include "data/proxies/running_proxy.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
-#include "facades/player/data_helper.h"
 #include "framework/text/parse_helper.h"
 #include "framework/threading/task_helper.h"
 #include "net/api/net_data_loader.h"
+#include "net/language/language_proxy.h"
 #include "net/records/net_config_data_json_parser.h"
 #include "platform/attribution/appsflyer_center.h"
 #include "platform/sdk/sdk_manager.h"
@@ -26,6 +29,11 @@ namespace {
 using FD::NetDataLoader;
 using FD::Net::NetLoadTimeoutInfo;
 using Parser = NetConfigDataJsonParser;
+
+engine::SystemLanguage CurrentLanguage() {
+  const FD::LanguageProxy* language = FD::RunningProxy<FD::LanguageProxy>::Get();
+  return language ? language->currentLanguage() : engine::SystemLanguage::English;
+}
 
 /// The user id sent while the SDK has none.
 constexpr std::string_view kNoUserId = "777777";
@@ -142,7 +150,7 @@ void NetConfigDataLoader::AddDefaultParam(NetRequestParams& params) {
   YTime::DateTime registered;
   GlobalData::TryGetRegisterDateTime(registered);  // The current local time when none is known.
   params.Set("register_date", DayText(registered));
-  params.Set("game_date", DayText(DataHelper::GetDate()));
+  params.Set("game_date", DayText(Game::TimeManager::Today()));
   params.Set("game_actDay", GlobalData::activeDayCount.Get());
   params.Set("group_id", GlobalData::UserGroupId.Get());
   if (m_userId.empty()) {
@@ -240,7 +248,7 @@ void NetConfigDataLoader::RequestDailyPictureList(YTime::DateTime startDate, YTi
 
 void NetConfigDataLoader::RequestPlayerGroupConfig(ResultCallback onFinish) {
   NetRequestParams params = DefaultParams();
-  params.Set("language_key", std::string(engine::Device::LanguageName(DataHelper::GetCurrentLanguage())));
+  params.Set("language_key", std::string(engine::Device::LanguageName(CurrentLanguage())));
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType);
     auto record = Parser::ParseToGroupConfig(response.jsonData.get());
@@ -430,8 +438,8 @@ void NetConfigDataLoader::RequestRecommendPictureList(std::string picName,
   }
   params.Set("uid", user_id);
   params.Set("recent", std::move(picName));
-  params.Set("recent_complete", Game::ParseHelper::ParseListToString(DataHelper::GetRecentFinishPics(), ","));
-  params.Set("recent_click", Game::ParseHelper::ParseListToString(DataHelper::GetRecentEnterPics(), ","));
+  params.Set("recent_complete", Game::ParseHelper::ParseListToString(FD::PlayerPictures::RecentlyFinished(), ","));
+  params.Set("recent_click", Game::ParseHelper::ParseListToString(FD::PlayerPictures::RecentlyEntered(), ","));
   auto answer = [onFinish](const NetDataLoadResponse& response) {
     if (response.resultType != NetLoadResponseType::Success) return onFinish(response.resultType, nullptr);
     auto record = Parser::ParseToRecommendConfig(response.jsonData.get());

@@ -10,8 +10,8 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/global/global_data.h"
 #include "data/paths/path_define.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/request_until_answered.h"
@@ -102,7 +102,7 @@ void NetAvatarFrameDataProxy::AddActivityFinishRecord(const std::string& activit
 void NetAvatarFrameDataProxy::CheckAllConfigForUnlock() {
   const std::vector<std::string>* order = GetAvatarIdList();
   if (!order) return;
-  const int finishCount = DataHelper::GetAllFinishPicCount();
+  const int finishCount = PlayerPictures::FinishedCount();
   const int activeDayCount = GlobalData::activeDayCount.Get();
   bool unlocked = false;
   for (const std::string& id : *order) {

@@ -7,18 +7,26 @@
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
+#include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
-#include "facades/content/net_data_helper.h"
-#include "facades/player/data_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
+#include "net/catalogue/net_pictures.h"
 #include "net/content/net_banner_config.h"
+#include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 
 namespace Tessary::FD {
 namespace {
+
+/// The gallery's class name for the picture's class ids; empty before the content manager runs.
+std::string ClassNameOf(const std::vector<int>& classIds) {
+  const NetPictureDataProxy* gallery = RunningProxy<NetPictureDataProxy>::Get();
+  return gallery ? gallery->ConvertClassIdToClassName(&classIds) : std::string();
+}
 
 using NetLoad = GameResponse::NetLoad;
 
@@ -125,7 +133,7 @@ void NetBackupPictureDataProxy::AddPicture(const TempData_GalleryPicture& temp, 
     case PictureKind::Gallery: {
       auto picture = TakeOrCreate(m_galleryPicDic, m_picSaveData.galleryPicList, temp.picName);
       picture->Copy(temp);
-      picture->picClassName = NetDataHelper::ConvertClassIdToClassName(&picture->classIdList);
+      picture->picClassName = ClassNameOf(picture->classIdList);
       AddToJigsawGroup(picture);
       break;
     }
@@ -133,13 +141,13 @@ void NetBackupPictureDataProxy::AddPicture(const TempData_GalleryPicture& temp, 
       auto picture = TakeOrCreate(m_dailyPicDic, m_picSaveData.dailyPicList, temp.picName);
       picture->Copy(temp);
       picture->classIdList = temp.picClassIdList.value_or(std::vector<int>());
-      picture->picClassName = NetDataHelper::ConvertClassIdToClassName(&picture->classIdList);
+      picture->picClassName = ClassNameOf(picture->classIdList);
       break;
     }
     case PictureKind::Feature: {
       auto picture = TakeOrCreate(m_featurePicDic, m_picSaveData.featurePicList, temp.picName);
       picture->Copy(temp);
-      picture->picClassName = NetDataHelper::ConvertClassIdToClassName(&picture->classIdList);
+      picture->picClassName = ClassNameOf(picture->classIdList);
       break;
     }
   }
@@ -171,8 +179,9 @@ void NetBackupPictureDataProxy::OnNetDataInitFinish(const std::shared_ptr<NetDat
   if (!m_isNeedDownloadPictureConfig) return;
   m_isNeedDownloadPictureConfig = false;
   std::vector<std::string> missing;
-  for (const MyPictureInfo& info : DataHelper::GetAllMyPic(true)) {
-    if (!info.picNameID.empty() && !NetDataHelper::GetGenericPicData(info.picNameID, true)) {
+  const PlayerPictures* pictures = RunningProxy<PlayerPictures>::Get();
+  for (const MyPictureInfo& info : pictures ? pictures->GetAllMyPic(true) : std::vector<MyPictureInfo>()) {
+    if (!info.picNameID.empty() && !NetPictures::Find(info.picNameID, true)) {
       missing.push_back(info.picNameID);
     }
   }

@@ -5,8 +5,8 @@
 #include "data/files/file_writer.h"
 #include "data/loading/file_loader.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
-#include "facades/content/net_data_manager.h"
 #include "net/content/md5_config_data_proxy.h"
 #include "net/http/net_loader.h"
 #include "net/http/net_url_define.h"
@@ -29,8 +29,8 @@ void AssetbundleProxy::LoadAssetbundle(AssetbundleType type, std::string_view pi
     return;
   }
   if (loadType == AssetbundleLoadType::CheckUpdate) {
-    auto content = NetDataManager::InstanceNotAutoCreate();
-    const bool mustFetch = content && content->mD5ConfigDataProxy()->CheckAssetbundleUpdate(fileName);
+    MD5ConfigDataProxy* md5 = RunningProxy<MD5ConfigDataProxy>::Get();
+    const bool mustFetch = md5 && md5->CheckAssetbundleUpdate(fileName);
     if (mustFetch) {
       LoadFromNet(type, name, fileName, priority, std::move(onLoadProgress), std::move(onFinish), callbackID);
       return;
@@ -135,8 +135,8 @@ void AssetbundleProxy::LoadFromNet(AssetbundleType type, const std::string& picN
     auto cache = caches->CacheBundle(fileName, bundle);
     if (!cache) return answer(nullptr, LoadResultType::Failed);
     cache->Retain();
-    if (auto content = NetDataManager::InstanceNotAutoCreate()) {
-      content->mD5ConfigDataProxy()->OnAssetbundleUpdateSuccess(fileName, request.bytes());
+    if (MD5ConfigDataProxy* md5 = RunningProxy<MD5ConfigDataProxy>::Get()) {
+      md5->OnAssetbundleUpdateSuccess(fileName, request.bytes());
     }
     // The MD5 is recorded already; a write that fails leaves no older file to count as current (the writer's rule).
     FileWriter::Instance()->WriteFile(PathDefine::GetDownloadedAssetbundlePath(type, fileName), request.bytes());

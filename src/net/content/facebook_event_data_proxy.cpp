@@ -7,13 +7,11 @@
 #include "common/events/payloads/net_load_args.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "net/api/net_config_data_loader.h"
-#include "net/content/facebook_link_data_proxy.h"
 #include "net/records/temp_config_records.h"
 
 namespace Tessary::FD {
@@ -29,10 +27,7 @@ void FacebookEventDataProxy::Load() {
       LoadRecord<FacebookEventSaveData>(kOldPrefKey, PathDefine::GetNetConfigPath(kFileName), GetDataVersion() <= 1);
   if (!m_SaveData) {
     m_SaveData.emplace();
-    if (m_linkRecord) m_SaveData->eventList = m_linkRecord->GetGatheredEventList();
-    if (auto collected = DataHelper::GetAllCollectedEventIds()) {
-      m_SaveData->eventList.insert(m_SaveData->eventList.end(), collected->begin(), collected->end());
-    }
+    m_SaveData->eventList = m_eventsUsedBefore;
   }
   CheckVersion();
   RebuildPictureLookup();
@@ -153,13 +148,12 @@ void FacebookEventDataProxy::GatherRedeemingReward(const std::string& eventId,
   if (IsExistEvent(eventId) || !rewardInfo) return;
   auto changes = std::make_shared<MultiPropCountChangedArgs>();
   changes->reason = PropChangedReason::DeepLinkReward;
-  auto manager = DataManager::InstanceNotAutoCreate();
+  GzoDataProxy* vip = RunningProxy<GzoDataProxy>::Get();
+  UserPropDataProxy* props = RunningProxy<UserPropDataProxy>::Get();
   for (const TempData_RewardInfo& reward : rewardInfo->rewardList) {
     switch (reward.rewardType) {
       case RedeemingRewardType::VIP:
-        if (manager && manager->gzoDataProxy() && reward.rewardCount > 0) {
-          manager->gzoDataProxy()->SetVirtualVipLevel(reward.rewardCount);
-        }
+        if (vip && reward.rewardCount > 0) vip->SetVirtualVipLevel(reward.rewardCount);
         break;
       case RedeemingRewardType::Hint:
       case RedeemingRewardType::Bucket:
@@ -167,16 +161,17 @@ void FacebookEventDataProxy::GatherRedeemingReward(const std::string& eventId,
         const PropType type = reward.rewardType == RedeemingRewardType::Hint     ? PropType::Hint
                               : reward.rewardType == RedeemingRewardType::Bucket ? PropType::Bucket
                                                                                  : PropType::VideoToken;
-        const int before = DataHelper::GetPropCount(type);
-        DataHelper::AddPropCount(reward.rewardCount, type, PropChangedReason::DeepLinkReward, false, false);
-        changes->list.emplace_back(type, before, DataHelper::GetPropCount(type));
+        if (!props) break;
+        const int before = props->GetPropCount(type);
+        props->AddPropCount(reward.rewardCount, type, PropChangedReason::DeepLinkReward, false, false);
+        changes->list.emplace_back(type, before, props->GetPropCount(type));
         break;
       }
       case RedeemingRewardType::Unknown:
         break;
     }
   }
-  if (!rewardInfo->rewardList.empty() && manager && manager->userPropData()) manager->userPropData()->SaveData();
+  if (!rewardInfo->rewardList.empty() && props) props->SaveData();
   if (!changes->list.empty()) GameResponse::Data::onMultiPropCountChanged.Raise(changes);
   RecordEvent(eventId);
   WriteToFile();

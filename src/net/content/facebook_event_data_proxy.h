@@ -35,8 +35,6 @@ class FacebookEventSaveData final : public FD::BaseSaveData {
 
 namespace FD {
 
-class FacebookLinkDataProxy;
-
 /// The deep-link picture events: asks the server for an event's configuration and confirms its reward, keeps the
 /// pictures the events gave and the ids of the events used (each can be redeemed once), and grants the rewards.
 /// One request at a time.
@@ -48,8 +46,9 @@ class FacebookEventDataProxy final : public VitalDataProxy {
 
   int DefineVersion() const override { return 2; }
 
-  /// The older link record that a fresh record takes its used events from; the data manager owns it.
-  void SetLinkRecord(const FacebookLinkDataProxy* links) { m_linkRecord = links; }
+  /// The events that a fresh record starts with as used: those the older link record gathered and those of the
+  /// pictures the player collected.
+  void SetEventsUsedBefore(std::vector<std::string> events) { m_eventsUsedBefore = std::move(events); }
 
   void Init();
   void Load() override;
@@ -82,7 +81,7 @@ class FacebookEventDataProxy final : public VitalDataProxy {
   std::map<std::string, std::pair<bool, size_t>, std::less<>> m_picDic;
   std::set<std::string, std::less<>> m_eventSet;
   bool m_isLoading = false;
-  const FacebookLinkDataProxy* m_linkRecord = nullptr;
+  std::vector<std::string> m_eventsUsedBefore;
 };
 
 }  // namespace FD

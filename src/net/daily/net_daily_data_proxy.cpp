@@ -3,12 +3,13 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
+#include "common/time/time_manager.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
-#include "facades/content/net_data_helper.h"
-#include "facades/player/data_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
+#include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
 #include "net/records/temp_picture_records.h"
 
@@ -49,7 +50,7 @@ void NetDailyDataProxy::LoadPictureListByPullDown(OnFinish onFinish) {
     return;
   }
   m_isEnd = false;
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   SendRequest(today, today.AddDays(-kRequestDays), true, std::move(onFinish));
 }
 
@@ -114,7 +115,8 @@ bool NetDailyDataProxy::KeepPicture(const TempData_DailyPicture& temp) {
   auto picture = TakeOrAddPicture(temp.picName);
   picture->Copy(temp);
   picture->classIdList = temp.picClassIdList.value_or(std::vector<int>());
-  picture->picClassName = NetDataHelper::ConvertClassIdToClassName(&picture->classIdList);
+  NetPictureDataProxy* gallery = RunningProxy<NetPictureDataProxy>::Get();
+  picture->picClassName = gallery ? gallery->ConvertClassIdToClassName(&picture->classIdList) : std::string();
   return true;
 }
 

@@ -13,11 +13,14 @@
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/time/time_manager.h"
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
+#include "data/purchases/gzo_data_proxy.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "facades/player/data_helper.h"
 #include "framework/text/parse_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
@@ -29,6 +32,11 @@
 
 namespace Tessary::FD {
 namespace {
+
+bool IsVip() {
+  const GzoDataProxy* vip = RunningProxy<GzoDataProxy>::Get();
+  return vip && vip->IsVip();
+}
 
 using NetLoad = GameResponse::NetLoad;
 
@@ -76,11 +84,11 @@ void AddClass(std::map<int, PictureClass>& map, std::vector<int>& order, int id,
 /// The "All" class first, the others in their order.
 void MoveAllClassToFront(std::vector<PictureClass>& list) {
   std::stable_partition(list.begin(), list.end(),
-                        [](const PictureClass& c) { return DataHelper::PicClassIsLocked(c.id()); });
+                        [](const PictureClass& c) { return NetPictureDataProxy::ClassIsLocked(c.id()); });
 }
 
 void MoveAllIdToFront(std::vector<int>& ids) {
-  std::stable_partition(ids.begin(), ids.end(), [](int id) { return DataHelper::PicClassIsLocked(id); });
+  std::stable_partition(ids.begin(), ids.end(), [](int id) { return NetPictureDataProxy::ClassIsLocked(id); });
 }
 
 void RaisePicClassListChanged() {
@@ -378,7 +386,7 @@ void NetPictureDataProxy::LoadPictureListByPullDown(int classId, bool isHideFini
   info.isEnd = false;
   info.isLoading = true;
   NetConfigDataLoader::Instance()->RequestGalleryPictureList(
-      DataHelper::GetDate(), classId, LoadType::RefreshAll, isHideFinishPic,
+      Game::TimeManager::Today(), classId, LoadType::RefreshAll, isHideFinishPic,
       {this, [this, onFinish](NetLoadResponseType result, int id,
                               const std::shared_ptr<FinishLoadNetPictureDataListArgs>& args) {
          OnPageAnswered(id, result, args, onFinish);
@@ -469,7 +477,7 @@ void NetPictureDataProxy::RequestGalleryFirstList() {
   m_isLoading_galleryFirstList = true;
   m_isFinishLoadGalleryFirstList = false;
   NetConfigDataLoader::Instance()->RequestAllGalleryFirstList(
-      DataHelper::GetDate(), NetPictureLoadManager::IsHideFinishPic(),
+      Game::TimeManager::Today(), NetPictureLoadManager::IsHideFinishPic(),
       {this, [this](NetLoadResponseType result, const std::shared_ptr<FinishLoadGalleryFirstListArgs>& args) {
          OnFinishLoadGalleryFirstList(result, args);
        }});
@@ -580,8 +588,7 @@ void NetPictureDataProxy::SendLaunchStatistics() {
                               sdk ? sdk->GetAppVersion() : std::string());
   }
   Catalogue::Send_AppLaunch(Catalogue::Action_AppLaunch::app_launch_success,
-                            Catalogue::Get_Source_AppLaunch_ByEnterType(sdk ? sdk->GetEnterType() : 0),
-                            DataHelper::IsVip());
+                            Catalogue::Get_Source_AppLaunch_ByEnterType(sdk ? sdk->GetEnterType() : 0), IsVip());
 }
 
 // Pictures fetched ahead of use.
@@ -622,8 +629,8 @@ void NetPictureDataProxy::CleanPreloadPictures() {
   std::vector<std::string> stale;
   if (m_customData) {
     auto& list = m_customData->preloadPicList;
-    std::erase_if(list, [](const PreloadPictureInfo& info) { return DataHelper::IsPictureHasPainted(info.picName); });
-    const YTime::DateTime oldest = DataHelper::GetDate().AddDays(-kPreloadKeepDays);
+    std::erase_if(list, [](const PreloadPictureInfo& info) { return PlayerPictures::Find(info.picName) != nullptr; });
+    const YTime::DateTime oldest = Game::TimeManager::Today().AddDays(-kPreloadKeepDays);
     for (size_t i = list.size(); i-- > 0;) {
       if (list[i].date >= oldest) continue;
       if (list[i].npic) stale.push_back(list[i].picName);

@@ -33,6 +33,8 @@ namespace FD {
 class NetPictureDataProxy final : public VitalDataProxy {
  public:
   static constexpr std::string_view kClassFileName = "__PicClassConfig";
+  /// Class 0, the "All" class, which the lists of classes keep first.
+  static bool ClassIsLocked(int classId) { return classId == 0; }
   static constexpr std::string_view kPictureFileName = "__GalleryPictureConfig";
   static constexpr std::string_view kCustomPrefKey = "__CustomClassListPrefKey";
   static constexpr std::string_view kOldClassPrefKey = "__PicClassConfigPrefKey";

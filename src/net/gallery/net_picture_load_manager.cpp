@@ -3,9 +3,9 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/proxies/running_proxy.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
-#include "facades/content/net_data_manager.h"
-#include "facades/player/data_helper.h"
 #include "net/api/load_type.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
@@ -20,10 +20,7 @@ using PageArgs = std::shared_ptr<FinishLoadNetPictureDataListArgs>;
 /// The preference behind the player's switch that hides finished pictures.
 constexpr std::string_view kHideColoredPrefKey = "Filled";
 
-FD::NetPictureDataProxy* Catalogue() {
-  auto manager = NetDataManager::InstanceNotAutoCreate();
-  return manager ? manager->netPicureDataProxy() : nullptr;
-}
+FD::NetPictureDataProxy* Catalogue() { return FD::RunningProxy<FD::NetPictureDataProxy>::Get(); }
 
 /// A page worth counting: a success with pictures that is not the end of its class, while finished ones are hidden.
 bool IsCountablePage(NetLoadResponseType result, const PageArgs& page, bool isHideFinishPic) {
@@ -37,7 +34,7 @@ bool NetPictureLoadManager::IsHideFinishPic() { return Game::GamePrefs::GetBool(
 int NetPictureLoadManager::CountUnfinished(const FinishLoadNetPictureDataListArgs& page) {
   int count = 0;
   for (const auto& picture : page.picList) {
-    if (!DataHelper::IsPictureHasFinished(picture.picName)) ++count;
+    if (!FD::PlayerPictures::IsFinished(picture.picName)) ++count;
   }
   return count;
 }

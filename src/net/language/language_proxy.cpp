@@ -4,6 +4,7 @@
 #include "common/events/payloads/net_load_args.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
 #include "engine/io/resources.h"
 #include "engine/io/text_asset.h"
@@ -32,6 +33,11 @@ std::string WithLineBreaks(std::string text) {
 }
 
 }  // namespace
+
+std::string LanguageProxy::Text(std::string_view key) {
+  const LanguageProxy* running = RunningProxy<LanguageProxy>::Get();
+  return running ? running->GetText(key) : std::string(key);
+}
 
 LanguageProxy::~LanguageProxy() { GameResponse::NetLoad::onFinishLoadLanguageConfig.RemoveAll(this); }
 

@@ -36,6 +36,9 @@ class LanguageProxy final : public DataProxy {
 
   engine::SystemLanguage currentLanguage() const { return m_CurrentLanguate; }
   std::string GetText(std::string_view key) const { return GetText(key, m_CurrentLanguate); }
+  /// The text of `key` in the running proxy's language; before the data manager runs one, the key, which is the
+  /// English text.
+  static std::string Text(std::string_view key);
   std::string GetText(std::string_view key, engine::SystemLanguage language) const;
   /// The text of a format whose {0} is a count, filled in with `count`. A table may word a count of one apart, under
   /// the key followed by `kOneSuffix` ("Color pictures (one)": "Color {0} picture"); other counts, and languages

@@ -5,7 +5,6 @@
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
-#include "common/global/game_status.h"
 #include "common/global/global_data.h"
 #include "common/prefs/highlight_flash.h"
 #include "engine/core/log.h"
@@ -17,7 +16,6 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "facades/data_manager/data_saver.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/canvas/paint_collection_ctrl.h"
 #include "painting/canvas/paint_drag_ctrl.h"
@@ -33,11 +31,9 @@
 #include "picture/container/image_data.h"
 #include "picture/diagnostics/paint_texture_issue_checker.h"
 #include "picture/entering/game_start_load_state_manager.h"
-#include "picture/entering/game_start_loader.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
-#include "picture/model/paint_util.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_processor.h"
@@ -154,63 +150,10 @@ void PaintController::OnInit() {
       if (PaintController* controller = self.Get()) controller->OnAfterDragCtrlUpdate(dirty);
     };
   }
-
-  // The levels below ask the painting through these, since they cannot see it.
-  GameStatus::paintingQuery = [] {
-    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
-    return controller && controller->CurrentState() != State::None;
-  };
-  PaintRuntimeData::onGroupFinished = [](int32_t groupID) {
-    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
-    if (controller && controller->GetCurrentSelectedGroupID() == groupID) controller->ClearSelectedGroupID();
-  };
-  FD::DataSaver::paintingSave = [] {
-    if (const engine::Ref<PaintController> controller = InstanceNotAutoCreate()) controller->CheckSave();
-  };
-  GameStartLoader::paintEntry.isIdle = [] {
-    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
-    return !controller || controller->CurrentState() == State::None;
-  };
-  GameStartLoader::paintEntry.start = [](const std::string& picNameID, std::shared_ptr<const ImageData> imageData,
-                                         engine::Ref<engine::Object> sceneBundle, std::function<void()> onPainting) {
-    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
-    if (!controller) return;
-    controller->SetHighlightTexture(GlobalData::paintHighlightTextureName.Get());
-    controller->SetHighlightTextureColor(GlobalData::paintHighlightColor());
-    controller->Show();
-    controller->SetConfig(std::move(imageData), picNameID);
-    if (sceneBundle) controller->SetAPScene(sceneBundle);
-    controller->StartPaint([onPainting = std::move(onPainting)](bool, bool) {
-      if (onPainting) onPainting();
-      return true;
-    });
-  };
-  PaintUtil::currentModel = [] {
-    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
-    return controller ? controller->GetCurrentPaintTextureData() : std::shared_ptr<PaintTextureData>{};
-  };
-  PaintUtil::gridPosToWorldPos = [](int32_t gx, int32_t gy) {
-    const engine::Ref<PaintController> controller = InstanceNotAutoCreate();
-    return controller ? controller->GridPosToWorldPos(gx, gy) : glm::vec3{0, 0, 0};
-  };
-  GameStartLoader::paintEntry.releaseAnimatedData = [] {
-    if (const engine::Ref<APAnimationController> animated = APAnimationController::InstanceNotAutoCreate()) {
-      animated->ReleaseData(true, true);
-    }
-  };
 }
 
 void PaintController::OnDestroy() {
-  const bool wasInstance = InstanceNotAutoCreate().Get() == this;
   EngineSingleton::OnDestroy();
-  if (wasInstance) {
-    GameStatus::paintingQuery = nullptr;
-    PaintRuntimeData::onGroupFinished = nullptr;
-    FD::DataSaver::paintingSave = nullptr;
-    GameStartLoader::paintEntry = {};
-    PaintUtil::currentModel = nullptr;
-    PaintUtil::gridPosToWorldPos = nullptr;
-  }
   HighlightTween.Kill();
   if (m_PaintUIBrigde) m_PaintUIBrigde->Destroy();
   if (m_PaintPlaybackOnFinish) m_PaintPlaybackOnFinish->Destroy();

@@ -153,62 +153,84 @@ void PaintDragCtrl::CheckInput() {
     ClearPress();
     return;
   }
+  FollowPointer();
+  ReportChange();
+}
+
+void PaintDragCtrl::FollowPointer() {
+  // Zoom is checked every frame, since it follows both fingers; a second finger ends any press.
   const bool zooming = CheckZoom();
   if (zooming || engine::Input::TouchCount() >= 2) {
     ClearPress();
     m_Move = false;
-  } else {
-    if (!m_IsDown) m_IsTriggeredLongPressOnThisPress = false;
-    if (!m_IsDown && GetClickDown() && !IsMouseLeftButtonOnUI()) {
-      m_IsDown = true;
-      m_LastPos = m_DownStartPos = GetInputMousePosition();
-      m_DownStartTime = engine::Time::GameTime();
-      m_StartCheckLongPress = true;
-      m_Move = false;
-    } else if (m_IsDown) {
-      const glm::vec2 pointer = GetInputMousePosition();
-      if (GetClickUp()) {
-        const engine::Touch* touch = engine::Input::FindTouch(m_ClickTouchFingerId);
-        const bool canceled = touch && touch->canceled;
-        m_IsDown = false;
-        m_IsStartDrag = false;
-        m_StartCheckLongPress = false;
-        const glm::vec2 release = pointer - m_DownStartPos;
-        const engine::Camera* camera = ViewCamera(cameraCtrl);
-        const glm::vec3 worldRelease{ScreenSizeToWorldSize(release.x, camera), ScreenSizeToWorldSize(release.y, camera),
-                                     0};
-        const float pixels = glm::length(release);
-        const float duration = static_cast<float>(engine::Time::GameTime() - m_DownStartTime);
-        if (canceled) {
-          // The window lost the focus: the finger did not lift, so this is neither a tap nor a swipe.
-        } else if (pixels < kTapMostPixels) {
-          if (!m_IsTriggeredLongPressOnThisPress) OnPressUpInternal(pointer);
-        } else if (duration < kSwipeMostSeconds && SquaredLength(worldRelease) >= kSquaredEpsilon) {
-          m_Move = true;
-          m_MoveSpeed =
-              std::min(moveInfo.maxMoveSpeed, ScreenSizeToWorldSize(pixels, camera) / std::max(duration, 0.001f));
-          m_MoveDir = glm::normalize(worldRelease);
-        }
-      } else {
-        if (!m_IsStartDrag && SquaredLength(pointer - m_DownStartPos) > kDragStartPixels * kDragStartPixels) {
-          m_IsStartDrag = true;
-          StopSpringBack();
-        }
-        if (m_IsStartDrag) {
-          if (SquaredLength(pointer - m_LastPos) > kDragStepSquaredPixels) {
-            MoveBy(pointer - m_LastPos);
-            m_LastPos = pointer;
-            m_IsAlreadyDraged = true;
-          }
-        } else if (m_StartCheckLongPress && engine::Time::GameTime() - m_DownStartTime > kLongPressSeconds) {
-          m_StartCheckLongPress = false;
-          m_IsTriggeredLongPressOnThisPress = true;
-          if (onLongPress) onLongPress(pointer);
-        }
-      }
-    }
+    return;
   }
+  if (!m_IsDown) {
+    m_IsTriggeredLongPressOnThisPress = false;
+    if (GetClickDown() && !IsMouseLeftButtonOnUI()) BeginPress();
+    return;
+  }
+  const glm::vec2 pointer = GetInputMousePosition();
+  if (GetClickUp()) {
+    EndPress(pointer);
+  } else {
+    HoldPress(pointer);
+  }
+}
 
+void PaintDragCtrl::BeginPress() {
+  m_IsDown = true;
+  m_LastPos = m_DownStartPos = GetInputMousePosition();
+  m_DownStartTime = engine::Time::GameTime();
+  m_StartCheckLongPress = true;
+  m_Move = false;
+}
+
+void PaintDragCtrl::EndPress(glm::vec2 pointer) {
+  const engine::Touch* touch = engine::Input::FindTouch(m_ClickTouchFingerId);
+  const bool canceled = touch && touch->canceled;
+  m_IsDown = false;
+  m_IsStartDrag = false;
+  m_StartCheckLongPress = false;
+  // The window lost the focus: the finger did not lift, so this is neither a tap nor a swipe.
+  if (canceled) return;
+  const glm::vec2 release = pointer - m_DownStartPos;
+  const float pixels = glm::length(release);
+  if (pixels < kTapMostPixels) {
+    if (!m_IsTriggeredLongPressOnThisPress) OnPressUpInternal(pointer);
+    return;
+  }
+  // A quick swipe throws the picture on, and the inertia slows it down.
+  const engine::Camera* camera = ViewCamera(cameraCtrl);
+  const glm::vec3 worldRelease{ScreenSizeToWorldSize(release.x, camera), ScreenSizeToWorldSize(release.y, camera), 0};
+  const float duration = static_cast<float>(engine::Time::GameTime() - m_DownStartTime);
+  if (duration >= kSwipeMostSeconds || SquaredLength(worldRelease) < kSquaredEpsilon) return;
+  m_Move = true;
+  m_MoveSpeed = std::min(moveInfo.maxMoveSpeed, ScreenSizeToWorldSize(pixels, camera) / std::max(duration, 0.001f));
+  m_MoveDir = glm::normalize(worldRelease);
+}
+
+void PaintDragCtrl::HoldPress(glm::vec2 pointer) {
+  if (!m_IsStartDrag && SquaredLength(pointer - m_DownStartPos) > kDragStartPixels * kDragStartPixels) {
+    m_IsStartDrag = true;
+    StopSpringBack();
+  }
+  if (m_IsStartDrag) {
+    if (SquaredLength(pointer - m_LastPos) > kDragStepSquaredPixels) {
+      MoveBy(pointer - m_LastPos);
+      m_LastPos = pointer;
+      m_IsAlreadyDraged = true;
+    }
+    return;
+  }
+  if (m_StartCheckLongPress && engine::Time::GameTime() - m_DownStartTime > kLongPressSeconds) {
+    m_StartCheckLongPress = false;
+    m_IsTriggeredLongPressOnThisPress = true;
+    if (onLongPress) onLongPress(pointer);
+  }
+}
+
+void PaintDragCtrl::ReportChange() {
   const glm::vec3 position = Position(), scale = GetNode().LocalScale();
   const bool changed = SquaredLength(position - m_LastPosition) >= kSquaredEpsilon ||
                        SquaredLength(scale - m_LastScale) >= kSquaredEpsilon;

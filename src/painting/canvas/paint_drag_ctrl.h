@@ -97,7 +97,15 @@ class PaintDragCtrl final : public engine::Component {
   void LateUpdate() override;
 
  private:
+  /// One frame of input: follows the pointer while the picture is ready, then reports whether the view moved.
   void CheckInput();
+  void FollowPointer();
+  void BeginPress();
+  /// A lift: a tap, a swipe that throws the picture on, or nothing when the press was canceled.
+  void EndPress(glm::vec2 pointer);
+  /// A held press: a drag once it has moved far enough, else a long press once it has lasted long enough.
+  void HoldPress(glm::vec2 pointer);
+  void ReportChange();
   bool CheckZoom();
   void OnZoomStart(glm::vec2 screenPos1, glm::vec2 screenPos2);
   void OnZoomEnd();

@@ -1,23 +1,14 @@
 #include "painting/playback/paint_playback_processor.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "picture/model/grid_core_data.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
+#include "picture/paint/paint_processor.h"
 #include "picture/textures/paint_texture.h"
 
 namespace Tessary {
 namespace {
-
-constexpr uint8_t kShown = 255;
-constexpr Color32 kOpaqueBlack{0, 0, 0, 255};
-
-Color32 WithAlpha(Color32 color, uint8_t alpha) {
-  color.a = alpha;
-  return color;
-}
 
 /// Every pixel of the region, and of its outline when asked, that lies in the picture.
 template <typename F>
@@ -81,46 +72,13 @@ bool PaintPlaybackProcessor::Tick() {
 }
 
 void PaintPlaybackProcessor::FillUnpainted() {
-  const PaintTextureData& data = *m_PaintTextureData;
-  const int32_t length = data.width * data.height;
-  const GridCoreData* grid = data.gridData.get();
-  const auto isLine = [&](int32_t i) {
-    return grid && data.lineLayer && i < static_cast<int32_t>(grid->lineFactors.size()) &&
-           data.lineLayer->IsLine(grid->lineFactors[static_cast<size_t>(i)]);
-  };
+  // The replay starts from the painting's own first fill.
   if (m_Paint8BitTex) {
-    uint8_t* pixels = m_Paint8BitTex->GetPixelsReference();
-    std::memset(pixels, 0, static_cast<size_t>(length));
-    if (!data.isExtrudeRoomOutline) {
-      for (int32_t i = 0; i < length; ++i) {
-        if (isLine(i)) pixels[i] = kShown;
-      }
-    }
-    for (const auto& room : data.rooms) {
-      if (!room->isValid) ForEachPixel(*room, false, length, [&](int32_t i) { pixels[i] = kShown; });
-    }
+    PaintProcessor::FillUnpainted(*m_PaintTextureData, m_Paint8BitTex->GetPixelsReference());
     m_Paint8BitTex->SetDirty();
     return;
   }
-  Color32* pixels = m_PaintTex->GetPixelsReference();
-  const bool own = data.useOriginalLineTexColors && static_cast<int32_t>(data.lineTextureColors.size()) >= length;
-  for (int32_t i = 0; i < length; ++i) pixels[i] = own ? WithAlpha(data.lineTextureColors[i], 0) : Color32{};
-  if (!data.isExtrudeRoomOutline) {
-    for (int32_t i = 0; i < length; ++i) {
-      if (isLine(i)) pixels[i] = own ? WithAlpha(pixels[i], 255) : kOpaqueBlack;
-    }
-  }
-  for (const auto& room : data.rooms) {
-    if (!room->isValid) {
-      ForEachPixel(*room, false, length,
-                   [&](int32_t i) { pixels[i] = own ? WithAlpha(pixels[i], 255) : kOpaqueBlack; });
-    } else if (room->CanPaint()) {
-      ForEachPixel(*room, false, length, [&](int32_t i) { pixels[i] = WithAlpha(room->color, 0); });
-      for (const auto& sub : room->subRooms) {
-        ForEachPixel(*sub, true, length, [&](int32_t i) { pixels[i] = WithAlpha(sub->color, 0); });
-      }
-    }
-  }
+  PaintProcessor::FillUnpainted(*m_PaintTextureData, m_PaintTex->GetPixelsReference());
   m_PaintTex->SetDirty();
 }
 

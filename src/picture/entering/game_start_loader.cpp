@@ -19,6 +19,7 @@
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
 #include "picture/model/paint_setting.h"
+#include "picture/slots.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -100,7 +101,7 @@ void GameStartLoader::StartCombinedLoad(bool localOnly) {
         if (cache) cache->Release();
         ReleaseSceneBundle(std::move(bundle));
       });
-  if (paintEntry.releaseAnimatedData) paintEntry.releaseAnimatedData();
+  if (PictureSlots::paintEntry.releaseAnimatedData) PictureSlots::paintEntry.releaseAnimatedData();
   m_ImageDataAndAPSceneBundleLoader->Start(localOnly);
 }
 
@@ -230,7 +231,7 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shar
     ReleaseSceneBundle(std::move(bundle));
     return;
   }
-  if (paintEntry.isIdle && !paintEntry.isIdle()) {
+  if (PictureSlots::paintEntry.isIdle && !PictureSlots::paintEntry.isIdle()) {
     States().SetState(m_PicNameID, State::Idle);
     cache->Release();
     ReleaseSceneBundle(std::move(bundle));
@@ -248,21 +249,22 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shar
   PaintSetting::AllowPaintTween = FillAnimationSwitch();
   PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
-  if (!paintEntry.start) {
+  // The painting holds the picture's data from here, and the bundle's reference with its scene.
+  engine::Ref<engine::Object> sceneBundle;
+  if (bundle) sceneBundle = engine::Ref<engine::Object>(bundle->GetBundle());
+  const bool started =
+      PictureSlots::paintEntry.start &&
+      PictureSlots::paintEntry.start(m_PicNameID, cache->GetImageData(), sceneBundle, [picNameID = m_PicNameID] {
+        States().SetState(picNameID, State::Painting);
+        engine::LogInfo("开始填色，图片正常");
+      });
+  if (!started) {
     // No painting to hand the picture to: the loader keeps the entries, and gives them back when it is dropped.
     m_ImageData_temp = std::move(cache);
     m_APSceneBundle_temp = std::move(bundle);
     return;
   }
-  // The painting holds the picture's data from here, and the bundle's reference with its scene.
-  std::shared_ptr<const ImageData> data = cache->GetImageData();
   cache->Release();
-  engine::Ref<engine::Object> sceneBundle;
-  if (bundle) sceneBundle = engine::Ref<engine::Object>(bundle->GetBundle());
-  paintEntry.start(m_PicNameID, std::move(data), sceneBundle, [picNameID = m_PicNameID] {
-    States().SetState(picNameID, State::Painting);
-    engine::LogInfo("开始填色，图片正常");
-  });
 }
 
 void GameStartLoader::Dispose() {

@@ -16,25 +16,12 @@ class AssetbundleCache;
 class ImageDataCache;
 }  // namespace FD
 
-/// What entering needs of the painting, which lives a level above: its controller installs these when it starts.
-struct PaintEntry {
-  /// Whether the painting can take a picture now (it paints none).
-  bool (*isIdle)() = nullptr;
-  /// Sets the painting up for the picture and starts it; `onPainting` runs once the picture can be painted.
-  void (*start)(const std::string& picNameID, std::shared_ptr<const ImageData> imageData,
-                engine::Ref<engine::Object> sceneBundle, std::function<void()> onPainting) = nullptr;
-  /// Lets the animated picture's data and scene go, before another animated picture loads its own.
-  void (*releaseAnimatedData)() = nullptr;
-};
-
 /// One request to enter a picture: it loads the picture's container through the data layer (an animated picture's
 /// scene bundle at the same time) and then hands it to painting, at once or, when a start event is awaited (a
 /// rewarded video plays first), when that event comes. A stopped loader never enters: whatever it loaded afterwards
 /// is given back.
 class GameStartLoader final : public engine::Object {
  public:
-  static inline PaintEntry paintEntry;
-
   explicit GameStartLoader(std::string picNameID);
   ~GameStartLoader() override;
 

@@ -6,22 +6,23 @@
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
+#include "picture/slots.h"
 
 namespace Tessary {
 
 glm::vec3 PaintUtil::GetRoomWorldPos(const Room* room) {
-  const std::shared_ptr<PaintTextureData> model = currentModel ? currentModel() : nullptr;
-  if (!room || !model || model->width <= 0 || !gridPosToWorldPos) return {0, 0, 0};
-  return gridPosToWorldPos(room->centerGrid % model->width, room->centerGrid / model->width);
+  const std::shared_ptr<PaintTextureData> model = PictureSlots::currentModel ? PictureSlots::currentModel() : nullptr;
+  if (!room || !model || model->width <= 0 || !PictureSlots::gridPosToWorldPos) return {0, 0, 0};
+  return PictureSlots::gridPosToWorldPos(room->centerGrid % model->width, room->centerGrid / model->width);
 }
 
 glm::vec3 PaintUtil::GetRoomWorldPos(int32_t roomID) {
-  const std::shared_ptr<PaintTextureData> model = currentModel ? currentModel() : nullptr;
+  const std::shared_ptr<PaintTextureData> model = PictureSlots::currentModel ? PictureSlots::currentModel() : nullptr;
   return model ? GetRoomWorldPos(model->GetRoom(roomID).get()) : glm::vec3{0, 0, 0};
 }
 
 glm::vec2 PaintUtil::GetRoomScreenPos(int32_t roomID) {
-  const std::shared_ptr<PaintTextureData> model = currentModel ? currentModel() : nullptr;
+  const std::shared_ptr<PaintTextureData> model = PictureSlots::currentModel ? PictureSlots::currentModel() : nullptr;
   const engine::Ref<engine::Camera> camera = engine::Camera::Main();
   if (!model || !model->GetRoom(roomID) || !camera) return {0, 0};
   return glm::vec2(camera->WorldToScreenPoint(GetRoomWorldPos(roomID)));

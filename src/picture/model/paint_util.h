@@ -14,10 +14,6 @@ class Room;
 
 /// Room position functions over the open picture.
 struct PaintUtil {
-  /// What the painting answers, a level above: the paint controller installs these.
-  static inline std::shared_ptr<PaintTextureData> (*currentModel)() = nullptr;
-  static inline glm::vec3 (*gridPosToWorldPos)(int32_t gx, int32_t gy) = nullptr;
-
   /// The world position of the region's centre pixel; zero without the region or an open picture.
   static glm::vec3 GetRoomWorldPos(const Room* room);
   /// The same for a top-level region of the open picture.

@@ -386,13 +386,21 @@ void PaintProcessor::PaintPixel(int32_t gx, int32_t gy, Color32 color) {
   if (m_PaintTextureData) PaintPixel(gx + gy * m_PaintTextureData->width, color);
 }
 
+void PaintProcessor::FillUnpainted(const PaintTextureData& data, Color32* pixels) {
+  InitialFill(pixels, FillSource(data));
+}
+
+void PaintProcessor::FillUnpainted(const PaintTextureData& data, uint8_t* pixels) {
+  InitialFill(pixels, FillSource(data));
+}
+
 void PaintProcessor::RestartToInitialColor() {
   if (!m_PaintTextureData) return;
   if (m_Use8BitPaintTex && m_Paint8BitTex) {
-    InitialFill(m_Paint8BitTex->GetPixelsReference(), FillSource(*m_PaintTextureData));
+    FillUnpainted(*m_PaintTextureData, m_Paint8BitTex->GetPixelsReference());
     m_Paint8BitTex->SetDirty();
   } else if (!m_Use8BitPaintTex && m_PaintTex) {
-    InitialFill(m_PaintTex->GetPixelsReference(), FillSource(*m_PaintTextureData));
+    FillUnpainted(*m_PaintTextureData, m_PaintTex->GetPixelsReference());
     m_PaintTex->SetDirty();
   }
 }

@@ -27,6 +27,11 @@ class Room;
 /// where its alpha is 255.
 class PaintProcessor final : public engine::Object {
  public:
+  /// The first fill of a picture's paint texture, before anything is painted: unpainted regions wait invisible in
+  /// their own colours, while the lines (without extruded outlines) and the regions that cannot be painted show.
+  static void FillUnpainted(const PaintTextureData& data, Color32* pixels);
+  static void FillUnpainted(const PaintTextureData& data, uint8_t* pixels);
+
   PaintProcessor();
   ~PaintProcessor() override;
 

@@ -8,6 +8,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
+#include "picture/slots.h"
 
 namespace Tessary {
 namespace {
@@ -125,7 +126,7 @@ bool PaintRuntimeData::OnPaintRoom(const Room& room, PaintResultType result, con
     }
   }
   if (callEvent) RaisePaintRoom(room, PaintResultType::Success, info);
-  if (groupFinished && onGroupFinished) onGroupFinished(room.groupID);
+  if (groupFinished && PictureSlots::onGroupFinished) PictureSlots::onGroupFinished(room.groupID);
   if (groupFinished && callEvent) RaiseFinishRoomGroup(room.groupID);
   return groupFinished;
 }

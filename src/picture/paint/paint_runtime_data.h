@@ -73,10 +73,6 @@ class IPaintRuntimeData {
 class PaintRuntimeData final : public IPaintRuntimeData, public std::enable_shared_from_this<PaintRuntimeData> {
  public:
   static constexpr float kMostUnfinishedProgress = 0.998f;
-  /// Told of a group that a paint finished, between its two events, so that the paint controller (a level above)
-  /// clears its selection of that group. The controller installs it.
-  using GroupFinishedHook = void (*)(int32_t groupID);
-  static inline GroupFinishedHook onGroupFinished = nullptr;
 
   /// Rebuilds everything from a picture's model.
   void Initialize(const PaintTextureData& data);

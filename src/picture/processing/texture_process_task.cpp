@@ -150,6 +150,8 @@ bool TextureProcessTask::PrepareFromContainer() {
     Fail("its container has no regions");
     return false;
   }
+  // Lines in one colour need only the line image's alpha, its line factors: a new decode gives those alone.
+  if (!m_BackupTexture_line && !m_UseOriginalLineTexColors) return PrepareLineFactors() && PrepareOriginalColors();
   if (m_BackupTexture_line) {
     SrcLineTex = std::move(*m_BackupTexture_line);
     m_BackupTexture_line.reset();
@@ -187,7 +189,28 @@ bool TextureProcessTask::PrepareFromContainer() {
     LineTex8Bit = engine::Image{.width = width_, .height = height_, .format = engine::PixelFormat::Alpha8};
     SrcLineTex.reset();
   }
+  return PrepareOriginalColors();
+}
 
+bool TextureProcessTask::PrepareLineFactors() {
+  engine::Result<engine::Image> alpha = engine::DecodeAlpha(SrcImageData->imageBytes, picNameID_ + "_lineTex");
+  if (!alpha) {
+    Fail(alpha.message());
+    return false;
+  }
+  m_IsNewLineTex = true;
+  width_ = alpha->width;
+  height_ = alpha->height;
+  SetGridSize();
+  PaintTextureIssueChecker::Instance()->CheckEnterTexture_LineTex(
+      *alpha, m_UseOriginalLineTexColors, m_UseOriginalPicColors, m_UseCustomLineColor, SrcImageData->imageBytes);
+  // The 8-bit line texture is made of these bytes, which the grid keeps: its image here carries only the shape.
+  Line8BitRawDatas = std::move(alpha->pixels);
+  LineTex8Bit = engine::Image{.width = width_, .height = height_, .format = engine::PixelFormat::Alpha8};
+  return true;
+}
+
+bool TextureProcessTask::PrepareOriginalColors() {
   const auto& colorBytes = SrcImageData->imageOriginalColorBytes;
   if (m_UseOriginalPicColors && colorBytes) {
     if (m_BackupTexture_color) {

@@ -72,6 +72,10 @@ class TextureProcessTask final : public Task {
   static engine::Routine WaitForPreviousGrid(std::shared_ptr<TextureProcessTask> task);
   void ContinueStart();
   bool PrepareFromContainer();
+  /// The line factors straight from a new decode of the line image's alpha.
+  bool PrepareLineFactors();
+  /// The colour image, when the picture's colours come from it.
+  bool PrepareOriginalColors();
   bool PrepareFromTextures();
   void RunConfigMode();
   void RunImageMode();

@@ -9,17 +9,18 @@
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
-#include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "picture/caches/data_cache_helper.h"
 #include "picture/model/grid_core_data.h"
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/model/room_group.h"
+#include "picture/slots.h"
 #include "picture/textures/texture_helper.h"
 
 namespace Tessary {
@@ -39,37 +40,40 @@ std::optional<std::vector<uint8_t>> Encode(const engine::Texture& tex, std::stri
 
 void PaintRecoverTools::RecoverPic(const std::string& picNameID, PicAspectType aType,
                                    std::function<void(bool)> onFinish) {
-  if (picNameID.empty() || !playback.preprocessWithoutScene) {
+  if (picNameID.empty() || !PictureSlots::recoveryPlayback.preprocessWithoutScene) {
     if (onFinish) onFinish(false);
     return;
   }
-  if (playback.breakAndReset) playback.breakAndReset();
-  playback.preprocessWithoutScene(picNameID, [picNameID, aType, onFinish = std::move(onFinish)](bool success) {
-    if (!success) {
-      if (onFinish) onFinish(false);
-      return;
-    }
-    Instance()->OnPreprocessed(picNameID, aType, onFinish);
-  });
+  if (PictureSlots::recoveryPlayback.breakAndReset) PictureSlots::recoveryPlayback.breakAndReset();
+  PictureSlots::recoveryPlayback.preprocessWithoutScene(
+      picNameID, [picNameID, aType, onFinish = std::move(onFinish)](bool success) {
+        if (!success) {
+          if (onFinish) onFinish(false);
+          return;
+        }
+        Instance()->OnPreprocessed(picNameID, aType, onFinish);
+      });
 }
 
 void PaintRecoverTools::OnPreprocessed(const std::string& picNameID, PicAspectType aType,
                                        std::function<void(bool)> onFinish) {
-  if (playback.paintTextureData) {
-    if (const std::shared_ptr<PaintTextureData> data = playback.paintTextureData()) WriteStepRecord(*data);
+  if (PictureSlots::recoveryPlayback.paintTextureData) {
+    if (const std::shared_ptr<PaintTextureData> data = PictureSlots::recoveryPlayback.paintTextureData())
+      WriteStepRecord(*data);
   }
-  if (!playback.play) {
+  if (!PictureSlots::recoveryPlayback.play) {
     if (onFinish) onFinish(false);
     return;
   }
-  const bool playing = playback.play(picNameID, [picNameID, aType, onFinish] {
-    engine::Ref<engine::RenderTarget> rt =
-        playback.playbackTexture ? playback.playbackTexture() : engine::Ref<engine::RenderTarget>{};
+  const bool playing = PictureSlots::recoveryPlayback.play(picNameID, [picNameID, aType, onFinish] {
+    engine::Ref<engine::RenderTarget> rt = PictureSlots::recoveryPlayback.playbackTexture
+                                               ? PictureSlots::recoveryPlayback.playbackTexture()
+                                               : engine::Ref<engine::RenderTarget>{};
     // The target shows the last steps only once it has been drawn after them, and a reset playback no longer
     // draws it: the images are read from the finished playback, which is reset once they are written.
     Game::CoroutineController::DelayDoActionNextFrame([picNameID, aType, rt, onFinish] {
       Instance()->RecoverTexFile(picNameID, aType, rt, [picNameID, onFinish](bool written) {
-        if (playback.breakAndReset) playback.breakAndReset();
+        if (PictureSlots::recoveryPlayback.breakAndReset) PictureSlots::recoveryPlayback.breakAndReset();
         // The widgets read the rebuilt files the next time they show the picture.
         FD::DataCacheHelper::ClearPicCache(
             picNameID, std::vector<PicTextureType>{PicTextureType::Paint_Low, PicTextureType::Paint_High});
@@ -83,15 +87,15 @@ void PaintRecoverTools::OnPreprocessed(const std::string& picNameID, PicAspectTy
     });
   });
   if (!playing) {
-    if (playback.breakAndReset) playback.breakAndReset();
+    if (PictureSlots::recoveryPlayback.breakAndReset) PictureSlots::recoveryPlayback.breakAndReset();
     if (onFinish) onFinish(false);
     return;
   }
-  if (playback.playToEnd) playback.playToEnd();
+  if (PictureSlots::recoveryPlayback.playToEnd) PictureSlots::recoveryPlayback.playToEnd();
 }
 
 void PaintRecoverTools::WriteStepRecord(const PaintTextureData& data) {
-  const MyPictureInfo* mine = DataHelper::GetMyPic(data.picNameID);
+  const MyPictureInfo* mine = FD::PlayerPictures::Find(data.picNameID);
   std::string timestamp =
       mine && !mine->timestamp.empty() ? mine->timestamp : std::to_string(GameUtil::GetCurrentTimestamp());
   const std::optional<PictureSaveData> existing = FileHelper::LoadPicSaveData(data.picNameID);

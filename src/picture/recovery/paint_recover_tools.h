@@ -19,22 +19,6 @@ namespace Tessary {
 
 class PaintTextureData;
 
-/// What recovery needs of the time-lapse, which lives a level above: start-up installs these.
-struct RecoveryPlayback {
-  /// Stops any playback and forgets its picture.
-  void (*breakAndReset)() = nullptr;
-  /// Prepares the picture for a normal playback without its animated scene; answers whether it could.
-  void (*preprocessWithoutScene)(const std::string& picNameID, std::function<void(bool)> onFinish) = nullptr;
-  /// The playback's model while it is ready, playing or at its end; none otherwise.
-  std::shared_ptr<PaintTextureData> (*paintTextureData)() = nullptr;
-  /// Plays the picture's step record; `onFinish` runs at its end. False when the picture is not ready to play, and
-  /// `onFinish` never runs.
-  bool (*play)(const std::string& picNameID, std::function<void()> onFinish) = nullptr;
-  void (*playToEnd)() = nullptr;
-  /// The render target that shows the playback.
-  engine::Ref<engine::RenderTarget> (*playbackTexture)() = nullptr;
-};
-
 /// The sizes of the two painted images rebuilt for a finished picture.
 struct RecoveredTextureSizes {
   int lowWidth = 0;
@@ -47,7 +31,6 @@ struct RecoveredTextureSizes {
 /// images from a replay of that record.
 class PaintRecoverTools final : public Game::Singleton<PaintRecoverTools> {
  public:
-  static inline RecoveryPlayback playback;
   /// Encoding quality of painted images whose file is a JPG.
   static constexpr int kJpgQuality = 75;
 

@@ -13,9 +13,9 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/level/level_data_proxy.h"
@@ -42,10 +42,7 @@ constexpr std::array<std::tuple<PictureClassType, std::string_view, int>, 14> kC
     {PictureClassType::Mandala, "Mandala", 19},
 }};
 
-AchievementRewardDataProxy* Rewards() {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  return manager ? manager->achievementRewardDataProxy() : nullptr;
-}
+AchievementRewardDataProxy* Rewards() { return RunningProxy<AchievementRewardDataProxy>::Get(); }
 
 std::vector<std::string_view> SplitClassNames(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -121,8 +118,7 @@ void AchievementDataProxy::Preprocess() {
 }
 
 void AchievementDataProxy::ProcessNewData() {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  const LevelDataProxy* level = manager ? manager->levelDataProxy() : nullptr;
+  const LevelDataProxy* level = RunningProxy<LevelDataProxy>::Get();
   const std::vector<std::string>* finished = level ? level->GetRecordedPicList() : nullptr;
   if (!finished) return;
   for (const std::string& name : *finished) RecordFinishPic(name, false, false);

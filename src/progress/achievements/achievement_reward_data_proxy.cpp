@@ -7,10 +7,10 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/paths/path_define.h"
+#include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "framework/text/parse_helper.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
@@ -183,8 +183,8 @@ void AchievementRewardDataProxy::DoLoad() {
   if (m_SaveData) {
     Preprocess();
     if (m_IsVersionUpdate1To2) {
-      auto manager = DataManager::InstanceNotAutoCreate();
-      const int finished = manager && manager->levelDataProxy() ? manager->levelDataProxy()->GetRecordedPicCount() : 0;
+      const LevelDataProxy* level = RunningProxy<LevelDataProxy>::Get();
+      const int finished = level ? level->GetRecordedPicCount() : 0;
       CheckReward(AchievementType::FinishPicture, finished, true);
     }
   } else {
@@ -228,9 +228,8 @@ void AchievementRewardDataProxy::Preprocess() {
 
 void AchievementRewardDataProxy::ProcessNewData() {
   const bool canGather = GlobalData::isNewUser;
-  auto manager = DataManager::InstanceNotAutoCreate();
-  const LevelDataProxy* level = manager ? manager->levelDataProxy() : nullptr;
-  const AchievementDataProxy* counters = manager ? manager->achievementDataProxy() : nullptr;
+  const LevelDataProxy* level = RunningProxy<LevelDataProxy>::Get();
+  const AchievementDataProxy* counters = RunningProxy<AchievementDataProxy>::Get();
   CheckReward(AchievementType::TotalLogin, GlobalData::activeDayCount.Get(), canGather);
   CheckReward(AchievementType::FinishPicture, level ? level->GetRecordedPicCount() : 0, canGather);
   CheckReward(AchievementType::SavePicture, counters ? counters->GetSavePicCount() : 0, canGather);
@@ -242,8 +241,7 @@ void AchievementRewardDataProxy::ProcessNewData() {
 }
 
 void AchievementRewardDataProxy::ProcessData() {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  const AchievementDataProxy* counters = manager ? manager->achievementDataProxy() : nullptr;
+  const AchievementDataProxy* counters = RunningProxy<AchievementDataProxy>::Get();
   CheckReward(AchievementType::TotalLogin, GlobalData::activeDayCount.Get(), true);
   CheckReward(AchievementType::SerialLogin, counters ? counters->GetMaxSerialLoginDayCount() : 0, true);
 }
@@ -324,9 +322,10 @@ bool AchievementRewardDataProxy::GatherReward(AchievementType type) {
     positions.push_back(tier.index);
   }
   if (sum <= 0) return false;
-  const int oldCount = DataHelper::GetHintCount();
-  DataHelper::AddHintCount(sum, PropChangedReason::AchievementReward);
-  const int newCount = DataHelper::GetHintCount();
+  UserPropDataProxy* props = RunningProxy<UserPropDataProxy>::Get();
+  const int oldCount = props ? props->HintCount() : 0;
+  if (props) props->AddHintCount(sum, PropChangedReason::AchievementReward, true);
+  const int newCount = props ? props->HintCount() : 0;
   WriteToFile();
   if (GameResponse::Common::onGatherAchievementReward.HasHandlers()) {
     auto args = std::make_shared<GatherAchievementRewardArgs>();

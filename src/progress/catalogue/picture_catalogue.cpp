@@ -1,9 +1,10 @@
 #include "progress/catalogue/picture_catalogue.h"
 
+#include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
-#include "facades/content/net_data_helper.h"
-#include "facades/player/data_helper.h"
+#include "net/catalogue/net_pictures.h"
+#include "net/gallery/net_picture_data_proxy.h"
 
 namespace Tessary {
 namespace {
@@ -16,17 +17,19 @@ std::unique_ptr<PictureCatalogue>& InUse() {
 }  // namespace
 
 std::shared_ptr<IPicData> PictureCatalogue::GetGenericPicData(std::string_view picNameID) const {
-  return DataHelper::GetGenericPicData(picNameID);
+  if (picNameID.empty()) return nullptr;
+  return NetPictures::Find(picNameID, true);
 }
 
 std::shared_ptr<JigsawPictureGroup> PictureCatalogue::GetJigsawPictureByJigsawId(std::string_view jigsawId) const {
   if (jigsawId.empty()) return nullptr;
-  return NetDataHelper::GetJigsawPictureByJigsawId(jigsawId);
+  return NetPictures::FindJigsawGroup(jigsawId);
 }
 
 std::optional<int> PictureCatalogue::GetPicClassIdByName(std::string_view className) const {
   if (className.empty()) return std::nullopt;
-  auto pictureClass = NetDataHelper::GetPicClassByName(className);
+  const FD::NetPictureDataProxy* gallery = FD::RunningProxy<FD::NetPictureDataProxy>::Get();
+  auto pictureClass = gallery ? gallery->GetPicClassByName(className) : std::nullopt;
   if (!pictureClass) return std::nullopt;
   return pictureClass->id();
 }

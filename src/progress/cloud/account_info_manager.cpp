@@ -4,14 +4,18 @@
 
 #include "common/time/time_center.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
+#include "data/records/pic_data.h"
 #include "data/records/player_save_data.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "framework/threading/task_helper.h"
 #include "picture/caches/data_cache_manager.h"
 #include "platform/sdk/sdk_manager.h"
+#include "progress/achievements/achievement_reward_data_proxy.h"
+#include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_document.h"
 #include "progress/login/player_login_proxy.h"
+#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::Account {
 
@@ -179,17 +183,21 @@ void AccountInfoManager::OnDeleteStoreDataAnswer(bool success, const std::string
   std::vector<std::string> textures;
   std::vector<std::string> steps;
   auto caches = FD::DataCacheManager::InstanceNotAutoCreate();
-  for (const MyPictureInfo& pic : DataHelper::GetAllMyPic(false)) {
-    const PicAspectType aspect =
-        DataHelper::IsWallpaperPic(pic.picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+  FD::PlayerDataProxy* player = FD::RunningProxy<FD::PlayerDataProxy>::Get();
+  for (const MyPictureInfo& pic : player ? player->GetAllMyPic(false) : std::vector<MyPictureInfo>()) {
+    const auto record = PictureCatalogue::Current().GetGenericPicData(pic.picNameID);
+    const PicAspectType aspect = record && record->GetIsWallpaper() ? PicAspectType::Wallpaper : PicAspectType::Normal;
     textures.push_back(PathDefine::GetPicTexturePath(pic.picNameID, PicTextureType::Paint_Low, aspect));
     textures.push_back(PathDefine::GetPicTexturePath(pic.picNameID, PicTextureType::Paint_High, aspect));
     steps.push_back(PathDefine::GetPicSaveDataPath(pic.picNameID));
     steps.push_back(PathDefine::GetPicSaveDataCopyPath(pic.picNameID));
     if (caches) caches->RemoveTextureCache(pic.picNameID);
   }
-  DataHelper::DeletePlayerData();
-  DataHelper::PlayerLogout();
+  if (player) {
+    player->DeleteData();
+    if (auto* rewards = FD::RunningProxy<FD::AchievementRewardDataProxy>::Get()) rewards->DeleteData();
+  }
+  if (auto* login = FD::RunningProxy<FD::PlayerLoginProxy>::Get()) login->Logout();
   Game::TaskHelper::DispatchThread([textures = std::move(textures), steps = std::move(steps), onFinish]() {
     for (const auto* paths : {&textures, &steps}) {
       for (const std::string& path : *paths) {

@@ -8,9 +8,11 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/paint_args.h"
+#include "common/time/time_manager.h"
 #include "data/paths/path_define.h"
+#include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/prop_types.h"
-#include "facades/player/data_helper.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "progress/save/encrypted_record.h"
 
@@ -62,7 +64,7 @@ void DailyTaskDataProxy::Load() {
 bool DailyTaskDataProxy::CheckIsNeedCreateNewData() const {
   if (!m_SaveData || m_SaveData->m_version <= 0) return true;
   // The whole date: a record of the same day of an earlier year is not today's.
-  return !IsSameDate(DataHelper::GetNowTime(), m_SaveData->m_date);
+  return !IsSameDate(Game::TimeManager::Today(), m_SaveData->m_date);
 }
 
 void DailyTaskDataProxy::DoLoad() {
@@ -94,7 +96,7 @@ std::optional<DailyTaskSaveData> DailyTaskDataProxy::CreateDailyTask(const std::
   const DailyTaskConfig& config = m_configList[std::max(position, 0)];
   DailyTaskSaveData record;
   record.m_version = 1;
-  record.m_date = DataHelper::GetNowTime();
+  record.m_date = Game::TimeManager::Today();
   record.m_task = {config.type, 0, config.totalCount};
   record.m_taskReward.rewardType = config.rewardType;
   record.m_taskReward.count = config.rewardCount;
@@ -154,10 +156,14 @@ void DailyTaskDataProxy::GatherDailyTaskReward() {
   const DailyTaskReward& reward = m_SaveData->m_taskReward;
   switch (reward.rewardType) {
     case DailyTaskRewardType::Buckets:
-      DataHelper::AddBucketCount(reward.count, PropChangedReason::DailyTaskReward);
+      if (UserPropDataProxy* props = RunningProxy<UserPropDataProxy>::Get()) {
+        props->AddBucketCount(reward.count, PropChangedReason::DailyTaskReward, true);
+      }
       break;
     case DailyTaskRewardType::Hints:
-      DataHelper::AddHintCount(reward.count, PropChangedReason::DailyTaskReward);
+      if (UserPropDataProxy* props = RunningProxy<UserPropDataProxy>::Get()) {
+        props->AddHintCount(reward.count, PropChangedReason::DailyTaskReward, true);
+      }
       break;
     default:
       WriteToFile();

@@ -7,7 +7,7 @@
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "data/paths/path_define.h"
-#include "facades/data_manager/data_manager.h"
+#include "data/proxies/running_proxy.h"
 #include "progress/save/encrypted_record.h"
 #include "progress/save/player_data_proxy.h"
 
@@ -38,8 +38,7 @@ void LevelDataProxy::LoadFromFile() {
   if (m_SaveData) return;
   m_SaveData.emplace();
   // Seeded with the finished pictures only: an unfinished one is recorded, with its event, when it is finished.
-  auto manager = DataManager::InstanceNotAutoCreate();
-  PlayerDataProxy* player = manager ? manager->playerDataProxy() : nullptr;
+  PlayerDataProxy* player = RunningProxy<PlayerDataProxy>::Get();
   if (!player) return;
   for (const MyPictureInfo& pic : player->GetAllMyPic(true)) {
     if (pic.isFinished) m_SaveData->RecordFinishPic(pic.picNameID);

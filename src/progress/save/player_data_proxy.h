@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/proxies/data_proxy.h"
+#include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
 #include "data/records/player_side_records.h"
 #include "framework/time/date_time.h"
@@ -27,8 +28,9 @@ namespace Tessary::FD {
 /// Owns the player's main save: every started or finished picture, likes and dislikes, unlocked and deleted
 /// pictures, collected events, trials, enter counts, recent lists and jigsaw watermarks, plus the own-picture and
 /// push-time records beside it. The save is plain JSON in "PlayerSave/user.player" with a copy in the preference
-/// "__PlayerSaveData"; it loads the file first. Screens reach it through the player-data facade. Main thread.
-class PlayerDataProxy final : public DataProxy {
+/// "__PlayerSaveData"; it loads the file first. Screens reach it through the player-data facade, the services below
+/// it through `PlayerPictures`. Main thread.
+class PlayerDataProxy final : public DataProxy, public PlayerPictures {
  public:
   static constexpr std::string_view PlayerSaveDataBackupKey = "__PlayerSaveData";
   static constexpr std::string_view kOwnerPicKey = "__OwnerPic";
@@ -49,12 +51,12 @@ class PlayerDataProxy final : public DataProxy {
 
   // Queries.
   /// The picture records; without `includeStoryPic` the story-book ones are left out.
-  std::vector<MyPictureInfo> GetAllMyPic(bool includeStoryPic) const;
+  std::vector<MyPictureInfo> GetAllMyPic(bool includeStoryPic) const override;
   std::vector<MyPictureInfo> GetAllFinishPic(bool includeStoryPic) const;
   /// Finished records, story-book pictures left out.
-  int GetAllFinishPicCount() const;
-  /// The record of a picture, kept by the save; null for none or an empty name.
-  MyPictureInfo* GetMyPic(std::string_view picNameID);
+  int GetAllFinishPicCount() const override;
+  /// The record of a picture, or null; good only within the frame: the next change to the list may move it.
+  MyPictureInfo* GetMyPic(std::string_view picNameID) override;
   bool IsPictureHasPainted(std::string_view picNameID);
   bool IsPictureHasFinished(std::string_view picNameID);
   bool IsPictureHasRemoveWatermark(std::string_view picNameID);
@@ -76,10 +78,10 @@ class PlayerDataProxy final : public DataProxy {
   int GetPicWatchTrialADCount(std::string_view picNameID) const;
   const std::vector<std::string>* GetDislikePicList() const;
   bool IsDisLikePicture(std::string_view picName) const;
-  int GetPictureEnterCount(std::string_view picName) const;
+  int GetPictureEnterCount(std::string_view picName) const override;
   int GetAllEnterPicCount() const;
-  const std::vector<std::string>& GetRecentEnterPics() const { return Save().recentEnterPics; }
-  const std::vector<std::string>& GetRecentFinishPics() const { return Save().recentFinishedPics; }
+  const std::vector<std::string>& GetRecentEnterPics() const override { return Save().recentEnterPics; }
+  const std::vector<std::string>& GetRecentFinishPics() const override { return Save().recentFinishedPics; }
   const PlayerExtraInfo& GetPlayerExtraInfo() const { return Save().extraInfo; }
   std::optional<PicThemeInfo> GetPicThemeInfo(std::string_view picName);
   std::vector<std::string> GetAllStoryCollections() const;

@@ -1,8 +1,8 @@
 #include "progress/save/push_info_proxy.h"
 
-#include <random>
+#include "net/language/language_proxy.h"
 
-#include "facades/player/data_helper.h"
+#include <random>
 
 namespace Tessary::FD {
 
@@ -11,7 +11,7 @@ std::optional<std::string> PushInfoProxy::GetPushContentByType(TimePartType type
   if (found == mPushDict.end() || found->second.empty()) return std::nullopt;
   static std::mt19937 random{std::random_device{}()};
   const auto& keys = found->second;
-  return DataHelper::GetLocalizationText(keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(random)]);
+  return LanguageProxy::Text(keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(random)]);
 }
 
 }  // namespace Tessary::FD

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <random>
 
-#include "facades/data_manager/data_manager.h"
+#include "data/proxies/running_proxy.h"
 #include "progress/save/push_info_proxy.h"
 
 namespace Tessary::FD {
@@ -72,9 +72,9 @@ int PushRecordData::GetIntervalByNextDayHour(YTime::DateTime date, int hour) {
 }
 
 std::optional<std::string> PushRecordData::ContentFor(TimePartType part) {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  if (!manager || !manager->pushInfoProxy()) return std::nullopt;
-  return manager->pushInfoProxy()->GetPushContentByType(part);
+  PushInfoProxy* texts = RunningProxy<PushInfoProxy>::Get();
+  if (!texts) return std::nullopt;
+  return texts->GetPushContentByType(part);
 }
 
 PushResultInfo PushRecordData::GetPushTime(YTime::DateTime date) {

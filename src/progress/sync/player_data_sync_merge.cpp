@@ -7,15 +7,16 @@
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "engine/core/log.h"
 #include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "framework/json/json_helper.h"
 #include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_info_manager.h"
 #include "progress/login/login_types.h"
+#include "progress/login/player_login_proxy.h"
 #include "progress/save/local_timestamp.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/sync/sync_data_manager.h"
@@ -42,12 +43,15 @@ std::shared_ptr<JigsawPictureGroup> FinishedJigsawGroup(PlayerDataProxy& player,
   return group;
 }
 
+/// The player is signed in to an account.
+bool SignedIn() {
+  const PlayerLoginProxy* login = RunningProxy<PlayerLoginProxy>::Get();
+  return login && login->IsLogined();
+}
+
 }  // namespace
 
-PlayerDataProxy* PlayerDataSyncMerge::Player() {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  return manager ? manager->playerDataProxy() : nullptr;
-}
+PlayerDataProxy* PlayerDataSyncMerge::Player() { return RunningProxy<PlayerDataProxy>::Get(); }
 
 void PlayerDataSyncMerge::OnInit() {
   LoadData();
@@ -84,8 +88,9 @@ engine::Routine PlayerDataSyncMerge::CheckUserPushInfo() {
 }
 
 std::optional<std::string> PlayerDataSyncMerge::SignedInAccountId() {
-  if (!DataHelper::IsPlayerLogined()) return std::nullopt;
-  auto account = DataHelper::GetPlayerLoginData();
+  if (!SignedIn()) return std::nullopt;
+  const PlayerLoginProxy* login = RunningProxy<PlayerLoginProxy>::Get();
+  auto account = login ? login->GetLoginData() : nullptr;
   return account ? account->userId : std::string();
 }
 
@@ -102,7 +107,7 @@ void PlayerDataSyncMerge::OnDownloadReady() {
 }
 
 void PlayerDataSyncMerge::TrySyncPlayerNetData() {
-  if (!DataHelper::IsPlayerLogined() || m_IsLoadingPlayerData) return;
+  if (!SignedIn() || m_IsLoadingPlayerData) return;
   if (!SyncDataManager::IsReady()) {
     // The cloud's pictures could not be fetched yet: the catalogue and the download start after the local load.
     m_IsSyncHeldForDownload = true;
@@ -119,7 +124,7 @@ void PlayerDataSyncMerge::TrySyncPlayerNetData() {
 }
 
 void PlayerDataSyncMerge::ManualSyncPlayerData() {
-  if (!DataHelper::IsPlayerLogined() || m_IsLoadingPlayerData) return;
+  if (!SignedIn() || m_IsLoadingPlayerData) return;
   ReadAccount(true);
 }
 
@@ -158,7 +163,7 @@ void PlayerDataSyncMerge::OnAccountBatchUpdateSyncResult(bool success) {
   RaiseManualSyncProcess(static_cast<int>(success ? Phase::Finish_Success : Phase::Finish_Failed));
 }
 
-bool PlayerDataSyncMerge::CanManualSyncNow() const { return DataHelper::IsPlayerLogined() && !m_IsLoadingPlayerData; }
+bool PlayerDataSyncMerge::CanManualSyncNow() const { return SignedIn() && !m_IsLoadingPlayerData; }
 
 bool PlayerDataSyncMerge::CheckPlayerNetData() {
   if (!m_IsLoadPlayerDataSuccess) TrySyncPlayerNetData();
@@ -423,7 +428,7 @@ bool PlayerDataSyncMerge::CheckMergeResultDataAndUpload(PlayerDataProxy& player,
 }
 
 bool PlayerDataSyncMerge::CanWriteSingle() {
-  if (!DataHelper::IsPlayerLogined()) return false;
+  if (!SignedIn()) return false;
   if (m_IsLoadPlayerDataSuccess) return true;
   TrySyncPlayerNetData();  // The merge that follows uploads what is missing.
   return false;

@@ -3,8 +3,8 @@
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_picture_records.h"
 #include "progress/save/player_data_proxy.h"
@@ -14,8 +14,7 @@ namespace Tessary::FD {
 
 void SyncDataManager::OnInit() {
   GameResponse::Data::onSyncPicFinish.Add(this, &SyncDataManager::OnSyncPicFinish);
-  auto manager = DataManager::InstanceNotAutoCreate();
-  m_playerDataProxy = manager ? manager->playerDataProxy() : nullptr;
+  m_playerDataProxy = RunningProxy<PlayerDataProxy>::Get();
   isReady = true;
   if (auto merge = PlayerDataSyncMerge::InstanceNotAutoCreate()) merge->OnDownloadReady();
 }

@@ -60,19 +60,11 @@ ENGINE_COMPONENT(StorageGameSelectWindow);
 
 // ---- Storage_PlayWindow -------------------------------------------------------------------------------------------
 
-void Storage_PlayWindow::InstallHooks() {
-  StoragePlayWindowHooks::show = [] {
-    if (auto manager = Game::UI::UIManager::Instance()) manager->ShowWindow<Storage_PlayWindow>();
-  };
-  StoragePlayWindowHooks::hide = [] {
-    if (auto manager = Game::UI::UIManager::Instance()) manager->HideWindow<Storage_PlayWindow>(false);
-  };
-  StoragePlayWindowHooks::winSkeletonOpen = [](std::function<void()> endAction) {
-    engine::Ref<Storage_PlayWindow> window = ShownPlayWindow();
-    if (!window || !window->IsShown()) return false;
-    window->WinSkeleton_Open(std::move(endAction));
-    return true;
-  };
+bool Storage_PlayWindow::OpenShownWinSkeleton(std::function<void()> endAction) {
+  engine::Ref<Storage_PlayWindow> window = ShownPlayWindow();
+  if (!window || !window->IsShown()) return false;
+  window->WinSkeleton_Open(std::move(endAction));
+  return true;
 }
 
 int Storage_PlayWindow::GetCurrenStorageIndex() { return TotalGameCtrl::GameTypeToIndex(); }

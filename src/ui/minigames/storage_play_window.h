@@ -41,8 +41,9 @@ class Storage_PlayWindow final : public Game::UI::BaseWindow {
   static constexpr float kWinMaskHoldSeconds = 2.1f;
   static constexpr int kHintCountCap = 99;
 
-  /// Lets the puzzles' frame show and hide this window and play its win burst.
-  static void InstallHooks();
+  /// Plays the win burst of the shown play window and runs `endAction` when it completes; false, and nothing
+  /// runs, when no play window is shown.
+  static bool OpenShownWinSkeleton(std::function<void()> endAction);
 
   /// The tidy-up level of the puzzle being played.
   static int GetCurrenStorageIndex();

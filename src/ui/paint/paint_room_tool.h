@@ -21,8 +21,9 @@ namespace Tessary::UI {
 
 class UIFillAmount_RoundCorner;
 
-/// A timed tool button that slides in from a screen edge, with a countdown ring that empties and changes colour
-/// from green through yellow to orange as time runs out. Nothing places it now.
+/// A timed tool button that slides in from a screen edge, with a countdown ring that empties and changes colour from
+/// green through yellow to orange as time runs out. No layout places it yet: it waits for a painting-screen layout that
+/// offers a timed tool from a screen edge.
 class PaintRoomTool final : public Game::UI::WindowListener {
  public:
   static constexpr float kSlideSeconds = 0.5f;

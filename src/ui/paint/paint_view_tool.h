@@ -4,8 +4,8 @@
 
 namespace Tessary::UI {
 
-/// The older pop-up tool: it slides in from the left edge and its mask shrinks as the countdown runs. Nothing
-/// places it now.
+/// The older pop-up tool: it slides in from the left edge and its mask shrinks as the countdown runs. No layout places
+/// it yet: it waits for a painting-screen layout that offers the older sliding tool.
 class PaintViewTool : public BaseGameTool {
  public:
   /// The mask's width once the countdown is nearly over.
@@ -29,7 +29,9 @@ class PaintViewTool : public BaseGameTool {
   engine::Sequence m_seq_icon;
 };
 
+/// No layout places it yet: it waits for a painting-screen layout that offers hints with the older sliding tool.
 class GetHintTool final : public PaintViewTool {};
+/// No layout places it yet: it waits for a painting-screen layout that offers buckets with the older sliding tool.
 class GetBucketTool final : public PaintViewTool {};
 
 }  // namespace Tessary::UI

@@ -6,8 +6,8 @@ namespace Tessary::UI {
 
 class UIFillAmount_RoundCorner;
 
-/// A timed pop-up offer on the painting screen: it pops in part by part, breathes while it waits, and its ring fills
-/// up as the offer runs out.
+/// A timed pop-up offer on the painting screen: it pops in part by part, breathes while it waits, and its ring fills up
+/// as the offer runs out. No layout places this base itself: the painting screen places its hint kind below.
 class PaintViewTool_Third : public BaseGameTool {
  public:
   /// Seconds of the enter animation, its last part included.
@@ -39,7 +39,7 @@ class PaintViewTool_Third : public BaseGameTool {
 
 /// The offer of two extra hints for a rewarded video or a video token.
 class GetHintTool_Third final : public PaintViewTool_Third {};
-/// The same offer for buckets; the painting screen does not place it.
+/// The same offer for buckets. No layout places it yet: it waits for a painting screen that offers buckets for a video.
 class GetBucketTool_Third final : public PaintViewTool_Third {};
 
 }  // namespace Tessary::UI

@@ -17,6 +17,8 @@
 #include "facades/content/net_data_manager.h"
 #include "framework/windows/ui_manager.h"
 #include "net/config/server_config.h"
+#include "ui/activities/tidy/panel_tidy_activity_list_view.h"
+#include "ui/activities/tidy/tidy_list_parts.h"
 #include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/home/shell/game_main_window.h"
 #include "ui/popups/popup_fixture.h"
@@ -62,6 +64,33 @@ TEST_F(TidyFlowTest, AFirstFinishWhosePictureOpensNoLoadingComesBackToTheHomeWin
   EXPECT_EQ(NetDataHelper::GetTidyActivityLevelInfo(0)->status, LevelStatus::finish);
   EXPECT_TRUE(Game::UI::UIManager::Instance()->IsWindowShown<GameMainWindow>())
       << "the player is not left with nothing";
+}
+
+TEST_F(TidyFlowTest, TheMapFollowsItsRoomsWhenTheRecordIsLoadedAgainUnderIt) {
+  TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(false, false);
+  ASSERT_NE(info, nullptr);
+  info->SetAssetExist(true);
+  info->SetPicConfigExist(true);
+  Panel_TidyActivityListView::ShowView(false);
+  StepSeconds(1);
+  engine::Ref<Panel_TidyActivityListView> map =
+      Game::UI::UIManager::Instance()->GetWindow<Panel_TidyActivityListView>();
+  ASSERT_TRUE(map && !map->Items().empty());
+  ASSERT_NE(map->Items().front()->level(), nullptr);
+  // The stored record is read again while the map is open, as a restore does: every room now lives elsewhere.
+  FD::TidyActivityDataProxy& proxy = *NetDataManager::Instance()->tidyActivityDataProxy();
+  ASSERT_TRUE(proxy.FinishLevel(0));
+  proxy.WriteToFile();
+  proxy.LoadFromFile();
+  // A key earned then redraws the rooms from what the store holds now.
+  ASSERT_TRUE(NetDataHelper::AddTidyPropCount(TidyPorpType::tidyKey, 1));
+  StepSeconds(0.5);
+  const LevelInfo* shown = map->Items().front()->level();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown, NetDataHelper::GetTidyActivityLevelInfo(0));
+  EXPECT_EQ(shown->status, LevelStatus::finish);
+  Game::UI::UIManager::Instance()->HideWindow<Panel_TidyActivityListView>(false);
+  StepSeconds(0.5);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "framework/windows/ui_manager.h"
 #include "net/language/language_proxy.h"
 #include "painting/canvas/paint_controller.h"
+#include "painting/canvas/paint_controller_answers.h"
 #include "painting/painting_fixture.h"
 #include "picture/model/paint_setting.h"
 #include "picture/model/paint_texture_data.h"
@@ -79,6 +80,7 @@ class PaintScreenTest : public ::testing::Test {
     ASSERT_TRUE(engine::TestFont());
     PaintSetting::AllowPaintTween = false;
 
+    PaintControllerAnswers::FillSlots();
     const engine::Status loaded = engine::Scenes::LoadNow("paint");
     ASSERT_TRUE(loaded) << loaded.message();
     auto ui = engine::Resources::Instantiate("ui/prefabs/common/ui_root");

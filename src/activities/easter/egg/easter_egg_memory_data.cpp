@@ -5,16 +5,17 @@
 #include <fmt/format.h>
 
 #include "activities/easter/easter_activity_data.h"
+#include "activities/easter/easter_activity_data_proxy.h"
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_easter_egg.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
+#include "data/purchases/gzo_data_proxy.h"
 #include "device/packages/ya_game_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/texture.h"
-#include "facades/content/net_data_helper.h"
-#include "facades/player/data_helper.h"
 
 namespace Tessary {
 namespace {
@@ -52,13 +53,19 @@ std::string LockedObjectText(const char* prefix, SelectType type, int index) {
   return fmt::format("{}: {} {}", prefix, kind, index + 1);
 }
 
+bool IsVip() {
+  const FD::GzoDataProxy* vip = FD::RunningProxy<FD::GzoDataProxy>::Get();
+  return vip && vip->IsVip();
+}
+
 void SendFunnel(Action action, const std::string& objectText) {
-  StatisticsHelper_New::Send_Act_Easteregg_Activity_Funnel(action, objectText, "", "", DataHelper::IsVip(), -1);
+  StatisticsHelper_New::Send_Act_Easteregg_Activity_Funnel(action, objectText, "", "", IsVip(), -1);
 }
 
 /// The decorated eggs of the Easter activity, or null while there is no activity record.
 FD::TotalEasterGameRecord* StoredGameRecord() {
-  FD::EasterActivityData* activity = NetDataHelper::GeEasterActivityData();
+  FD::EasterActivityDataProxy* easter = FD::RunningProxy<FD::EasterActivityDataProxy>::Get();
+  FD::EasterActivityData* activity = easter ? easter->GeEasterActivityData() : nullptr;
   return activity ? &activity->gameRecord : nullptr;
 }
 
@@ -218,12 +225,12 @@ bool EasterEggMemoryData::CheckNeedRemoveAd(SelectType type, int index) const {
   const int id = CalcNumWithEggType(type, index);
   if (!Contains(needRemoveAdListConfig, id)) return false;
   if (!setting || !setting->haveWatchAd) return false;
-  if (DataHelper::IsVip()) return false;
+  if (IsVip()) return false;
   return !Contains(*setting->haveWatchAd, id);
 }
 
 bool EasterEggMemoryData::CheckNeedVip(SelectType type, int index) const {
-  if (DataHelper::IsVip()) return false;
+  if (IsVip()) return false;
   return IsVipLock(type, index);
 }
 

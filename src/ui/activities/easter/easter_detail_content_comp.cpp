@@ -174,20 +174,24 @@ void EasterDetailContentComp::Adapt() {
   }
 }
 
+FD::EasterActivityData* EasterDetailContentComp::ActivityData() const {
+  return hasActivity ? NetDataHelper::GeEasterActivityData() : nullptr;
+}
+
 void EasterDetailContentComp::ShowWithData(FD::EasterActivityData* data) {
-  activityData = data;
+  hasActivity = data != nullptr;
   m_NeedGuideAni = data && data->needShowRedTip;
   Show(false);
 }
 
 void EasterDetailContentComp::WindowBeforShow() {
-  if (giftPanelComp) giftPanelComp->SetData(activityData);
-  if (levelPanelComp) levelPanelComp->SetData(activityData);
+  if (giftPanelComp) giftPanelComp->SetData(ActivityData());
+  if (levelPanelComp) levelPanelComp->SetData(ActivityData());
   RefreshUnlockAllBtnState();
 }
 
 void EasterDetailContentComp::RefreshUnlockAllBtnState() {
-  if (btn_UnlockAll) btn_UnlockAll->GetNode().SetActive(activityData && activityData->GetLockedLevelCount() > 0);
+  if (btn_UnlockAll) btn_UnlockAll->GetNode().SetActive(ActivityData() && ActivityData()->GetLockedLevelCount() > 0);
 }
 
 void EasterDetailContentComp::Subscribe(bool on) {
@@ -214,7 +218,7 @@ void EasterDetailContentComp::OnAfterHide() {
   if (levelPanelComp) levelPanelComp->Recycle();
   if (giftPanelComp) giftPanelComp->Recycle();
   if (guideCtrl && guideCtrl->isShown()) guideCtrl->Hide(false);
-  activityData = nullptr;
+  hasActivity = false;
 }
 
 void EasterDetailContentComp::OnRelease() {
@@ -244,7 +248,7 @@ void EasterDetailContentComp::OnInfoBtnClick() {
 
 void EasterDetailContentComp::OnEasterActivityLevelChanged(
     const std::shared_ptr<EasterActivityLevelChangedArgs>& args) {
-  if (!args || !GetNode().ActiveInHierarchy() || !activityData) return;
+  if (!args || !GetNode().ActiveInHierarchy() || !ActivityData()) return;
   if (args->new_Status == Level::finished) {
     if (levelPanelComp) levelPanelComp->Refresh();
   } else if (args->new_Status == Level::canUnlock) {
@@ -255,14 +259,14 @@ void EasterDetailContentComp::OnEasterActivityLevelChanged(
 
 void EasterDetailContentComp::OnAfterVipLevelChanged(const std::shared_ptr<VipLevelChangedArgs>& args) {
   if (!args || args->reason != VipLevelChangedArgs::ChangeReason::Purchase) return;
-  if (!GetNode().ActiveInHierarchy() || !activityData || !DataHelper::IsVip()) return;
+  if (!GetNode().ActiveInHierarchy() || !ActivityData() || !DataHelper::IsVip()) return;
   NetDataHelper::SetAllLevelStatusToCanUnlock();
 }
 
 void EasterDetailContentComp::OnUnlockAllBtnClick() {
-  if (!activityData) return;
+  if (!ActivityData()) return;
   SendFunnel(Funnel::clk_unlock_all);
-  if (activityData->GetLockedLevelCount() == 0) return;
+  if (ActivityData()->GetLockedLevelCount() == 0) return;
   if (DataHelper::IsVip()) {
     NetDataHelper::SetAllLevelStatusToCanUnlock();
   } else {
@@ -279,7 +283,7 @@ void EasterDetailContentComp::CheckToShowGuide() {
 }
 
 void EasterDetailContentComp::OnLevelItemClick(EasterLevelItemComp* item) {
-  if (isLock() || !activityData || !item || !item->Level()) return;
+  if (isLock() || !ActivityData() || !item || !item->Level()) return;
   FD::EasterActivityLevelData& level = *item->Level();
   SendFunnel(Funnel::clk_pic, "pic_id:" + std::to_string(level.id), ClickStatus(level));
   switch (level.status) {
@@ -303,10 +307,10 @@ void EasterDetailContentComp::OnLevelItemClick(EasterLevelItemComp* item) {
 }
 
 void EasterDetailContentComp::TryToUnlockLevel(FD::EasterActivityLevelData* level, EasterLevelItemComp* item) {
-  if (!level || !activityData || !item || level->status != Level::canUnlock) return;
+  if (!level || !ActivityData() || !item || level->status != Level::canUnlock) return;
   if (!NetDataHelper::SetEasterAcitityLevelStatus(level->id, Level::unlocked)) return;
   Panel_TopMaskWindow::OpenTopMask(false);
-  const int count = activityData->GetUnlockLevelCount();
+  const int count = ActivityData()->GetUnlockLevelCount();
   engine::Ref<EasterDetailContentComp> self(this);
   engine::Sequence sequence = engine::Sequence::Create(self);
   sequence.Append(item->PlayUnlockAnim());
@@ -340,8 +344,8 @@ void EasterDetailContentComp::DoWatchAd(int levelId) {
 }
 
 void EasterDetailContentComp::CheckToGetGiftReward() {
-  if (!activityData) return;
-  FD::EasterActivityGiftInfo* gift = activityData->GetCanReceiveGiftInfo();
+  if (!ActivityData()) return;
+  FD::EasterActivityGiftInfo* gift = ActivityData()->GetCanReceiveGiftInfo();
   if (!gift) return;
   const auto [hints, tokens] = gift->GetGiftReward();
   auto view = std::make_shared<RewardWindow_Common_ViewData>(RewardWindow_Common_Type::EasterActivity);

@@ -73,7 +73,8 @@ class EasterDetailContentComp final : public Game::UI::BaseUIComponent {
   engine::Ref<EasterLevelPanelComp> LevelPanel() const { return levelPanelComp; }
   engine::Ref<EasterGiftPanelComp> GiftPanel() const { return giftPanelComp; }
   engine::Ref<EasterGuideCtrl> Guide() const { return guideCtrl; }
-  FD::EasterActivityData* ActivityData() const { return activityData; }
+  /// The activity as the store now holds it; null before the page is shown with one and after it hides.
+  FD::EasterActivityData* ActivityData() const;
 
   std::function<void()> closeBtnHandle;
 
@@ -105,7 +106,7 @@ class EasterDetailContentComp final : public Game::UI::BaseUIComponent {
   engine::Ref<EasterLevelPanelComp> levelPanelComp;
   engine::Ref<engine::Button> btn_UnlockAll;
   engine::Ref<EasterGuideCtrl> guideCtrl;
-  FD::EasterActivityData* activityData = nullptr;
+  bool hasActivity = false;
   bool m_NeedGuideAni = false;
   float last_tick_time = 0;
   bool m_subscribed = false;

@@ -61,7 +61,7 @@ void EatserEntranceComp::OnDestroy() {
 
 void EatserEntranceComp::CheckToShowOrHideUI() {
   StopTimer();
-  activityData = NetDataHelper::GetValidEasterActivityData();
+  const FD::EasterActivityData* activityData = NetDataHelper::GetValidEasterActivityData();
   if (!activityData) {
     if (isShown()) Hide(false);
     return;
@@ -87,6 +87,7 @@ void EatserEntranceComp::OnBeforeShow() {
 void EatserEntranceComp::OnAfterHide() { BaseUIComponent::OnAfterHide(); }
 
 void EatserEntranceComp::CheckToSetRedTip() {
+  const FD::EasterActivityData* activityData = NetDataHelper::GetValidEasterActivityData();
   if (contentComp) contentComp->SetRedTip(activityData && activityData->CanShowRedTip());
 }
 
@@ -114,11 +115,11 @@ void EatserEntranceComp::OnEasterActivityDataChanged(const std::shared_ptr<Easte
 }
 
 void EatserEntranceComp::OnEasterActivityGiftChanged(const std::shared_ptr<EasterActivityGiftChangedArgs>&) {
-  if (activityData) CheckToSetRedTip();
+  if (NetDataHelper::GetValidEasterActivityData()) CheckToSetRedTip();
 }
 
 void EatserEntranceComp::OnEasterActivityLevelChanged(const std::shared_ptr<EasterActivityLevelChangedArgs>&) {
-  if (activityData) CheckToSetRedTip();
+  if (NetDataHelper::GetValidEasterActivityData()) CheckToSetRedTip();
 }
 
 void EatserEntranceComp::OnAfterEnterTomorrow(const std::shared_ptr<EnterTomorrowArgs>&) { CheckToShowActivityTip(); }

@@ -60,7 +60,6 @@ class EatserEntranceComp final : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Node> contentRoot;
   engine::Ref<EasterEntranceContent> contentComp;
   engine::RoutineHandle m_timer;
-  FD::EasterActivityData* activityData = nullptr;
   bool hasSendShow = false;
   bool m_subscribed = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"
@@ -37,7 +38,13 @@ void EasterGiftItemComp::OnInit() {
   if (btn) btn->on_click.Add(this, &EasterGiftItemComp::OnBtnClick);
 }
 
+const FD::EasterActivityGiftInfo* EasterGiftItemComp::Gift() const {
+  FD::EasterActivityData* activity = NetDataHelper::GeEasterActivityData();
+  return giftId && activity ? activity->GetGiftInfo(*giftId) : nullptr;
+}
+
 void EasterGiftItemComp::Refresh() {
+  const FD::EasterActivityGiftInfo* giftInfo = Gift();
   const bool due = giftInfo && giftInfo->status != EasterActivityGiftStatus::None;
   Activate(lockedObj, !due);
   Activate(gotObj, due);
@@ -45,12 +52,17 @@ void EasterGiftItemComp::Refresh() {
 
 void EasterGiftItemComp::OnBtnClick() {
   // Gifts are handed out only through the reward window; a closed one explains how to open it.
+  const FD::EasterActivityGiftInfo* giftInfo = Gift();
   if (giftInfo && giftInfo->status == EasterActivityGiftStatus::None) {
     Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText(kLockedGiftTip), kTipSeconds);
   }
 }
 
 // ---- The bar
+
+FD::EasterActivityData* EasterGiftPanelComp::ActivityData() const {
+  return hasActivity ? NetDataHelper::GeEasterActivityData() : nullptr;
+}
 
 void EasterGiftPanelComp::Bind(engine::Fields& fields) {
   fields("timeText", timeText)("gift1", gift1)("gift2", gift2)("gift3", gift3)("gift4", gift4)("progressRect",
@@ -64,11 +76,11 @@ void EasterGiftPanelComp::OnInit() {
 }
 
 void EasterGiftPanelComp::SetData(FD::EasterActivityData* data) {
-  activityData = data;
+  hasActivity = data != nullptr;
   int id = 1;
   for (const auto& gift : {gift1, gift2, gift3, gift4}) {
     if (gift) {
-      gift->SetGift(data ? data->GetGiftInfo(id) : nullptr);
+      gift->SetGift(data && data->GetGiftInfo(id) ? std::optional<int>(id) : std::nullopt);
       gift->Refresh();
     }
     ++id;
@@ -87,9 +99,9 @@ void EasterGiftPanelComp::Refresh() {
 
 void EasterGiftPanelComp::Recycle() {
   for (const auto& gift : {gift1, gift2, gift3, gift4}) {
-    if (gift) gift->SetGift(nullptr);
+    if (gift) gift->SetGift(std::nullopt);
   }
-  activityData = nullptr;
+  hasActivity = false;
 }
 
 float EasterGiftPanelComp::GetProgressWidth(int count) const {
@@ -100,7 +112,7 @@ float EasterGiftPanelComp::GetProgressWidth(int count) const {
 
 void EasterGiftPanelComp::RefreshProgress() {
   if (!progressRect) return;
-  const int count = activityData ? activityData->GetUnlockLevelCount() : 0;
+  const int count = ActivityData() ? ActivityData()->GetUnlockLevelCount() : 0;
   progressRect->SetSizeWithCurrentAnchors(engine::Axis::Horizontal, GetProgressWidth(count));
 }
 
@@ -120,7 +132,7 @@ std::string EasterGiftPanelComp::TimeText(YTime::TimeSpan remaining) {
 
 void EasterGiftPanelComp::RefreshTimeText() {
   if (!timeText) return;
-  const YTime::TimeSpan remaining = activityData ? activityData->endDt - DataHelper::GetTime() : YTime::TimeSpan();
+  const YTime::TimeSpan remaining = ActivityData() ? ActivityData()->endDt - DataHelper::GetTime() : YTime::TimeSpan();
   timeText->SetText(kEndsIn, {TimeText(remaining)});
 }
 

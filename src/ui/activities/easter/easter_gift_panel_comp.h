@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/anim/tween.h"
@@ -24,7 +25,8 @@ class LocalizationAgent;
 class EasterGiftItemComp final : public Game::UI::BaseUIComponent {
  public:
   void Bind(engine::Fields& fields) override;
-  void SetGift(FD::EasterActivityGiftInfo* gift) { giftInfo = gift; }
+  /// The gift by its id, looked up in the activity whenever it is drawn or tapped.
+  void SetGift(std::optional<int> id) { giftId = id; }
   void Refresh();
 
  protected:
@@ -36,7 +38,9 @@ class EasterGiftItemComp final : public Game::UI::BaseUIComponent {
   engine::Ref<engine::Button> btn;
   engine::Ref<engine::Node> lockedObj;
   engine::Ref<engine::Node> gotObj;
-  FD::EasterActivityGiftInfo* giftInfo = nullptr;
+  const FD::EasterActivityGiftInfo* Gift() const;
+
+  std::optional<int> giftId;
 };
 
 /// The Easter countdown and the bar of four gifts, which fills a quarter for each open level.
@@ -66,7 +70,10 @@ class EasterGiftPanelComp final : public Game::UI::BaseUIComponent {
   engine::Ref<EasterGiftItemComp> gift3;
   engine::Ref<EasterGiftItemComp> gift4;
   engine::Ref<engine::Node> progressRect;
-  FD::EasterActivityData* activityData = nullptr;
+  /// The activity as the store now holds it; null before the data is set and after the bar is recycled.
+  FD::EasterActivityData* ActivityData() const;
+
+  bool hasActivity = false;
 };
 
 }  // namespace Tessary::UI

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
+#include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "ui/navigation/game_helper.h"
@@ -110,6 +111,11 @@ void EasterLevelImageComp::ReleaseTexture() {
 
 // ---- One card
 
+FD::EasterActivityLevelData* EasterLevelItemComp::Level() const {
+  FD::EasterActivityData* activity = NetDataHelper::GeEasterActivityData();
+  return levelId && activity ? activity->GetLevelData(*levelId) : nullptr;
+}
+
 void EasterLevelItemComp::Bind(engine::Fields& fields) {
   fields("btn", btn)("imageComp", imageComp)("lockedObj", lockedObj)("adTag", adTag)("timeText", timeText)(
       "canUnLockedObj", canUnLockedObj)("canvasGroup_canUnLocked", canvasGroup_canUnLocked)("unlockedObj", unlockedObj)(
@@ -130,6 +136,7 @@ void EasterLevelItemComp::OnBtnClick() {
 }
 
 void EasterLevelItemComp::RefreshUIByStatus() {
+  const FD::EasterActivityLevelData* levelData = Level();
   const LevelStatus status = levelData ? levelData->status : LevelStatus::locked;
   switch (status) {
     case LevelStatus::unlocked:
@@ -157,7 +164,10 @@ void EasterLevelItemComp::RefreshUIByStatus() {
   }
 }
 
-void EasterLevelItemComp::RefreshAdTag() { Activate(adTag, levelData && levelData->CanUnlockByAd()); }
+void EasterLevelItemComp::RefreshAdTag() {
+  const FD::EasterActivityLevelData* levelData = Level();
+  Activate(adTag, levelData && levelData->CanUnlockByAd());
+}
 
 std::string EasterLevelItemComp::TimeText(YTime::TimeSpan remaining) {
   if (remaining.Ticks() < 0) remaining = YTime::TimeSpan();
@@ -170,12 +180,13 @@ std::string EasterLevelItemComp::TimeText(YTime::TimeSpan remaining) {
 
 void EasterLevelItemComp::RefreshTimeText() {
   if (!timeText) return;
+  const FD::EasterActivityLevelData* levelData = Level();
   const YTime::TimeSpan remaining = levelData ? levelData->unlockDt - DataHelper::GetTime() : YTime::TimeSpan();
   timeText->SetText(kUnlockIn, {TimeText(remaining)});
 }
 
 void EasterLevelItemComp::LoadPicture() {
-  if (imageComp) imageComp->LoadPicture(levelData ? levelData->id : -1);
+  if (imageComp) imageComp->LoadPicture(levelId.value_or(-1));
 }
 
 void EasterLevelItemComp::ReleasePicture() {
@@ -231,11 +242,10 @@ EasterLevelItemComp* EasterLevelPanelComp::Card(int id) const {
 }
 
 void EasterLevelPanelComp::SetData(FD::EasterActivityData* data) {
-  activityData = data;
   for (int id = 1; id <= kLevelCount; ++id) {
     EasterLevelItemComp* card = Card(id);
     if (!card) continue;
-    card->SetLevel(data ? data->GetLevelData(id) : nullptr);
+    card->SetLevel(data && data->GetLevelData(id) ? std::optional<int>(id) : std::nullopt);
     card->RefreshUIByStatus();
     card->LoadPicture();
   }
@@ -254,10 +264,9 @@ void EasterLevelPanelComp::Recycle() {
   for (int id = 1; id <= kLevelCount; ++id) {
     if (EasterLevelItemComp* card = Card(id)) {
       card->ReleasePicture();
-      card->SetLevel(nullptr);
+      card->SetLevel(std::nullopt);
     }
   }
-  activityData = nullptr;
 }
 
 void EasterLevelPanelComp::TickSecond() {

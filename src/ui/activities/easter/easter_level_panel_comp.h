@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/anim/tween.h"
@@ -60,8 +61,9 @@ class EasterLevelItemComp final : public engine::Component {
   void Bind(engine::Fields& fields) override;
   /// Takes the click action once.
   void Init(std::function<void(EasterLevelItemComp*)> onClick);
-  void SetLevel(FD::EasterActivityLevelData* level) { levelData = level; }
-  FD::EasterActivityLevelData* Level() const { return levelData; }
+  /// The level by its id, looked up in the activity whenever it is wanted.
+  void SetLevel(std::optional<int> id) { levelId = id; }
+  FD::EasterActivityLevelData* Level() const;
   void RefreshUIByStatus();
   void RefreshAdTag();
   void RefreshTimeText();
@@ -86,7 +88,7 @@ class EasterLevelItemComp final : public engine::Component {
   engine::Ref<UISkeletonPlayer> skeletonPlayer_light;
   engine::Ref<engine::Node> unlockedObj;
   engine::Ref<engine::Node> newTag;
-  FD::EasterActivityLevelData* levelData = nullptr;
+  std::optional<int> levelId;
   bool is_init = false;
   std::function<void(EasterLevelItemComp*)> clickHandle;
 };
@@ -116,7 +118,6 @@ class EasterLevelPanelComp final : public Game::UI::BaseUIComponent {
   engine::Ref<EasterLevelItemComp> level2;
   engine::Ref<EasterLevelItemComp> level3;
   engine::Ref<EasterLevelItemComp> level4;
-  FD::EasterActivityData* activityData = nullptr;
 };
 
 }  // namespace Tessary::UI

@@ -26,11 +26,11 @@ constexpr const char* kViewDataKey = "viewData";
 
 ENGINE_COMPONENT(Panel_TidyActivityChooseView);
 
-void Panel_TidyActivityChooseView::ShowView(const LevelInfo* level) {
+void Panel_TidyActivityChooseView::ShowView(int levelId) {
   auto manager = Game::UI::UIManager::Instance();
-  if (!level || !manager) return;
+  if (!manager) return;
   Game::UI::UIWindowContextData data;
-  data.Add(kViewDataKey, level);
+  data.Add(kViewDataKey, levelId);
   manager->ShowWindow<Panel_TidyActivityChooseView>(std::move(data));
 }
 
@@ -54,12 +54,17 @@ void Panel_TidyActivityChooseView::OnInit() {
 
 void Panel_TidyActivityChooseView::OnBeforeShow(const Game::UI::UIWindowContextData& showData) {
   if (topPanel) topPanel->SetActive(true);
-  const LevelInfo* const* level = showData.Find<const LevelInfo*>(kViewDataKey);
-  levelInfo = level ? *level : nullptr;
+  const int* id = showData.Find<int>(kViewDataKey);
+  levelId = id ? std::optional<int>(*id) : std::nullopt;
   Refresh();
 }
 
+const LevelInfo* Panel_TidyActivityChooseView::Level() const {
+  return levelId ? NetDataHelper::GetTidyActivityLevelInfo(*levelId) : nullptr;
+}
+
 void Panel_TidyActivityChooseView::Refresh() {
+  const LevelInfo* levelInfo = Level();
   if (!levelInfo) {
     for (const auto& part : {replayObj, paintObj, paintFinishObj}) part->SetActive(false);
     return;
@@ -93,6 +98,7 @@ void Panel_TidyActivityChooseView::LoadThumbnail(const engine::Ref<engine::RawIm
 }
 
 void Panel_TidyActivityChooseView::OnReplay() {
+  const LevelInfo* levelInfo = Level();
   if (IsLock() || !levelInfo) return;
   TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(
       Funnel::clk_level, NetDataHelper::GetTidyActivityInfo(false, true), levelInfo->levleId, levelInfo->status);
@@ -100,6 +106,7 @@ void Panel_TidyActivityChooseView::OnReplay() {
 }
 
 void Panel_TidyActivityChooseView::OnPaint() {
+  const LevelInfo* levelInfo = Level();
   if (IsLock() || !levelInfo) return;
   TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(
       Funnel::clk_pic, NetDataHelper::GetTidyActivityInfo(false, true),
@@ -112,7 +119,7 @@ void Panel_TidyActivityChooseView::OnBeforeHide(const Game::UI::UIWindowContextD
 }
 
 void Panel_TidyActivityChooseView::OnAfterHide(const Game::UI::UIWindowContextData&) {
-  levelInfo = nullptr;
+  levelId.reset();
   CacheExtension::SetTexture(paintImage, engine::Ref<engine::Texture>{});
   CacheExtension::SetTexture(paintFinishImage, engine::Ref<engine::Texture>{});
   replayTexture.Release();

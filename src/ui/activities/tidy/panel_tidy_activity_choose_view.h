@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,8 +22,7 @@ class Panel_TidyActivityChooseView final : public TidyPopupWindow {
   static constexpr float kNotch = 88;
 
   Panel_TidyActivityChooseView() : TidyPopupWindow(0.75f) {}
-  /// Nothing for no level.
-  static void ShowView(const LevelInfo* level);
+  static void ShowView(int levelId);
   void Bind(engine::Fields& fields) override;
 
  protected:
@@ -33,6 +33,7 @@ class Panel_TidyActivityChooseView final : public TidyPopupWindow {
   void OnClickBgMask() override { HideUnlessLocked(); }
 
  private:
+  const LevelInfo* Level() const;
   void Refresh();
   void LoadThumbnail(const engine::Ref<engine::RawImage>& image, const std::string& picName);
   void OnReplay();
@@ -52,7 +53,8 @@ class Panel_TidyActivityChooseView final : public TidyPopupWindow {
   engine::Ref<LocalizationAgent> paintFinishTitle;
   engine::Ref<Game::UI::ScaleButton> paintFinishPicBtn;
   engine::Ref<engine::RawImage> paintFinishImage;
-  const LevelInfo* levelInfo = nullptr;
+  /// The level shown, looked up in the store whenever it is wanted.
+  std::optional<int> levelId;
   TidyTextureHandle replayTexture;
   /// Pictures whose show has been reported, once each.
   static inline std::set<std::string> shownPictures;

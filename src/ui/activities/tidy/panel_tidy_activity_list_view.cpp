@@ -60,6 +60,8 @@ float RandomIdleSeconds() {
 
 ENGINE_COMPONENT(Panel_TidyActivityListView);
 
+TidyActivityInfo* Panel_TidyActivityListView::ActivityInfo() { return NetDataHelper::GetTidyActivityInfo(false, true); }
+
 void Panel_TidyActivityListView::ShowView(bool isLocation) {
   auto manager = Game::UI::UIManager::Instance();
   if (!manager) return;
@@ -120,38 +122,38 @@ void Panel_TidyActivityListView::OnAndroidBackDown() {
 }
 
 void Panel_TidyActivityListView::OnBeforeShow(const Game::UI::UIWindowContextData&) {
+  TidyActivityInfo* const info = ActivityInfo();
   if (auto popups = Game::UI::PopWindowManager::Instance()) popups->Stop(true);
   TidyResponse::OnTidyActivityInfoChanged.Add(this, &Panel_TidyActivityListView::OnInfoChanged);
   TidyResponse::OnTidyActivityPropChanged.Add(this, &Panel_TidyActivityListView::OnPropChanged);
   TidyResponse::OnTidyActivityTaskChanged.Add(this, &Panel_TidyActivityListView::OnTaskChanged);
-  m_activityInfo = NetDataHelper::GetTidyActivityInfo(false, true);
   tidyAvatarComp->Show(false);
-  const bool byKeys = m_activityInfo && m_activityInfo->abType == TidyActivityAbType::unlockByKeys;
+  const bool byKeys = info && info->abType == TidyActivityAbType::unlockByKeys;
   taskBtn->GetNode().SetActive(byKeys);
   keyPropComp->GetNode().SetActive(byKeys);
-  if (byKeys) keyPropComp->SetPropNum(m_activityInfo->keyCount);
+  if (byKeys) keyPropComp->SetPropNum(info->keyCount);
   RefreshTop();
   RefreshItemData();
   CheckToPlayCatAni();
-  if (m_activityInfo) {
-    TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::show_activity_details_page, m_activityInfo,
+  if (info) {
+    TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::show_activity_details_page, info,
                                                                      std::string{}, std::string{});
   }
 }
 
 void Panel_TidyActivityListView::RefreshTop() {
+  TidyActivityInfo* const info = ActivityInfo();
   if (timeTip) {
-    timeTip->SetText(m_activityInfo
-                         ? Game::FormatText("{0}-{1}", TimeText(m_activityInfo->start), TimeText(m_activityInfo->end))
-                         : std::string{});
+    timeTip->SetText(info ? Game::FormatText("{0}-{1}", TimeText(info->start), TimeText(info->end)) : std::string{});
   }
   RefreshAvatar();
   RefreshTaskRedPoint();
 }
 
 void Panel_TidyActivityListView::RefreshAvatar() {
+  TidyActivityInfo* const info = ActivityInfo();
   TidyUILogicCtrl* flow = TidyUILogicCtrl::Instance();
-  const bool allFinish = m_activityInfo && m_activityInfo->allFinish;
+  const bool allFinish = info && info->allFinish;
   if (allFinish && flow->needPlayAvatarUnlockAni) {
     if (scrollView) scrollView->SetVerticalNormalizedPosition(1);
     tidyAvatarComp->SetUnLockStatusUI(true);
@@ -163,19 +165,20 @@ void Panel_TidyActivityListView::RefreshAvatar() {
 }
 
 void Panel_TidyActivityListView::RefreshTaskRedPoint() {
+  TidyActivityInfo* const info = ActivityInfo();
   if (!taskRedPoint) return;
-  taskRedPoint->SetActive(m_activityInfo && m_activityInfo->abType == TidyActivityAbType::unlockByKeys &&
-                          AnyTaskWaitsForClaim(*m_activityInfo));
+  taskRedPoint->SetActive(info && info->abType == TidyActivityAbType::unlockByKeys && AnyTaskWaitsForClaim(*info));
 }
 
 void Panel_TidyActivityListView::RefreshItemData() {
+  TidyActivityInfo* const info = ActivityInfo();
   engine::Ref<Panel_TidyActivityListView> self(this);
   for (size_t i = 0; i < listItems.size(); ++i) {
     const engine::Ref<TidyActivityListItem>& item = listItems[i];
     if (!item) continue;
     std::optional<TidyActivityItemData> data;
-    if (m_activityInfo && i < m_activityInfo->levelInfos.size()) {
-      data = TidyActivityItemData{m_activityInfo->abType, &m_activityInfo->levelInfos[i], [self](const LevelInfo& l) {
+    if (info && i < info->levelInfos.size()) {
+      data = TidyActivityItemData{info->abType, info->levelInfos[i].levleId, [self](const LevelInfo& l) {
                                     if (self) self->OnListItemClick(l);
                                   }};
     }
@@ -187,12 +190,13 @@ void Panel_TidyActivityListView::RefreshItemData() {
 }
 
 void Panel_TidyActivityListView::CheckToPlayCatAni() {
-  if (!m_activityInfo || m_activityInfo->levelInfos.empty()) {
+  TidyActivityInfo* const info = ActivityInfo();
+  if (!info || info->levelInfos.empty()) {
     StopCatLoop();
     catAniCtrl->StopAllAni();
     return;
   }
-  if (m_activityInfo->allFinish) {
+  if (info->allFinish) {
     if (!m_catRoutine) {
       m_catRoutine = Game::CoroutineController::CreateCoroutine(CatLoop(engine::Ref<Panel_TidyActivityListView>(this)));
       m_catRoutine->Start();
@@ -261,12 +265,13 @@ void Panel_TidyActivityListView::EnterAnimation(const Game::UI::UIWindowContextD
 }
 
 void Panel_TidyActivityListView::ScrollToCurrentLevel(Game::UI::Action onComplete) {
-  if (!m_activityInfo || m_activityInfo->levelInfos.empty() || !scrollView) {
+  TidyActivityInfo* const info = ActivityInfo();
+  if (!info || info->levelInfos.empty() || !scrollView) {
     onComplete();
     return;
   }
   scrollView->SetVerticalNormalizedPosition(1);
-  if (m_activityInfo->allFinish) {
+  if (info->allFinish) {
     onComplete();
     return;
   }
@@ -300,12 +305,13 @@ void Panel_TidyActivityListView::ScrollToItem(const engine::Ref<TidyActivityList
 }
 
 void Panel_TidyActivityListView::OnListItemClick(const LevelInfo& level) {
-  if (IsLock() || !m_activityInfo) return;
-  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_level, m_activityInfo, level.levleId,
+  TidyActivityInfo* const info = ActivityInfo();
+  if (IsLock() || !info) return;
+  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_level, info, level.levleId,
                                                                    level.status);
   switch (level.status) {
     case LevelStatus::locked:
-      if (m_activityInfo->abType == TidyActivityAbType::unlockByKeys) {
+      if (info->abType == TidyActivityAbType::unlockByKeys) {
         const LevelInfo* next = NetDataHelper::GetTidyCanUnlockByKeyLevel();
         if (!next || next->levleId != level.levleId) {
           Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Complete previous organize level to unlock"),
@@ -333,35 +339,39 @@ void Panel_TidyActivityListView::OnListItemClick(const LevelInfo& level) {
       TidyUILogicCtrl::Instance()->PlayLevel(level);
       return;
     case LevelStatus::finish:
-      Panel_TidyActivityChooseView::ShowView(&level);
+      Panel_TidyActivityChooseView::ShowView(level.levleId);
       return;
   }
 }
 
 void Panel_TidyActivityListView::OnInfoClick() {
+  TidyActivityInfo* const info = ActivityInfo();
   if (IsLock()) return;
-  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_activity_info_icon, m_activityInfo,
-                                                                   std::string{}, std::string{});
-  Panel_TidyInfoView::ShowView(m_activityInfo ? m_activityInfo->abType : TidyActivityAbType::unlockByDay);
+  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_activity_info_icon, info, std::string{},
+                                                                   std::string{});
+  Panel_TidyInfoView::ShowView(info ? info->abType : TidyActivityAbType::unlockByDay);
 }
 
 void Panel_TidyActivityListView::OnTaskClick() {
+  TidyActivityInfo* const info = ActivityInfo();
   if (IsLock()) return;
-  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_quests_icon, m_activityInfo,
-                                                                   std::string{}, std::string{});
+  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_quests_icon, info, std::string{},
+                                                                   std::string{});
   Panel_TidyActivityTaskView::ShowView();
 }
 
 void Panel_TidyActivityListView::OnKeyClick() {
+  TidyActivityInfo* const info = ActivityInfo();
   if (IsLock()) return;
-  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_keys_icon, m_activityInfo, std::string{},
+  TidyActivityStatisticsCtrl::Instance()->Send_TidyActivity_Funnel(Funnel::clk_keys_icon, info, std::string{},
                                                                    std::string{});
   Panel_TidyActivityTaskView::ShowView();
 }
 
 void Panel_TidyActivityListView::OnAvatarClick() {
+  TidyActivityInfo* const info = ActivityInfo();
   if (IsLock()) return;
-  if (m_activityInfo && m_activityInfo->allFinish) {
+  if (info && info->allFinish) {
     Panel_TidyUnlockAvatarTipView::ShowView();
   } else {
     Panel_CommonTipView::ShowView(DataHelper::GetLocalizationText("Complete all organizes to obtain the avatar frame"),
@@ -370,7 +380,6 @@ void Panel_TidyActivityListView::OnAvatarClick() {
 }
 
 void Panel_TidyActivityListView::OnInfoChanged(const std::shared_ptr<TidyActivityInfoChangedArgs>&) {
-  m_activityInfo = NetDataHelper::GetTidyActivityInfo(false, true);
   RefreshItemData();
   CheckToPlayCatAni();
 }

@@ -74,6 +74,8 @@ class Panel_TidyActivityListView final : public Game::UI::BaseWindow, public Gam
   void OnAndroidBackDown() override;
 
  private:
+  /// The activity as the store now holds it; looked up each time, since a load or a new day may replace it.
+  static TidyActivityInfo* ActivityInfo();
   void AdaptLayout();
   void RefreshTop();
   void RefreshAvatar();
@@ -107,7 +109,6 @@ class Panel_TidyActivityListView final : public Game::UI::BaseWindow, public Gam
   engine::Ref<CFrameWork::MyScrollRect> scrollView;
   engine::Ref<engine::Node> content;
   std::vector<engine::Ref<TidyActivityListItem>> listItems;
-  TidyActivityInfo* m_activityInfo = nullptr;
   int cat_index = 0;
   std::shared_ptr<Game::CoroutineInfo> m_catRoutine;
   bool m_InPlayMoveAni = false;

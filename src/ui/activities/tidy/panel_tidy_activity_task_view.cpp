@@ -78,6 +78,11 @@ void TidyTaskBtn::SetEnable(bool enable) {
 
 // ---- Panel_TidyActivityTaskView -----------------------------------------------------------------------------------
 
+const TidyTaskData* Panel_TidyActivityTaskView::TaskData() {
+  const TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(false, true);
+  return info ? &info->tidyTaskData : nullptr;
+}
+
 void Panel_TidyActivityTaskView::ShowView() {
   if (auto manager = Game::UI::UIManager::Instance()) manager->ShowWindow<Panel_TidyActivityTaskView>();
 }
@@ -107,19 +112,16 @@ void Panel_TidyActivityTaskView::OnBeforeShow(const Game::UI::UIWindowContextDat
   TidyResponse::OnTidyActivityPropChanged.Add(this, &Panel_TidyActivityTaskView::OnPropChanged);
   m_isCanWatchVideo = AdManager::CanWatchVideoAD();
   m_isVip = DataHelper::IsVip();
-  TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(false, true);
-  tidyTaskData = info ? &info->tidyTaskData : nullptr;
   keyPropComp->Show(false);
   keyPropComp->SetPropNum(NetDataHelper::GetTidyPropCount(TidyPorpType::tidyKey));
   Refresh();
 }
 
 void Panel_TidyActivityTaskView::OnAfterShow(const Game::UI::UIWindowContextData&) {
-  if (!tidyTaskData) Hide();
+  if (!TaskData()) Hide();
 }
 
 void Panel_TidyActivityTaskView::OnBeforeHide(const Game::UI::UIWindowContextData&) {
-  tidyTaskData = nullptr;
   AdManager::RemoveVideoStateChangedListener(this, &Panel_TidyActivityTaskView::OnVideoStateChanged);
   GameResponse::Iap::onAfterVipLevelChanged.Remove(this, &Panel_TidyActivityTaskView::OnAfterVipLevelChanged);
   TidyResponse::OnTidyActivityInfoChanged.Remove(this, &Panel_TidyActivityTaskView::OnInfoChanged);
@@ -128,6 +130,7 @@ void Panel_TidyActivityTaskView::OnBeforeHide(const Game::UI::UIWindowContextDat
 }
 
 void Panel_TidyActivityTaskView::Refresh() {
+  const TidyTaskData* tidyTaskData = TaskData();
   if (!tidyTaskData) return;
   switch (tidyTaskData->openApp) {
     case TaskStatus::notFinish:
@@ -155,6 +158,7 @@ void Panel_TidyActivityTaskView::Refresh() {
 }
 
 void Panel_TidyActivityTaskView::RefreshWatchBtn() {
+  const TidyTaskData* tidyTaskData = TaskData();
   if (!tidyTaskData) return;
   bool showIcon = false;
   switch (tidyTaskData->watchAd) {
@@ -195,6 +199,7 @@ void Panel_TidyActivityTaskView::SendTap(TidyTaskType type, BtnState state) {
 }
 
 void Panel_TidyActivityTaskView::OnLoginBtnClick() {
+  const TidyTaskData* tidyTaskData = TaskData();
   if (IsLock() || !tidyTaskData) return;
   const TaskStatus status = tidyTaskData->openApp;
   SendTap(TidyTaskType::openApp, StateOf(status));
@@ -202,6 +207,7 @@ void Panel_TidyActivityTaskView::OnLoginBtnClick() {
 }
 
 void Panel_TidyActivityTaskView::OnDailyBtnClick() {
+  const TidyTaskData* tidyTaskData = TaskData();
   if (IsLock() || !tidyTaskData) return;
   const TaskStatus status = tidyTaskData->finishDaily;
   SendTap(TidyTaskType::finishDaily, StateOf(status));
@@ -221,6 +227,7 @@ void Panel_TidyActivityTaskView::OnDailyBtnClick() {
 }
 
 void Panel_TidyActivityTaskView::OnWatchBtnClick() {
+  const TidyTaskData* tidyTaskData = TaskData();
   if (IsLock() || !tidyTaskData) return;
   const TaskStatus status = tidyTaskData->watchAd;
   BtnState state = StateOf(status);

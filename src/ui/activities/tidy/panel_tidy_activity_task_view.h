@@ -62,6 +62,8 @@ class Panel_TidyActivityTaskView final : public TidyPopupWindow {
   void OnBeforeHide(const Game::UI::UIWindowContextData& hideData) override;
 
  private:
+  /// The tasks as the store now holds them; looked up each time, since a load or a new day may replace them.
+  static const TidyTaskData* TaskData();
   void Refresh();
   void RefreshWatchBtn();
   void SendTap(TidyTaskType type, BtnState state);
@@ -80,7 +82,6 @@ class Panel_TidyActivityTaskView final : public TidyPopupWindow {
   engine::Ref<TidyTaskBtn> btn_watchAd;
   engine::Ref<engine::Label> remainAdCount;
   engine::Ref<engine::Node> adIcon;
-  TidyTaskData* tidyTaskData = nullptr;
   bool m_isCanWatchVideo = false;
   bool m_isVip = false;
 };

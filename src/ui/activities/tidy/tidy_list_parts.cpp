@@ -89,7 +89,8 @@ void TidyActivityListItem::Bind(engine::Fields& fields) {
 void TidyActivityListItem::OnInit() {
   if (button) {
     button->on_click.Add(this, [this] {
-      if (itemData && itemData->levelInfo && itemData->clickHandle) itemData->clickHandle(*itemData->levelInfo);
+      const LevelInfo* current = level();
+      if (current && itemData->clickHandle) itemData->clickHandle(*current);
     });
   }
   if (keyLockPanel) keyLockPanel->SetTimeText(std::to_string(NetDataHelper::GetTidyUnlockLevelNeedKeyCount()));
@@ -98,7 +99,11 @@ void TidyActivityListItem::OnInit() {
 
 void TidyActivityListItem::SetData(const std::optional<TidyActivityItemData>& data, int) { itemData = data; }
 
-bool TidyActivityListItem::IsLevel(int id) const { return level() && level()->levleId == id; }
+bool TidyActivityListItem::IsLevel(int id) const { return itemData && itemData->levelId == id; }
+
+const LevelInfo* TidyActivityListItem::level() const {
+  return itemData ? NetDataHelper::GetTidyActivityLevelInfo(itemData->levelId) : nullptr;
+}
 
 void TidyActivityListItem::Clear() {
   itemData.reset();
@@ -108,7 +113,7 @@ void TidyActivityListItem::Clear() {
 }
 
 void TidyActivityListItem::Refresh() {
-  if (!itemData || !itemData->levelInfo) {
+  if (!level()) {
     Clear();
     GetNode().SetActive(false);
     return;
@@ -119,7 +124,9 @@ void TidyActivityListItem::Refresh() {
 }
 
 void TidyActivityListItem::SetViewByStatus() {
-  const LevelInfo& level = *itemData->levelInfo;
+  const LevelInfo* current = this->level();
+  if (!current) return;
+  const LevelInfo& level = *current;
   if (bgType != level.status) {
     bgType = level.status;
     engine::Ref<engine::Texture> texture =
@@ -144,15 +151,16 @@ void TidyActivityListItem::SetViewByStatus() {
 void TidyActivityListItem::RefreshRedTip() {
   if (dayLockPanel) dayLockPanel->SetRedPoint(false);
   if (keyLockPanel) keyLockPanel->SetRedPoint(false);
-  if (!itemData || !itemData->levelInfo) return;
+  const LevelInfo* current = level();
+  if (!current) return;
   if (itemData->abType == TidyActivityAbType::unlockByDay) {
-    if (dayLockPanel) dayLockPanel->SetRedPoint(itemData->levelInfo->showRedTip);
+    if (dayLockPanel) dayLockPanel->SetRedPoint(current->showRedTip);
     return;
   }
   const LevelInfo* next = NetDataHelper::GetTidyCanUnlockByKeyLevel();
   const bool affordable =
       NetDataHelper::GetTidyPropCount(TidyPorpType::tidyKey) >= NetDataHelper::GetTidyUnlockLevelNeedKeyCount();
-  if (keyLockPanel) keyLockPanel->SetRedPoint(next && next->levleId == itemData->levelInfo->levleId && affordable);
+  if (keyLockPanel) keyLockPanel->SetRedPoint(next && next->levleId == current->levleId && affordable);
 }
 
 void TidyActivityListItem::StartDayLockTimeCountDown() {
@@ -172,11 +180,12 @@ void TidyActivityListItem::Update() {
 
 void TidyActivityListItem::RefreshTimeText() {
   if (!dayLockPanel) return;
-  if (!itemData || !itemData->levelInfo) {
+  const LevelInfo* current = level();
+  if (!current) {
     dayLockPanel->SetTimeText({});
     return;
   }
-  dayLockPanel->SetTimeText(GetRemainTimeStr(itemData->levelInfo->unlockTime - DataHelper::GetTime()));
+  dayLockPanel->SetTimeText(GetRemainTimeStr(current->unlockTime - DataHelper::GetTime()));
 }
 
 std::string TidyActivityListItem::GetRemainTimeStr(YTime::TimeSpan span) {
@@ -191,8 +200,9 @@ void TidyActivityListItem::TryToPlayUnlockAni() {
   if (!tempImage) return;
   tempImage->SetTexture(engine::Ref<engine::Texture>{});
   tempImage->GetNode().SetActive(false);
-  if (!itemData || !itemData->levelInfo || itemData->levelInfo->status != LevelStatus::unlock) return;
-  tempImage->SetTexture(tempTexture.Load(std::to_string(itemData->levelInfo->levleId) + "_locked"));
+  const LevelInfo* current = level();
+  if (!current || current->status != LevelStatus::unlock) return;
+  tempImage->SetTexture(tempTexture.Load(std::to_string(current->levleId) + "_locked"));
   tempImage->SetAlpha(1);
   tempImage->GetNode().SetActive(true);
   engine::Ref<TidyActivityListItem> self(this);

@@ -49,10 +49,10 @@ class TidyTextureHandle {
   std::optional<YAssetResult<engine::Texture>> handle_;
 };
 
-/// What a level item shows: the level, the variant and what a tap does.
+/// What a level item shows: the level (by id, looked up in the store when drawn), the variant and what a tap does.
 struct TidyActivityItemData {
   TidyActivityAbType abType = TidyActivityAbType::unlockByDay;
-  const LevelInfo* levelInfo = nullptr;
+  int levelId = 0;
   std::function<void(const LevelInfo&)> clickHandle;
 };
 
@@ -108,7 +108,8 @@ class TidyActivityListItem final : public Game::UI::BaseUIComponent {
   static std::string GetRemainTimeStr(YTime::TimeSpan span);
 
   const CatPosComp* catPos() const { return catPosComp.Get(); }
-  const LevelInfo* level() const { return itemData ? itemData->levelInfo : nullptr; }
+  /// The level as the store now holds it; null without data or once the activity has gone.
+  const LevelInfo* level() const;
   float interval = 30;
 
  protected:

@@ -84,7 +84,8 @@ class CoinPriceComponent final : public engine::Component {
   engine::Ref<engine::Node> m_adUnlockEffect;
 };
 
-/// A compact tag: one kind flag at the upper right and the video badge at the lower left.
+/// A compact tag: one kind flag at the upper right and the video badge at the lower left. No layout places it yet: it
+/// waits for a picture cell that shows the compact tags.
 class PicPaintStatusComp_New final : public engine::Component {
  public:
   enum class RightUpFlagEnum {

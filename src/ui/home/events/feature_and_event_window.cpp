@@ -36,14 +36,7 @@ const char* FeatureAndEventWindow::GetItemTemplateName(TagType type) {
   return type == TagType::events ? "EventListPanel" : "FeatureListPanel";
 }
 
-void FeatureAndEventWindow::PanelInit() {
-  m_instance = engine::Ref<FeatureAndEventWindow>(this);
-  // The events tab's show statistic names the tag in view.
-  StatisticsHelper_New::eventsWindowShowsNews = [] {
-    const FeatureAndEventWindow* window = m_instance.Get();
-    return window && window->curType == TagType::events;
-  };
-}
+void FeatureAndEventWindow::PanelInit() { m_instance = engine::Ref<FeatureAndEventWindow>(this); }
 
 void FeatureAndEventWindow::InitEnd() {
   if (topPanel && GameUtil::IsIPhoneX()) {

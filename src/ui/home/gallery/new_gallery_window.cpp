@@ -70,11 +70,6 @@ void NewGalleryWindow::Bind(engine::Fields& fields) {
 
 void NewGalleryWindow::PanelInit() {
   m_instance = engine::Ref<NewGalleryWindow>(this);
-  // The gallery's picture funnel names the category in view; nothing once the gallery is gone.
-  StatisticsHelper_New::galleryClassName = []() -> std::optional<std::string> {
-    const NewGalleryWindow* gallery = m_instance.Get();
-    return gallery ? std::optional<std::string>(gallery->GetCurClassName()) : std::nullopt;
-  };
   m_rect = NodeRef();
   GameResponse::NetLoad::onAfterFinishLoadLanguageConfig.Add(this, [this](const auto&) { MarkDirty(); });
   GameResponse::Data::onPicClassListChanged.Add(this, [this](const auto&) { MarkDirty(); });

@@ -51,7 +51,8 @@ class RecommendContentDragComponent final : public Game::UI::BaseUIComponent,
   bool m_isDraging = false;
 };
 
-/// A separate entrance button with its looping arrow; its handlers are set by whoever places it.
+/// A separate entrance button with its looping arrow; its handlers are set by whoever places it. No layout places it
+/// yet: it waits for a screen that opens the recommendations from a button of its own.
 class RecommentBtnComp final : public Game::UI::BaseUIComponent,
                                public engine::IBeginDragHandler,
                                public engine::IDragHandler,

@@ -32,7 +32,8 @@ class ProgressBar_AchievementGuide final : public ProgressBar {
   engine::Ref<engine::ParticleSystem> particle2;
 };
 
-/// The bubble that points at the My Painting tab after the first-picture guide.
+/// The bubble that points at the My Painting tab after the first-picture guide. No layout places it yet: it waits for
+/// the home screen's guide step that points at the My Painting tab.
 class AchievementGuideTip final : public Game::UI::BaseUIComponent {
  public:
   static constexpr float kTextMargin = 162;

@@ -51,15 +51,21 @@ void BlockedPictureItem::OnRefreshData(const std::optional<std::string>& picture
   LoadPicture(LoadPriority::Normal);
 }
 
+Blocked_CustomSinglePicData* BlockedPictureItem::Entry() const {
+  return m_row && !m_row->singleInfos.empty() ? &m_row->singleInfos.front() : nullptr;
+}
+
 void BlockedPictureItem::OnRefresh() {
   if (PicPaintStatusComp* status = picPaintStatusComp.Get()) status->Hide();
   if (PicRightTopTagComp* tag = allRightTopTag.Get()) tag->SetPicData(picData().get());
-  ShowNode(rect_cover, m_blockedData && m_blockedData->isSelected);
+  const Blocked_CustomSinglePicData* entry = Entry();
+  ShowNode(rect_cover, entry && entry->isSelected);
 }
 
 void BlockedPictureItem::OnBtnClick() {
-  if (!m_blockedData) return;
-  m_blockedData->isSelected = !m_blockedData->isSelected;
+  Blocked_CustomSinglePicData* entry = Entry();
+  if (!entry) return;
+  entry->isSelected = !entry->isSelected;
   OnRefresh();
   if (clickHandler) clickHandler(*this);
 }
@@ -96,7 +102,7 @@ void BlockedPictureNormalItem::OnRefreshData(int, const std::any& data) {
   Blocked_CustomSinglePicData& entry = itemData->singleInfos.front();
   itemPicture->GetNode().SetActive(true);
   itemPicture->RefreshData(entry.picNameID, PicTypeInUI::baseType);
-  itemPicture->SetEntry(&entry);
+  itemPicture->SetEntry(itemData);
   itemPicture->Refresh();
 }
 

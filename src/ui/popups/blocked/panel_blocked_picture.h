@@ -27,7 +27,8 @@ class PicRightTopTagComp;
 /// A blocked picture's cell: its thumbnail with the corner tag of its kind and, while selected, the selection cover.
 class BlockedPictureItem final : public BasePictureItem {
  public:
-  void SetEntry(Blocked_CustomSinglePicData* entry) { m_blockedData = entry; }
+  /// The row whose first entry this cell shows and selects; the cell shares it with the list.
+  void SetEntry(std::shared_ptr<Blocked_ScrollViewCustomItemData> row) { m_row = std::move(row); }
   std::function<void(BlockedPictureItem&)> clickHandler;
   void Bind(engine::Fields& fields) override;
 
@@ -40,7 +41,9 @@ class BlockedPictureItem final : public BasePictureItem {
   engine::Ref<PicRightTopTagComp> allRightTopTag;
   engine::Ref<PicPaintStatusComp> picPaintStatusComp;
   engine::Ref<engine::Node> rect_cover;
-  Blocked_CustomSinglePicData* m_blockedData = nullptr;
+  Blocked_CustomSinglePicData* Entry() const;
+
+  std::shared_ptr<Blocked_ScrollViewCustomItemData> m_row;
 };
 
 /// One piece of a blocked jigsaw group.

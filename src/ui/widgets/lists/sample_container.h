@@ -175,7 +175,7 @@ class SampleVerticalContainer final : public SampleContainer {
   int BottomIndex = 0;
 };
 
-/// Cells side by side from the left.
+/// Cells side by side from the left. No layout places it yet: it waits for a list of cells side by side.
 class SampleHorizonContainer final : public SampleContainer {
  public:
   void setAnchor() override { Anchor({0, 1}, true); }
@@ -201,7 +201,8 @@ class SampleGridContainer final : public SampleContainer {
   float rightOffset = 0;
 };
 
-/// Rows of `rowNum` cells with their own gaps across and down, scrolling up and down.
+/// Rows of `rowNum` cells with their own gaps across and down, scrolling up and down. No layout places it yet: it waits
+/// for a list of cells in rows that scrolls up and down.
 class SampleGridVerticalContainer final : public SampleContainer {
  public:
   void setAnchor() override { Anchor({0, 1}, false); }

@@ -54,7 +54,8 @@ class ButtonClickScale : public PressScaleBase {
   bool ShouldRespond() const override { return !isShouldResponse || isShouldResponse(); }
 };
 
-/// Press feedback by tweens: shrink to `clickDownScale` on press, back to `normalScale` on release.
+/// Press feedback by tweens: shrink to `clickDownScale` on press, back to `normalScale` on release. No layout places it
+/// yet: it waits for a pressable node that shrinks by tweens rather than as a button does.
 class ButtonClickScaleTween : public engine::Component,
                               public engine::IPointerDownHandler,
                               public engine::IPointerUpHandler {
@@ -75,7 +76,8 @@ class ButtonClickScaleTween : public engine::Component,
   engine::Tween scaleUpT;
 };
 
-/// Shrinks its object a little while held and restores it on release or when the finger leaves.
+/// Shrinks its object a little while held and restores it on release or when the finger leaves. No layout places it
+/// yet: it waits for a pressable node that is not a button.
 class MousePointer : public engine::Component,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler,

@@ -59,7 +59,8 @@ class loading_Img : public engine::Component {
   float rotateTime_big = 0;
 };
 
-/// A component with no behaviour, kept for layouts that place it.
+/// A component with no behaviour. No layout places it yet: it waits for a progress layout that marks its node by this
+/// class.
 class PaintProgress : public engine::Component {};
 
 }  // namespace Tessary::UI

@@ -107,7 +107,8 @@ class QVLayout : public QVLayoutVertical {
   QVPadding m_padding;
 };
 
-/// A text's height in a stack: its preferred height.
+/// A text's height in a stack: its preferred height. No layout places it yet: it waits for a self-sizing stack that
+/// holds a text.
 class QVLayoutVertical_Text : public QVLayoutVertical {
  public:
   float GetTotalVertical() override;
@@ -117,7 +118,8 @@ class QVLayoutVertical_Text : public QVLayoutVertical {
   engine::Ref<engine::Label> m_text;
 };
 
-/// Keeps its object on another's position, after every frame's updates.
+/// Keeps its object on another's position, after every frame's updates. No layout places it yet: it waits for a dialog
+/// that keeps one object on another's place.
 class dialogPos : public engine::Component {
  public:
   void LateUpdate() override;

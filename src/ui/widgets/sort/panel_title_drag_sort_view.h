@@ -79,7 +79,8 @@ class Panel_TitleDragSortView final : public Game::UI::BaseWindow, public Game::
   engine::Ref<engine::CanvasGroup> sortBtnCanvasGroup;
 };
 
-/// A background picture shown only on tablets.
+/// A background picture shown only on tablets. No layout places it yet: it waits for a list viewport with a background
+/// drawn for tablets.
 class ViewportBgCtrl : public engine::Component {
  public:
   void Start() override;

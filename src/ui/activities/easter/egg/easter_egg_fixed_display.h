@@ -44,7 +44,8 @@ class EasterEggFixedDisplayCtrl final : public engine::Component {
   bool listening = false;
 };
 
-/// A touch area that draws nothing and takes a touch only inside the collider on its object.
+/// A touch area that draws nothing and takes a touch only inside the collider on its object. No layout places it yet:
+/// it waits for an egg-screen layout whose touch area follows a collider's shape.
 class EasterEggCollider final : public Game::UI::EmptyImage {
  public:
   bool IsRaycastLocationValid(glm::vec3 world_point) const override;
