@@ -170,7 +170,7 @@ TEST_F(SaveAndFinishTest, ADamagedStepRecordIsReadFromItsCopyAndOneDamagedBeyond
   SelectColor(1);
   Tap(CenterOf(4));
   Leave();
-  EXPECT_EQ(lost, (std::vector<bool>{true, false}));
+  EXPECT_EQ(lost, (std::vector<bool>{true, true})) << "a record begun after the loss is still short of the save";
 }
 
 TEST_F(SaveAndFinishTest, APauseSaveBeforeTheFinishStillLeavesThePictureRecordedAsFinished) {
