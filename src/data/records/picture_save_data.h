@@ -32,10 +32,7 @@ struct PictureSaveData {
   /// Decimal seconds from the UTC epoch converted to local time, as the game's timestamp helper gives it.
   std::string timestamp;
   RecordInfo record;
-  /// Steps painted before these were lost to a record damaged beyond reading: the picture's saved progress stands
-  /// until these pass it. Kept by every later record of the picture, so that no later start lowers it either.
-  bool hasLostSteps = false;
-  VEYRIN_JSON_FIELDS(PictureSaveData, appVersion, dataVersion, picNameID, timestamp, record, hasLostSteps)
+  VEYRIN_JSON_FIELDS(PictureSaveData, appVersion, dataVersion, picNameID, timestamp, record)
 };
 
 }  // namespace Tessary

@@ -159,7 +159,6 @@ void PaintController::DoSaveRecordData() {
   record.picNameID = m_PicNameID;
   record.timestamp = CurrentTimestamp();
   record.record = m_PaintRecorder.GetResult();
-  record.hasLostSteps = m_IsStepRecordLost;
   FileHelper::SavePicData(record);
 }
 
@@ -187,10 +186,11 @@ void PaintController::RestorePicSaveData() {
   if (!stored) {
     engine::LogError("PaintController: {}; {} starts from no steps and keeps its saved progress", stored.message(),
                      m_PicNameID);
+    FileHelper::SetAsideDamagedPicSaveData(m_PicNameID);
   }
+  // A record begun after such a loss holds fewer steps than the saved progress counts, however often it was saved.
+  m_IsStepRecordLost = !stored || FileHelper::HasLostPicSteps(m_PicNameID);
   m_PicSaveData = stored ? std::move(*stored) : std::nullopt;
-  // A record begun after such a loss holds fewer steps than the saved progress counts, and says so.
-  m_IsStepRecordLost = !stored || (m_PicSaveData && m_PicSaveData->hasLostSteps);
   if (!m_PicSaveData || m_PicSaveData->record.steps.empty() || !m_PaintTextureData) return;
   for (const StepInfo& step : m_PicSaveData->record.steps) {
     std::shared_ptr<Room> room = m_PaintTextureData->GetRoom(step.roomID);
