@@ -3,14 +3,14 @@
 #include "commerce/analytics/statistics_helper_new.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "facades/data_manager/data_manager.h"
+#include "picture/files/picture_files.h"
 
 namespace Tessary {
 
 namespace {
 
 void LoadInBackground(const std::string& picName, bool thumbnail, const std::function<void(bool)>& onFinish) {
-  auto data = FD::DataManager::Instance();
+  FD::PictureFiles* data = FD::PictureFiles::Running();
   if (!data) {
     onFinish(false);
     return;

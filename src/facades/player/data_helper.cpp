@@ -18,6 +18,8 @@
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/purchases/player_premium.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "data/records/player_save_data.h"
@@ -43,7 +45,6 @@
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
 #include "progress/login/player_login_proxy.h"
-#include "progress/purchases/purchase_data_proxy.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/sync/player_data_sync_merge.h"
 
@@ -202,11 +203,8 @@ bool DataHelper::CallExchangeHintAndBuckets(int hintsCount) {
   return true;
 }
 
-bool DataHelper::HasUnlimitedhints() {
-  FD::DataManager* manager = Manager();
-  return manager && manager->purchaseDataProxy()->HasUnlimitedhints();
-}
-bool DataHelper::IsVip() { return Purchases() && Purchases()->IsVip(); }
+bool DataHelper::HasUnlimitedhints() { return FD::PlayerPremium::HasUnlimitedhints(); }
+bool DataHelper::IsVip() { return FD::PlayerPremium::IsVip(); }
 bool DataHelper::IsRealVip() { return Purchases() && Purchases()->IsRealVip(); }
 bool DataHelper::IsVirtualVip() { return Purchases() && Purchases()->IsVirtualVip(); }
 bool DataHelper::IsForeverVip() { return Purchases() && Purchases()->IsForeverVip(); }
@@ -224,19 +222,14 @@ bool DataHelper::IsExistDiscountIapInfo(std::string_view discountName, std::stri
   return Purchases() && Purchases()->IsExistDiscountIapInfo(discountName, productId);
 }
 
-bool DataHelper::HasRemoveAds(RemoveAdType type) {
-  if (!Manager()) return false;
-  if (HasUnlimitedhints()) return true;
-  if (!IsVip()) return false;
-  return type != RemoveAdType::All && type != RemoveAdType::PopHint;
-}
+bool DataHelper::HasRemoveAds(RemoveAdType type) { return FD::PlayerPremium::HasRemoveAds(type); }
 
 int DataHelper::GetPlayerType() {
   if (HasUnlimitedhints()) return 1;
   return IsVip() ? 2 : 0;
 }
 
-bool DataHelper::IsVipOrSuperVip() { return HasUnlimitedhints() || IsVip(); }
+bool DataHelper::IsVipOrSuperVip() { return FD::PlayerPremium::IsVipOrSuperVip(); }
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
-#include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "picture/caches/texture_cache.h"
+#include "picture/files/picture_files.h"
 #include "picture/textures/ap_texture_anim_agent.h"
 
 namespace Tessary {
@@ -56,7 +56,7 @@ void TextureLoadAgent::AbortLoading() {
   m_IsLoading = false;
   m_OnFinishCallback = nullptr;
   m_CurrentCallbackID = kNoCallbackID;
-  if (auto data = FD::DataManager::InstanceNotAutoCreate()) {
+  if (FD::PictureFiles* data = FD::PictureFiles::Running()) {
     data->AbortPictureLowLoading(m_PicNameID, m_PicTextureType, m_PicAspectType, m_PicSourceType);
   }
 }
@@ -82,8 +82,10 @@ void TextureLoadAgent::LoadPicture(const std::string& picNameID, PicTextureType 
   m_PicAspectType = aType;
   m_PicSourceType = sType;
   m_IsLoading = true;
+  FD::PictureFiles* files = FD::PictureFiles::Running();
+  if (!files) return OnLoaded(nullptr, LoadResultType::Failed, m_CurrentCallbackID);
   engine::Ref<TextureLoadAgent> self(this);
-  FD::DataManager::Instance()->LoadPicture(
+  files->LoadPicture(
       picNameID, tType, aType, sType, priority, recoverFromNetIfNotExist,
       [self](std::shared_ptr<FD::TextureCache> cache, LoadResultType result, int callbackID) {
         if (TextureLoadAgent* agent = self.Get()) {

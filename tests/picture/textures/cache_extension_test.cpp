@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
+#include "facades/data_manager/data_manager.h"
 #include "picture/caches/data_cache_helper.h"
 #include "picture/caches/data_cache_manager.h"
 #include "picture/caches/texture_cache.h"
@@ -35,6 +36,8 @@ class CacheExtensionTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    // The loads go through the data manager's picture files, as in the game.
+    FD::DataManager::Instance();
     image = engine::Node::Create("picture")->AddComponent<engine::RawImage>();
   }
   static void WritePicture(const std::string& name, PicTextureType type, int side = 4) {
