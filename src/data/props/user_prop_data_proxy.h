@@ -75,7 +75,6 @@ class UserPropDataProxy final : public DataProxy {
  private:
   void OnRecordFinishPic(const std::shared_ptr<RecordFinishPicArgs>& args);
   void OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>& args);
-  static void SendCoinStatistics(int count, PropChangedReason reason, int balance);
 
   std::optional<PropSaveData> m_SaveData;
   std::map<PropType, std::vector<ExchangeInfo>> m_exchangeInfoDic;
