@@ -2,19 +2,18 @@
 
 #include <charconv>
 
-#include "commerce/purchases/product_types.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/time/time_manager.h"
 #include "data/analytics/analytics_reports.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "engine/core/log.h"
 #include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "framework/records/backups_manager.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
@@ -186,21 +185,19 @@ void UserPropDataProxy::GatherNewUserReward() {
 
 void UserPropDataProxy::CheckRewardRefreshDate() {
   if (!m_SaveData) return;
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   if (today > m_SaveData->lastRefreshDate) {
     m_SaveData->lastRefreshDate = today;
     m_SaveData->isHintRewardGet = false;
   }
 }
 
-bool UserPropDataProxy::GatherDailyHintReward() {
+bool UserPropDataProxy::GatherDailyHintReward(int hintCount, int bucketCount) {
   if (!m_SaveData || !m_isCanGatherHintReward) return false;
   m_isCanGatherHintReward = false;
   m_SaveData->isHintRewardGet = true;
-  if (const PackageReward* daily = DataHelper::GetDailyPackageReward()) {
-    AddHintCount(daily->hintCount, PropChangedReason::DailyReward, true);
-    AddBucketCount(daily->bucketCount, PropChangedReason::DailyReward, true);
-  }
+  AddHintCount(hintCount, PropChangedReason::DailyReward, true);
+  AddBucketCount(bucketCount, PropChangedReason::DailyReward, true);
   WriteToFile();
   return true;
 }

@@ -12,10 +12,12 @@
 #include "common/global/global_data.h"
 #include "common/time/time_manager.h"
 #include "common/util/game_util.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/guide/guide_data_proxy.h"
 #include "data/paths/path_define.h"
+#include "data/paths/ui_image_addresses.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/purchases/player_premium.h"
@@ -40,7 +42,6 @@
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_info_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
@@ -151,7 +152,11 @@ bool DataHelper::AddPropCount(int count, PropType type, PropChangedReason reason
   return Props() && Props()->AddPropCount(count, type, reason, saveImmediately, isSendMsg);
 }
 bool DataHelper::IsCanGatherDailyHintReward() { return Props() && Props()->IsCanGatherDailyHintReward(); }
-bool DataHelper::GatherDailyHintReward() { return Props() && Props()->GatherDailyHintReward(); }
+bool DataHelper::GatherDailyHintReward() {
+  if (!Props()) return false;
+  const PackageReward* daily = GetDailyPackageReward();
+  return Props()->GatherDailyHintReward(daily ? daily->hintCount : 0, daily ? daily->bucketCount : 0);
+}
 const std::vector<ExchangeInfo>* DataHelper::GetExchangeInfoList(PropType type) {
   return Props() ? Props()->GetExchangeInfoList(type) : nullptr;
 }
@@ -590,10 +595,7 @@ std::shared_ptr<IPicData> DataHelper::GetPicDataWithType(std::string_view picNam
   }
 }
 
-std::string DataHelper::GetUiImageUrl(std::string_view nameId) {
-  auto content = NetDataManager::InstanceNotAutoCreate();
-  return content ? content->netAssetDataProxy()->GetUiImageUrl(nameId) : std::string();
-}
+std::string DataHelper::GetUiImageUrl(std::string_view nameId) { return FD::UiImageAddresses::Of(nameId); }
 
 const FD::PicAssetConfig* DataHelper::GetPicAssetConfig(std::string_view picName) {
   auto content = NetDataManager::InstanceNotAutoCreate();

@@ -17,6 +17,7 @@
 #include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/player_pictures.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "framework/text/parse_helper.h"
@@ -25,7 +26,6 @@
 #include "net/api/request_until_answered.h"
 #include "net/gallery/net_picture_load_manager.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary::FD {
 namespace {

@@ -9,6 +9,7 @@
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
 #include "data/purchases/player_premium.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
@@ -16,7 +17,6 @@
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 

@@ -5,9 +5,9 @@
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "net/config/server_config_helper.h"
 #include "picture/caches/assetbundle_cache.h"
 #include "picture/caches/assetbundle_cache_manager.h"
@@ -42,7 +42,7 @@ void RaisePhase(Phase phase) {
 }
 
 bool IsAnimated(const std::string& picNameID) {
-  const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picNameID);
+  const std::shared_ptr<IPicData> picture = PictureCatalogue::Stores().GetGenericPicData(picNameID);
   return picture && picture->GetIsAPPic();
 }
 

@@ -1,8 +1,10 @@
 #include "picture/textures/cache_extension.h"
 
+#include "data/catalogue/picture_catalogue.h"
+#include "data/records/pic_data.h"
+#include "data/records/player_pictures.h"
 #include "engine/scene/node.h"
 #include "engine/ui/raw_image.h"
-#include "facades/player/data_helper.h"
 #include "picture/caches/texture_cache.h"
 #include "picture/files/picture_files.h"
 #include "picture/textures/ap_texture_anim_agent.h"
@@ -202,9 +204,10 @@ void CacheExtension::LoadPictureSmart(engine::Ref<engine::RawImage> rawImage, co
                                       bool recoverFromNetIfNotExist, OnFinish onFinish) {
   engine::Ref<TextureLoadAgent> agent = AgentOf(rawImage);
   if (!agent) return;
-  const bool recover = recoverFromNetIfNotExist && DataHelper::IsPictureHasFinished(picNameID);
+  const bool recover = recoverFromNetIfNotExist && FD::PlayerPictures::IsFinished(picNameID);
+  const std::shared_ptr<IPicData> picture = PictureCatalogue::Stores().GetGenericPicData(picNameID);
   const PicAspectType paintedAspect =
-      DataHelper::IsWallpaperPic(picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+      picture && picture->GetIsWallpaper() ? PicAspectType::Wallpaper : PicAspectType::Normal;
   agent->LoadPicture(
       picNameID, PicTextureType::Paint_Low, paintedAspect, sType, priority, recover,
       [rawImage, picNameID, aType, sType, priority, recover, onFinish](engine::Ref<engine::Texture> texture,
