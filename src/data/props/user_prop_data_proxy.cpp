@@ -11,13 +11,13 @@
 #include "common/time/time_manager.h"
 #include "data/analytics/analytics_reports.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
 #include "framework/records/backups_manager.h"
 #include "framework/text/parse_helper.h"
 #include "net/config/server_config_helper.h"
-#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::FD {
 
@@ -40,8 +40,7 @@ void UserPropDataProxy::Load() {
   if (!m_SaveData) {
     m_SaveData.emplace();
     // The first counts come from the player save, which kept the props before this record existed.
-    auto manager = DataManager::InstanceNotAutoCreate();
-    if (const PlayerDataProxy* player = manager ? manager->playerDataProxy() : nullptr) {
+    if (const PlayerPictures* player = RunningProxy<PlayerPictures>::Get()) {
       const PlayerExtraInfo& extra = player->GetPlayerExtraInfo();
       m_SaveData->coin = extra.coinCount;
       m_SaveData->hint = extra.hintCount;
