@@ -4,7 +4,7 @@
 #include "data/records/pic_data.h"
 #include "data/records/player_pictures.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "picture/caches/texture_cache.h"
 #include "picture/files/picture_files.h"
 #include "picture/textures/ap_texture_anim_agent.h"

@@ -5,7 +5,7 @@
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/records/temp_picture_records.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "net/config/server_config.h"
 #include "net/language/language_proxy.h"
 #include "painting/playback/paint_playback_helper.h"
