@@ -186,5 +186,19 @@ TEST_F(CacheExtensionTest, ClearingBeforePaintingDropsEveryHoldButTheMiddleLineT
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), -1) << "nobody held it, so it went at once";
 }
 
+/// No data manager runs, so nothing answers the picture files.
+class CacheExtensionAloneTest : public DataTest {};
+
+TEST_F(CacheExtensionAloneTest, WithoutTheDataManagerALoadFailsAtOnceAndCreatesNone) {
+  engine::Ref<engine::RawImage> image = engine::Node::Create("picture")->AddComponent<engine::RawImage>();
+  std::vector<bool> answers;
+  CacheExtension::LoadPicture(
+      image, "fox", PicTextureType::Paint_High, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
+      [&](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) { answers.push_back(bool(texture)); });
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(image->GetNode().GetComponent<TextureLoadAgent>()->IsLoading());
+  EXPECT_FALSE(FD::DataManager::InstanceNotAutoCreate());
+}
+
 }  // namespace
 }  // namespace Tessary::testing
