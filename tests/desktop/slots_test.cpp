@@ -12,6 +12,7 @@
 #include "common/slots.h"
 #include "data/analytics/analytics_reports.h"
 #include "data/catalogue/picture_catalogue.h"
+#include "data/config/server_values.h"
 #include "data/paths/ui_image_addresses.h"
 #include "data/proxies/player_records.h"
 #include "data/proxies/running_proxy.h"
@@ -92,6 +93,7 @@ TEST_F(SlotsTest, StartUpInstallsEveryInterface) {
       {"PictureFiles", FD::PictureFiles::Running() != nullptr},
       {"PictureCatalogue", RunningProxy<PictureCatalogue>::Get() != nullptr},
       {"UiImageAddresses", RunningProxy<FD::UiImageAddresses>::Get() != nullptr},
+      {"ServerValues", RunningProxy<ServerValues>::Get() != nullptr},
   };
   for (const auto& [name, installed] : interfaces) EXPECT_TRUE(installed) << name;
 }
