@@ -299,7 +299,8 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
     gridStack.pop_back();
     const int32_t row = scan.y * width_;
     for (int32_t x = scan.left; x <= scan.right; ++x) {
-      if (gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
+      x = gridFlag_->NextFree(row + x, row + scan.right + 1) - row;
+      if (x <= scan.right && gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
     }
   }
   FillRoomCompressdGridList(*room);
@@ -308,9 +309,8 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
 
 int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t seed) {
   const int32_t row = y * width_;
-  int32_t left = x, right = x;
-  while (left > 0 && gridFlag_->TryClaim(row + left - 1)) --left;
-  while (right + 1 < width_ && gridFlag_->TryClaim(row + right + 1)) ++right;
+  const int32_t left = gridFlag_->ClaimRunDown(row + x - 1, row) - row;
+  const int32_t right = gridFlag_->ClaimRun(row + x + 1, row + width_) - row - 1;
   spans_.emplace_back(row + left, right - left + 1);
   bounds_.left = std::min(bounds_.left, left);
   bounds_.right = std::max(bounds_.right, right);
@@ -333,11 +333,11 @@ void TextureRoomFinder::FinderThread::CollectSpanOutline(int32_t left, int32_t r
     if (beside < 0 || beside >= height_) continue;
     const int32_t base = beside * width_;
     bool found = false;
-    for (int32_t x = left; x <= right; ++x) {
-      if (x == skip || !gridFlag_->CheckLine(base + x)) continue;
-      roomOutlineGridList.push_back(base + x);
+    gridFlag_->ForEachLine(base + left, base + right + 1, [&](int32_t index) {
+      if (index - base == skip) return;
+      roomOutlineGridList.push_back(index);
       found = true;
-    }
+    });
     if (found) {
       bounds_.down = std::min(bounds_.down, beside);
       bounds_.up = std::max(bounds_.up, beside);
