@@ -16,8 +16,8 @@ int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
       if (claim == 0) return at;
       // Another finder that changes the word meanwhile makes it look again.
       if (!word.compare_exchange_weak(old, old | (claim & kUsedBits), std::memory_order_relaxed)) continue;
-      at += std::popcount(claim & kUsedBits);
-      if (taken != 0) return at;
+      if (taken != 0) return base + std::countr_zero(taken) / 8;
+      at = last + 1;
       break;
     }
   }
@@ -38,8 +38,8 @@ int32_t GridFlag::ClaimRunDown(int32_t last, int32_t floor) {
       const uint64_t claim = above == kPerWord ? 0 : span & ~((1ull << (8 * above)) - 1);
       if (claim == 0) return at + 1;
       if (!word.compare_exchange_weak(old, old | (claim & kUsedBits), std::memory_order_relaxed)) continue;
-      at -= std::popcount(claim & kUsedBits);
-      if (taken != 0) return at + 1;
+      if (taken != 0) return base + above;
+      at = first - 1;
       break;
     }
   }
