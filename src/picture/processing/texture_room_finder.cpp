@@ -291,15 +291,17 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
     spans_.emplace_back(seed, 1);
     if (sx > 0 && gridFlag_->TryClaim(seed - 1)) FillSpan(sx - 1, sy, seed);
     if (sx + 1 < width_ && gridFlag_->TryClaim(seed + 1)) FillSpan(sx + 1, sy, seed);
-    if (sy > 0) gridStack.push_back({sx, sx, sy - 1});
-    if (sy + 1 < height_) gridStack.push_back({sx, sx, sy + 1});
+    if (sy > 0) gridStack.push_back({sx, sx, sy - 1, sx});
+    if (sy + 1 < height_) gridStack.push_back({sx, sx, sy + 1, sx});
   }
   while (!gridStack.empty() && !forceStop_) {
     const RowScan scan = gridStack.back();
     gridStack.pop_back();
+    if (extrudeRoomOutline_) CollectRowOutline(scan);
     const int32_t row = scan.y * width_;
     for (int32_t x = scan.left; x <= scan.right; ++x) {
-      if (gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
+      x = gridFlag_->NextFree(row + x, row + scan.right + 1) - row;
+      if (x <= scan.right && gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
     }
   }
   FillRoomCompressdGridList(*room);
@@ -308,41 +310,39 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
 
 int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t seed) {
   const int32_t row = y * width_;
-  int32_t left = x, right = x;
-  while (left > 0 && gridFlag_->TryClaim(row + left - 1)) --left;
-  while (right + 1 < width_ && gridFlag_->TryClaim(row + right + 1)) ++right;
+  const int32_t left = gridFlag_->ClaimRunDown(row + x - 1, row) - row;
+  const int32_t right = gridFlag_->ClaimRun(row + x + 1, row + width_) - row - 1;
   spans_.emplace_back(row + left, right - left + 1);
   bounds_.left = std::min(bounds_.left, left);
   bounds_.right = std::max(bounds_.right, right);
   bounds_.down = std::min(bounds_.down, y);
   bounds_.up = std::max(bounds_.up, y);
-  if (extrudeRoomOutline_) CollectSpanOutline(left, right, y, seed);
-  if (y > 0) gridStack.push_back({left, right, y - 1});
-  if (y + 1 < height_) gridStack.push_back({left, right, y + 1});
+  const int32_t skip = seed >= row && seed <= row + right ? seed - row : -1;
+  if (extrudeRoomOutline_) CollectSpanEnds(left, right, y, skip);
+  if (y > 0) gridStack.push_back({left, right, y - 1, skip});
+  if (y + 1 < height_) gridStack.push_back({left, right, y + 1, skip});
   return right;
 }
 
-void TextureRoomFinder::FinderThread::CollectSpanOutline(int32_t left, int32_t right, int32_t y, int32_t skipIndex) {
-  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways; above
-  // and below, each line pixel is listed once for each region pixel beside it.
-  const int32_t row = y * width_;
-  const int32_t skip = skipIndex >= row && skipIndex <= row + right ? skipIndex - row : -1;
+void TextureRoomFinder::FinderThread::CollectRowOutline(const RowScan& scan) {
+  // Each line pixel is listed once for each region pixel beside it: the span's own pixels lie over this stretch.
+  const int32_t base = scan.y * width_;
+  bool found = false;
+  gridFlag_->ForEachLine(base + scan.left, base + scan.right + 1, [&](int32_t index) {
+    if (index - base == scan.skip) return;
+    roomOutlineGridList.push_back(index);
+    found = true;
+  });
+  if (found) {
+    bounds_.down = std::min(bounds_.down, scan.y);
+    bounds_.up = std::max(bounds_.up, scan.y);
+  }
+}
+
+void TextureRoomFinder::FinderThread::CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip) {
+  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways.
   if (left != skip) AddOutline(left - 1, y);
   if (right != skip) AddOutline(right + 1, y);
-  for (const int32_t beside : {y + 1, y - 1}) {
-    if (beside < 0 || beside >= height_) continue;
-    const int32_t base = beside * width_;
-    bool found = false;
-    for (int32_t x = left; x <= right; ++x) {
-      if (x == skip || !gridFlag_->CheckLine(base + x)) continue;
-      roomOutlineGridList.push_back(base + x);
-      found = true;
-    }
-    if (found) {
-      bounds_.down = std::min(bounds_.down, beside);
-      bounds_.up = std::max(bounds_.up, beside);
-    }
-  }
 }
 
 void TextureRoomFinder::FinderThread::CollectOutline(int32_t gx, int32_t gy) {

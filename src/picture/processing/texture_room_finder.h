@@ -108,10 +108,13 @@ class TextureRoomFinder::FinderThread {
   std::vector<std::shared_ptr<Room>>& GetResult() { return result_; }
 
  private:
+  /// A stretch of a row beside a span just claimed, still to look at.
   struct RowScan {
     int32_t left;
     int32_t right;
     int32_t y;
+    /// The seed's column when the span holds the seed, whose own neighbours are never outline; else -1.
+    int32_t skip;
   };
 
   void Process();
@@ -122,7 +125,11 @@ class TextureRoomFinder::FinderThread {
   /// Claims the span through (x, y), which is claimed already, and queues the rows beside it. Returns the span's
   /// last column. The seed's own neighbours are never taken into the outline.
   int32_t FillSpan(int32_t x, int32_t y, int32_t seed);
-  void CollectSpanOutline(int32_t left, int32_t right, int32_t y, int32_t skipIndex);
+  /// The lines in a stretch beside a span are that span's outline above or below it: they are listed when the
+  /// stretch is looked at, so that its row is read once.
+  void CollectRowOutline(const RowScan& scan);
+  /// The lines at a span's two ends.
+  void CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip);
   void CollectOutline(int32_t gx, int32_t gy);
   void AddOutline(int32_t gx, int32_t gy);
   /// Stores the gathered spans in the region as sorted runs, merging those that continue each other.

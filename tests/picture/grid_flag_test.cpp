@@ -1,0 +1,106 @@
+#include "picture/model/grid_flag.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace Tessary {
+namespace {
+
+constexpr int32_t kLength = 29;  // not a whole number of words, so that the last one is cut
+
+/// Flags of lines, used pixels and free ones, in stretches as pictures have them.
+std::vector<uint8_t> RandomFlags(uint32_t seed) {
+  std::minstd_rand random(seed);
+  std::vector<uint8_t> flags(kLength);
+  for (uint8_t& flag : flags) {
+    const int kind = static_cast<int>(random() % 6);
+    flag = kind == 0 ? GridFlag::kLineFlag : kind == 1 ? GridFlag::kUsedFlag : kind == 2 ? 0xC0 : 0;
+  }
+  return flags;
+}
+
+GridFlag Loaded(const std::vector<uint8_t>& flags) {
+  GridFlag grid(kLength);
+  std::copy(flags.begin(), flags.end(), grid.Data());
+  return grid;
+}
+
+std::vector<uint8_t> Bytes(GridFlag& grid) { return {grid.Data(), grid.Data() + kLength}; }
+
+bool Free(uint8_t flag) { return flag <= 63; }
+
+TEST(GridFlag, WordWideReadsAndClaimsMatchPixelByPixelOnesEverywhere) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::vector<uint8_t> flags = RandomFlags(seed);
+    for (int32_t first = 0; first <= kLength; ++first) {
+      for (int32_t end = first; end <= kLength; ++end) {
+        const std::string where =
+            "seed " + std::to_string(seed) + ", " + std::to_string(first) + " to " + std::to_string(end);
+        GridFlag grid = Loaded(flags);
+        int32_t free = first;
+        while (free < end && !Free(flags[free])) ++free;
+        EXPECT_EQ(grid.NextFree(first, end), free) << where;
+        std::vector<int32_t> lines, wanted;
+        grid.ForEachLine(first, end, [&](int32_t i) { lines.push_back(i); });
+        for (int32_t i = first; i < end; ++i) {
+          if (flags[i] & GridFlag::kLineFlag) wanted.push_back(i);
+        }
+        EXPECT_EQ(lines, wanted) << where;
+
+        // Up from `first`: the free pixels until the first taken one become used, nothing else changes.
+        std::vector<uint8_t> up = flags;
+        int32_t upEnd = first;
+        for (; upEnd < end && Free(up[upEnd]); ++upEnd) up[upEnd] |= GridFlag::kUsedFlag;
+        EXPECT_EQ(grid.ClaimRun(first, end), upEnd) << where;
+        EXPECT_EQ(Bytes(grid), up) << where;
+
+        // Down from `end` - 1 to `first`, on fresh flags.
+        if (end == first) continue;
+        GridFlag down = Loaded(flags);
+        std::vector<uint8_t> wantDown = flags;
+        int32_t start = end;
+        for (; start > first && Free(wantDown[start - 1]); --start) wantDown[start - 1] |= GridFlag::kUsedFlag;
+        EXPECT_EQ(down.ClaimRunDown(end - 1, first), start) << where;
+        EXPECT_EQ(Bytes(down), wantDown) << where;
+      }
+    }
+  }
+}
+
+TEST(GridFlag, OfTwoThreadsClaimingTheSameRunsEachGetsAPixelAloneOrNotAtAll) {
+  constexpr int32_t kPixels = 4096;
+  for (int round = 0; round < 50; ++round) {
+    GridFlag grid(kPixels);
+    std::vector<std::vector<int32_t>> claimed(2);
+    auto claim = [&](int which) {
+      // Runs of a few words from every position, upward for one thread and downward for the other, so that both
+      // meet inside words.
+      for (int32_t at = 0; at < kPixels; at += 5) {
+        const int32_t end = std::min(kPixels, at + 21);
+        if (which == 0) {
+          for (int32_t i = at, stop = grid.ClaimRun(at, end); i < stop; ++i) claimed[0].push_back(i);
+        } else {
+          const int32_t last = kPixels - 1 - at;
+          for (int32_t i = grid.ClaimRunDown(last, std::max(0, last - 20)); i <= last; ++i) claimed[1].push_back(i);
+        }
+      }
+    };
+    std::thread other(claim, 1);
+    claim(0);
+    other.join();
+    std::vector<int> owners(kPixels, 0);
+    for (const auto& list : claimed) {
+      for (int32_t i : list) ++owners[i];
+    }
+    // Every pixel marked used was reported by exactly one of them, and no other.
+    for (int32_t i = 0; i < kPixels; ++i) ASSERT_EQ(owners[i], grid.CheckUsed(i) ? 1 : 0) << "round " << round;
+    ASSERT_GT(std::count(owners.begin(), owners.end(), 1), kPixels / 2) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace Tessary
