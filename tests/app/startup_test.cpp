@@ -18,7 +18,7 @@
 #include "common/system/game_system.h"
 #include "common/time/time_manager.h"
 #include "engine/core/device.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/data_manager/data_saver.h"
 #include "facades/player/data_helper.h"

@@ -3,7 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "net/language/language_proxy.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/text/localization_agent.h"
