@@ -65,8 +65,28 @@ def fault(path, folder, bracket, header, faces):
     return None
 
 
+def print_counts(source):
+    """The include counts between the services, row includes column, as docs/architecture.md shows them."""
+    counts = {row: {column: 0 for column in SERVICES} for row in SERVICES}
+    for path in sorted([*source.rglob("*.h"), *source.rglob("*.cpp")]):
+        row = path.relative_to(source).parts[0]
+        if row not in counts:
+            continue
+        for line in path.read_text().splitlines():
+            include = INCLUDE.match(line)
+            column = include[2].split("/")[0] if include and include[1] == '"' else None
+            if column in counts and column != row:
+                counts[row][column] += 1
+    print("from\\to".ljust(10) + "".join(column.rjust(len(column) + 2) for column in SERVICES))
+    for row in SERVICES:
+        print(row.ljust(10) + "".join(str(counts[row][column]).rjust(len(column) + 2) for column in SERVICES))
+
+
 def main():
     source = ROOT / "src"
+    if sys.argv[1:] == ["--counts"]:
+        print_counts(source)
+        return
     faces = public_faces()
     upward = {line.strip() for line in UPWARD.read_text().splitlines() if line.strip() and not line.startswith("#")}
     faults = []

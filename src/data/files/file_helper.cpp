@@ -7,11 +7,11 @@
 #include "data/files/file_util.h"
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/md5_config_save_data.h"
 #include "data/records/picture_save_data.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
 #include "framework/threading/task_helper.h"
-#include "net/content/md5_config_save_data.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
