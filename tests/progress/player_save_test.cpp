@@ -4,6 +4,7 @@
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "data/files/file_writer.h"
 #include "engine/io/preferences.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
@@ -70,6 +71,42 @@ TEST_F(PlayerSaveTest, OnlyASaveThatReachedTheDiskIsCalledLost) {
   FD::PlayerDataProxy proxy;
   proxy.Load();
   EXPECT_TRUE(log.Has("存档数据丢失"));
+}
+
+TEST_F(PlayerSaveTest, ASaveWhoseWriteFailedIsNotCalledLostAndIsWrittenAgain) {
+  for (const bool asyncWrite : {false, true}) {
+    SCOPED_TRACE(asyncWrite ? "background write" : "direct write");
+    GlobalData::isNewUser = false;
+    GlobalData::hasWrittenPlayerSave.Set(false);
+    // The background writer answers in order: once this last write is heard, every earlier one has been tried.
+    auto writesTried = [this] {
+      auto heard = std::make_shared<bool>(false);
+      FD::FileWriter::Instance()->WriteFileAsync(root + "/last", Bytes("x"), [heard](const auto&) { *heard = true; });
+      for (int frame = 0; frame < 2000 && !*heard; ++frame) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_TRUE(*heard);
+    };
+    std::filesystem::remove_all(root + "/PlayerSave");  // The save file cannot be written.
+    {
+      FD::PlayerDataProxy proxy;
+      proxy.Load();
+      proxy.WriteToFile(asyncWrite);
+      writesTried();
+    }
+    EXPECT_FALSE(GlobalData::hasWrittenPlayerSave.Get());
+    Game::GamePrefs::SetString("__PlayerSaveData", "");  // Its copy is gone too.
+    LogRecorder log;
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    EXPECT_FALSE(log.Has("存档数据丢失")) << "no save ever reached the disk";
+    std::filesystem::create_directories(root + "/PlayerSave");
+    proxy.WriteToFile(asyncWrite);
+    writesTried();
+    EXPECT_TRUE(FileUtil::Exists(SavePath()));
+    EXPECT_TRUE(GlobalData::hasWrittenPlayerSave.Get()) << "the next save is written and noted";
+  }
 }
 
 TEST_F(PlayerSaveTest, LostPreferencesDoNotGiveTheNewPlayerAwardAgain) {

@@ -145,6 +145,9 @@ std::string PathDefine::GetPicSaveDataPath(std::string_view picNameID) {
 std::string PathDefine::GetPicSaveDataCopyPath(std::string_view picNameID) {
   return JoinName(PicSaveFolderPath(), picNameID, ".pg.copy");
 }
+std::string PathDefine::GetPicSaveDataDamagedPath(std::string_view picNameID) {
+  return JoinName(PicSaveFolderPath(), picNameID, ".pg.bad");
+}
 std::string PathDefine::GetRoomAnalysisDataPath(std::string_view picNameID) {
   return JoinName(RoomAnalysisFolderPath(), picNameID, ".rad");
 }

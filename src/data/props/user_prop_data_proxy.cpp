@@ -10,6 +10,7 @@
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_manager.h"
 #include "data/analytics/analytics_reports.h"
+#include "data/config/server_values.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/running_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
@@ -17,7 +18,6 @@
 #include "engine/core/log.h"
 #include "framework/records/backups_manager.h"
 #include "framework/text/parse_helper.h"
-#include "net/config/server_config_helper.h"
 
 namespace Tessary::FD {
 
@@ -204,7 +204,7 @@ bool UserPropDataProxy::GatherDailyHintReward(int hintCount, int bucketCount) {
 void UserPropDataProxy::OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {
   if (!m_isCanModifyFreePicCount) return;
   m_isCanModifyFreePicCount = false;
-  const std::optional<std::string> count = ServerConfigHelper::GetFreePicCountConfig();
+  const std::optional<std::string> count = ServerValues::Of(ServerValues::kFreePicCount);
   if (m_SaveData && count && !count->empty()) {
     m_SaveData->videoToken = Game::ParseHelper::TryParseInt(*count, m_SaveData->videoToken);
   }

@@ -5,10 +5,11 @@
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
+#include "common/prefs/highlight_flash.h"
 #include "data/catalogue/picture_catalogue.h"
+#include "data/config/server_values.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
-#include "net/config/server_config_helper.h"
 #include "picture/caches/assetbundle_cache.h"
 #include "picture/caches/assetbundle_cache_manager.h"
 #include "picture/caches/data_cache_helper.h"
@@ -243,11 +244,10 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shar
   }
   States().SetState(m_PicNameID, State::ProcessingImageData);
   FD::DataCacheHelper::ClearPicCache_OnStartPaint();
-  PaintSetting::roomGroupSortType =
-      static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
-  PaintSetting::roomGroupHighlightBlinkType = ServerConfigHelper::GetRoomGroupHighlightBlinkType();
+  PaintSetting::roomGroupSortType = PaintSetting::kConfiguredRoomGroupSortType;
+  PaintSetting::roomGroupHighlightBlinkType = PaintSetting::BlinkTypeOf(HighlightFlashSwitch());
   PaintSetting::AllowPaintTween = FillAnimationSwitch();
-  PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
+  PaintSetting::UseNewResetLogic = ServerValues::IsB(ServerValues::kNewPicReset);
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
   // The painting holds the picture's data from here, and the bundle's reference with its scene.
   engine::Ref<engine::Object> sceneBundle;

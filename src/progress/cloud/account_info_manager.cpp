@@ -191,6 +191,7 @@ void AccountInfoManager::OnDeleteStoreDataAnswer(bool success, const std::string
     textures.push_back(PathDefine::GetPicTexturePath(pic.picNameID, PicTextureType::Paint_High, aspect));
     steps.push_back(PathDefine::GetPicSaveDataPath(pic.picNameID));
     steps.push_back(PathDefine::GetPicSaveDataCopyPath(pic.picNameID));
+    steps.push_back(PathDefine::GetPicSaveDataDamagedPath(pic.picNameID));
     if (caches) caches->RemoveTextureCache(pic.picNameID);
   }
   if (player) {

@@ -45,14 +45,14 @@ float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
   return args.isStepRecordLost ? std::max(painted, current) : painted;
 }
 
-/// Writes bytes to a file of the save, through the background writer when asked; `onWritten` runs once they are on
-/// the disk (for a background write, once it has been tried).
+/// Writes bytes to a file of the save, through the background writer when asked; `onWritten` runs only once they
+/// are on the disk. A write that failed runs nothing, and the next save writes the file again.
 void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool asyncWrite,
                     std::function<void()> onWritten = {}) {
   if (asyncWrite) {
     FileWriter::Instance()->WriteFileAsync(path, std::move(bytes),
-                                           [onWritten](const std::shared_ptr<FileWriteRequest>&) {
-                                             if (onWritten) onWritten();
+                                           [onWritten](const std::shared_ptr<FileWriteRequest>& request) {
+                                             if (request->succeeded() && onWritten) onWritten();
                                            });
   } else if (FileUtil::WriteAllBytes(path, bytes) && onWritten) {
     onWritten();
