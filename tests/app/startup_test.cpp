@@ -17,6 +17,8 @@
 #include "common/sound/sound_manager.h"
 #include "common/system/game_system.h"
 #include "common/time/time_manager.h"
+#include "engine/core/device.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/data_manager/data_saver.h"
 #include "facades/player/data_helper.h"
@@ -97,6 +99,20 @@ TEST_F(AppTest, TheFirstJourneyReachesTheEndOfLoadingWithTheServerUnreachable) {
   EXPECT_EQ(sdk->gameInitFinish, (std::vector<std::string>{R"({"IsNew":"1"})"}));
   EXPECT_EQ(GlobalData::lastLoginGameVersion.Get(), "4.1.0");
   EXPECT_TRUE(Game::SoundManager::InstanceNotAutoCreate());
+}
+
+TEST_F(AppTest, TheSplashSpeaksTheDeviceLanguageFromItsFirstFrame) {
+  // The splash stands before the data services read the language tables; its tagline comes from the device
+  // language's own built-in table all the same.
+  engine::Device::SetLanguage(engine::SystemLanguage::ChineseSimplified);
+  ASSERT_TRUE(engine::Scenes::LoadNow("launch"));
+  ASSERT_TRUE(Panel_EnterGame::Instance());
+  Frames(1);
+  EXPECT_FALSE(FD::DataManager::InstanceNotAutoCreate());
+  engine::Ref<engine::Node> tagline = Panel_EnterGame::Instance()->GetNode().FindDescendant("lb_tagline");
+  ASSERT_TRUE(tagline);
+  EXPECT_EQ(tagline->GetComponent<engine::Label>()->Text(), "静心数字填色");
+  engine::Device::SetLanguage(engine::SystemLanguage::English);
 }
 
 TEST_F(AppTest, TheManagersExistWhenTheLoadingAnnouncesItsStart) {

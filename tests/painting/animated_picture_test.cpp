@@ -3,6 +3,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/bundle_writer.h"
 #include "engine/physics/shape_colliders2d.h"
+#include "engine/render/material.h"
 #include "painting/animated/ap_anim_player.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/animated/ap_area_mark.h"
@@ -43,6 +44,10 @@ TEST_F(PaintingTest, AnAreaStartsOnceAllItsRoomsArePaintedEvenWhenReachedThrough
   Frames(3);
   ASSERT_TRUE(controller->IsUseAPScene());
   EXPECT_TRUE(controller->pictureMaterial()->IsKeywordEnabled("PIC_USE_ANIMATION_PIC"));
+  // The scene's targets are there as soon as it renders, before its camera first draws: the picture never combines
+  // a missing target, which it would read as opaque white over the whole painting.
+  EXPECT_TRUE(engine::ShaderGlobals::GetTexture("_APSceneRT"));
+  EXPECT_TRUE(engine::ShaderGlobals::GetTexture("_APAreaMask"));
   const auto scene = animated->SceneObject();
   ASSERT_TRUE(scene);
 

@@ -19,6 +19,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "painting/animated/ap_animation_controller.h"
+#include "painting/animated/ap_scene_camera.h"
 #include "painting/export/share_manager.h"
 #include "painting/numbers/number_controller.h"
 #include "painting/numbers/number_item.h"
@@ -358,6 +359,23 @@ TEST_F(PaintRenderTest, AnAnimatedPictureMovesOnlyInsideItsStartedAreas) {
   EXPECT_GT(changed({-4.9f, -0.4f}, {-2.0f, 4.0f}), 50) << "the bubbles rise in the water on the left";
   EXPECT_GT(changed({-1.2f, 1.8f}, {3.6f, 3.6f}), 50) << "the little fish swims in its band";
   EXPECT_EQ(changed({-1.0f, -4.8f}, {2.0f, -2.5f}), 0) << "the sea floor has no area and stays still";
+
+  // A reset (the replay's start) takes the started areas out of the mask at once, before the scene draws again, so
+  // that the replay's first image shows no scene over its unpainted picture.
+  const engine::Ref<APSceneCamera> camera = animated->sceneCameraOf();
+  ASSERT_TRUE(camera && camera->MaskTarget());
+  const auto lit = [&camera] {
+    auto mask = camera->MaskTarget()->ReadPixels();
+    EXPECT_TRUE(mask) << mask.message();
+    int count = 0;
+    for (int y = 0; mask && y < mask->height; ++y) {
+      for (int x = 0; x < mask->width; ++x) count += mask->Row(y)[4 * x + 3] > 0;
+    }
+    return count;
+  };
+  EXPECT_GT(lit(), 0);
+  animated->ResetDataToInit();
+  EXPECT_EQ(lit(), 0) << "the stopped areas' outlines are gone from the mask";
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "app/launch/panel_enter_game.h"
 
+#include "engine/core/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
+#include "engine/ui/graphics/label.h"
+#include "net/language/language_proxy.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
+#include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary {
 
@@ -16,6 +20,13 @@ void Panel_EnterGame::Awake() {
 }
 
 void Panel_EnterGame::Start() {
+  // The splash stands before the data services read the language tables, so its words come from the device
+  // language's built-in table here, before its first frame.
+  for (const engine::Ref<UI::LocalizationAgent>& agent : GetNode().GetComponentsInChildren<UI::LocalizationAgent>()) {
+    if (engine::Ref<engine::Label> label = agent->LabelRef(); label && !agent->textKey.empty()) {
+      label->SetText(FD::LanguageProxy::BuiltinText(agent->textKey, engine::Device::Language()));
+    }
+  }
   player->Init();
   player->completeHandler.Set(this, &Panel_EnterGame::OnAppearComplete);
   player->Play(std::string(kAppearClip), false, true);

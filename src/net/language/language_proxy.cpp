@@ -39,6 +39,24 @@ std::string LanguageProxy::Text(std::string_view key) {
   return running ? running->GetText(key) : std::string(key);
 }
 
+std::string LanguageProxy::BuiltinText(std::string_view key, engine::SystemLanguage language) {
+  auto asset = engine::Resources::Load<engine::TextAsset>(kResourcePath);
+  if (!asset) return std::string(key);
+  const std::string text(asset->Text());
+  engine::Resources::Unload(kResourcePath);
+  auto document = Game::JsonValue::Parse(text);
+  if (!document || !document->IsObject()) return std::string(key);
+  for (const Game::JsonMember& member : document->members()) {
+    if (engine::Device::ParseLanguage(member.key) != language || !member.value.IsObject()) continue;
+    for (const Game::JsonMember& entry : member.value.members()) {
+      if (entry.key != key) continue;
+      const std::string* translated = entry.value.GetString();
+      return WithLineBreaks(translated ? *translated : entry.value.ToText());
+    }
+  }
+  return std::string(key);
+}
+
 LanguageProxy::~LanguageProxy() { GameResponse::NetLoad::onFinishLoadLanguageConfig.RemoveAll(this); }
 
 void LanguageProxy::Init() {

@@ -40,6 +40,9 @@ class LanguageProxy final : public DataProxy {
   /// English text.
   static std::string Text(std::string_view key);
   std::string GetText(std::string_view key, engine::SystemLanguage language) const;
+  /// The text of `key` in the built-in table of `language`, read from the resource for this one question; the key,
+  /// which is the English text, when that table has none. For what shows before any proxy runs: the splash.
+  static std::string BuiltinText(std::string_view key, engine::SystemLanguage language);
   /// The text of a format whose {0} is a count, filled in with `count`. A table may word a count of one apart, under
   /// the key followed by `kOneSuffix` ("Color pictures (one)": "Color {0} picture"); other counts, and languages
   /// whose tables have no such entry, use the key's own text.

@@ -217,6 +217,9 @@ void APAnimationController::StopAllAnimationsAndResetAreaMask() {
     }
     info.areaMark->SetAreaMaskRendererObjActive(false);
   }
+  // The mask is cleared at once: what is drawn before the scene camera's next draw, such as the replay's first image
+  // right after this reset, would otherwise still show the scene through the outlines of the areas just stopped.
+  if (sceneCamera) sceneCamera->DrawAreaMasks();
 }
 
 void APAnimationController::ResetDataToInit() {

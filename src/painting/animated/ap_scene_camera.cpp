@@ -28,6 +28,9 @@ void APSceneCamera::OnDestroy() {
 
 void APSceneCamera::StartRendering() {
   m_StartRendering = true;
+  // The targets come now rather than at the camera's first draw: a picture drawn before it in the same frame would
+  // otherwise combine a missing target, read as opaque white, and show its bare lines.
+  CheckRenderTarget(kTargetSize, kTargetSize);
   if (m_Camera) m_Camera->SetEnabled(true);
 }
 

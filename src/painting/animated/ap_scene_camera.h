@@ -26,6 +26,8 @@ class APSceneCamera final : public engine::Component {
   void CheckRenderTarget(int width, int height);
   void ReleaseRenderTarget();
   void SetShaderParams(bool setNull);
+  /// Draws the started areas' outlines into "_APAreaMask" now; the camera does it after each of its draws.
+  void DrawAreaMasks();
   bool IsRendering() const { return m_StartRendering; }
   engine::Ref<engine::RenderTarget> Target() const { return m_RenderRT; }
   engine::Ref<engine::RenderTarget> MaskTarget() const { return m_MaskRT; }
@@ -33,7 +35,6 @@ class APSceneCamera final : public engine::Component {
  private:
   void OnPreRender(engine::Camera& camera);
   void OnPostRender(engine::Camera& camera);
-  void DrawAreaMasks();
 
   engine::Ref<engine::Camera> m_Camera;
   engine::Ref<engine::RenderTarget> m_RenderRT;

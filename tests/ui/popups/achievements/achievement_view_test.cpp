@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/prefs/game_prefs.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
@@ -148,6 +150,18 @@ TEST_P(PopupLookTest, AchievementView) {
     EXPECT_GE(corners[0].x, list[0].x - 0.5f);
     EXPECT_LE(corners[2].x, list[2].x + 0.5f);
   }
+  // Some reached: the hint goal's two waiting tiers claimed, among the locked goals around it.
+  const std::vector<engine::Ref<AchievementItem>>& items = view->Items();
+  const auto hint = std::find_if(items.begin(), items.end(), [](const auto& item) {
+    return item && item->IsSameTypeWith(AchievementType::UseHint);
+  });
+  ASSERT_NE(hint, items.end());
+  Click((*hint)->btn_main->GetNode());
+  StepSeconds(5);
+  const float at = static_cast<float>(hint - items.begin()) / static_cast<float>(items.size() - 1);
+  Find(*view, "scrollRect")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(1 - at);
+  StepSeconds(0.5);
+  Shot("achievement_view_some_reached");
 }
 
 }  // namespace

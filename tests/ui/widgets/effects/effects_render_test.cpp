@@ -169,9 +169,11 @@ TEST_F(EffectsRenderTest, EveryEffectDrawsItsShape) {
   EXPECT_TRUE(IsPaper(image, 14, 255)) << "the last quarter is not filled";
   EXPECT_FALSE(IsPaper(image, 200, 80)) << "the top-left quarter";
   EXPECT_TRUE(IsPaper(image, 250, 30)) << "no fourth picture";
+  // Greyed is the theme's flat locked tone, whatever the colour under it, and not a shade of neutral grey.
+  constexpr Rgba kLockedRgba{0xBD, 0xB8, 0xBB, 255};
   const Rgba grey = engine::PixelAt(image, 45, 155);
-  EXPECT_NEAR(grey[0], grey[1], 3);
-  EXPECT_NEAR(grey[1], grey[2], 3);
+  EXPECT_TRUE(engine::Near(grey, kLockedRgba, 3))
+      << int(grey[0]) << " " << int(grey[1]) << " " << int(grey[2]) << ": the greyed picture's colour";
 }
 
 TEST_F(EffectsRenderTest, ARingStaysRoundUnderAScaledParent) {
