@@ -19,8 +19,8 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
 #include "engine/text/font_library.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/ui/canvas/ui_systems.h"
 
 namespace desktop {
 namespace {

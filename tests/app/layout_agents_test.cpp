@@ -16,7 +16,7 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/json/json_value.h"
 #include "net/language/language_proxy.h"
 #include "ui/widgets/text/localization_agent.h"

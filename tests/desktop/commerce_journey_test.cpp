@@ -21,7 +21,7 @@
 #include "desktop/journey_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/json/json_value.h"

@@ -11,8 +11,8 @@
 #include "engine/io/resources.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/messages.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace desktop::companion {

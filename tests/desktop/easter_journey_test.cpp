@@ -16,7 +16,7 @@
 #include "desktop/options.h"
 #include "desktop/server/local_server.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"

@@ -14,7 +14,7 @@
 #include "engine/io/image.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace desktop {
 namespace {

@@ -12,7 +12,7 @@
 #include "device/decode/data_decode_agent.h"
 #include "engine/io/bundle.h"
 #include "engine/render/texture.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/content/net_data_manager.h"
 #include "facades/data_manager/data_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/look_fixture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 
 namespace desktop::companion {
 namespace {

@@ -10,7 +10,7 @@
 #include "desktop/server/local_server.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "ui/home/tips/top_tip_window.h"

@@ -9,8 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 namespace {

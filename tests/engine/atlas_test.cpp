@@ -19,7 +19,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/ui_image.h"
 
 namespace engine {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/grid_layout_group.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine {
 namespace {

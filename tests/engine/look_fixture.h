@@ -14,9 +14,9 @@
 #include "engine/render_fixture.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/ui_systems.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine {
 

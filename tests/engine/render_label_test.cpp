@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/label.h"
 #include "render_fixture.h"
 #include "support/test_fonts.h"
 

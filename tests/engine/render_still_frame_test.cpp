@@ -10,9 +10,9 @@
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "render_fixture.h"
 
 namespace engine {

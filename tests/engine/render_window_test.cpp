@@ -7,8 +7,8 @@
 
 #include "engine/render/gpu.h"
 #include "engine/render/render_system.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "render_fixture.h"
 
 namespace engine {

@@ -20,9 +20,9 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine {
 namespace {

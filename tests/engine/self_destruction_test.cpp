@@ -5,7 +5,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/event.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "ui_fixture.h"
 
 namespace engine {

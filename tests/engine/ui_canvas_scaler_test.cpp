@@ -1,4 +1,4 @@
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "ui_fixture.h"
 
 namespace engine {

@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_dispatch.h"
-#include "engine/ui/label.h"
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/pointer_handlers.h"
-#include "engine/ui/rect_utility.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/event_dispatch.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/events/pointer_handlers.h"
+#include "engine/ui/events/rect_utility.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
 namespace engine {

@@ -10,11 +10,11 @@
 #include "engine/core/time.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/ui_systems.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui_state.h"
 
 namespace engine {

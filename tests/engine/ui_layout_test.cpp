@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/grid_layout_group.h"
-#include "engine/ui/horizontal_layout_group.h"
-#include "engine/ui/label.h"
-#include "engine/ui/layout_element.h"
-#include "engine/ui/layout_utility.h"
-#include "engine/ui/ui_image.h"
-#include "engine/ui/vertical_layout_group.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/layout/grid_layout_group.h"
+#include "engine/ui/layout/horizontal_layout_group.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/layout/layout_utility.h"
+#include "engine/ui/layout/vertical_layout_group.h"
 #include "ui_fixture.h"
 
 namespace engine {

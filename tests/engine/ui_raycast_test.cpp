@@ -3,9 +3,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_mask.h"
-#include "engine/ui/rect_utility.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_mask.h"
+#include "engine/ui/events/rect_utility.h"
 #include "ui_fixture.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui_fixture.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 #include "engine/io/resources.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/ui_systems.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui_fixture.h"
 #include "framework/logging/log_text_item.h"
 

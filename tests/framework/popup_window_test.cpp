@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/fields.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
 #include "window_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/layers.h"
 #include "engine/scene/frame.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/extensions/base_extensions.h"
 #include "support/test_fonts.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/layout.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui_fixture.h"
 #include "framework/ui/base_ui_component.h"
 #include "framework/ui/button_manager.h"

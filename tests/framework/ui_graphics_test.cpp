@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui_fixture.h"
 #include "framework/text/circle_text.h"
 #include "framework/ui/frame_animation_player.h"

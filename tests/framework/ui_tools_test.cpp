@@ -2,9 +2,9 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/layers.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui_fixture.h"
 #include "framework/ui/screen_adapt_util.h"
 #include "framework/ui/ui_adaptor.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
 #include "framework/ui/scale_button.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/ui/ui_tools.h"

@@ -25,7 +25,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/ui_systems.h"
 #include "minigames/frame/c_game_settings.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 #include "minigames/frame/storage_sub_game_ctrl.h"

@@ -14,7 +14,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/ui_systems.h"
 #include "facades/data_manager/data_manager.h"
 #include "framework/extensions/y_tools.h"
 #include "painting/export/pic_saver.h"

@@ -8,7 +8,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/ui_systems.h"
 
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"

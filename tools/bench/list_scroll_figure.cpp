@@ -13,8 +13,8 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/ui_systems.h"
 #include "ui/widgets/lists/scroll_view.h"
 
 namespace bench {

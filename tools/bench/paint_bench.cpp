@@ -28,7 +28,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_systems.h"
+#include "engine/ui/canvas/ui_systems.h"
 #include "painting/canvas/paint_controller.h"
 #include "painting/canvas/paint_drag_ctrl.h"
 #include "picture/container/image_data_parser.h"

@@ -14,8 +14,8 @@
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/ui_image.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/listeners/main_listener_rk.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/widgets/input_field.h"
 #include "framework/ui/scale_button.h"
 
 namespace Tessary {

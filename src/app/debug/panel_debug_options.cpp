@@ -4,7 +4,7 @@
 #include "engine/io/resources.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/render/sprite.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <glm/trigonometric.hpp>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 

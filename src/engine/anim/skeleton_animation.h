@@ -2,7 +2,7 @@
 
 #include "engine/anim/skeleton_rig.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 

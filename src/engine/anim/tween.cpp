@@ -7,8 +7,8 @@
 #include "engine/anim/tween_core.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/scene/component_cast.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_renderer.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_renderer.h"
 
 namespace engine {
 namespace {

@@ -8,13 +8,13 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/label.h"
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "framework/logging/debuger.h"
 #include "framework/text/text_format.h"
 #include "framework/ui/ui_camera.h"

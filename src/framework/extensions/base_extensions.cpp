@@ -4,7 +4,7 @@
 #include <glm/mat3x3.hpp>
 #include <random>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace CFrameWork {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "framework/extensions/base_extensions.h"
 #include "framework/resources/sprite_tools.h"
 #include "framework/text/parse_helper.h"

@@ -6,7 +6,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/font_set.h"
 #include "engine/text/utf8.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace CFrameWork {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/events/event_system.h"
 
 namespace CFrameWork {
 

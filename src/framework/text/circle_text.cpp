@@ -9,7 +9,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "framework/logging/debuger.h"
 #include "framework/pools/collection_pools.h"
 #include "framework/ui/ui_math.h"

@@ -3,7 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
-#include "engine/ui/mesh_modifier.h"
+#include "engine/ui/graphics/mesh_modifier.h"
 
 namespace Game::UI {
 

@@ -5,8 +5,8 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Game::UI {
 

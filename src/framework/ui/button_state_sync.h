@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace engine {
 class Button;

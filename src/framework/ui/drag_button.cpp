@@ -1,8 +1,8 @@
 #include "framework/ui/drag_button.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/pointer_event.h"
 
 namespace Game::UI {
 

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Game::UI {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "framework/logging/debuger.h"
 
 namespace Game::UI {

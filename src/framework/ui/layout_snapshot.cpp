@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace Game::UI {
 

@@ -5,8 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace Game::UI {
 

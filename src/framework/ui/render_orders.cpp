@@ -2,7 +2,7 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace Game::UI {
 

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/tween.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Game::UI {
 

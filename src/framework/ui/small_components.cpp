@@ -10,8 +10,8 @@
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_layout.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/label.h"
 
 namespace CFrameWork {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 
 namespace Game::UI {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/layers.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "framework/pools/collection_pools.h"
 
 namespace Game::UI {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Game::UI {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace CFrameWork {
 

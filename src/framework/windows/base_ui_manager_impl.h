@@ -7,7 +7,7 @@
 #include "engine/core/input.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/logging/debuger.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/text/text_format.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/input.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/ui/pointer_listeners.h"
 #include "framework/windows/ui_manager.h"

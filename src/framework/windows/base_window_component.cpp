@@ -1,7 +1,7 @@
 #include "framework/windows/base_window_component.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/logging/debuger.h"
 #include "framework/singleton/type_name.h"
 #include "framework/text/text_format.h"

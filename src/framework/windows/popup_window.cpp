@@ -1,7 +1,7 @@
 #include "framework/windows/popup_window.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "framework/ui/ui_tween_helper.h"
 
 namespace Game::UI {

@@ -2,8 +2,8 @@
 
 #include "engine/core/screen.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "framework/pools/collection_pools.h"
 #include "framework/ui/ui_camera.h"
 #include "framework/windows/base_ui_manager_impl.h"

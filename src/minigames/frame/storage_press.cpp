@@ -4,7 +4,7 @@
 #include "engine/core/layers.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/events/event_system.h"
 #include "minigames/frame/storage_game_engine_game_ctrl.h"
 
 namespace Tessary {

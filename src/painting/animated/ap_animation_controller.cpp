@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "painting/animated/ap_anim_player.h"
 #include "painting/animated/ap_area_mark.h"
 #include "painting/animated/ap_scene_camera.h"

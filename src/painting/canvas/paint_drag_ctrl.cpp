@@ -14,7 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/events/event_system.h"
 #include "painting/canvas/paint_camera_ctrl.h"
 #include "painting/canvas/paint_controller.h"
 #include "picture/model/paint_setting.h"

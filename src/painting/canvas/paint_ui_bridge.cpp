@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "painting/canvas/paint_collection_ctrl.h"
 #include "painting/canvas/paint_controller.h"
 #include "painting/canvas/paint_drag_ctrl.h"

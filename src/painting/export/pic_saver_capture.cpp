@@ -11,7 +11,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/routines/coroutine_controller.h"
 #include "painting/export/pic_saver.h"
 #include "picture/textures/texture_helper.h"

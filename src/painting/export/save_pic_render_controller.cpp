@@ -10,7 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "painting/export/i_render_image_object.h"
 
 namespace Tessary {

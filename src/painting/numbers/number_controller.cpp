@@ -14,7 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/glyph_textures.h"
+#include "engine/ui/graphics/glyph_textures.h"
 #include "painting/canvas/paint_controller.h"
 #include "painting/numbers/number_glyphs.h"
 #include "painting/numbers/number_hint_effect.h"

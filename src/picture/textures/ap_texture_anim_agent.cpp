@@ -10,7 +10,7 @@
 #include "engine/io/bundle.h"
 #include "engine/io/load_request.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/data_manager/data_manager.h"
 #include "picture/caches/assetbundle_cache.h"
 

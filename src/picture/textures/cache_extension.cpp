@@ -1,7 +1,7 @@
 #include "picture/textures/cache_extension.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "picture/caches/texture_cache.h"

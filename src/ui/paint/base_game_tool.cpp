@@ -10,7 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/ui/scale_button.h"
 #include "framework/ui/ui_tween_helper.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "ui/paint/block_item.h"
 #include "ui/paint/ui_config_helper.h"

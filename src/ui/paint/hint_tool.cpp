@@ -3,7 +3,7 @@
 #include "common/events/game_response_iap.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "facades/player/data_helper.h"
 #include "ui/paint/tool_tips.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"

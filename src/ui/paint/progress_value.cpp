@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/fields.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "ui/widgets/effects/ui_fill_amount_round_corner.h"
 
 namespace Tessary::UI {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/layout/content_size_fitter.h"
 #include "framework/windows/ui_manager.h"
 
 namespace Tessary::UI {

@@ -1,7 +1,7 @@
 #include "ui/paint/tool_tips.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace Tessary::UI {
 namespace {

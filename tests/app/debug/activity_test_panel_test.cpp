@@ -2,7 +2,7 @@
 
 #include "app/debug/panel_activity_test.h"
 #include "app/listeners/main_listener_rk.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/widgets/input_field.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 
 namespace Tessary::UI {

@@ -12,7 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "picture/caches/data_cache_helper.h"
 #include "picture/caches/data_cache_manager.h"
 #include "picture/caches/texture_cache.h"

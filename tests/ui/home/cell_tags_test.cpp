@@ -3,7 +3,7 @@
 #include "data/records/player_save_data.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "progress/progress_fixture.h"
 #include "ui/home/cells/cell_tags.h"

@@ -6,7 +6,7 @@
 #include "engine/io/resources.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/player/data_helper.h"
 #include "progress/progress_fixture.h"
 #include "ui/home/cells/long_press_mask_comp.h"

@@ -12,7 +12,7 @@
 #include "common/events/ui_bridge.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/content/net_data_manager.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_picture_records.h"

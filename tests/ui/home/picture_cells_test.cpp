@@ -10,7 +10,7 @@
 #include "engine/io/image.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "picture/caches/data_cache_manager.h"
 #include "picture/caches/texture_cache.h"
 #include "picture/textures/cache_extension.h"

@@ -9,7 +9,7 @@
 #include "common/events/ui_response.h"
 #include "data/records/prop_types.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "paint_screen_fixture.h"

@@ -9,7 +9,7 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "data/records/prop_types.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"

@@ -14,7 +14,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/render_fixture.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/canvas/canvas_scaler.h"
 #include "paint_screen_fixture.h"
 #include "progress/progress_fixture.h"
 #include "ui/paint/hint_tool.h"

@@ -11,8 +11,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 
 namespace desktop::companion {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "ui/popups/guide/guide_stage.h"
 
 namespace Tessary::UI {

@@ -8,7 +8,7 @@
 #include "common/events/payloads/data_args.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/popups/pop_window_manager.h"

@@ -6,7 +6,7 @@
 #include "activities/easter/easter_activity_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"

@@ -3,7 +3,7 @@
 #include "device/packages/ya_game_loader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "facades/content/net_data_helper.h"
 #include "framework/extensions/static_tool.h"
 #include "framework/ui/ui_tween_helper.h"

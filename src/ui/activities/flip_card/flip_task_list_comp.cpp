@@ -12,7 +12,7 @@
 #include "common/events/payloads/data_args.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"

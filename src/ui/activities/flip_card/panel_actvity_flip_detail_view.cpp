@@ -9,7 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "facades/content/net_data_helper.h"
 #include "framework/popups/pop_window_manager.h"
 #include "framework/ui/ui_tools.h"

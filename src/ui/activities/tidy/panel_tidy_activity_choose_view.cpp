@@ -6,7 +6,7 @@
 #include "common/util/game_util.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"

@@ -1,6 +1,6 @@
 #include "ui/activities/tidy/panel_tidy_enter_paint_loading.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 
 namespace Tessary::UI {

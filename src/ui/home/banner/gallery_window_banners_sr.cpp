@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "ui/home/banner/banner_base_item.h"
 
 namespace Tessary::UI {

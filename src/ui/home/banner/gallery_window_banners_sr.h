@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "ui/widgets/core/handler.h"
 
 namespace Tessary::UI {

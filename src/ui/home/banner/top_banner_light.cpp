@@ -3,7 +3,7 @@
 #include "common/util/game_util.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/layout/horizontal_layout_group.h"
 
 namespace Tessary::UI {
 namespace {

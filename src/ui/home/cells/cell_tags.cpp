@@ -11,7 +11,7 @@
 #include "data/records/player_save_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "ui/widgets/core/set_shown.h"

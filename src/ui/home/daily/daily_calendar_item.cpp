@@ -2,9 +2,9 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 #include "ui/widgets/text/localization_method_extends.h"
 
 namespace Tessary::UI {

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/home/cells/cell_tags.h"

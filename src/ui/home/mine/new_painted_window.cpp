@@ -15,7 +15,7 @@
 #include "data/records/player_save_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "progress/achievements/achievement_types.h"

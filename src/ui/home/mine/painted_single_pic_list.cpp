@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/player/data_helper.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/home/cells/picture_items.h"

@@ -6,8 +6,8 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"
 #include "ui/widgets/text/localization_method_extends.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Tessary::UI {
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "framework/ui/scale_button.h"
 #include "ui/paint/detail/detail_btn_comp.h"
 #include "ui/paint/detail/detail_picture_panel.h"

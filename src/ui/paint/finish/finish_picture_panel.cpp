@@ -3,8 +3,8 @@
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/widgets/button.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::UI {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "net/config/server_config_helper.h"
 
 namespace Tessary::UI {

@@ -1,6 +1,6 @@
 #include "ui/paint/loading/panel_loading.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 
 namespace Tessary::UI {

@@ -6,7 +6,7 @@
 
 #include "common/events/ui_enums.h"
 #include "engine/anim/tween.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "framework/ui/base_ui_component.h"
 #include "ui/home/rows/scroll_view_custom_item_data.h"
 #include "ui/widgets/lists/scroll_view_item.h"

@@ -6,7 +6,7 @@
 #include "data/records/player_save_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 #include "framework/time/date_time.h"

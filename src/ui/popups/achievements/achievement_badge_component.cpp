@@ -5,8 +5,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "framework/resources/sprite_tools.h"
 #include "progress/achievements/achievement_types.h"
 #include "ui/popups/achievements/achievement_ui_util.h"

@@ -3,7 +3,7 @@
 #include "data/records/picture_types.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"

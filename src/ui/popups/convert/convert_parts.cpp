@@ -9,9 +9,9 @@
 #include "data/records/prop_types.h"
 #include "engine/core/screen.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/slider.h"
 #include "facades/player/data_helper.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 

@@ -3,7 +3,7 @@
 #include "common/events/game_response_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/player/data_helper.h"
 #include "ui/popups/daily_task/new_daily_task_panel.h"
 

@@ -6,10 +6,10 @@
 #include "common/prefs/game_prefs.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/scroll_rect.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "facades/player/data_helper.h"
 
 namespace Tessary::UI {

@@ -6,7 +6,7 @@
 #include "data/records/prop_types.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "framework/time/time_zone.h"

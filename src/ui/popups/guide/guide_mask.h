@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 class Node;

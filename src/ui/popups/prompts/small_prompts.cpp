@@ -4,7 +4,7 @@
 #include "common/prefs/game_prefs.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/navigation/game_helper.h"

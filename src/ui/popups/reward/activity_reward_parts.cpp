@@ -5,8 +5,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::UI {

@@ -3,9 +3,9 @@
 #include "common/prefs/game_prefs.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/label.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/widgets/input_field.h"
 #include "framework/ui/scale_button.h"
 #include "ui/widgets/text/localization_method_extends.h"
 

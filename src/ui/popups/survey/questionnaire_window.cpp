@@ -15,7 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "framework/ui/ui_tween_helper.h"

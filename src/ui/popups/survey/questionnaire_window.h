@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "framework/windows/base_window.h"
 #include "framework/windows/ui_res_path.h"
 #include "framework/windows/window_animation.h"

@@ -6,7 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/content/net_data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "framework/windows/ui_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/core/routine.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 #include "platform/sdk/sdk_enums.h"

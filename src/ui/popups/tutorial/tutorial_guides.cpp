@@ -10,8 +10,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "ui/popups/settings/panel_game_setting.h"
 

@@ -5,7 +5,7 @@
 #include "common/events/ui_bridge.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "ui/popups/prompts/panel_privacy_policy_tip_view.h"
 #include "ui/store/subscribe/sub_store_items.h"

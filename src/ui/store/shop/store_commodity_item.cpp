@@ -6,7 +6,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "ui/store/shop/store_window.h"
 
 namespace Tessary::UI {

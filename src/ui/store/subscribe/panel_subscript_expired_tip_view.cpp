@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/ui_tween_helper.h"
 #include "ui/store/subscribe/panel_subscribe_store.h"

@@ -4,8 +4,8 @@
 #include "engine/core/device.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/layout/layout_element.h"
 #include "facades/player/data_helper.h"
 
 namespace Tessary::UI {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "framework/ui/base_ui_component.h"
 #include "ui/widgets/core/handler.h"
 

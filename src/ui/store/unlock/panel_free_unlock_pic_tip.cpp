@@ -4,7 +4,7 @@
 #include "common/prefs/game_prefs.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 

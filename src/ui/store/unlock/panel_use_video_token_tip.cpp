@@ -7,8 +7,8 @@
 #include "engine/core/input.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/text/localization_agent.h"
 

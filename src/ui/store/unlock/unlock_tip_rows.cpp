@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/layout/content_size_fitter.h"
+#include "engine/ui/widgets/button.h"
 
 namespace Tessary::UI {
 

@@ -5,7 +5,7 @@
 #include "commerce/ads/ad_manager.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/windows/ui_manager.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/tween.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 
 namespace Tessary::UI {
 

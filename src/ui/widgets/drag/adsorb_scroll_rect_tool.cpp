@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "ui/widgets/drag/drag_call_back_scroll_rect.h"
 
 namespace Tessary::UI {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "framework/singleton/singleton.h"
 #include "ui/widgets/lists/gallery_scroll_view.h"
 #include "ui/widgets/lists/page_view.h"

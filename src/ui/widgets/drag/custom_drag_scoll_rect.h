@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace Tessary::UI {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/event.h"
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace Tessary::UI {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace engine {
 class ScrollRect;

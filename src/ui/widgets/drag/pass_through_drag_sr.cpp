@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/fields.h"
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui/widgets/drag/drag_call_back_scroll_rect.h"
 
 namespace Tessary::UI {

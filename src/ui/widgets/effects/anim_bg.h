@@ -3,7 +3,7 @@
 #include "engine/anim/animation_receiver.h"
 #include "engine/core/color.h"
 #include "engine/render/shader.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "ui/widgets/core/handler.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 
 namespace Tessary::UI {
 namespace {

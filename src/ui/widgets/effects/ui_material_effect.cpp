@@ -2,7 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace Tessary::UI {
 

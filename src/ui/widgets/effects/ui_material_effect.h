@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/mesh_modifier.h"
+#include "engine/ui/graphics/mesh_modifier.h"
 
 namespace engine {
 class Graphic;

@@ -4,7 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "engine/ui/mesh_modifier.h"
+#include "engine/ui/graphics/mesh_modifier.h"
 
 namespace Tessary::UI {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/text/localization_agent.h"
 

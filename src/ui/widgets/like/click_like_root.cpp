@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/widgets/anim/ui_skeleton_player.h"

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace Tessary::UI {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/scene/fields.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace Tessary::UI {
 

@@ -11,7 +11,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace engine {
 class ScrollRect;

@@ -8,8 +8,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/pointer_event.h"
 
 namespace Tessary::UI {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/event.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui/widgets/lists/scroll_view_item.h"
 #include "ui/widgets/lists/scroll_view_item_data.h"
 

@@ -9,7 +9,7 @@
 #include "engine/anim/curve.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace engine {
 class ScrollRect;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/label.h"
 
 namespace Tessary::UI {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "ui/widgets/core/handler.h"
 
 namespace engine {

@@ -9,8 +9,8 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_utility.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/rect_utility.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/press/menu_item_tween.h"
 

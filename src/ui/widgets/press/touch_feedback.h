@@ -4,7 +4,7 @@
 
 #include "common/events/ui_enums.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "framework/singleton/engine_singleton.h"
 #include "ui/widgets/core/handler.h"
 

@@ -4,7 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 
 namespace Tessary::UI {
 

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "ui/widgets/core/group_fade.h"
 
 namespace Tessary::UI {

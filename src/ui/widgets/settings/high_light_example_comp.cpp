@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/ui_image.h"
 
 namespace Tessary::UI {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/widgets/core/group_fade.h"
 

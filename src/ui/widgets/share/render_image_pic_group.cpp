@@ -6,8 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/grid_layout_group.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/layout/grid_layout_group.h"
 #include "picture/textures/cache_extension.h"
 
 namespace Tessary::UI {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "ui/widgets/sort/z_drag_item.h"
 #include "ui/widgets/text/localization_method_extends.h"

@@ -6,7 +6,7 @@
 
 #include "data/records/content_records.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 
 namespace engine {
 class Label;

@@ -1,8 +1,8 @@
 #include "ui/widgets/sort/z_drag_item.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/rect_utility.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/events/rect_utility.h"
 
 namespace Tessary::UI {
 

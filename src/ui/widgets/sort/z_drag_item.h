@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 #include "ui/widgets/core/handler.h"
 
 namespace engine {

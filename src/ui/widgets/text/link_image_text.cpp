@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 
 namespace Tessary::UI {
 namespace {

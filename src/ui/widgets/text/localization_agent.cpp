@@ -9,7 +9,7 @@
 #include "engine/text/font_library.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/text/text_format.h"
 

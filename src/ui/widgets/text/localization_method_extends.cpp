@@ -1,7 +1,7 @@
 #include "ui/widgets/text/localization_method_extends.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "ui/widgets/text/localization_agent.h"
 
 namespace Tessary::UI {

@@ -15,7 +15,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "ui/activities/easter/egg/easter_egg_fixed_display.h"
 #include "ui/activities/easter/egg/easter_egg_flags.h"
 #include "ui/activities/easter/egg/easter_game_root.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "engine/ui_fixture.h"
 #include "ui/home/banner/banner_base_item.h"
 

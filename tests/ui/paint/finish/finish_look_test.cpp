@@ -4,7 +4,7 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/net_load_args.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "net/config/server_config.h"
 #include "net/language/language_proxy.h"
 #include "net/records/temp_picture_records.h"

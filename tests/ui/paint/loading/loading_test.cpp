@@ -6,7 +6,7 @@
 #include "common/events/payloads/paint_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"

@@ -5,7 +5,7 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/prefs/game_prefs.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"

@@ -9,7 +9,7 @@
 #include "data/paths/path_define.h"
 #include "engine/io/resources.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/content/net_data_manager.h"
 #include "framework/ui/scale_button.h"

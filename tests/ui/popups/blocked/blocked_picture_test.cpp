@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "facades/player/data_helper.h"
 #include "progress/map_catalogue.h"
 #include "ui/home/rows/scroll_view_item_size_util.h"

@@ -2,8 +2,8 @@
 
 #include "common/prefs/game_prefs.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/widgets/button.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/popups/rating/panel_comment.h"
 

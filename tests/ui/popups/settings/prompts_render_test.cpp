@@ -4,7 +4,7 @@
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "framework/windows/ui_manager.h"
 #include "ui/popups/account/facebook_login_gate_window.h"
 #include "ui/popups/account/panel_account_logout_tip.h"

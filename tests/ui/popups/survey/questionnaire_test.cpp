@@ -4,7 +4,7 @@
 
 #include "common/global/global_data.h"
 #include "engine/io/preferences.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 #include "ui/popups/survey/questionnaire_window.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 // After the fixture, whose base it would otherwise shadow.

@@ -5,7 +5,7 @@
 
 #include "common/prefs/game_prefs.h"
 #include "engine/io/preferences.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "ui/popups/survey/panel_sampling_survey_view.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "activities/flip_card/flip_card_activity_data.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/content/net_data_manager.h"
 #include "net/records/temp_config_records.h"
 #include "ui/popups/popup_fixture.h"

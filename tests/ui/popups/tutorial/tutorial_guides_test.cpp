@@ -7,7 +7,7 @@
 #include "data/guide/guide_data_proxy.h"
 #include "engine/core/input.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "ui/popups/account/panel_account_login_choice.h"

@@ -6,7 +6,7 @@
 
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui_fixture.h"
 #include "ui/widgets/carousel/circle_scroll_tool.h"
 #include "ui/widgets/carousel/circle_scroll_tool_item.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/layout.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "ui/widgets/drag/adsorb_scroll_rect_tool.h"
 #include "ui/widgets/drag/drag_call_back_scroll_rect.h"
 #include "ui/widgets/lists/list_fixture.h"

@@ -2,7 +2,7 @@
 
 #include "common/system/game_system.h"
 #include "engine/scene/node.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "ui/widgets/drag/can_lock_lists.h"
 #include "ui/widgets/drag/custom_drag_scoll_rect.h"
 #include "ui/widgets/drag/drag_call_back_scroll_rect.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/material.h"
-#include "engine/ui/raw_image.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui_fixture.h"
 #include "ui/widgets/effects/circle_image.h"
 #include "ui/widgets/effects/ui_corner_radius.h"

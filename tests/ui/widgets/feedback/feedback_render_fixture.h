@@ -10,7 +10,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/window.h"
 #include "engine/render_fixture.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "feedback_fixture.h"
 
 namespace Tessary::UI {

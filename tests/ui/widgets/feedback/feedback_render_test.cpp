@@ -8,7 +8,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/window.h"
 #include "engine/render_fixture.h"
-#include "engine/ui/ui_image.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "feedback_render_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"

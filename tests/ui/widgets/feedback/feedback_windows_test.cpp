@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/label.h"
 #include "feedback_fixture.h"
 #include "ui/widgets/feedback/message_box.h"
 #include "ui/widgets/feedback/panel_common_tip_view.h"

@@ -5,7 +5,7 @@
 
 #include "data/files/serialize_util.h"
 #include "engine/io/preferences.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "feedback_fixture.h"

@@ -3,7 +3,7 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/anim/skeleton_state.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui_fixture.h"
 #include "facades/data_manager/data_manager.h"
 #include "framework/extensions/y_tools.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "ui/popups/popup_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "list_fixture.h"
 #include "ui/widgets/lists/gallery_scroll_view.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/layout.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui/widgets/lists/list_fixture.h"
 #include "ui/widgets/lists/reuse_loop_list.h"
 

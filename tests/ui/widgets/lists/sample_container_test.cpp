@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui/widgets/lists/list_fixture.h"
 #include "ui/widgets/lists/sample_container.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/ui/pointer_event.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/widgets/scroll_rect.h"
 #include "ui/widgets/lists/list_fixture.h"
 #include "ui/widgets/lists/snap_scroll_view.h"
 

@@ -6,7 +6,7 @@
 #include "common/events/ui_response.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "engine/ui_fixture.h"
 #include "ui/widgets/press/press_scale.h"
 #include "ui/widgets/press/touch_feedback.h"

@@ -2,9 +2,9 @@
 
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/ui_fixture.h"
 #include "ui/widgets/effects/ui_flow_light.h"
 #include "ui/widgets/progress/award_animation.h"

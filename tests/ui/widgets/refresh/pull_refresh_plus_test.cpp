@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/events/pointer_event.h"
 #include "ui/widgets/drag/my_scroll_rect.h"
 #include "ui/widgets/lists/list_fixture.h"
 #include "ui/widgets/refresh/pull_refresh_plus.h"

@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/io/image.h"
 #include "engine/render/texture.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "ui/widgets/share/render_image_pic_group.h"
 
 namespace Tessary::UI {

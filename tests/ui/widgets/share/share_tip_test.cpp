@@ -6,7 +6,7 @@
 
 #include "../feedback/feedback_fixture.h"
 #include "data/paths/path_define.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/save/encrypted_record.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
 #include "ui/widgets/sort/panel_title_drag_sort_view.h"
 #include "ui/widgets/sort/title_items.h"

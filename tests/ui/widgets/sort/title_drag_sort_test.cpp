@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/label.h"
-#include "engine/ui/layout_rebuilder.h"
-#include "engine/ui/pointer_event.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/events/pointer_event.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 #include "ui/widgets/feedback/feedback_fixture.h"
 #include "ui/widgets/sort/panel_title_drag_sort_view.h"
 #include "ui/widgets/sort/title_items.h"

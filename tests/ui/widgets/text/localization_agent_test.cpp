@@ -10,7 +10,7 @@
 #include "engine/io/text_asset.h"
 #include "engine/text/shaped_text.h"
 #include "engine/text/text_layout.h"
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui_fixture.h"
 #include "facades/data_manager/data_manager.h"
 #include "framework/extensions/y_tools.h"

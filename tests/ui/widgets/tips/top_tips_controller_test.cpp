@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/label.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui_fixture.h"
 #include "ui/widgets/tips/top_tips_controller.h"
 

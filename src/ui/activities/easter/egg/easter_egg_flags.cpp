@@ -5,7 +5,7 @@
 #include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "framework/ui/scale_button.h"
 
 namespace Tessary::UI {

@@ -4,7 +4,7 @@
 #include "device/packages/ya_game_loader.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas/canvas.h"
 #include "facades/player/data_helper.h"
 #include "framework/extensions/static_tool.h"
 #include "framework/ui/ui_tween_helper.h"

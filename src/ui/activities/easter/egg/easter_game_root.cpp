@@ -21,7 +21,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/raw_image.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "facades/player/data_helper.h"
 #include "framework/routines/coroutine_controller.h"
 #include "framework/ui/scale_button.h"

@@ -5,8 +5,8 @@
 #include "activities/easter/egg/easter_egg_memory_data.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/extensions/static_tool.h"
 
 namespace Tessary::UI {

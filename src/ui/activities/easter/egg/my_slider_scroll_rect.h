@@ -12,7 +12,7 @@
 #include "engine/anim/tween.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handlers.h"
+#include "engine/ui/events/pointer_handlers.h"
 
 namespace engine {
 class CanvasGroup;

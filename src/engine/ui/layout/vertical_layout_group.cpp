@@ -1,0 +1,16 @@
+#include "engine/ui/layout/vertical_layout_group.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(VerticalLayoutGroup);
+
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
+  LayoutGroup::CalculateLayoutInputHorizontal();
+  CalcAlongAxis(0, true);
+}
+
+void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
+void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
+void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+
+}  // namespace engine
