@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when docs/ names a file, a `Class::member` or a layout field `Class.field` that the tree does not have."""
+"""Fails when docs/ names a file, a `Class::member` or a layout field `Class.field` that the tree does not have, or
+when docs/architecture.md leaves out a folder of src/ (its modules, two deep, each have their line)."""
 import re
 import subprocess
 import sys
@@ -17,6 +18,11 @@ BASES = ["", "src/", "src/engine/", "assets/", "content/", "tools/", "tests/"]
 PLACEHOLDERS = {"Class", "Type", "T"}
 SOURCE = (".h", ".cpp", ".py", ".md", ".xml", ".svg", ".cmake", ".sh")
 TOP_FOLDERS = {"src", "tests", "tools", "scripts", "docs", "assets", "content", "cmake"}
+# The levels' folders, whose paths docs/architecture.md writes from src/: a folder (`net/http`, `picture/caches/`)
+# or a module's files without their extension (`app/game_manager`).
+SOURCE_FOLDERS = {path.name for path in (ROOT / "src").iterdir() if path.is_dir()}
+SOURCE_PATH = re.compile(rf"(?:{'|'.join(sorted(SOURCE_FOLDERS))})(?:/[\w.-]+)+")
+ARCHITECTURE = ROOT / "docs/architecture.md"
 
 
 def tracked_files():
@@ -66,6 +72,8 @@ def path_exists(token, doc, files):
         return True
     if token in files.tails:
         return True
+    if doc == ARCHITECTURE and SOURCE_PATH.fullmatch(token.rstrip("/")):
+        return any((ROOT / "src" / f"{token}{ending}").exists() for ending in (".h", ".cpp"))
     # What the build or a run makes (bundles, data folders, served files) is not in the tree; a source file is.
     return not (token.endswith(SOURCE) or token.split("/")[0] in TOP_FOLDERS)
 
@@ -93,7 +101,8 @@ def main():
                 if not link.startswith("http") and not (doc.parent / link).exists():
                     faults.append(f"{where}: no file '{link}'")
             for code in CODE.findall(line):
-                if PATH.fullmatch(code) and not path_exists(code, doc, files):
+                checked = PATH.fullmatch(code) or (doc == ARCHITECTURE and SOURCE_PATH.fullmatch(code))
+                if checked and not path_exists(code, doc, files):
                     faults.append(f"{where}: no file '{code}'")
                 for owner, member in MEMBER.findall(code):
                     if owner in PLACEHOLDERS:
@@ -105,7 +114,24 @@ def main():
                 if field := FIELD.fullmatch(code):
                     if sources.defining(field[1]) and not sources.has(field[1], field[2], quoted=True):
                         faults.append(f"{where}: '{field[1]}' has no field '{field[2]}'")
+    faults += modules_left_out()
     sys.exit("\n".join(faults) or None)
+
+
+def modules_left_out():
+    """The folders two deep under src/ that docs/architecture.md does not name (itself or a path within it)."""
+    named = set()
+    lines = ARCHITECTURE.read_text().splitlines()
+    # The list of public headers names files, not modules.
+    faces = lines.index("### What each service shows the others")
+    ends = next(number for number in range(faces + 1, len(lines)) if lines[number].startswith("#"))
+    for line in lines[:faces] + lines[ends:]:
+        for code in CODE.findall(line):
+            parts = code.rstrip("/").split("/")
+            named.update("/".join(parts[:depth]) for depth in range(1, len(parts) + 1))
+    source = ROOT / "src"
+    modules = sorted(str(folder.relative_to(source)) for folder in source.glob("*/*") if folder.is_dir())
+    return [f"docs/architecture.md: no line for src/{module}" for module in modules if module not in named]
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when a screen keeps a raw pointer to a stored record as a member.
+"""Fails when a screen keeps a raw pointer (or a reference, or a container of pointers) to a stored record as a member.
 
 A record (a type that lists its fields with `VEYRIN_JSON_FIELDS`) lives in its service's store, which may grow, be
 loaded again or drop it between two frames; a pointer to it is good only for the frame that looked it up. A window,
@@ -32,14 +32,23 @@ def main():
         rf"[ \t]*(?:=[ \t]*nullptr[ \t]*|\{{[ \t]*\}}[ \t]*)?;",
         re.M,
     )
+    # A reference member, or a container or wrapper of such pointers (`std::vector<MyPictureInfo*>`), holds them as
+    # well.
+    held = re.compile(
+        rf"^[ \t]+(?:const[ \t]+)?(?:\w+::)*({names})[ \t]*(?:const[ \t]*)?&[ \t]*\w+[ \t]*;"
+        rf"|^[ \t]+(?:const[ \t]+)?[\w:]+<[^;()]*?\b({names})[ \t]*(?:const[ \t]*)?\*[^;()]*>[ \t]*\w+"
+        rf"[ \t]*(?:=[^;]*|\{{[^;]*\}})?;",
+        re.M,
+    )
     faults = []
     for folder in SCREENS:
         for path in sorted((source / folder).rglob("*.h")):
             code = code_only(path.read_text())
-            for match in member.finditer(code):
+            for match in [*member.finditer(code), *held.finditer(code)]:
                 line = code.count("\n", 0, match.start()) + 1
+                record = next(group for group in match.groups() if group)
                 faults.append(
-                    f"src/{path.relative_to(source)}:{line}: a member points into the record '{match[1]}'; "
+                    f"src/{path.relative_to(source)}:{line}: a member points into the record '{record}'; "
                     "hold its id and look it up"
                 )
     sys.exit("\n".join(faults) or None)

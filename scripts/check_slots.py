@@ -7,7 +7,7 @@ namespace-scope `inline` variable under src/ whose type is a `std::function`, a 
 or a struct of a slots header, found anywhere else, is a fault; so is a public static setter that takes such a
 callable, unless it is a seam listed below. A private one is the class's own state (a pending answer, a bound entry
 point). The engine is left out: it fills its few hooks itself and names them in its own docs. And every slot must
-be named in tests/desktop/slots_test.cpp, which checks that start-up has filled it.
+be named in the table of tests/desktop/slots_test.cpp, which checks that start-up has filled it.
 """
 import re
 import sys
@@ -71,12 +71,14 @@ def main():
             if (path.relative_to(SOURCE).as_posix(), name) in SEAMS:
                 continue
             faults.append(f"src/{path.relative_to(SOURCE)}:{line}: '{name}' is a slot; declare it in its level's slots.h")
-    named = code_only(STARTUP_TEST.read_text()) if STARTUP_TEST.exists() else ""
+    table = STARTUP_TEST.read_text() if STARTUP_TEST.exists() else ""
+    named = code_only(table)
     for path in lists:
         for struct, body in SLOTS_STRUCT.findall(codes[path]):
             for match in SLOT_NAME.finditer(body):
                 slot = match[1] or match[2]
-                if not re.search(rf"\b{struct}::{slot}\b", named):
+                # Named in the test's table of slots, and read in its code.
+                if f'{{"{struct}::{slot}",' not in table or not re.search(rf"\b{struct}::{slot}\b", named):
                     faults.append(f"src/{path.relative_to(SOURCE)}: {struct}::{slot} is not checked by "
                                   f"{STARTUP_TEST.relative_to(ROOT)}")
     sys.exit("\n".join(faults) or None)

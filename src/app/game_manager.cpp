@@ -13,6 +13,7 @@
 #include "commerce/ads/ad_revenu_event_manager.h"
 #include "commerce/ads/ad_show_checker.h"
 #include "commerce/ads/game_ad_enable_checker.h"
+#include "commerce/analytics/catalogue_reports.h"
 #include "commerce/analytics/statistics_helper.h"
 #include "commerce/analytics/statisticser.h"
 #include "commerce/milestones/delivery_statisticser.h"
@@ -110,6 +111,7 @@ void GameManager::OnInit() {
 void GameManager::CreateManagers() {
   FillSlots();
   Prompts::Install(std::make_unique<AppPrompts>());
+  AnalyticsReports::Install(std::make_unique<CatalogueReports>());
   EasterEggMemoryData::InstallScreen(std::make_unique<UI::EasterEggGameWindow>());
   // Exception capture comes before any other manager, so that the rest of the start is watched too.
   GameException::ExceptionHunter::Instance();

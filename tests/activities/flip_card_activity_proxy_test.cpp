@@ -18,6 +18,7 @@
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
 #include "data/data_fixture.h"
+#include "data/records/temp_picture_records.h"
 #include "device/packages/ya_config.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
@@ -26,7 +27,6 @@
 #include "facades/player/data_helper.h"
 #include "net/config/server_config.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 #include "support/test_sdk.h"
 
 namespace Tessary::testing {

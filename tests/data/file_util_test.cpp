@@ -11,6 +11,7 @@
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/files/serialize_util.h"
+#include "data/records/md5_config_save_data.h"
 #include "data/records/picture_save_data.h"
 #include "data_fixture.h"
 #include "engine/core/call_bridge.h"
@@ -19,7 +20,6 @@
 #include "framework/crypto/base64.h"
 #include "framework/json/json_helper.h"
 #include "framework/threading/main_loop.h"
-#include "net/content/md5_config_save_data.h"
 #include "platform/android/sdk_android.h"
 
 namespace Tessary::testing {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,13 @@
 #include "facades/content/net_data_helper.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
+#include "framework/windows/ui_manager.h"
 #include "progress/save/player_data_proxy.h"
 #include "ui/home/daily/new_daily_window.h"
 #include "ui/home/feature/panel_feature_theme_detail_view_new.h"
 #include "ui/home/mine/new_painted_window.h"
 #include "ui/home/mine/painted_single_pic_list.h"
+#include "ui/look_checks.h"
 #include "ui/widgets/lists/gallery_scroll_view.h"
 #include "ui/widgets/lists/page_view.h"
 
@@ -134,6 +138,39 @@ TEST_F(HomeTabsJourneyTest, StartedFinishedAndLikedPicturesAreFoundInMyWorks) {
       EXPECT_EQ(trees[i].find(tip), std::string::npos) << "no page is empty";
     }
   }
+}
+
+// A theme's pictures slide up over its header on a sheet of paper that starts at their first row, so that the
+// header's description is covered as they pass, not shown in the gaps between them.
+TEST_F(HomeTabsJourneyTest, AThemesPicturesSlideOverItsHeaderOnASheetThatCoversItsTexts) {
+  options_.date = "2026-12-30 10:00";
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  std::ostringstream out;
+  drive::Driver driver(**started, out);
+  const engine::Status played =
+      Play(driver,
+           "wait-window GameMainWindow 30\nwait 2\ntap menu_Feature\nwait 3\ntap-text A Winter's Tale\n"
+           "wait-window Panel_FeatureThemeDetailView_New 30\nwait 2\ndrag 324 922 324 346\nwait 1.5\n");
+  ASSERT_TRUE(played) << played.message();
+  auto page = Game::UI::UIManager::Instance()->GetWindow<Tessary::UI::Panel_FeatureThemeDetailView_New>();
+  ASSERT_TRUE(page && page->IsShown());
+  engine::Ref<engine::Node> sheet = page->GetNode().FindDescendant("gridSheet");
+  engine::Ref<engine::Node> description = page->GetNode().FindDescendant("tipTxt");
+  ASSERT_TRUE(sheet && description);
+  const engine::Node& content = *sheet->ParentPtr();
+  ASSERT_GT(content.ChildCount(), 1u) << "the grid shows its pictures";
+  EXPECT_EQ(sheet->SiblingIndex(), 0) << "the sheet is drawn under the rows";
+  float firstRowTop = -1e9f;
+  for (size_t i = 1; i < content.ChildCount(); ++i) {
+    firstRowTop = std::max(firstRowTop, Tessary::UI::WorldRect(content.ChildAt(i)).max().y);
+  }
+  const float sheetTop = Tessary::UI::WorldRect(*sheet).max().y;
+  EXPECT_NEAR(sheetTop, firstRowTop, 1) << "the sheet starts at the first row";
+  EXPECT_LT(sheetTop, Tessary::UI::WorldRect(*page->GetNode().FindDescendant("header")).max().y);
+  EXPECT_GT(sheetTop, Tessary::UI::DrawnTextRect(*description->GetComponent<engine::Label>()).min.y)
+      << "the grid was scrolled over the description, which the sheet covers";
+  EXPECT_TRUE(driver.Run({})) << "no exception on the way";
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "commerce/analytics/catalogue_reports.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -104,6 +106,8 @@ class DeviceTest : public testing::Test {
     engine::Scenes::KeepAcrossLoads(*node);
     Game::MainLoop::Init();
     Game::YTools::Init();
+    // The services' analytics reach the SDK through the catalogue, as start-up installs it.
+    AnalyticsReports::Install(std::make_unique<CatalogueReports>());
   }
   void TearDown() override {
     engine::Preferences::Close();

@@ -1,12 +1,12 @@
 #include "device/preload/preload_picture_manager.h"
 
 #include "common/events/payloads/net_load_args.h"
+#include "data/records/temp_picture_records.h"
 #include "device_fixture.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/content/net_data_manager.h"
 #include "facades/player/data_helper.h"
 #include "net/api/net_load_response_type.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 namespace {

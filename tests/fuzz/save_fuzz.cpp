@@ -4,6 +4,7 @@
 
 #include "commerce/records/statistics_records.h"
 #include "data/files/serialize_util.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "data/records/guide_save_data.h"
 #include "data/records/gzo_data.h"
 #include "data/records/language_save_data.h"
@@ -19,7 +20,6 @@
 #include "progress/achievements/achievement_reward_data_proxy.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
-#include "progress/purchases/purchase_data_proxy.h"
 #include "progress/save/push_record_data.h"
 
 namespace {

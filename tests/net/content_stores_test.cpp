@@ -11,6 +11,7 @@
 #include "common/prefs/game_prefs.h"
 #include "data/data_fixture.h"
 #include "data/records/picture_group.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/device.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/content/net_data_manager.h"
@@ -26,7 +27,6 @@
 #include "net/language/language_proxy.h"
 #include "net/offers/net_offer_data_proxies.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 #include "net/themes/net_feature_data_proxy.h"
 #include "support/test_sdk.h"
 

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "data/data_fixture.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/device.h"
 #include "engine/core/settings.h"
 #include "net/api/global_url_define.h"
 #include "net/content/net_asset_data_proxy.h"
 #include "net/http/net_url.h"
 #include "net/http/net_url_define.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary::testing {
 namespace {

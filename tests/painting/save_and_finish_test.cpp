@@ -170,7 +170,14 @@ TEST_F(SaveAndFinishTest, ADamagedStepRecordIsReadFromItsCopyAndOneDamagedBeyond
   SelectColor(1);
   Tap(CenterOf(4));
   Leave();
-  EXPECT_EQ(lost, (std::vector<bool>{true, false}));
+  EXPECT_EQ(lost, (std::vector<bool>{true, true})) << "a record begun after the loss is still short of the save";
+
+  FileHelper::DeletePicSaveDataAndTex("tiles");  // painted again from the start
+  Open(Tiles(3, 3, 15, 3));
+  SelectColor(1);
+  Tap(CenterOf(1));
+  Leave();
+  EXPECT_EQ(lost, (std::vector<bool>{true, true, false}));
 }
 
 TEST_F(SaveAndFinishTest, APauseSaveBeforeTheFinishStillLeavesThePictureRecordedAsFinished) {

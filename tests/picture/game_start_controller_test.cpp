@@ -9,7 +9,9 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
+#include "data/config/server_values.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/frame.h"
@@ -189,6 +191,31 @@ TEST_F(GameStartControllerTest, EnteringTakesThePlayersFillAnimationAndHighlight
   PaintSetting::roomGroupHighlightBlinkType = RoomGroupHighlightBlinkType::None;
   engine::Preferences::Close();
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+}
+
+// The painting's view reset follows the server's test group (its "B"), read at each entering, and every picture
+// orders its colour groups by their number of regions.
+TEST_F(GameStartControllerTest, EnteringTakesTheServersResetGroupAndTheColourGroupOrder) {
+  struct Values final : ServerValues {
+    std::optional<std::string> reset;
+    std::optional<std::string> GetConfig(std::string_view key) const override {
+      return key == kNewPicReset ? reset : std::nullopt;
+    }
+  } values;
+  ServerValues* const running = FD::RunningProxy<ServerValues>::Get();
+  FD::RunningProxy<ServerValues>::Set(&values);
+  for (const std::optional<std::string>& reset : {std::optional<std::string>("B"), {"A"}, {}, {"B"}}) {
+    values.reset = reset;
+    PaintSetting::UseNewResetLogic = reset != "B";
+    PaintSetting::roomGroupSortType = RoomGroupSortType::总面积最大的排前面;
+    GameStartLoader loader("fox");
+    loader.OnLoadFinish(Entry("fox"), LoadResultType::Success);
+    EXPECT_EQ(PaintSetting::UseNewResetLogic, reset == "B") << reset.value_or("none");
+    EXPECT_EQ(PaintSetting::roomGroupSortType, RoomGroupSortType::色块最多的排前面);
+    GameStartLoadStateManager::Instance()->SetState("fox", State::Idle);
+  }
+  FD::RunningProxy<ServerValues>::Set(running);
+  PaintSetting::UseNewResetLogic = false;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
+#include "data/records/login_types.h"
 #include "desktop/companion/companion.h"
 #include "desktop/companion/stores/cloud_store.h"
 #include "desktop/server/local_server.h"
@@ -16,7 +17,6 @@
 #include "framework/threading/main_loop.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/cloud/account_info_manager.h"
-#include "progress/login/login_types.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/sync/player_data_sync_merge.h"
 #include "progress/sync/sync_data_manager.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "data/catalogue/picture_catalogue.h"
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
-#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::testing_support {
 

@@ -12,6 +12,7 @@
 
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/data_fixture.h"
 #include "data/records/base_picture.h"
 #include "data/records/picture_group.h"
@@ -19,7 +20,6 @@
 #include "facades/data_manager/data_manager.h"
 #include "framework/json/json_helper.h"
 #include "framework/threading/main_loop.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/map_catalogue.h"
 
 namespace Tessary::testing {

@@ -2,7 +2,7 @@
 #include "common/events/payloads/data_args.h"
 #include "common/prefs/game_prefs.h"
 #include "data/files/serialize_util.h"
-#include "progress/purchases/purchase_data_proxy.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "progress/save/push_record_data.h"
 #include "progress_fixture.h"
 

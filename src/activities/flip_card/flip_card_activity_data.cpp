@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "data/records/temp_picture_records.h"
 #include "framework/extensions/static_tool.h"
 #include "framework/json/json_value.h"
 #include "framework/text/parse_helper.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 namespace {

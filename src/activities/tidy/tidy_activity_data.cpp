@@ -3,7 +3,7 @@
 #include <array>
 
 #include "common/util/game_util.h"
-#include "progress/catalogue/picture_catalogue.h"
+#include "data/catalogue/picture_catalogue.h"
 
 namespace Tessary {
 

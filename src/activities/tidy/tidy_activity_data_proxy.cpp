@@ -11,13 +11,13 @@
 #include "common/global/global_data.h"
 #include "common/time/time_manager.h"
 #include "common/util/game_util.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "device/packages/ya_game_loader.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/config/server_config_helper.h"
-#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::FD {
 

@@ -1,9 +1,9 @@
 #include "activities/tidy/tidy_activity_pic_config_loader.h"
 
 #include "common/events/payloads/net_load_args.h"
+#include "data/catalogue/picture_catalogue.h"
+#include "data/records/temp_picture_records.h"
 #include "net/api/net_config_data_loader.h"
-#include "net/records/temp_picture_records.h"
-#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary {
 

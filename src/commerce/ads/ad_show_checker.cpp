@@ -11,13 +11,13 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "common/util/game_util.h"
-#include "data/records/player_save_data.h"
+#include "data/proxies/player_records.h"
+#include "data/purchases/player_premium.h"
+#include "data/records/player_pictures.h"
+#include "data/records/player_sign_in.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "net/config/server_config_helper.h"
 #include "platform/sdk/sdk_manager.h"
-#include "progress/login/player_login_proxy.h"
 
 namespace Tessary {
 
@@ -40,8 +40,9 @@ void AdShowChecker::OnDestroy() {
 
 void AdShowChecker::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {
   m_CurrentFinishPicCount = 0;
-  if (!FD::DataManager::InstanceNotAutoCreate()) return;
-  for (const MyPictureInfo& picture : DataHelper::GetAllMyPic(true)) {
+  const FD::PlayerPictures* pictures = FD::RunningProxy<FD::PlayerPictures>::Get();
+  if (!pictures) return;
+  for (const MyPictureInfo& picture : pictures->GetAllMyPic(true)) {
     if (picture.isFinished) ++m_CurrentFinishPicCount;
   }
 }
@@ -98,11 +99,10 @@ void AdShowChecker::RecordWarmBootADShow() {
 void AdShowChecker::OnAppReturnFront(int) { CheckShowWarmBootAD(); }
 
 void AdShowChecker::CheckShowWarmBootAD() {
-  auto data = FD::DataManager::InstanceNotAutoCreate();
-  if (!data || !data->isDone()) return;
+  if (!FD::PlayerRecords::Loaded()) return;
   if (GameStatus::isPaying) return;
-  if (data->playerLoginProxy() && data->playerLoginProxy()->IsInLoginProcessing()) return;
-  if (DataHelper::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
+  if (FD::PlayerSignIn::SigningIn()) return;
+  if (FD::PlayerPremium::HasRemoveAds(RemoveAdType::InterstitialAD)) return;
   if (!AllowShowInterstitialAD()) return;
   if (AdManager::IsBackFromVideoAD() || AdManager::IsBackFromInterstitialAD()) return;
   if (!AllowShowWarmBootAD()) return;

@@ -5,10 +5,14 @@
 #include "commerce/analytics/statistics_sender.h"
 #include "commerce/slots.h"
 #include "common/global/global_data.h"
+#include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/running_proxy.h"
+#include "data/purchases/player_premium.h"
+#include "data/records/login_types.h"
+#include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
-#include "facades/player/data_helper.h"
+#include "data/records/player_sign_in.h"
 #include "platform/sdk/sdk_manager.h"
-#include "progress/login/login_types.h"
 
 namespace Tessary {
 
@@ -115,15 +119,16 @@ StatisticsHelper_New::Source_AppLaunch StatisticsHelper_New::Get_Source_AppLaunc
 
 void StatisticsHelper_New::Send_Player_Snapshot() {
   SendDic.clear();
-  if (DataHelper::IsPlayerLogined()) {
-    if (auto login = DataHelper::GetPlayerLoginData()) SendDic.emplace_back("firebase_u_id", login->userId);
+  if (FD::PlayerSignIn::SignedIn()) {
+    if (auto login = FD::PlayerSignIn::Account()) SendDic.emplace_back("firebase_u_id", login->userId);
   }
+  const FD::UserPropDataProxy* props = FD::RunningProxy<FD::UserPropDataProxy>::Get();
   SendDic.emplace_back("e_count", GlobalData::appLaunchDailyCount.Get());
-  SendDic.emplace_back("u_hint_count", DataHelper::GetHintCount());
-  SendDic.emplace_back("u_video_token_count", DataHelper::GetVideoTokenCount());
-  SendDic.emplace_back("u_bucket_count", DataHelper::GetBucketCount());
-  SendDic.emplace_back("u_colored_count", DataHelper::GetAllFinishPicCount());
-  SendDic.emplace_back("u_subscribe_status", Text(DataHelper::IsVip() ? "subscribe" : "unsubscribe"));
+  SendDic.emplace_back("u_hint_count", props ? props->HintCount() : 0);
+  SendDic.emplace_back("u_video_token_count", props ? props->VideoTokenCount() : 0);
+  SendDic.emplace_back("u_bucket_count", props ? props->BucketCount() : 0);
+  SendDic.emplace_back("u_colored_count", FD::PlayerPictures::FinishedCount());
+  SendDic.emplace_back("u_subscribe_status", Text(FD::PlayerPremium::IsVip() ? "subscribe" : "unsubscribe"));
   auto sdk = SDK::SDKManager::Instance();
   SendDic.emplace_back("u_notification_state", Text(sdk && sdk->GetPushState() ? "on" : "off"));
   SendDic.emplace_back("e_group_number", GlobalData::UserGroupId.Get());
@@ -415,7 +420,7 @@ void StatisticsHelper_New::SendImageFunnel(StatisticsImageFunnelOperationNormalT
                              {K::e_status, Text(unlockType == PicUnlockType::Video ? "1" : "0")},
                              {K::e_scenes, When(scene != ImageFunnel_Scenes::none, scenes)}};
   if (step == StatisticsImageFunnelOperationNormalType::finish) {
-    const MyPictureInfo* record = DataHelper::GetMyPic(picName);
+    const MyPictureInfo* record = FD::PlayerPictures::Find(picName);
     if (record && record->totalPaintTime > 0) {
       parameters.emplace_back(K::e_number, std::to_string(std::lround(record->totalPaintTime)));
       parameters.emplace_back(K::e_amount, std::to_string(record->totalUsedHintCount));

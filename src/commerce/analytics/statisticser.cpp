@@ -15,6 +15,7 @@
 #include "common/events/ui_bridge.h"
 #include "common/events/ui_response.h"
 #include "common/global/global_data.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
@@ -22,7 +23,6 @@
 #include "engine/scene/node.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
-#include "progress/catalogue/picture_catalogue.h"
 
 namespace Tessary::Statistics {
 

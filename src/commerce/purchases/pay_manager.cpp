@@ -14,16 +14,17 @@
 #include "common/events/ui_bridge.h"
 #include "common/global/game_status.h"
 #include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/player_records.h"
+#include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/purchases/player_premium.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "data/records/prop_types.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/text/parse_helper.h"
 #include "platform/sdk/sdk_manager.h"
-#include "progress/purchases/purchase_data_proxy.h"
 
 namespace Tessary {
 
@@ -62,15 +63,11 @@ constexpr const char* kSubscriptionIds[] = {
     "veyrin_limited_offer_monthly",
 };
 
-bool DataReady() {
-  auto data = FD::DataManager::InstanceNotAutoCreate();
-  return data && data->isDone();
-}
+bool DataReady() { return FD::PlayerRecords::Loaded(); }
 
 /// Adds the props of a pack in the given order, each without its own save, then saves the prop record once.
 void AddProps(std::initializer_list<std::pair<PropType, int>> props) {
-  auto data = FD::DataManager::InstanceNotAutoCreate();
-  FD::UserPropDataProxy* record = data ? data->userPropData() : nullptr;
+  FD::UserPropDataProxy* record = FD::RunningProxy<FD::UserPropDataProxy>::Get();
   if (!record) return;
   for (const auto& [type, count] : props) {
     switch (type) {
@@ -213,7 +210,7 @@ void PayManager::ApplyPriceAnswer(const SDK::PriceMap& prices) {
 }
 
 void PayManager::OnDataInitFinish(const std::shared_ptr<DataInitFinishArgs>&) {
-  if (!DataHelper::IsVipOrSuperVip()) AdManager::StartAdLogic();
+  if (!FD::PlayerPremium::IsVipOrSuperVip()) AdManager::StartAdLogic();
   if (!productInfoReceived) {
     if (auto sdk = SDK::SDKManager::Instance()) {
       if (std::optional<SDK::PriceMap> cached = sdk->GetProductsInfoFromCache()) ApplyPriceAnswer(*cached);
@@ -349,18 +346,16 @@ bool PayManager::PaySuccessWithProductID(const std::string& productId, bool runR
   const IapMap* product = iapMap->GetIapProductInfo(productId);
   // An id the map does not know yet (a discount paid before the offers loaded) is kept for later.
   if (!product) return false;
-  DataHelper::RecordIapInfo(productId);
+  FD::GzoDataProxy* purchases = FD::RunningProxy<FD::GzoDataProxy>::Get();
+  if (purchases) purchases->RecordIapInfo(productId);
   if (IsSubscriptionId(productId)) IsReceiveSubQueryData = true;
-  auto data = FD::DataManager::InstanceNotAutoCreate();
   if (productId == kUnlimitedhintsId) {
-    if (data && data->purchaseDataProxy()) data->purchaseDataProxy()->UnlockUnlimitedhints();
+    if (FD::PurchaseDataProxy* hints = FD::RunningProxy<FD::PurchaseDataProxy>::Get()) hints->UnlockUnlimitedhints();
   } else if (productId == kForeverVipId) {
-    if (data && data->gzoDataProxy()) data->gzoDataProxy()->BuyForeverVip();
+    if (purchases) purchases->BuyForeverVip();
   } else if (product->isDiscount) {
     if (const DiscountPackageReward* reward = iapMap->GetDiscountPackageReward(productId)) {
-      if (reward->vipCount != 0 && data && data->gzoDataProxy()) {
-        data->gzoDataProxy()->SetVirtualVipLevel(reward->vipCount);
-      }
+      if (reward->vipCount != 0 && purchases) purchases->SetVirtualVipLevel(reward->vipCount);
       AddProps({{PropType::Hint, reward->hintCount},
                 {PropType::Bucket, reward->bucketCount},
                 {PropType::VideoToken, reward->tokenCount}});
@@ -378,7 +373,7 @@ bool PayManager::PaySuccessWithProductID(const std::string& productId, bool runR
                 {PropType::Bucket, pack->bucketCount}});
     }
   } else if (product->productType == ProductType::Subscription) {
-    if (data && data->gzoDataProxy()) data->gzoDataProxy()->BuyVipLevel(product->c_typeValue);
+    if (purchases) purchases->BuyVipLevel(product->c_typeValue);
   }
   if (runRequestHandler && currentRequest) {
     std::shared_ptr<RequestPurchaseProductArgs> request = std::move(currentRequest);

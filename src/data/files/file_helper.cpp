@@ -7,11 +7,11 @@
 #include "data/files/file_util.h"
 #include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/md5_config_save_data.h"
 #include "data/records/picture_save_data.h"
 #include "engine/io/file.h"
 #include "engine/io/image.h"
 #include "framework/threading/task_helper.h"
-#include "net/content/md5_config_save_data.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {
@@ -69,11 +69,32 @@ std::optional<PictureSaveData> FileHelper::LoadPicSaveData(std::string_view picN
   return std::move(*record);
 }
 
+void FileHelper::SetAsideDamagedPicSaveData(std::string_view picNameID) {
+  const std::string path = PathDefine::GetPicSaveDataPath(picNameID);
+  const std::string copyPath = PathDefine::GetPicSaveDataCopyPath(picNameID);
+  const std::string damagedPath = PathDefine::GetPicSaveDataDamagedPath(picNameID);
+  if (path.empty() || copyPath.empty() || damagedPath.empty()) return;
+  const std::string& kept = FileUtil::Exists(path) ? path : copyPath;
+  std::error_code error;
+  std::filesystem::rename(kept, damagedPath, error);
+  if (error) {
+    engine::LogError("FileHelper: the damaged step record {} cannot be set aside: {}", kept, error.message());
+    return;
+  }
+  if (kept == path) FileUtil::Delete(copyPath);
+}
+
+bool FileHelper::HasLostPicSteps(std::string_view picNameID) {
+  const std::string damagedPath = PathDefine::GetPicSaveDataDamagedPath(picNameID);
+  return !damagedPath.empty() && FileUtil::Exists(damagedPath);
+}
+
 void FileHelper::DeletePicSaveDataAndTex(std::string_view picNameID) {
   if (picNameID.empty()) return;
   const std::string paths[] = {
       PathDefine::GetPicSaveDataPath(picNameID),
       PathDefine::GetPicSaveDataCopyPath(picNameID),
+      PathDefine::GetPicSaveDataDamagedPath(picNameID),
       PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_Low, PicAspectType::Normal),
       PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_Low, PicAspectType::Wallpaper),
       PathDefine::GetPicTexturePath(picNameID, PicTextureType::Paint_High, PicAspectType::Normal),

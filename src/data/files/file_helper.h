@@ -38,7 +38,13 @@ class FileHelper {
   static engine::Result<std::optional<PictureSaveData>> ReadPicSaveData(std::string_view picNameID);
   /// The step record as `ReadPicSaveData` reads it, none also when it is damaged beyond reading.
   static std::optional<PictureSaveData> LoadPicSaveData(std::string_view picNameID);
-  /// The step record with its copy and the four painted textures of the picture, each only when it exists.
+  /// Keeps a step record that neither copy of reads as ".pg.bad" and removes its copy, so that its steps are known to
+  /// be lost however often the picture is saved after; each of its bytes is kept for a look.
+  static void SetAsideDamagedPicSaveData(std::string_view picNameID);
+  /// The picture's steps were lost to damage: the record it has now began after that.
+  static bool HasLostPicSteps(std::string_view picNameID);
+  /// The step record with its copy, a damaged one set aside, and the four painted textures of the picture, each only
+  /// when it exists.
   static void DeletePicSaveDataAndTex(std::string_view picNameID);
   /// Painted textures only (Paint_High, Paint_Low): the pixels as PNG at the texture path; none when anything
   /// fails.

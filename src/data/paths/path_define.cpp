@@ -6,10 +6,10 @@
 #include <system_error>
 
 #include "common/global/app_const.h"
+#include "data/paths/ui_image_addresses.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "engine/io/file.h"
-#include "facades/player/data_helper.h"
 
 namespace Tessary {
 namespace {
@@ -145,6 +145,9 @@ std::string PathDefine::GetPicSaveDataPath(std::string_view picNameID) {
 std::string PathDefine::GetPicSaveDataCopyPath(std::string_view picNameID) {
   return JoinName(PicSaveFolderPath(), picNameID, ".pg.copy");
 }
+std::string PathDefine::GetPicSaveDataDamagedPath(std::string_view picNameID) {
+  return JoinName(PicSaveFolderPath(), picNameID, ".pg.bad");
+}
 std::string PathDefine::GetRoomAnalysisDataPath(std::string_view picNameID) {
   return JoinName(RoomAnalysisFolderPath(), picNameID, ".rad");
 }
@@ -167,7 +170,7 @@ std::string PathDefine::GetPicTexturePath(std::string_view picNameID, PicTexture
       return JoinName(PicTexFolderPath(), picNameID, "_PH" + wallpaper + ".png");
     case PicTextureType::NetImageIcon:
       if (sType == PicSourceType::ADAppIcon) {
-        const std::string url = DataHelper::GetUiImageUrl(std::string(picNameID));
+        const std::string url = FD::UiImageAddresses::Of(picNameID);
         if (!url.empty()) return JoinName(ADAppIconFoldPath(), UrlFileName(url));
         return JoinName(ADAppIconFoldPath(), picNameID, ext);
       }

@@ -85,6 +85,8 @@ class PathDefine {
   static std::string GetPicSaveDataPath(std::string_view picNameID);
   /// The second copy of the step record, written after the first, read when the first is damaged.
   static std::string GetPicSaveDataCopyPath(std::string_view picNameID);
+  /// A step record damaged beyond reading, set aside: the steps that it held are lost.
+  static std::string GetPicSaveDataDamagedPath(std::string_view picNameID);
   static std::string GetRoomAnalysisDataPath(std::string_view picNameID);
   static std::string GetBackupImageDataTexturePath(std::string_view picNameID, bool isColorTex);
   /// NoPaint_Middle, NoPaint_High and unknown kinds have no file: an error is logged and the path is empty.

@@ -2,24 +2,22 @@
 
 #include <charconv>
 
-#include "commerce/analytics/statistics_helper.h"
-#include "commerce/analytics/statistics_helper_new.h"
-#include "commerce/purchases/product_types.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "common/time/time_manager.h"
+#include "data/analytics/analytics_reports.h"
+#include "data/config/server_values.h"
 #include "data/paths/path_define.h"
+#include "data/proxies/running_proxy.h"
 #include "data/proxies/vital_data_proxy.h"
+#include "data/records/player_pictures.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "framework/records/backups_manager.h"
 #include "framework/text/parse_helper.h"
-#include "net/config/server_config_helper.h"
-#include "progress/save/player_data_proxy.h"
 
 namespace Tessary::FD {
 
@@ -42,8 +40,7 @@ void UserPropDataProxy::Load() {
   if (!m_SaveData) {
     m_SaveData.emplace();
     // The first counts come from the player save, which kept the props before this record existed.
-    auto manager = DataManager::InstanceNotAutoCreate();
-    if (const PlayerDataProxy* player = manager ? manager->playerDataProxy() : nullptr) {
+    if (const PlayerPictures* player = RunningProxy<PlayerPictures>::Get()) {
       const PlayerExtraInfo& extra = player->GetPlayerExtraInfo();
       m_SaveData->coin = extra.coinCount;
       m_SaveData->hint = extra.hintCount;
@@ -83,15 +80,7 @@ bool UserPropDataProxy::AddPropCount(int count, PropType type, PropChangedReason
   const int newCount = m_SaveData->AddPropCount(type, count);
   if (type == PropType::VideoToken) m_isCanModifyFreePicCount = false;
   if (count > 0 && (type == PropType::Hint || type == PropType::Bucket)) {
-    using Source = StatisticsHelper_New::Source_AddProp;
-    const bool hint = type == PropType::Hint;
-    Source source = Source::reward;
-    if (reason == PropChangedReason::WatchVideo) source = hint ? Source::hint_ad : Source::bucket_ad;
-    if (reason == PropChangedReason::PopVideo && hint) source = Source::pop_up_ad;
-    if (reason == PropChangedReason::Purchase) source = Source::shop_purchase;
-    StatisticsHelper_New::Send_AddProp(
-        hint ? StatisticsHelper_New::Action_AddProp::get_hint : StatisticsHelper_New::Action_AddProp::get_bucket,
-        source);
+    AnalyticsReports::Current().PropGot(type, reason);
   }
   if (isSendMsg && GameResponse::Data::onPropCountChanged.HasHandlers()) {
     auto args = std::make_shared<PropCountChangedArgs>();
@@ -120,61 +109,8 @@ bool UserPropDataProxy::AddVideoTokenCount(int count, PropChangedReason reason, 
 
 bool UserPropDataProxy::AddCoinCount(int count, PropChangedReason reason, bool saveImmediately) {
   if (!AddPropCount(count, PropType::Coin, reason, saveImmediately, true)) return false;
-  SendCoinStatistics(count, reason, CoinCount());
+  AnalyticsReports::Current().CoinsChanged(count, reason, CoinCount());
   return true;
-}
-
-void UserPropDataProxy::SendCoinStatistics(int count, PropChangedReason reason, int balance) {
-  using Use = StatisticsHelper_New::Scenes_UseCoin;
-  using Earn = StatisticsHelper_New::Scenes_EarnCoin;
-  std::optional<Use> spent;
-  std::optional<Earn> earned;
-  switch (reason) {
-    case PropChangedReason::UnlockPic:
-      spent = Use::unlock_pic;
-      break;
-    case PropChangedReason::ExchangeHint:
-    case PropChangedReason::BuyHint:
-      spent = Use::use_hint;
-      break;
-    case PropChangedReason::ExchangeBucket:
-    case PropChangedReason::BuyBucket:
-      spent = Use::use_bucket;
-      break;
-    case PropChangedReason::RemoveWater:
-      spent = Use::remove_watermark;
-      break;
-    case PropChangedReason::PopVideo:
-      earned = Earn::watch_video;
-      break;
-    case PropChangedReason::Purchase:
-      earned = Earn::purchase;
-      break;
-    case PropChangedReason::DailyReward:
-      earned = Earn::daily_bonus;
-      break;
-    case PropChangedReason::LevelReward:
-      earned = Earn::level_up;
-      break;
-    case PropChangedReason::FinishPic:
-      earned = Earn::finish_coloring;
-      break;
-    case PropChangedReason::FinishWatchVideo:
-      earned = Earn::finish_watch_video;
-      break;
-    case PropChangedReason::Notification:
-      earned = Earn::notification;
-      break;
-    case PropChangedReason::FacebookLinkReward:
-      earned = Earn::facebook;
-      break;
-    default:
-      break;
-  }
-  // A spend is reported as the positive amount spent.
-  if (spent) StatisticsHelper_New::Send_UseCoin(*spent, count < 0 ? -count : count);
-  if (earned) StatisticsHelper_New::Send_EarnCoin(*earned, count);
-  StatisticsHelper::Send_UserCoin(balance);
 }
 
 const std::vector<ExchangeInfo>* UserPropDataProxy::GetExchangeInfoList(PropType type) const {
@@ -248,21 +184,19 @@ void UserPropDataProxy::GatherNewUserReward() {
 
 void UserPropDataProxy::CheckRewardRefreshDate() {
   if (!m_SaveData) return;
-  const YTime::DateTime today = DataHelper::GetDate();
+  const YTime::DateTime today = Game::TimeManager::Today();
   if (today > m_SaveData->lastRefreshDate) {
     m_SaveData->lastRefreshDate = today;
     m_SaveData->isHintRewardGet = false;
   }
 }
 
-bool UserPropDataProxy::GatherDailyHintReward() {
+bool UserPropDataProxy::GatherDailyHintReward(int hintCount, int bucketCount) {
   if (!m_SaveData || !m_isCanGatherHintReward) return false;
   m_isCanGatherHintReward = false;
   m_SaveData->isHintRewardGet = true;
-  if (const PackageReward* daily = DataHelper::GetDailyPackageReward()) {
-    AddHintCount(daily->hintCount, PropChangedReason::DailyReward, true);
-    AddBucketCount(daily->bucketCount, PropChangedReason::DailyReward, true);
-  }
+  AddHintCount(hintCount, PropChangedReason::DailyReward, true);
+  AddBucketCount(bucketCount, PropChangedReason::DailyReward, true);
   WriteToFile();
   return true;
 }
@@ -270,7 +204,7 @@ bool UserPropDataProxy::GatherDailyHintReward() {
 void UserPropDataProxy::OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>&) {
   if (!m_isCanModifyFreePicCount) return;
   m_isCanModifyFreePicCount = false;
-  const std::optional<std::string> count = ServerConfigHelper::GetFreePicCountConfig();
+  const std::optional<std::string> count = ServerValues::Of(ServerValues::kFreePicCount);
   if (m_SaveData && count && !count->empty()) {
     m_SaveData->videoToken = Game::ParseHelper::TryParseInt(*count, m_SaveData->videoToken);
   }

@@ -67,7 +67,8 @@ class UserPropDataProxy final : public DataProxy {
   bool IsCanGatherDailyHintReward() const { return m_isCanGatherHintReward; }
   /// Lets a test hold a waiting daily reward, which nothing in the game raises.
   void SetDailyHintRewardWaitingForTest() { m_isCanGatherHintReward = true; }
-  bool GatherDailyHintReward();
+  /// Adds the daily package's hints and then its buckets (none without a package: zero of each).
+  bool GatherDailyHintReward(int hintCount, int bucketCount);
   void MarkFreePicCountSolid() { m_isCanModifyFreePicCount = false; }
 
   const PropSaveData* saveData() const { return m_SaveData ? &*m_SaveData : nullptr; }
@@ -75,7 +76,6 @@ class UserPropDataProxy final : public DataProxy {
  private:
   void OnRecordFinishPic(const std::shared_ptr<RecordFinishPicArgs>& args);
   void OnRefreshNetGlobalConfig(const std::shared_ptr<RefreshNetGlobalConfigArgs>& args);
-  static void SendCoinStatistics(int count, PropChangedReason reason, int balance);
 
   std::optional<PropSaveData> m_SaveData;
   std::map<PropType, std::vector<ExchangeInfo>> m_exchangeInfoDic;

@@ -1,7 +1,7 @@
 #include "data/records/base_picture.h"
 
 #include "common/time/time_manager.h"
-#include "net/records/temp_picture_records.h"
+#include "data/records/temp_picture_records.h"
 
 namespace Tessary {
 namespace {

@@ -9,9 +9,9 @@
 
 namespace Tessary::FD {
 
-/// What the services below the player save ask of the player's pictures. The player save answers it, and the data
-/// manager puts it in place with the proxies; before that every question answers none. A record answered is good
-/// only within the frame.
+/// What the services below the player save ask of it: the player's pictures, and the props it kept before the prop
+/// record existed. The player save answers it, and the data manager puts it in place with the proxies; before that
+/// every question answers none. A record answered is good only within the frame.
 class PlayerPictures {
  public:
   virtual ~PlayerPictures() = default;
@@ -25,6 +25,8 @@ class PlayerPictures {
   /// The pictures entered and finished last, newest first.
   virtual const std::vector<std::string>& GetRecentEnterPics() const = 0;
   virtual const std::vector<std::string>& GetRecentFinishPics() const = 0;
+  /// The props the player save kept before the prop record existed.
+  virtual const PlayerExtraInfo& GetPlayerExtraInfo() const = 0;
 
   /// The running player save's record of the picture; null for none.
   static MyPictureInfo* Find(std::string_view picNameID) {

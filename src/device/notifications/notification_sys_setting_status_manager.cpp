@@ -1,11 +1,11 @@
 #include "device/notifications/notification_sys_setting_status_manager.h"
 
-#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/system/game_system.h"
+#include "data/analytics/analytics_reports.h"
 #include "device/notifications/push_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -79,7 +79,7 @@ void NotificationSysSettingStatusManager::OnStatusResult(bool isAllow) {
     GameResponse::Data::onNotificationSysSettingStatusChanged(
         std::make_shared<NotificationSysSettingStatusChangeArgs>());
   }
-  StatisticsHelper_New::SendProperty_PushState(isAllow ? "on" : "off");
+  AnalyticsReports::Current().PushStateChanged(isAllow ? "on" : "off");
 }
 
 bool NotificationSysSettingStatusManager::CanGetPushPermission() const {

@@ -1,16 +1,16 @@
 #include "device/preload/picture_preloader.h"
 
-#include "commerce/analytics/statistics_helper_new.h"
+#include "data/analytics/analytics_reports.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "facades/data_manager/data_manager.h"
+#include "picture/files/picture_files.h"
 
 namespace Tessary {
 
 namespace {
 
 void LoadInBackground(const std::string& picName, bool thumbnail, const std::function<void(bool)>& onFinish) {
-  auto data = FD::DataManager::Instance();
+  FD::PictureFiles* data = FD::PictureFiles::Running();
   if (!data) {
     onFinish(false);
     return;
@@ -23,10 +23,8 @@ void LoadInBackground(const std::string& picName, bool thumbnail, const std::fun
 }
 
 /// The analytics event of a part's start or success.
-void Report(const LoadInfo& info, StatisticsHelper_New::Action_Preload action, bool thumbnail, int milliseconds) {
-  StatisticsHelper_New::Send_Preload(
-      info.picName, static_cast<StatisticsHelper_New::Scene_Preload>(info.scene), action,
-      thumbnail ? StatisticsHelper_New::Type_Preload::image : StatisticsHelper_New::Type_Preload::npic, milliseconds);
+void Report(const LoadInfo& info, bool arrived, bool thumbnail, int milliseconds) {
+  AnalyticsReports::Current().PreloadStep(info.picName, static_cast<int>(info.scene), arrived, thumbnail, milliseconds);
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ void PicturePreloader::StartPart(bool thumbnail) {
     info->isLoadingNpic = true;
   }
   m_loadTime = static_cast<float>(engine::Time::GameTime());
-  Report(*info, StatisticsHelper_New::Action_Preload::pre_load_start, thumbnail, 0);
+  Report(*info, false, thumbnail, 0);
   std::function<void(bool)> onFinish = [self = engine::Ref<PicturePreloader>(this), info, thumbnail](bool success) {
     if (PicturePreloader* preloader = self.Get()) preloader->OnPartFinished(info, thumbnail, success);
   };
@@ -92,7 +90,7 @@ void PicturePreloader::OnPartFinished(std::shared_ptr<LoadInfo> info, bool thumb
     return;
   }
   const int milliseconds = static_cast<int>((engine::Time::GameTime() - m_loadTime) * 1000);
-  Report(*info, StatisticsHelper_New::Action_Preload::pre_load_success, thumbnail, milliseconds);
+  Report(*info, true, thumbnail, milliseconds);
   if (thumbnail) {
     engine::LogInfo("{}缩略图下载完成, 耗时:{}", info->picName, milliseconds);
     info->isFinishLoadThumbnail = true;

@@ -6,12 +6,12 @@
 #include "common/util/game_util.h"
 #include "data/proxies/running_proxy.h"
 #include "data/records/player_side_records.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/net_load_response_type.h"
 #include "net/daily/net_daily_data_proxy.h"
 #include "net/gallery/net_picture_data_proxy.h"
-#include "net/records/temp_picture_records.h"
 #include "platform/sdk/sdk_manager.h"
 
 namespace Tessary {

@@ -16,6 +16,7 @@
 #include "facades/player/data_helper.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/backup/net_backup_picture_data_proxy.h"
+#include "net/catalogue/content_catalogue.h"
 #include "net/content/facebook_event_data_proxy.h"
 #include "net/content/facebook_link_data_proxy.h"
 #include "net/content/md5_config_data_proxy.h"
@@ -72,6 +73,9 @@ void NetDataManager::PutProxies(bool running) {
   put(m_tidyActivityDataProxy);
   put(m_flipCardActivityProxy);
   put(m_easterActivityDataProxy);
+  FD::RunningProxy<FD::UiImageAddresses>::Set(running ? m_netAssetDataProxy.get() : nullptr);
+  static ContentCatalogue catalogue;
+  FD::RunningProxy<PictureCatalogue>::Set(running ? &catalogue : nullptr);
 }
 
 void NetDataManager::OnDestroy() {

@@ -10,10 +10,13 @@
 #include "data/loading/file_loader.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
+#include "data/proxies/player_records.h"
 #include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "data/records/pic_data.h"
 #include "data/records/player_pictures.h"
+#include "data/records/player_sign_in.h"
 #include "device/cleaning/purifier_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -32,7 +35,6 @@
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
 #include "progress/login/player_login_proxy.h"
-#include "progress/purchases/purchase_data_proxy.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/save/push_info_proxy.h"
 
@@ -81,6 +83,9 @@ void DataManager::PutProxies(bool running) {
   put(m_achievementRewardDataProxy);
   put(m_guideDataProxy);
   RunningProxy<PlayerPictures>::Set(running ? m_PlayerDataProxy.get() : nullptr);
+  RunningProxy<PlayerSignIn>::Set(running ? m_PlayerLoginProxy.get() : nullptr);
+  RunningProxy<PictureFiles>::Set(running ? this : nullptr);
+  if (!running) PlayerRecords::SetLoaded(false);
 }
 
 void DataManager::OnDestroy() {
@@ -209,6 +214,7 @@ engine::Routine DataManager::LoadDataRoutine(ProgressCallback onProgress) {
   report(1.0f);
   engine::LogInfo("------------------- 数据加载完毕 --------------------");
   m_IsDone = true;
+  PlayerRecords::SetLoaded(true);
 }
 
 std::pair<bool, bool> DataManager::CheckIfPicNeedUpdateFromNet(std::string_view picNameID, PicMD5Type md5Type) const {

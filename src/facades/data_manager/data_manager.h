@@ -11,6 +11,7 @@
 #include "data/records/picture_types.h"
 #include "engine/core/routine.h"
 #include "framework/singleton/engine_singleton.h"
+#include "picture/files/picture_files.h"
 
 namespace engine {
 class Texture;
@@ -44,15 +45,11 @@ class UserPropDataProxy;
 
 /// The owner of the player's local records: creates the local data proxies once, makes the folders of the data
 /// path, and at start-up loads the proxies one after another with progress for the preloading screen. Its second
-/// half turns a picture's name id into its image data and textures, from the caches, the files or the CDN.
-class DataManager final : public Game::EngineSingleton<DataManager> {
+/// half answers the picture service's `PictureFiles`: a picture's name id into its image data and textures, from the
+/// caches, the files or the CDN.
+class DataManager final : public Game::EngineSingleton<DataManager>, public PictureFiles {
  public:
   using ProgressCallback = std::function<void(float)>;
-  using ImageDataCallback = std::function<void(std::shared_ptr<ImageDataCache>, LoadResultType, int)>;
-  using ImageDataProgress = std::function<void(const LoadProgressInfo&)>;
-  using TextureCallback = std::function<void(std::shared_ptr<TextureCache>, LoadResultType, int)>;
-  using BackgroundCallback = std::function<void(bool)>;
-  using BundleCallback = std::function<void(std::shared_ptr<AssetbundleCache>, LoadResultInfo, int)>;
 
   static constexpr float kProgressAfterPlayer = 0.82f;
   static constexpr float kProgressAfterLanguage = 0.86f;
@@ -86,45 +83,34 @@ class DataManager final : public Game::EngineSingleton<DataManager> {
   StatisticsSpecialDataProxy* statisticsSpecialDataProxy() const { return m_StatisticsSpecialProxy.get(); }
   LiquidityStatisticsProxy* liquidityStatisticsProxy() const { return m_LiquidityStatisticsProxy.get(); }
 
-  // Picture files.
-  /// Image data of a picture: from the cache, the downloaded file or (unless `localOnly`) the CDN. The answer
-  /// carries one reference retained for the caller.
+  // The picture files (`PictureFiles`).
   void LoadImageData(std::string_view picNameID, LoadPriority priority, bool localOnly, ImageDataProgress onProgress,
-                     ImageDataCallback onFinish, int callbackID);
+                     ImageDataCallback onFinish, int callbackID) override;
   void LoadImageDataWithLoadType(std::string_view picNameID, LoadPriority priority, ImageDataLoadType loadType,
-                                 ImageDataCallback onFinish, int callbackID);
-  /// (needUpdate, builtInImageData).
-  std::pair<bool, bool> CheckIfPicNeedUpdateFromNet(std::string_view picNameID, PicMD5Type md5Type) const;
-  /// The bytes of a texture file, read at once; none for the line kinds or a missing file.
+                                 ImageDataCallback onFinish, int callbackID) override;
+  std::pair<bool, bool> CheckIfPicNeedUpdateFromNet(std::string_view picNameID, PicMD5Type md5Type) const override;
   std::optional<std::vector<uint8_t>> LoadPictureBytesImmediate(std::string_view picNameID, PicTextureType tType,
-                                                                PicAspectType aType) const;
-  void AbortImageDataLoading(std::string_view picNameID, bool isNet);
+                                                                PicAspectType aType) const override;
+  void AbortImageDataLoading(std::string_view picNameID, bool isNet) override;
 
-  /// A texture of the picture by kind: from the texture cache, its file or the CDN. The answer carries one
-  /// reference retained for the caller.
   void LoadPicture(std::string_view picNameID, PicTextureType tType, PicAspectType aType, PicSourceType sType,
-                   LoadPriority priority, bool recoverFromNetIfNotExist, TextureCallback onFinish, int callbackID);
-  void LoadPicture(std::string_view picNameID, PicTextureType tType, LoadPriority priority, TextureCallback onFinish,
-                   int callbackID) {
-    LoadPicture(picNameID, tType, PicAspectType::Normal, PicSourceType::Default, priority, false, std::move(onFinish),
-                callbackID);
-  }
-  /// A new texture decoded from the texture file, not cached: the caller destroys it. None without a file.
+                   LoadPriority priority, bool recoverFromNetIfNotExist, TextureCallback onFinish,
+                   int callbackID) override;
+  using PictureFiles::LoadPicture;
   engine::Ref<engine::Texture> LoadPictureImmediateNotCache(std::string_view picNameID, PicTextureType tType,
-                                                            PicAspectType aType) const;
-  /// Downloads that only fill the files, for the preloader; nothing is parsed or cached.
-  void LoadImageDataFromNetInBackground(std::string_view picNameID, BackgroundCallback onFinish);
-  void LoadImageIconFromNetInBackground(std::string_view picNameID, BackgroundCallback onFinish);
+                                                            PicAspectType aType) const override;
+  void LoadImageDataFromNetInBackground(std::string_view picNameID, BackgroundCallback onFinish) override;
+  void LoadImageIconFromNetInBackground(std::string_view picNameID, BackgroundCallback onFinish) override;
   void AbortPictureLowLoading(std::string_view picNameID, PicTextureType tType, PicAspectType aType,
-                              PicSourceType sType);
+                              PicSourceType sType) override;
 
   void LoadAssetbundle(AssetbundleType bundleType, std::string_view picNameID, LoadPriority priority, bool localOnly,
-                       ImageDataProgress onLoadProgress, BundleCallback onFinish, int callbackID);
+                       ImageDataProgress onLoadProgress, BundleCallback onFinish, int callbackID) override;
   void LoadAssetbundle(AssetbundleType bundleType, std::string_view picNameID, LoadPriority priority,
                        AssetbundleLoadType loadType, ImageDataProgress onLoadProgress, BundleCallback onFinish,
-                       int callbackID);
-  void AbortAPSceneAssetbundleLoading(std::string_view picNameID, bool isNet);
-  void AbortFADataAssetbundleLoading(std::string_view picNameID, bool isColor);
+                       int callbackID) override;
+  void AbortAPSceneAssetbundleLoading(std::string_view picNameID, bool isNet) override;
+  void AbortFADataAssetbundleLoading(std::string_view picNameID, bool isColor) override;
 
  protected:
   void Update() override;

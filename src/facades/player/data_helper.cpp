@@ -12,12 +12,16 @@
 #include "common/global/global_data.h"
 #include "common/time/time_manager.h"
 #include "common/util/game_util.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/files/file_helper.h"
 #include "data/files/file_util.h"
 #include "data/guide/guide_data_proxy.h"
 #include "data/paths/path_define.h"
+#include "data/paths/ui_image_addresses.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/purchases/player_premium.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "data/records/player_save_data.h"
@@ -38,12 +42,10 @@
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_data_proxy.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_info_manager.h"
 #include "progress/daily/daily_task_data_proxy.h"
 #include "progress/level/level_data_proxy.h"
 #include "progress/login/player_login_proxy.h"
-#include "progress/purchases/purchase_data_proxy.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/sync/player_data_sync_merge.h"
 
@@ -150,7 +152,11 @@ bool DataHelper::AddPropCount(int count, PropType type, PropChangedReason reason
   return Props() && Props()->AddPropCount(count, type, reason, saveImmediately, isSendMsg);
 }
 bool DataHelper::IsCanGatherDailyHintReward() { return Props() && Props()->IsCanGatherDailyHintReward(); }
-bool DataHelper::GatherDailyHintReward() { return Props() && Props()->GatherDailyHintReward(); }
+bool DataHelper::GatherDailyHintReward() {
+  if (!Props()) return false;
+  const PackageReward* daily = GetDailyPackageReward();
+  return Props()->GatherDailyHintReward(daily ? daily->hintCount : 0, daily ? daily->bucketCount : 0);
+}
 const std::vector<ExchangeInfo>* DataHelper::GetExchangeInfoList(PropType type) {
   return Props() ? Props()->GetExchangeInfoList(type) : nullptr;
 }
@@ -202,11 +208,8 @@ bool DataHelper::CallExchangeHintAndBuckets(int hintsCount) {
   return true;
 }
 
-bool DataHelper::HasUnlimitedhints() {
-  FD::DataManager* manager = Manager();
-  return manager && manager->purchaseDataProxy()->HasUnlimitedhints();
-}
-bool DataHelper::IsVip() { return Purchases() && Purchases()->IsVip(); }
+bool DataHelper::HasUnlimitedhints() { return FD::PlayerPremium::HasUnlimitedhints(); }
+bool DataHelper::IsVip() { return FD::PlayerPremium::IsVip(); }
 bool DataHelper::IsRealVip() { return Purchases() && Purchases()->IsRealVip(); }
 bool DataHelper::IsVirtualVip() { return Purchases() && Purchases()->IsVirtualVip(); }
 bool DataHelper::IsForeverVip() { return Purchases() && Purchases()->IsForeverVip(); }
@@ -224,19 +227,14 @@ bool DataHelper::IsExistDiscountIapInfo(std::string_view discountName, std::stri
   return Purchases() && Purchases()->IsExistDiscountIapInfo(discountName, productId);
 }
 
-bool DataHelper::HasRemoveAds(RemoveAdType type) {
-  if (!Manager()) return false;
-  if (HasUnlimitedhints()) return true;
-  if (!IsVip()) return false;
-  return type != RemoveAdType::All && type != RemoveAdType::PopHint;
-}
+bool DataHelper::HasRemoveAds(RemoveAdType type) { return FD::PlayerPremium::HasRemoveAds(type); }
 
 int DataHelper::GetPlayerType() {
   if (HasUnlimitedhints()) return 1;
   return IsVip() ? 2 : 0;
 }
 
-bool DataHelper::IsVipOrSuperVip() { return HasUnlimitedhints() || IsVip(); }
+bool DataHelper::IsVipOrSuperVip() { return FD::PlayerPremium::IsVipOrSuperVip(); }
 
 namespace {
 
@@ -597,10 +595,7 @@ std::shared_ptr<IPicData> DataHelper::GetPicDataWithType(std::string_view picNam
   }
 }
 
-std::string DataHelper::GetUiImageUrl(std::string_view nameId) {
-  auto content = NetDataManager::InstanceNotAutoCreate();
-  return content ? content->netAssetDataProxy()->GetUiImageUrl(nameId) : std::string();
-}
+std::string DataHelper::GetUiImageUrl(std::string_view nameId) { return FD::UiImageAddresses::Of(nameId); }
 
 const FD::PicAssetConfig* DataHelper::GetPicAssetConfig(std::string_view picName) {
   auto content = NetDataManager::InstanceNotAutoCreate();

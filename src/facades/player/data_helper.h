@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/events/foreign_types.h"
+#include "data/purchases/player_premium.h"
 #include "data/records/picture_types.h"
 #include "data/records/prop_types.h"
 #include "engine/core/device.h"
@@ -38,19 +39,6 @@ enum class DailyTaskType : int;
 
 /// Which content list a picture is looked up in.
 enum class PicTypeInUI : int { baseType = 0, gallery = 1, daily = 2, feature = 3, bonus = 4, recommend = 5 };
-
-/// What a subscription or a purchase takes away.
-enum class RemoveAdType : int {
-  All = 0,
-  PopHint = 1,
-  Bucket = 2,
-  Banner = 3,
-  InterstitialAD = 4,
-  UnlockPic = 5,
-  Hint = 6,
-  WaterMark = 7,
-  Trial = 8,
-};
 
 /// The player-data facade. Screens and game logic read and change the player's records here, never through the
 /// owners: each call checks that the owner exists, without creating it, and forwards; without the owner a query

@@ -11,12 +11,12 @@
 #include "common/global/global_data.h"
 #include "data/paths/path_define.h"
 #include "data/records/player_pictures.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/api/request_until_answered.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary::FD {
 namespace {

@@ -10,6 +10,7 @@
 #include "data/proxies/running_proxy.h"
 #include "data/records/player_pictures.h"
 #include "data/records/player_save_data.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
@@ -17,7 +18,6 @@
 #include "net/content/net_banner_config.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary::FD {
 namespace {

@@ -34,6 +34,8 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace
 
 void ServerConfig::OnInit() {
+  // Made once and kept for the whole run, so it is never taken back.
+  FD::RunningProxy<ServerValues>::Set(this);
   GameResponse::NetLoad::onFinishLoadGroupConfig.Add(this, &ServerConfig::OnFinishLoadGroupConfig);
   GameResponse::Common::onRefreshExtraConfig.Add(this, &ServerConfig::OnRefreshExtraConfig);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/config/server_values.h"
 #include "framework/singleton/singleton.h"
 
 namespace Tessary {
@@ -18,10 +19,10 @@ struct RefreshExtraConfigArgs;
 /// The server's global configuration for this run: every "getGroupConfig" answer merges over what is held (nothing
 /// is removed and nothing is saved), and a few structured values are derived from it and from the SDK's extra
 /// configuration. `ServerConfigHelper` reads it with each key's default.
-class ServerConfig final : public Game::Singleton<ServerConfig> {
+class ServerConfig final : public Game::Singleton<ServerConfig>, public ServerValues {
  public:
   /// None for an empty key or one not received.
-  std::optional<std::string> GetConfig(std::string_view key) const;
+  std::optional<std::string> GetConfig(std::string_view key) const override;
   bool isReceivedConfig() const { return m_isReceivedConfig; }
   std::shared_ptr<ADAppData> GetADAppData() const { return adAppData; }
   /// The integers of an extra-configuration value split at ";", sorted; none when it holds none. Kept until the

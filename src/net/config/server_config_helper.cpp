@@ -44,7 +44,7 @@ std::optional<std::string> ServerConfigHelper::GetConfig(std::string_view key) {
 bool ServerConfigHelper::IsReceivedConfig() { return ServerConfig::Instance()->isReceivedConfig(); }
 
 bool ServerConfigHelper::Has_Sampling_Survey() { return IsB("sampling_survey"); }
-bool ServerConfigHelper::UseNewPicReset() { return IsB("test_pic_reset"); }
+bool ServerConfigHelper::UseNewPicReset() { return IsB(ServerValues::kNewPicReset); }
 bool ServerConfigHelper::UseNewDetailBtnUI() { return IsB("detail_page_ui"); }
 int ServerConfigHelper::GetFinishPicCountToShowApplyNotifictionTip() { return Integer("notification_after", 3); }
 int ServerConfigHelper::Get_test_notification_permissions_times() {
@@ -60,7 +60,7 @@ int ServerConfigHelper::GetFinishPicCountToShowHideColoredGuide() {
   return count > 0 ? count : kDefault;
 }
 
-std::optional<std::string> ServerConfigHelper::GetFreePicCountConfig() { return Value("ads_free_qty"); }
+std::optional<std::string> ServerConfigHelper::GetFreePicCountConfig() { return Value(ServerValues::kFreePicCount); }
 
 bool ServerConfigHelper::IsThisLevelFinishedCountNeedShowFaceBookGate(int finishedCount) {
   const std::optional<std::string> text = Value("Login_guide");
@@ -162,7 +162,9 @@ std::string ServerConfigHelper::GetBgMusicName() {
   return value && !value->empty() ? *value : "close";
 }
 
-int ServerConfigHelper::GetRoomGroupSortType(std::string_view) { return 2; }
+int ServerConfigHelper::GetRoomGroupSortType(std::string_view) {
+  return static_cast<int>(PaintSetting::kConfiguredRoomGroupSortType);
+}
 WaterMarkType ServerConfigHelper::GetWaterMarkGroupType() { return WaterMarkType::WatchAdToRemoveWaterMark; }
 bool ServerConfigHelper::GetHintABTest() { return true; }
 int ServerConfigHelper::GetAchievementTestType() { return 2; }
@@ -170,7 +172,7 @@ int ServerConfigHelper::GetPictureAnimationType() { return 0; }
 bool ServerConfigHelper::GetResumeSwitch() { return false; }
 
 RoomGroupHighlightBlinkType ServerConfigHelper::GetRoomGroupHighlightBlinkType() {
-  return HighlightFlashSwitch() ? RoomGroupHighlightBlinkType::EveryTime : RoomGroupHighlightBlinkType::None;
+  return PaintSetting::BlinkTypeOf(HighlightFlashSwitch());
 }
 
 }  // namespace Tessary

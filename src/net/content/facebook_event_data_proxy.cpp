@@ -1,10 +1,10 @@
 #include "net/content/facebook_event_data_proxy.h"
 
-#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
+#include "data/analytics/analytics_reports.h"
 #include "data/paths/path_define.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/proxies/running_proxy.h"
@@ -175,7 +175,7 @@ void FacebookEventDataProxy::GatherRedeemingReward(const std::string& eventId,
   if (!changes->list.empty()) GameResponse::Data::onMultiPropCountChanged.Raise(changes);
   RecordEvent(eventId);
   WriteToFile();
-  StatisticsHelper_New::Send_DeepLinkReward(eventId, StatisticsHelper_New::Action_DeepLinkReward::claim_success);
+  AnalyticsReports::Current().DeepLinkRewardClaimed(eventId);
 }
 
 }  // namespace Tessary::FD

@@ -3,10 +3,10 @@
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/paths/path_define.h"
+#include "data/records/temp_picture_records.h"
 #include "framework/crypto/base64.h"
 #include "framework/crypto/md5.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary::FD {
 namespace {

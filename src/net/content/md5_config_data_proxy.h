@@ -8,8 +8,8 @@
 
 #include "common/events/payloads/net_load_args_fwd.h"
 #include "data/proxies/vital_data_proxy.h"
+#include "data/records/md5_config_save_data.h"
 #include "data/records/picture_types.h"
-#include "net/content/md5_config_save_data.h"
 
 namespace Tessary {
 

@@ -5,12 +5,12 @@
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/paths/path_define.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/config/ad_app_data.h"
 #include "net/http/net_url_define.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary::FD {
 

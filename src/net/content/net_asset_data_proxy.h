@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/events/payloads/net_load_args_fwd.h"
+#include "data/paths/ui_image_addresses.h"
 #include "data/proxies/vital_data_proxy.h"
 #include "net/content/pic_asset_config.h"
 
@@ -19,7 +20,7 @@ namespace FD {
 
 /// The CDN paths that the server delivered for every picture and UI image, collected from the configuration answers
 /// as they arrive and kept for the life of the installation; the URL builders prefer them to their fixed patterns.
-class NetAssetDataProxy final : public VitalDataProxy {
+class NetAssetDataProxy final : public VitalDataProxy, public UiImageAddresses {
  public:
   static constexpr std::string_view kFileName = "__NetAssetData";
   static constexpr std::string_view kOldPrefKey = "__NetAssetDataPrefKey";
@@ -34,7 +35,7 @@ class NetAssetDataProxy final : public VitalDataProxy {
   /// None for an empty name or one never listed.
   const PicAssetConfig* GetPicAssetConfig(std::string_view nameId) const;
   /// Empty for an empty key or one never listed.
-  std::string GetUiImageUrl(std::string_view key) const;
+  std::string GetUiImageUrl(std::string_view key) const override;
 
   const AssetDataInfo& data() const { return m_localDataInfo; }
 

@@ -6,12 +6,12 @@
 #include "common/time/time_manager.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/running_proxy.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 

@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <limits>
 
-#include "commerce/analytics/statistics_helper_new.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
-#include "common/global/game_version.h"
-#include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_manager.h"
+#include "data/analytics/analytics_reports.h"
 #include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/running_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
 #include "data/records/player_pictures.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "framework/text/parse_helper.h"
@@ -27,8 +26,6 @@
 #include "net/api/request_until_answered.h"
 #include "net/gallery/net_picture_load_manager.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
-#include "platform/sdk/sdk_manager.h"
 
 namespace Tessary::FD {
 namespace {
@@ -579,17 +576,7 @@ engine::Routine NetPictureDataProxy::RequestGroupConfigUntilAnswered() {
   if (engine::Time::GameTime() - startTime <= kLaunchStatisticsSeconds) SendLaunchStatistics();
 }
 
-void NetPictureDataProxy::SendLaunchStatistics() {
-  using Catalogue = StatisticsHelper_New;
-  if (GlobalData::isNewUser) Catalogue::Send_AppFirstLaunch(Catalogue::Action_AppFirstLaunch::first_open_success);
-  engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance();
-  if (GameVersion::isUpdatedVersion) {
-    Catalogue::Send_AppUpdate(Catalogue::Action_UpdateType::update_success, GameVersion::m_preVersionStr,
-                              sdk ? sdk->GetAppVersion() : std::string());
-  }
-  Catalogue::Send_AppLaunch(Catalogue::Action_AppLaunch::app_launch_success,
-                            Catalogue::Get_Source_AppLaunch_ByEnterType(sdk ? sdk->GetEnterType() : 0), IsVip());
-}
+void NetPictureDataProxy::SendLaunchStatistics() { AnalyticsReports::Current().LaunchSucceeded(IsVip()); }
 
 // Pictures fetched ahead of use.
 

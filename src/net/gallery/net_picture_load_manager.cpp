@@ -5,11 +5,11 @@
 #include "common/prefs/game_prefs.h"
 #include "data/proxies/running_proxy.h"
 #include "data/records/player_pictures.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/load_type.h"
 #include "net/gallery/net_picture_data_proxy.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 namespace {

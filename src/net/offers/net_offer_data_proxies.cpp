@@ -8,15 +8,15 @@
 #include "common/events/payloads/net_load_args.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/purchases/player_premium.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
-#include "facades/player/data_helper.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
 #include "framework/json/json_helper.h"
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 
@@ -62,7 +62,7 @@ void NetIapConfigDataProxy::RequestDiscountIapConfig() {
   if (m_isLoading) return;
   m_isLoading = true;
   NetConfigDataLoader::Instance()->RequestDiscountIapConfig(
-      DataHelper::IsVipOrSuperVip(),
+      PlayerPremium::IsVipOrSuperVip(),
       {this, [this](NetLoadResponseType result, const std::shared_ptr<FinishLoadDiscountIapConfigArgs>& args) {
          OnDiscountAnswered(result, args);
        }});

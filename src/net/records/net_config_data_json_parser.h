@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/temp_picture_records.h"
 #include "framework/json/json_value.h"
 #include "framework/time/date_time.h"
 #include "net/api/net_load_response.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/records/temp_picture_records.h"
 #include "framework/json/json_record.h"
 #include "framework/time/date_time.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 

@@ -5,6 +5,7 @@
 #include "common/prefs/game_prefs.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
@@ -12,7 +13,6 @@
 #include "net/api/load_type.h"
 #include "net/api/net_config_data_loader.h"
 #include "net/records/temp_config_records.h"
-#include "net/records/temp_picture_records.h"
 
 namespace Tessary {
 

@@ -253,7 +253,7 @@ class PaintController final : public Game::EngineSingleton<PaintController> {
   PaintRecorder m_PaintRecorder;
   std::unique_ptr<PaintPlaybackOnFinish> m_PaintPlaybackOnFinish;
   std::optional<PictureSaveData> m_PicSaveData;
-  /// The picture had stored steps that could not be read.
+  /// The picture had stored steps that could not be read, now or before the steps it has.
   bool m_IsStepRecordLost = false;
   bool m_IsPaintDirty = false;
   bool m_SaveDataDirty = false;

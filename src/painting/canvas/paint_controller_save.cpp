@@ -183,11 +183,13 @@ void PaintController::RemoveRenderPicMaterialProperties(engine::Material* mat) c
 
 void PaintController::RestorePicSaveData() {
   engine::Result<std::optional<PictureSaveData>> stored = FileHelper::ReadPicSaveData(m_PicNameID);
-  m_IsStepRecordLost = !stored;
-  if (m_IsStepRecordLost) {
+  if (!stored) {
     engine::LogError("PaintController: {}; {} starts from no steps and keeps its saved progress", stored.message(),
                      m_PicNameID);
+    FileHelper::SetAsideDamagedPicSaveData(m_PicNameID);
   }
+  // A record begun after such a loss holds fewer steps than the saved progress counts, however often it was saved.
+  m_IsStepRecordLost = !stored || FileHelper::HasLostPicSteps(m_PicNameID);
   m_PicSaveData = stored ? std::move(*stored) : std::nullopt;
   if (!m_PicSaveData || m_PicSaveData->record.steps.empty() || !m_PaintTextureData) return;
   for (const StepInfo& step : m_PicSaveData->record.steps) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "facades/data_manager/data_manager.h"
 #include "picture/caches/assetbundle_cache.h"
+#include "picture/files/picture_files.h"
 
 namespace Tessary {
 namespace {
@@ -24,7 +24,7 @@ void GameAssetBackgroundLoader::StartLoadAPSceneBundle(std::string_view picNameI
 
 void GameAssetBackgroundLoader::StopLoadAPSceneBundleAndRelease() {
   if (m_IsAPSceneBundleLoading) {
-    if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
+    if (FD::PictureFiles* data = FD::PictureFiles::Running()) {
       data->AbortAPSceneAssetbundleLoading(m_PicNameID, true);
     }
   }
@@ -43,7 +43,7 @@ void GameAssetBackgroundLoader::LoadImageIcon(std::string_view picNameID) {
 }
 
 void GameAssetBackgroundLoader::Update() {
-  const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
+  FD::PictureFiles* data = FD::PictureFiles::Running();
   if (!data) return;
   const engine::Ref<GameAssetBackgroundLoader> self(this);
   if (m_StartAPSceneBundleLoading && !m_IsAPSceneBundleLoading) {

@@ -5,11 +5,11 @@
 #include "common/events/payloads/load_args.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
+#include "common/prefs/highlight_flash.h"
+#include "data/catalogue/picture_catalogue.h"
+#include "data/config/server_values.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
-#include "net/config/server_config_helper.h"
 #include "picture/caches/assetbundle_cache.h"
 #include "picture/caches/assetbundle_cache_manager.h"
 #include "picture/caches/data_cache_helper.h"
@@ -18,6 +18,7 @@
 #include "picture/entering/game_start_controller.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/image_data_and_ap_scene_bundle_loader.h"
+#include "picture/files/picture_files.h"
 #include "picture/model/paint_setting.h"
 #include "picture/slots.h"
 #include "platform/sdk/sdk_manager.h"
@@ -42,7 +43,7 @@ void RaisePhase(Phase phase) {
 }
 
 bool IsAnimated(const std::string& picNameID) {
-  const std::shared_ptr<IPicData> picture = DataHelper::GetGenericPicData(picNameID);
+  const std::shared_ptr<IPicData> picture = PictureCatalogue::Stores().GetGenericPicData(picNameID);
   return picture && picture->GetIsAPPic();
 }
 
@@ -68,7 +69,7 @@ void GameStartLoader::Start(bool localOnly, bool startPaintOnFinish) {
     StartCombinedLoad(localOnly);
     return;
   }
-  const engine::Ref<FD::DataManager> data = FD::DataManager::Instance();
+  FD::PictureFiles* data = FD::PictureFiles::Running();
   if (!data) {
     OnLoadFinish(nullptr, LoadResultType::Failed);
     return;
@@ -211,7 +212,7 @@ void GameStartLoader::ForceStop() {
   m_ShouldWaitingStartPaintEvent = false;
   const State state = States().GetState(m_PicNameID);
   if (state == State::LoadingImageDataFromNet) {
-    if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
+    if (FD::PictureFiles* data = FD::PictureFiles::Running()) {
       data->AbortImageDataLoading(m_PicNameID, true);
     }
   } else if (state == State::LoadingImageData_And_APSceneAssetbundle) {
@@ -243,11 +244,10 @@ void GameStartLoader::Enter(std::shared_ptr<FD::ImageDataCache> cache, std::shar
   }
   States().SetState(m_PicNameID, State::ProcessingImageData);
   FD::DataCacheHelper::ClearPicCache_OnStartPaint();
-  PaintSetting::roomGroupSortType =
-      static_cast<RoomGroupSortType>(ServerConfigHelper::GetRoomGroupSortType(m_PicNameID));
-  PaintSetting::roomGroupHighlightBlinkType = ServerConfigHelper::GetRoomGroupHighlightBlinkType();
+  PaintSetting::roomGroupSortType = PaintSetting::kConfiguredRoomGroupSortType;
+  PaintSetting::roomGroupHighlightBlinkType = PaintSetting::BlinkTypeOf(HighlightFlashSwitch());
   PaintSetting::AllowPaintTween = FillAnimationSwitch();
-  PaintSetting::UseNewResetLogic = ServerConfigHelper::UseNewPicReset();
+  PaintSetting::UseNewResetLogic = ServerValues::IsB(ServerValues::kNewPicReset);
   PaintSetting::roomNumberShowType = RoomNumberShowType::AlwaysShowBigNumber;
   // The painting holds the picture's data from here, and the bundle's reference with its scene.
   engine::Ref<engine::Object> sceneBundle;

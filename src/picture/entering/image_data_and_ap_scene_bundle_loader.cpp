@@ -3,11 +3,11 @@
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
 #include "picture/caches/assetbundle_cache.h"
 #include "picture/caches/image_data_cache.h"
 #include "picture/entering/game_start_load_state_manager.h"
 #include "picture/entering/game_start_loader.h"
+#include "picture/files/picture_files.h"
 
 namespace Tessary {
 namespace {
@@ -40,7 +40,7 @@ void ImageDataAndAPSceneBundleLoader::Start(bool localOnly) {
   GameStartLoadStateManager::Instance()->SetState(m_PicNameID, State::LoadingImageData_And_APSceneAssetbundle);
   engine::LogInfo("----_> start, loadState = {}",
                   GameStartLoadStateManager::NameOf(State::LoadingImageData_And_APSceneAssetbundle));
-  const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
+  FD::PictureFiles* data = FD::PictureFiles::Running();
   if (!data) {
     OnImageDataFinish(nullptr, LoadResultType::Failed);
     return;
@@ -137,7 +137,7 @@ void ImageDataAndAPSceneBundleLoader::OnImageDataFinish(std::shared_ptr<FD::Imag
     m_IsFinished = true;
     if (!m_IsAborted) {
       if (m_Bundle.Loading()) {
-        if (const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate()) {
+        if (FD::PictureFiles* data = FD::PictureFiles::Running()) {
           data->AbortAPSceneAssetbundleLoading(m_PicNameID, m_Bundle.state == LoadState::Loading_net);
         }
       }
@@ -211,7 +211,7 @@ void ImageDataAndAPSceneBundleLoader::ReportFailure() {
 void ImageDataAndAPSceneBundleLoader::Abort() {
   if (m_IsAborted) return;
   m_IsAborted = true;
-  const engine::Ref<FD::DataManager> data = FD::DataManager::InstanceNotAutoCreate();
+  FD::PictureFiles* data = FD::PictureFiles::Running();
   if (!data) return;
   // The data layer's answers to the aborts report the failure, each part at most once.
   const bool imageLoading = m_ImageData.Loading(), imageNet = m_ImageData.state == LoadState::Loading_net;

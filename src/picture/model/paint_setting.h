@@ -35,6 +35,13 @@ struct PaintSetting {
   /// The largest radius, in pixels, searched around a tap that hit no region.
   static inline int32_t paintHitCheckRadius = 51;
   static inline bool UseNewResetLogic = false;
+
+  /// The colour groups' order that the configuration gives every picture (`ServerConfigHelper` answers it too).
+  static constexpr RoomGroupSortType kConfiguredRoomGroupSortType = RoomGroupSortType::色块最多的排前面;
+  /// The highlight's blink under the player's flash switch: at every tap, or never.
+  static constexpr RoomGroupHighlightBlinkType BlinkTypeOf(bool flashSwitch) {
+    return flashSwitch ? RoomGroupHighlightBlinkType::EveryTime : RoomGroupHighlightBlinkType::None;
+  }
 };
 
 }  // namespace Tessary

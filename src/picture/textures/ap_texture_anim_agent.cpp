@@ -11,8 +11,8 @@
 #include "engine/io/load_request.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/raw_image.h"
-#include "facades/data_manager/data_manager.h"
 #include "picture/caches/assetbundle_cache.h"
+#include "picture/files/picture_files.h"
 
 namespace Tessary {
 
@@ -85,8 +85,10 @@ void APTextureAnimAgent::LoadAndPlayAnim(const std::string& picNameID, bool isCo
   m_OnPlayAnim = std::move(onPlayAnim);
   m_State = State::Loading;
   m_CurrentCallbackID = ++APTextureLoadCallbackIDGenerator;
+  FD::PictureFiles* files = FD::PictureFiles::Running();
+  if (!files) return OnBundleLoaded(nullptr, m_CurrentCallbackID);
   engine::Ref<APTextureAnimAgent> self(this);
-  FD::DataManager::Instance()->LoadAssetbundle(
+  files->LoadAssetbundle(
       isColor ? AssetbundleType::FAData_Color : AssetbundleType::FAData_Line, picNameID, LoadPriority::Independent3,
       false, {},
       [self](std::shared_ptr<FD::AssetbundleCache> cache, LoadResultInfo, int callbackID) {
@@ -164,7 +166,7 @@ void APTextureAnimAgent::StopAndRelease() {
       ReleaseBundle();
       break;
     case State::Loading:
-      if (auto data = FD::DataManager::InstanceNotAutoCreate()) {
+      if (FD::PictureFiles* data = FD::PictureFiles::Running()) {
         data->AbortFADataAssetbundleLoading(m_PicNameID, m_IsColor);
       }
       m_PicNameID.clear();

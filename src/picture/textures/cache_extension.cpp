@@ -1,10 +1,12 @@
 #include "picture/textures/cache_extension.h"
 
+#include "data/catalogue/picture_catalogue.h"
+#include "data/records/pic_data.h"
+#include "data/records/player_pictures.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/raw_image.h"
-#include "facades/data_manager/data_manager.h"
-#include "facades/player/data_helper.h"
 #include "picture/caches/texture_cache.h"
+#include "picture/files/picture_files.h"
 #include "picture/textures/ap_texture_anim_agent.h"
 
 namespace Tessary {
@@ -56,7 +58,7 @@ void TextureLoadAgent::AbortLoading() {
   m_IsLoading = false;
   m_OnFinishCallback = nullptr;
   m_CurrentCallbackID = kNoCallbackID;
-  if (auto data = FD::DataManager::InstanceNotAutoCreate()) {
+  if (FD::PictureFiles* data = FD::PictureFiles::Running()) {
     data->AbortPictureLowLoading(m_PicNameID, m_PicTextureType, m_PicAspectType, m_PicSourceType);
   }
 }
@@ -82,8 +84,10 @@ void TextureLoadAgent::LoadPicture(const std::string& picNameID, PicTextureType 
   m_PicAspectType = aType;
   m_PicSourceType = sType;
   m_IsLoading = true;
+  FD::PictureFiles* files = FD::PictureFiles::Running();
+  if (!files) return OnLoaded(nullptr, LoadResultType::Failed, m_CurrentCallbackID);
   engine::Ref<TextureLoadAgent> self(this);
-  FD::DataManager::Instance()->LoadPicture(
+  files->LoadPicture(
       picNameID, tType, aType, sType, priority, recoverFromNetIfNotExist,
       [self](std::shared_ptr<FD::TextureCache> cache, LoadResultType result, int callbackID) {
         if (TextureLoadAgent* agent = self.Get()) {
@@ -200,9 +204,10 @@ void CacheExtension::LoadPictureSmart(engine::Ref<engine::RawImage> rawImage, co
                                       bool recoverFromNetIfNotExist, OnFinish onFinish) {
   engine::Ref<TextureLoadAgent> agent = AgentOf(rawImage);
   if (!agent) return;
-  const bool recover = recoverFromNetIfNotExist && DataHelper::IsPictureHasFinished(picNameID);
+  const bool recover = recoverFromNetIfNotExist && FD::PlayerPictures::IsFinished(picNameID);
+  const std::shared_ptr<IPicData> picture = PictureCatalogue::Stores().GetGenericPicData(picNameID);
   const PicAspectType paintedAspect =
-      DataHelper::IsWallpaperPic(picNameID) ? PicAspectType::Wallpaper : PicAspectType::Normal;
+      picture && picture->GetIsWallpaper() ? PicAspectType::Wallpaper : PicAspectType::Normal;
   agent->LoadPicture(
       picNameID, PicTextureType::Paint_Low, paintedAspect, sType, priority, recover,
       [rawImage, picNameID, aType, sType, priority, recover, onFinish](engine::Ref<engine::Texture> texture,

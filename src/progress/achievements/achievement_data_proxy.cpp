@@ -12,12 +12,12 @@
 #include "common/events/ui_enums.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
 #include "engine/core/log.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/level/level_data_proxy.h"
 #include "progress/save/encrypted_record.h"
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "common/time/time_center.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/paths/path_define.h"
 #include "data/proxies/running_proxy.h"
 #include "data/records/pic_data.h"
@@ -12,7 +13,6 @@
 #include "picture/caches/data_cache_manager.h"
 #include "platform/sdk/sdk_manager.h"
 #include "progress/achievements/achievement_reward_data_proxy.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_document.h"
 #include "progress/login/player_login_proxy.h"
 #include "progress/save/player_data_proxy.h"
@@ -191,6 +191,7 @@ void AccountInfoManager::OnDeleteStoreDataAnswer(bool success, const std::string
     textures.push_back(PathDefine::GetPicTexturePath(pic.picNameID, PicTextureType::Paint_High, aspect));
     steps.push_back(PathDefine::GetPicSaveDataPath(pic.picNameID));
     steps.push_back(PathDefine::GetPicSaveDataCopyPath(pic.picNameID));
+    steps.push_back(PathDefine::GetPicSaveDataDamagedPath(pic.picNameID));
     if (caches) caches->RemoveTextureCache(pic.picNameID);
   }
   if (player) {

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/records/login_types.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "framework/json/json_value.h"
 #include "framework/singleton/engine_singleton.h"
 #include "framework/time/date_time.h"
 #include "progress/cloud/account_records.h"
-#include "progress/login/login_types.h"
 
 namespace SDK {
 template <typename... Args>

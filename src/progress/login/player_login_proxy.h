@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "data/proxies/data_proxy.h"
+#include "data/records/login_types.h"
+#include "data/records/player_sign_in.h"
 #include "engine/core/routine.h"
 #include "framework/time/date_time.h"
-#include "progress/login/login_types.h"
 
 namespace SDK {
 struct LoginPlatformResultInfo;
@@ -20,7 +21,7 @@ namespace Tessary::FD {
 /// SDK's answer, restores the sign-in at start, signs out, and keeps the date of the last cloud sync. It also follows
 /// the app around the platform's sign-in screen, so that a return from that screen is not taken for a return from
 /// the background.
-class PlayerLoginProxy final : public DataProxy {
+class PlayerLoginProxy final : public DataProxy, public PlayerSignIn {
  public:
   static constexpr std::string_view kSaveKey_LoginPlatform = "__LoginPlatformType";
   static constexpr std::string_view kSaveKey_LastSyncTimestamp = "__PlayerNetDataLastSyncTimestamp";
@@ -39,13 +40,13 @@ class PlayerLoginProxy final : public DataProxy {
   /// Signs out of the cloud account service and the account's platform. The saved platform, the last sync time and
   /// the local save stay.
   void Logout();
-  bool IsLogined() const { return m_IsLogined; }
+  bool IsLogined() const override { return m_IsLogined; }
   /// The account; null when signed out.
-  std::shared_ptr<PlayerLoginData> GetLoginData() const { return m_PlayerLoginData; }
+  std::shared_ptr<PlayerLoginData> GetLoginData() const override { return m_PlayerLoginData; }
   bool CanUseAppleLogin() const;
   std::optional<YTime::DateTime> GetLastSyncDataTime() const { return m_LastSyncDataTime; }
   /// True during the platform's sign-in screen and for 2 s of real time after the return from it.
-  bool IsInLoginProcessing() const;
+  bool IsInLoginProcessing() const override;
   LoginProcessPhase loginProcessPhase() const { return m_LoginProcessPhase; }
 
   /// The SDK's answer to a sign-in.

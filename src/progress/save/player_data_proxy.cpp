@@ -11,6 +11,7 @@
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "data/catalogue/picture_catalogue.h"
 #include "data/files/file_util.h"
 #include "data/files/file_writer.h"
 #include "data/files/serialize_util.h"
@@ -22,7 +23,6 @@
 #include "net/config/server_config_helper.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/save/local_timestamp.h"
 
 namespace Tessary::FD {

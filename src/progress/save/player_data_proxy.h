@@ -82,7 +82,7 @@ class PlayerDataProxy final : public DataProxy, public PlayerPictures {
   int GetAllEnterPicCount() const;
   const std::vector<std::string>& GetRecentEnterPics() const override { return Save().recentEnterPics; }
   const std::vector<std::string>& GetRecentFinishPics() const override { return Save().recentFinishedPics; }
-  const PlayerExtraInfo& GetPlayerExtraInfo() const { return Save().extraInfo; }
+  const PlayerExtraInfo& GetPlayerExtraInfo() const override { return Save().extraInfo; }
   std::optional<PicThemeInfo> GetPicThemeInfo(std::string_view picName);
   std::vector<std::string> GetAllStoryCollections() const;
   bool IsStoryCollectionsHasGet(std::string_view collectionName) const;

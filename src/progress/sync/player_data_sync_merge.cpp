@@ -7,15 +7,15 @@
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
+#include "data/catalogue/picture_catalogue.h"
+#include "data/proxies/player_records.h"
 #include "data/proxies/running_proxy.h"
+#include "data/records/login_types.h"
 #include "data/records/pic_data.h"
 #include "data/records/picture_group.h"
 #include "engine/core/log.h"
-#include "facades/data_manager/data_manager.h"
 #include "framework/json/json_helper.h"
-#include "progress/catalogue/picture_catalogue.h"
 #include "progress/cloud/account_info_manager.h"
-#include "progress/login/login_types.h"
 #include "progress/login/player_login_proxy.h"
 #include "progress/save/local_timestamp.h"
 #include "progress/save/player_data_proxy.h"
@@ -205,10 +205,7 @@ void PlayerDataSyncMerge::OnPlayerPicDataDirty(const std::shared_ptr<PlayerFinis
   if (player && AllowUploadPicData(*player, args->picNameID)) Upload_PicData(args->picNameID);
 }
 
-bool PlayerDataSyncMerge::CanUseUserPushInfo() {
-  auto manager = DataManager::InstanceNotAutoCreate();
-  return manager && manager->isDone();
-}
+bool PlayerDataSyncMerge::CanUseUserPushInfo() { return PlayerRecords::Loaded(); }
 
 void PlayerDataSyncMerge::OnNetUserDataPush(std::shared_ptr<AccountGameInfo> info) {
   if (CanUseUserPushInfo()) {

@@ -4,9 +4,9 @@
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
 #include "data/proxies/running_proxy.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
-#include "net/records/temp_picture_records.h"
 #include "progress/save/player_data_proxy.h"
 #include "progress/sync/player_data_sync_merge.h"
 

@@ -6,6 +6,7 @@
 #include "common/global/global_data.h"
 #include "data/files/file_util.h"
 #include "data/paths/path_define.h"
+#include "data/records/login_types.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -14,7 +15,6 @@
 #include "framework/json/json_helper.h"
 #include "painting/export/share_manager.h"
 #include "platform/sdk/sdk_manager.h"
-#include "progress/login/login_types.h"
 #include "ui/widgets/feedback/message_box.h"
 
 namespace Tessary {

@@ -7,13 +7,13 @@
 #include "data/data_fixture.h"
 #include "data/props/user_prop_data_proxy.h"
 #include "data/purchases/gzo_data_proxy.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "data/records/player_save_data.h"
 #include "engine/io/preferences.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "framework/crypto/s_config.h"
 #include "framework/crypto/string_encrypt.h"
-#include "progress/purchases/purchase_data_proxy.h"
 #include "progress/save/player_data_proxy.h"
 
 namespace Tessary::testing {

@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "facades/data_manager/data_manager.h"
 #include "picture/caches/data_cache_helper.h"
 #include "picture/caches/data_cache_manager.h"
 #include "picture/caches/texture_cache.h"
@@ -35,6 +36,8 @@ class CacheExtensionTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
+    // The loads go through the data manager's picture files, as in the game.
+    FD::DataManager::Instance();
     image = engine::Node::Create("picture")->AddComponent<engine::RawImage>();
   }
   static void WritePicture(const std::string& name, PicTextureType type, int side = 4) {
@@ -181,6 +184,20 @@ TEST_F(CacheExtensionTest, ClearingBeforePaintingDropsEveryHoldButTheMiddleLineT
   FD::DataCacheHelper::ClearPicCache_OnStartPaint();
   EXPECT_FALSE(image->HasTexture());
   EXPECT_EQ(Holders("fox", PicTextureType::Paint_High), -1) << "nobody held it, so it went at once";
+}
+
+/// No data manager runs, so nothing answers the picture files.
+class CacheExtensionAloneTest : public DataTest {};
+
+TEST_F(CacheExtensionAloneTest, WithoutTheDataManagerALoadFailsAtOnceAndCreatesNone) {
+  engine::Ref<engine::RawImage> image = engine::Node::Create("picture")->AddComponent<engine::RawImage>();
+  std::vector<bool> answers;
+  CacheExtension::LoadPicture(
+      image, "fox", PicTextureType::Paint_High, PicAspectType::Normal, PicSourceType::Default, LoadPriority::High,
+      [&](engine::Ref<engine::Texture> texture, PictureLoadContextInfo) { answers.push_back(bool(texture)); });
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(image->GetNode().GetComponent<TextureLoadAgent>()->IsLoading());
+  EXPECT_FALSE(FD::DataManager::InstanceNotAutoCreate());
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widgets/button.h"
 #include "facades/content/net_data_manager.h"
 #include "net/gallery/net_picture_data_proxy.h"
-#include "net/records/temp_picture_records.h"
 #include "ui/home/cells/picture_items.h"
 #include "ui/popups/popup_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "facades/data_manager/data_manager.h"
 #include "picture/caches/data_cache_manager.h"
 #include "picture/caches/texture_cache.h"
 #include "picture/textures/cache_extension.h"
@@ -29,6 +30,11 @@ constexpr const char* kCell = R"(<GalleryNormalPictureItem name="cell" btn="#btn
 
 class PictureCellTest : public testing::DataTest {
  protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    // The thumbnails load through the data manager's picture files, as in the game.
+    FD::DataManager::Instance();
+  }
   static void WriteThumbnail(const std::string& name) {
     engine::Image pixels;
     pixels.width = 4;

@@ -4,6 +4,7 @@
 
 #include "common/events/game_response_net_load.h"
 #include "common/events/payloads/net_load_args.h"
+#include "data/records/temp_picture_records.h"
 #include "engine/anim/tween.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
@@ -22,7 +23,6 @@
 #include "facades/player/data_helper.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/windows/ui_manager.h"
-#include "net/records/temp_picture_records.h"
 #include "support/test_sdk.h"
 #include "ui/home/tips/top_tip_window.h"
 #include "ui/widgets/tips/top_tips_controller.h"

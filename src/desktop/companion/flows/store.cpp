@@ -60,7 +60,7 @@ constexpr std::pair<std::string_view, std::string_view> kTitles[] = {
     {"veyrin_bucket_4", "60 buckets"},
     {"veyrin_bucket_6", "180 buckets"},
     {"veyrin_vip_package4", "Premium forever"},
-    {"veyrin_new_user_pack_2", "New painter's pack"},
+    {"veyrin_new_user_pack_2", "New player pack"},
     {"veyrin_discount1", "Seasonal bundle"},
     {"veyrin_discount2", "Seasonal bundle"},
 };

@@ -183,7 +183,7 @@ void Panel_FeatureThemeDetailView_New::ShowView(bool ani, const std::string& fea
 void Panel_FeatureThemeDetailView_New::Bind(engine::Fields& fields) {
   fields("contentPanel", contentPanel)("backAndCoinPanel", backAndCoinPanel)("backBtn", backBtn);
   fields("featureTopPanelComp", featureTopPanelComp)("listPanel", listPanel)("mGridView", mGridView);
-  fields("loadingPanel", loadingPanel);
+  fields("loadingPanel", loadingPanel).Optional("gridSheet", gridSheet);
 }
 
 void Panel_FeatureThemeDetailView_New::OnInitProperty(Game::UI::UIWindowProperty& property) {
@@ -292,7 +292,9 @@ void Panel_FeatureThemeDetailView_New::ShowFeatureInfo() {
   if (featureTopPanelComp) {
     featureTopPanelComp->SetConfig(config);
     featureTopPanelComp->RefreshTopPanel();
-    if (mGridView) mGridView->set_paddingTop(static_cast<int>(featureTopPanelComp->GetAndSetTopPanelHeight()));
+    const int top = static_cast<int>(featureTopPanelComp->GetAndSetTopPanelHeight());
+    if (mGridView) mGridView->set_paddingTop(top);
+    if (gridSheet) gridSheet->SetOffsetMax({0, static_cast<float>(-top)});
   }
   RefreshUIList();
 }

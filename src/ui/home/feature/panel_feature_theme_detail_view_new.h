@@ -134,6 +134,9 @@ class Panel_FeatureThemeDetailView_New final : public Game::UI::BaseWindow,
   engine::Ref<engine::Node> listPanel;
   engine::Ref<GridView> mGridView;
   engine::Ref<engine::Node> loadingPanel;
+  /// The paper under the grid's rows, from the first row down, which covers the header's texts as the rows slide
+  /// over them.
+  engine::Ref<engine::Node> gridSheet;
   glm::vec2 pictureTheme_Size{0, 0};
   std::optional<NetFeatureConfig> config;
 };

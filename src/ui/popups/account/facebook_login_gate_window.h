@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/records/login_types.h"
 #include "framework/windows/popup_window.h"
 #include "framework/windows/ui_res_path.h"
-#include "progress/login/login_types.h"
 
 namespace engine {
 class Node;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "data/records/login_types.h"
 #include "framework/singleton/singleton.h"
-#include "progress/login/login_types.h"
 
 namespace Tessary {
 struct PlayerLoginArgs;

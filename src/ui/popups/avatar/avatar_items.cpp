@@ -1,5 +1,6 @@
 #include "ui/popups/avatar/avatar_items.h"
 
+#include "data/records/login_types.h"
 #include "data/records/picture_types.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -8,7 +9,6 @@
 #include "facades/player/data_helper.h"
 #include "framework/ui/scale_button.h"
 #include "picture/textures/cache_extension.h"
-#include "progress/login/login_types.h"
 
 namespace Tessary::UI {
 namespace {

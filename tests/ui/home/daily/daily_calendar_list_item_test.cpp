@@ -6,10 +6,10 @@
 #include <string>
 
 #include "common/events/payloads/net_load_args.h"
+#include "data/records/temp_picture_records.h"
 #include "net/api/load_type.h"
 #include "net/api/net_load_response_type.h"
 #include "net/daily/net_daily_data_proxy.h"
-#include "net/records/temp_picture_records.h"
 #include "ui/home/daily/daily_calendar_item.h"
 #include "ui/home/home_content_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "engine/core/settings.h"
 #include "engine/io/image.h"
 #include "ui/home/shell/cell_list_window.h"
+#include "ui/look_checks.h"
 #include "ui/widgets/feedback/feedback_render_fixture.h"
 
 namespace Tessary::UI {
@@ -129,6 +130,8 @@ class PaintLookTest : public FeedbackTest, public ::testing::WithParamInterface<
     auto pixels = camera_->TargetTexture()->ReadPixels();
     ASSERT_TRUE(pixels) << pixels.message();
     engine::SaveShot(*pixels, name + "_" + device_.name);
+    // Every shot is also read as a reviewer would.
+    ExpectTextsClear(*root);
   }
 
   LookDevice device_{};

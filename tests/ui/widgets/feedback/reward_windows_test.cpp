@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "data/files/serialize_util.h"
+#include "data/purchases/purchase_data_proxy.h"
 #include "engine/io/preferences.h"
 #include "engine/ui/graphics/label.h"
 #include "facades/data_manager/data_manager.h"
 #include "facades/player/data_helper.h"
 #include "feedback_fixture.h"
-#include "progress/purchases/purchase_data_proxy.h"
 #include "ui/widgets/feedback/panel_props_info_for_ani_view.h"
 #include "ui/widgets/feedback/prop_info_comp.h"
 #include "ui/widgets/feedback/reward_window_common.h"

@@ -1,4 +1,4 @@
-#include "progress/purchases/purchase_data_proxy.h"
+#include "data/purchases/purchase_data_proxy.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "progress/login/login_types.h"
+#include "data/records/login_types.h"
 
 namespace Tessary {
 

@@ -1,4 +1,4 @@
-#include "net/content/md5_config_save_data.h"
+#include "data/records/md5_config_save_data.h"
 
 #include "engine/core/log.h"
 
