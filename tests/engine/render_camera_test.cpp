@@ -202,6 +202,22 @@ void main() { o_color = _Color; }
   EXPECT_EQ(PixelAt(pixels, 24, 20), (Rgba{255, 0, 255, 255}));
   EXPECT_EQ(PixelAt(pixels, 7, 20), (Rgba{0, 0, 0, 255}));
   EXPECT_EQ(PixelAt(pixels, 20, 20), (Rgba{0, 0, 0, 255}));
+
+  // Only the first triangle of the indices, set anew while the vertices stay: the upper left half of each square.
+  mesh->SetIndices({0, 1, 2, 2, 3, 0});
+  mesh->SetDrawnIndexCount(3);
+  camera->Render();
+  const Image half = *camera->TargetTexture()->ReadPixels();
+  EXPECT_EQ(PixelAt(half, 10, 22), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(PixelAt(half, 14, 18), (Rgba{0, 0, 0, 255})) << "the second triangle is not drawn";
+  mesh->SetIndices({2, 3, 0, 0, 1, 2});
+  camera->Render();
+  const Image other = *camera->TargetTexture()->ReadPixels();
+  EXPECT_EQ(PixelAt(other, 10, 22), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(PixelAt(other, 14, 18), (Rgba{0, 255, 0, 255})) << "the new first triangle";
+  mesh->SetDrawnIndexCount(-1);
+  camera->Render();
+  EXPECT_EQ(PixelAt(*camera->TargetTexture()->ReadPixels(), 10, 22), (Rgba{0, 255, 0, 255})) << "all again";
   Destroy(right->NodeRef());
   Frame::Run(1.0 / 60);
   EXPECT_FALSE(own) << "the copy goes with its renderer";

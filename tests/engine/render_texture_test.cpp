@@ -58,6 +58,21 @@ TEST_F(TextureTest, EveryFormatReadsAsShadersSeeIt) {
   }
 }
 
+TEST_F(TextureTest, APackedRgba4444TextureKeepsItsTwoBytesForTheShader) {
+  Image image = Image::Blank(4, 2, PixelFormat::RGBA4444);
+  for (size_t i = 0; i < image.pixels.size(); i += 2) image.pixels[i] = 0x34, image.pixels[i + 1] = 0x12;
+  Ref<Texture> texture = Texture::FromImage(image, {.filter = FilterMode::Point, .packed_bytes = true});
+  EXPECT_EQ(PixelAt(DrawnPixels(texture), 1, 1), (Rgba{0x34, 0x12, 0, 255}));
+  uint8_t* texel = texture->Pixels().Row(0) + 2 * 3;
+  texel[0] = 0x5A, texel[1] = 0xF3;
+  Gpu::ResetStats();
+  texture->Apply(IntRect{3, 0, 1, 1});
+  EXPECT_EQ(Gpu::Stats().uploaded_bytes, 2);
+  const Image drawn = DrawnPixels(texture);
+  EXPECT_EQ(PixelAt(drawn, 3, 0), (Rgba{0x5A, 0xF3, 0, 255}));
+  EXPECT_EQ(PixelAt(drawn, 2, 0), (Rgba{0x34, 0x12, 0, 255}));
+}
+
 TEST_F(TextureTest, ApplyUploadsOnlyTheChangedRectangle) {
   Image red = Image::Blank(8, 8, PixelFormat::RGBA32);
   for (size_t i = 0; i < red.pixels.size(); i += 4) red.pixels[i] = red.pixels[i + 3] = 255;

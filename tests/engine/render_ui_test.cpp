@@ -343,6 +343,32 @@ TEST_F(UITest, GraphicsWhollyOutOfViewOrOutsideTheirClipAreNotDrawn) {
   EXPECT_EQ(PixelAt(pixels, 80, 155), kPaperRgba) << "and the rest is clipped";
 }
 
+TEST_F(UITest, AnInvisibleGraphicIsNotDrawnAndADepthGoesOnWithTheTextureTheOneBeforeEnded) {
+  const Rgba kBlue{0, 0, 255, 255};
+  const Ref<Texture> red = Painted(1, 1, [](int, int) { return kRed; });
+  const Ref<Texture> blue = Painted(1, 1, [&](int, int) { return kBlue; });
+  const auto image = [&](const char* name, float x, float y, const Ref<Texture>& texture) {
+    Box(root_, name, x, y, 20, 20, Color::kWhite)->SetSprite(Sprite::Create(texture));
+  };
+  image("red", 10, 100, red);
+  image("blue", 100, 100, blue);
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 3);
+  // Over both, a button's transparent touch area: nothing to draw, and nothing for the images above to wait for.
+  Box(root_, "touch area", 0, 90, 200, 40, Color::kWhite.WithAlpha(0));
+  Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 3);
+  // Blue over the red image and red over the blue one: the blue below and the blue above go as one draw.
+  image("blue over red", 15, 105, blue);
+  image("red over blue", 105, 105, red);
+  const Image pixels = Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 4) << "the paper, red, both blues, red";
+  EXPECT_EQ(PixelAt(pixels, 25, 115), kBlue);
+  EXPECT_EQ(PixelAt(pixels, 12, 102), kRed);
+  EXPECT_EQ(PixelAt(pixels, 115, 115), kRed);
+  EXPECT_EQ(PixelAt(pixels, 102, 102), kBlue);
+}
+
 TEST_F(UITest, GlyphsOfLabelsShareADrawAcrossTheBoxesBesideThem) {
   if (!TestFont()) GTEST_SKIP() << "the game's fonts are not installed";
   const char* texts[] = {"Sunset garden", "<b>Bold</b> and <i>italic</i>", "\u753b and \u221e", "12 345"};

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -20,6 +22,7 @@
 #include "engine/render/render_target.h"
 #include "painting/animated/ap_animation_controller.h"
 #include "painting/animated/ap_scene_camera.h"
+#include "painting/canvas/paint_drag_ctrl.h"
 #include "painting/export/share_manager.h"
 #include "painting/numbers/number_controller.h"
 #include "painting/numbers/number_item.h"
@@ -27,6 +30,7 @@
 #include "painting_fixture.h"
 #include "picture/bundle/assetbundle_data_parser.h"
 #include "picture/container/image_data_parser.h"
+#include "picture/model/paint_setting.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
 
@@ -199,6 +203,55 @@ TEST_F(PaintRenderTest, ChoosingAColourWritesEachNumbersFadeIntoItsOwnGlyphs) {
   SelectColor(2);
   Frames(1);
   expectEveryGlyphFadesAsItsNumber("group 2 chosen after the paint");
+}
+
+TEST_F(PaintRenderTest, OnlyTheNumbersThatTheZoomShowsAreDrawnAndTheChosenColoursAtEveryZoom) {
+  Open(painting_test::Tiles(6, 6, 15, 4));
+  Frames(2);
+  const auto numbers = NumberController::InstanceNotAutoCreate();
+  ASSERT_TRUE(numbers);
+  const engine::Ref<engine::Node> page = numbers->GetNode().FindDescendant("NumberPage0");
+  ASSERT_TRUE(page);
+  const engine::Ref<engine::Mesh> mesh = page->GetComponent<engine::MeshRenderer>()->GetMesh();
+  // The rooms whose numbers have a glyph among the drawn triangles; the rooms lie far apart, so that the nearest
+  // number names a glyph's room.
+  const auto drawnRooms = [&] {
+    std::set<int> rooms;
+    for (int i = 0; i < mesh->DrawnIndexCount(); ++i) {
+      const glm::vec2 at(mesh->Vertices()[mesh->Indices()[static_cast<size_t>(i)]].position);
+      const NumberItem* nearest = nullptr;
+      for (const NumberItem* item : numbers->Items()) {
+        if (!nearest || glm::distance(at, glm::vec2(item->m_LocalPosition)) <
+                            glm::distance(at, glm::vec2(nearest->m_LocalPosition))) {
+          nearest = item;
+        }
+      }
+      if (nearest) rooms.insert(nearest->roomID());
+    }
+    return rooms;
+  };
+  const auto roomsWhere = [&](const std::function<bool(const NumberItem&)>& which) {
+    std::set<int> rooms;
+    for (const NumberItem* item : numbers->Items()) {
+      if (which(*item)) rooms.insert(item->roomID());
+    }
+    return rooms;
+  };
+  const auto includes = [](const std::set<int>& all, const std::set<int>& some) {
+    return std::includes(all.begin(), all.end(), some.begin(), some.end());
+  };
+  const std::set<int> always = roomsWhere([](const NumberItem& item) { return item.CurrentFadeFactor() <= 0; });
+  const std::set<int> drawn = drawnRooms();
+  EXPECT_LT(drawn.size(), numbers->Items().size()) << "the numbers this zoom hides are left out";
+  EXPECT_TRUE(includes(drawn, always));
+  SelectColor(3);
+  Frames(1);
+  const std::set<int> chosen = roomsWhere([](const NumberItem& item) { return item.groupID() == 3; });
+  ASSERT_FALSE(includes(drawn, chosen)) << "some of colour 3's numbers were hidden before it was chosen";
+  EXPECT_TRUE(includes(drawnRooms(), chosen));
+  controller->dragCtrl()->ApplyScale(PaintSetting::paintScale_Max);
+  Frames(1);
+  EXPECT_EQ(drawnRooms().size(), numbers->Items().size()) << "zoomed in, every number";
 }
 
 /// The share of near-white pixels of an image, as a measure of how little is painted.

@@ -67,6 +67,15 @@ vec4 HighlightStyle(vec2 p) {
   return mix(_Highlight_Color2, _Highlight_Color1, on);
 }
 
+// The special mask keeps its 4-bit channels packed as they lie in memory: blue and alpha in the first byte (red
+// here), red and green in the second (green).
+vec4 UnpackMask(vec4 texel) {
+  vec2 bytes = floor(texel.rg * 255.0 + 0.5);
+  vec2 high = floor(bytes / 16.0);
+  vec2 low = bytes - 16.0 * high;
+  return vec4(high.y, low.y, high.x, low.x) / 15.0;
+}
+
 void main() {
   vec4 paint = texture(_ColorTex, v_uv);
 #ifdef PIC_USE_ORIGINAL_PIC_COLOR
@@ -75,7 +84,7 @@ void main() {
   vec3 fill = paint.rgb;
 #endif
   float shown = paint.a;
-  vec4 mask = texture(_SpecialMaskTex, v_uv);
+  vec4 mask = UnpackMask(texture(_SpecialMaskTex, v_uv));
 #ifdef PAINT_TWEEN
   vec4 tween = texture(_TweenMask, v_uv);
   vec3 marked = step(vec3(0.5), mask.gba);

@@ -35,14 +35,23 @@ in vec2 v_uv;
 in vec2 v_picture;
 out vec4 o_color;
 
+// The special mask keeps its 4-bit channels packed as they lie in memory: blue and alpha in the first byte (red
+// here), red and green in the second (green).
+vec4 UnpackMask(vec4 texel) {
+  vec2 bytes = floor(texel.rg * 255.0 + 0.5);
+  vec2 high = floor(bytes / 16.0);
+  vec2 low = bytes - 16.0 * high;
+  return vec4(high.y, low.y, high.x, low.x) / 15.0;
+}
+
 void main() {
   // A buffer pixel covers several picture pixels: it counts as marked when any of them is, so that the edge of a
   // region is not left waiting for the end of its animation.
   vec2 q = 0.375 * fwidth(v_picture);
-  float marked = max(max(dot(texture(_MaskTex, v_picture + vec2(-q.x, -q.y)), _MaskChannelCol),
-                         dot(texture(_MaskTex, v_picture + vec2(q.x, -q.y)), _MaskChannelCol)),
-                     max(dot(texture(_MaskTex, v_picture + vec2(-q.x, q.y)), _MaskChannelCol),
-                         dot(texture(_MaskTex, v_picture + vec2(q.x, q.y)), _MaskChannelCol)));
+  float marked = max(max(dot(UnpackMask(texture(_MaskTex, v_picture + vec2(-q.x, -q.y))), _MaskChannelCol),
+                         dot(UnpackMask(texture(_MaskTex, v_picture + vec2(q.x, -q.y))), _MaskChannelCol)),
+                     max(dot(UnpackMask(texture(_MaskTex, v_picture + vec2(-q.x, q.y))), _MaskChannelCol),
+                         dot(UnpackMask(texture(_MaskTex, v_picture + vec2(q.x, q.y))), _MaskChannelCol)));
   marked = step(0.1, marked);
   vec2 p = (v_uv - _Center.xy) * vec2(_Aspect, 1.0);
   float d = length(p);

@@ -36,8 +36,14 @@ class Mesh final : public Object {
   /// The vertices to change in place, for a change that moves none of them (a colour, a texture coordinate): the
   /// bounds and the triangles stay, and only the vertices go to the GPU again.
   std::span<Vertex> EditVertices();
-  /// Indices past the vertices are dropped with their triangle when drawn, and logged.
+  /// Indices past the vertices are dropped with their triangle when drawn, and logged. Only the indices go to the GPU
+  /// again when the vertices stay.
   void SetIndices(std::vector<uint32_t> indices);
+  /// Draws only the first `count` indices, for a mesh ordered so that what shows comes first; a negative count draws
+  /// them all, as a new mesh does.
+  void SetDrawnIndexCount(int count);
+  /// How many of the indices are drawn.
+  int DrawnIndexCount() const;
   void Clear();
   /// Around the vertices, in the mesh's own space.
   const Bounds& LocalBounds() const { return bounds_; }
@@ -51,8 +57,10 @@ class Mesh final : public Object {
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
   Bounds bounds_;
-  bool dirty_ = true;
+  bool vertices_dirty_ = true;
+  bool indices_dirty_ = true;
   bool vertices_edited_ = false;
+  int drawn_limit_ = -1;
   uint64_t version_ = 0;  // Counts the changes, for the frame's digest.
   int drawable_indices_ = 0;
   uint32_t vao_ = 0;

@@ -30,11 +30,12 @@ struct GlFormat {
   GLenum type;
 };
 
-GlFormat GlFormatOf(PixelFormat format) {
+GlFormat GlFormatOf(PixelFormat format, const TextureOptions& options) {
   switch (format) {
     case PixelFormat::RGB24:
       return {GL_RGB8, GL_RGB, GL_UNSIGNED_BYTE};
     case PixelFormat::RGBA4444:
+      if (options.packed_bytes) return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE};
       // GL reads the 16-bit word in the machine's order with red in the top nibble: our little-endian layout.
       return {GL_RGBA4, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4};
     case PixelFormat::Alpha8:
@@ -172,7 +173,7 @@ bool Texture::CreateGpuTexture() {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
-  const GlFormat gl = GlFormatOf(format_);
+  const GlFormat gl = GlFormatOf(format_, options_);
   glTexImage2D(GL_TEXTURE_2D, 0, gl.internal, width_, height_, 0, gl.format, gl.type, nullptr);
   if (format_ == PixelFormat::Alpha8) {
     // Shaders read one channel as alpha, over white so that vertex colours tint it.
@@ -215,7 +216,7 @@ void Texture::Upload() {
   glBindTexture(GL_TEXTURE_2D, gl_name_);
   if (pending_ && readable_ && !image_.empty()) {
     const IntRect rect = *pending_;
-    const GlFormat gl = GlFormatOf(format_);
+    const GlFormat gl = GlFormatOf(format_, options_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, rect.x);

@@ -25,6 +25,10 @@ struct TextureOptions {
   bool mipmaps = false;
   FilterMode filter = FilterMode::Bilinear;
   WrapMode wrap = WrapMode::Clamp;
+  /// RGBA4444 only: the GPU keeps each texel's two bytes as they are, the first in red (blue and alpha nibbles) and
+  /// the second in green (red and green nibbles), and the shader takes the channels apart. An upload is then a plain
+  /// copy, where the software renderer converts 4-bit texels one by one, about seventy times slower.
+  bool packed_bytes = false;
 };
 
 /// An image on the GPU, with its pixels also in memory while it is readable. Code (or a worker thread) writes

@@ -413,7 +413,14 @@ const glm::mat4& Node::LocalToWorld() const {
   return local_to_world_;
 }
 
-glm::mat4 Node::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+const glm::mat4& Node::WorldToLocal() const {
+  // Hit tests ask it of every graphic under the pointer, frame after frame while a list moves.
+  if (inverse_version_ != transform_version) {
+    world_to_local_ = glm::inverse(LocalToWorld());
+    inverse_version_ = transform_version;
+  }
+  return world_to_local_;
+}
 
 glm::vec3 Node::WorldPosition() const { return glm::vec3(LocalToWorld()[3]); }
 

@@ -180,7 +180,7 @@ class Node final : public Object {
 
   // World space.
   const glm::mat4& LocalToWorld() const;
-  glm::mat4 WorldToLocal() const;
+  const glm::mat4& WorldToLocal() const;
   glm::vec3 WorldPosition() const;
   void SetWorldPosition(glm::vec3 position);
   void SetWorldX(float x);
@@ -264,6 +264,8 @@ class Node final : public Object {
 
   mutable glm::mat4 local_to_world_{1};
   mutable uint64_t world_version_ = 0;  // The transform generation that `local_to_world_` was computed at.
+  mutable glm::mat4 world_to_local_{1};
+  mutable uint64_t inverse_version_ = 0;  // The same, of `world_to_local_`.
   bool changed_ = true;
 };
 

@@ -32,9 +32,28 @@ constexpr float kFadeSpan = 0.33f;
 constexpr float kForcedShownFloor = 0.00001f;
 /// Numbers draw over the picture, which sorts at 0.
 constexpr int kNumberSortingOrder = 10;
-// Corners of one glyph quad in the mesh.
+// Corners and indices of one glyph quad in the mesh.
 constexpr size_t kQuadCorners = 4;
+constexpr int kQuadIndices = 6;
+// The number shader's fade: the threshold that zoom `kFullZoom` reveals, and the band over which a number fades in.
+constexpr float kMostThreshold = 0.35f;
+constexpr float kFullZoom = 8;
+constexpr float kFadeBand = 0.015f;
+constexpr float kLowestZoom = 0.01f;
+// A number a little past the fade band is drawn still, so that rounding on the GPU hides it rather than this.
+constexpr float kShownMargin = 0.001f;
 const engine::Color kNumberColor = engine::Color::Hex(0x33303A);
+
+/// The threshold below which a number shows at the zoom of "_PaintScaleParams" (minimum, maximum, current), as the
+/// number shader computes its fade; infinite when every number shows.
+float ShownBelow(glm::vec4 zoomParams) {
+  const float lowest = std::max(zoomParams.x, kLowestZoom);
+  const float zoom = std::max(zoomParams.z, lowest);
+  const float span = std::log(kFullZoom / lowest);
+  if (!(span > 0)) return INFINITY;
+  const float reach = kMostThreshold * std::clamp(std::log(zoom / lowest) / span, 0.f, 1.f);
+  return reach + kFadeBand + kShownMargin;
+}
 
 }  // namespace
 
@@ -261,6 +280,7 @@ void NumberController::OnCameraPreRender(engine::Camera& camera) {
   } else if (m_ThresholdsDirty) {
     RefreshThresholds();
   }
+  LimitToShown();
   // Glyph pages upload what was drawn on them since the last frame.
   for (auto& [index, page] : m_Pages) {
     if (page.renderer) page.renderer->GetMaterial()->SetTexture("_MainTex", engine::GlyphPageTexture(index));
@@ -285,7 +305,8 @@ void NumberController::RebuildMesh() {
   m_MeshDirty = false;
   m_ThresholdsDirty = false;
   m_Quads.clear();
-  std::map<int, std::pair<std::vector<engine::Vertex>, std::vector<uint32_t>>> built;
+  std::map<int, std::vector<engine::Vertex>> built;
+  std::map<int, std::vector<std::pair<float, uint32_t>>> owned;
   const float unit = kEmAtScaleOne / NumberGlyphs::kLayoutSize;
   for (NumberItem* item : m_ItemList) {
     item->meshDirty = false;
@@ -295,9 +316,10 @@ void NumberController::RebuildMesh() {
     const float scale = item->m_LocalScale * unit;
     glm::vec2 lo(1e9f), hi(-1e9f);
     for (const engine::GlyphQuad& quad : quads) {
-      auto& [vertices, indices] = built[quad.page];
+      std::vector<engine::Vertex>& vertices = built[quad.page];
       const auto base = static_cast<uint32_t>(vertices.size());
       m_Quads.push_back({quad.page, base});
+      owned[quad.page].emplace_back(item->GetInitFadeFactor(), base);
       for (const engine::TextVertex& corner : quad.corners) {
         const glm::vec2 position = glm::vec2(item->m_LocalPosition) + corner.position * scale;
         lo = glm::min(lo, position);
@@ -305,17 +327,25 @@ void NumberController::RebuildMesh() {
         vertices.push_back({glm::vec3(position, 0), corner.uv, kNumberColor, glm::vec4(corner.threshold, 0, 0, 0), {}});
       }
       item->numMeshEffect.ModifyMesh(std::span<engine::Vertex>(vertices).subspan(base));
-      indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     if (!quads.empty()) item->SetTextCorners({glm::vec3(lo, 0), glm::vec3(hi, 0)});
   }
   for (auto& [index, page] : m_Pages) {
-    if (!built.contains(index)) page.mesh->Clear();
+    if (built.contains(index)) continue;
+    page.mesh->Clear();
+    page.byOwnThreshold.clear();
+    page.drawnThresholds.clear();
   }
-  for (auto& [index, geometry] : built) {
+  for (auto& [index, vertices] : built) {
     Page& page = PageOf(index);
-    page.mesh->SetVertices(std::move(geometry.first));
-    page.mesh->SetIndices(std::move(geometry.second));
+    page.mesh->SetVertices(std::move(vertices));
+    // The items ascend by size, so their own thresholds descend, but for those shown at every zoom.
+    std::vector<std::pair<float, uint32_t>>& quads = owned[index];
+    std::reverse(quads.begin(), quads.end());
+    std::stable_partition(quads.begin(), quads.end(), [](const auto& quad) { return quad.first <= 0; });
+    if (!std::is_sorted(quads.begin(), quads.end())) std::sort(quads.begin(), quads.end());
+    page.byOwnThreshold = std::move(quads);
+    OrderByThreshold(page);
   }
 }
 
@@ -337,6 +367,39 @@ void NumberController::RefreshThresholds() {
         item->numMeshEffect.ModifyMesh(page->second.subspan(at.base, kQuadCorners));
       }
     }
+  }
+  for (const auto& [index, vertices] : edited) OrderByThreshold(m_Pages.at(index));
+}
+
+void NumberController::OrderByThreshold(Page& page) {
+  // Only a highlight moves thresholds off their own values: those quads are sorted alone and merged with the rest,
+  // which keep their order.
+  const std::vector<engine::Vertex>& vertices = page.mesh->Vertices();
+  const auto threshold = [&](uint32_t base) { return base < vertices.size() ? vertices[base].uv1.y : 0.f; };
+  std::vector<uint32_t> moved, kept;
+  kept.reserve(page.byOwnThreshold.size());
+  for (const auto& [own, base] : page.byOwnThreshold) (threshold(base) == own ? kept : moved).push_back(base);
+  const auto lower = [&](uint32_t a, uint32_t b) { return threshold(a) < threshold(b); };
+  std::stable_sort(moved.begin(), moved.end(), lower);
+  std::vector<uint32_t> order(moved.size() + kept.size());
+  std::merge(moved.begin(), moved.end(), kept.begin(), kept.end(), order.begin(), lower);
+  std::vector<uint32_t> indices;
+  indices.reserve(order.size() * kQuadIndices);
+  page.drawnThresholds.clear();
+  page.drawnThresholds.reserve(order.size());
+  for (const uint32_t base : order) {
+    indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    page.drawnThresholds.push_back(threshold(base));
+  }
+  page.mesh->SetIndices(std::move(indices));
+}
+
+void NumberController::LimitToShown() {
+  const float below = ShownBelow(engine::ShaderGlobals::GetVector("_PaintScaleParams"));
+  for (auto& [index, page] : m_Pages) {
+    const auto& thresholds = page.drawnThresholds;
+    const auto shown = std::lower_bound(thresholds.begin(), thresholds.end(), below) - thresholds.begin();
+    page.mesh->SetDrawnIndexCount(static_cast<int>(shown) * kQuadIndices);
   }
 }
 

@@ -33,7 +33,8 @@ struct ZoomChangedArgs;
 /// room. Each number has a fade threshold below which the number shader hides it until the player zooms in; the
 /// highlighted group's numbers show at every zoom, and a painted room loses its number at once. All numbers are one
 /// mesh per glyph page in the picture's local space, which the shader moves with the picture, so panning and
-/// zooming change nothing here. It also flashes the number of a hinted room.
+/// zooming change nothing here; only the numbers that the zoom shows are drawn, each page's glyphs being ordered by
+/// their thresholds. It also flashes the number of a hinted room.
 class NumberController final : public Game::EngineSingleton<NumberController> {
  public:
   enum class NumItemType { UIText = 0, TextMesh = 1 };
@@ -83,6 +84,10 @@ class NumberController final : public Game::EngineSingleton<NumberController> {
     engine::Ref<engine::Node> node;
     engine::Ref<engine::Mesh> mesh;
     engine::Ref<engine::MeshRenderer> renderer;
+    /// The page's quads (their first vertices) ascending by their numbers' own thresholds, with those thresholds.
+    std::vector<std::pair<float, uint32_t>> byOwnThreshold;
+    /// The thresholds of the page's quads in the order they are drawn, ascending: a zoom shows a prefix of them.
+    std::vector<float> drawnThresholds;
   };
   /// One glyph quad of the built mesh: its glyph page and its first vertex there.
   struct QuadAt {
@@ -103,6 +108,10 @@ class NumberController final : public Game::EngineSingleton<NumberController> {
   void RebuildMesh();
   /// Writes the changed fade thresholds into the built vertices, when nothing else changed.
   void RefreshThresholds();
+  /// Orders the page's triangles by their quads' thresholds, those shown at every zoom first.
+  static void OrderByThreshold(Page& page);
+  /// Draws of each page only the numbers that the current zoom shows.
+  void LimitToShown();
   Page& PageOf(int page);
 
   engine::Ref<engine::Node> m_NumberRoot;

@@ -19,11 +19,14 @@ std::thread::id MakerThread() {
 PaintTexture::PaintTexture(int32_t width, int32_t height, engine::PixelFormat format, std::string name)
     : m_Width(width), m_Height(height), m_Name(std::move(name)) {
   MakerThread();
-  // A mask is read pixel by pixel: blending two regions' flags would mark neither.
-  const engine::FilterMode filter =
-      format == engine::PixelFormat::RGBA4444 ? engine::FilterMode::Point : engine::FilterMode::Bilinear;
+  // A mask is read pixel by pixel: blending two regions' flags would mark neither. Its shaders unpack its bytes,
+  // so that choosing a colour uploads the group's rectangles as they are rather than converted texel by texel.
+  const bool mask = format == engine::PixelFormat::RGBA4444;
   // Paint textures have no mip levels: a tap uploads its rectangle and nothing else.
-  m_TargetTex = engine::Texture::Create(width, height, format, {.mipmaps = false, .filter = filter});
+  m_TargetTex = engine::Texture::Create(width, height, format,
+                                        {.mipmaps = false,
+                                         .filter = mask ? engine::FilterMode::Point : engine::FilterMode::Bilinear,
+                                         .packed_bytes = mask});
   m_Pixels = &m_TargetTex->Pixels();
   SetDirty();
 }

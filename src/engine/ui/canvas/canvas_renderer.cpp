@@ -156,6 +156,19 @@ std::vector<Batch> Merge(std::vector<Run>& runs, const std::vector<uint32_t>& in
     std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
       return a.depth != b.depth ? a.depth < b.depth : a.state < b.state;
     });
+    // Runs of one depth cover no common pixel unless they draw alike, so a depth may start with the state that the
+    // one before ended with: one change of texture less, which the software renderer pays dearly for.
+    for (auto level = runs.begin(); level != runs.end();) {
+      const auto end = std::find_if(level, runs.end(), [&](const Run& run) { return run.depth != level->depth; });
+      if (level != runs.begin()) {
+        const Batch& last = std::prev(level)->batch;
+        const auto first = std::stable_partition(level, end, [&](const Run& run) { return run.batch.SameState(last); });
+        if (first == level) {
+          std::stable_partition(level, end, [&](const Run& run) { return run.batch.texture == last.texture; });
+        }
+      }
+      level = end;
+    }
   }
   std::vector<Batch> batches;
   merged.reserve(indices.size());
@@ -225,6 +238,12 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
     if (mesh.indices.empty()) continue;
     if (item.clip && (item.clip->size.x <= 0 || item.clip->size.y <= 0)) continue;  // Clipped away entirely.
 
+    // With the default material a graphic whose every corner is transparent (a button's invisible touch area)
+    // adds nothing to the picture, and would cost the driver its triangles and a change of texture.
+    if (material == default_material && std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                                    [](const UIVertex& corner) { return corner.color.a <= 0; })) {
+      continue;
+    }
     const auto base = static_cast<uint32_t>(vertices.size());
     const glm::mat4& to_world = graphic.GetNode().LocalToWorld();
     glm::vec2 lowest(INFINITY), highest(-INFINITY);

@@ -31,7 +31,8 @@ class Raycaster {
  public:
   explicit Raycaster(glm::vec2 screen_point) : screen_point_(screen_point) {}
 
-  void Visit(const Node& node, const Canvas* canvas, int canvas_index, bool blocks, std::optional<Rect> clip) {
+  void Visit(const Node& node, const Canvas* canvas, int canvas_index, bool blocks, std::optional<Rect> clip,
+             glm::vec3 world_point = {}) {
     if (!node.ActiveInHierarchy()) return;
     bool masked = false;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
@@ -42,6 +43,7 @@ class Raycaster {
         if (!canvas || found->IsRoot() || found->OverrideSorting()) {
           canvas = found;
           canvas_index = next_canvas_++;
+          world_point = canvas->ScreenToWorld(screen_point_);
         }
       } else if (auto* group = ComponentCast<CanvasGroup>(&component)) {
         blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
@@ -52,14 +54,16 @@ class Raycaster {
     }
     // A graphic can only be hit inside its clip, where the ray crosses it at the point's world x and y. A subtree
     // clipped away from the point holds no hit and is skipped; the hits found keep their order.
-    if (masked && canvas && ClippedAway(*clip, glm::vec2(canvas->ScreenToWorld(screen_point_)))) return;
+    if (masked && canvas && ClippedAway(*clip, glm::vec2(world_point))) return;
     if (canvas) {
       for (size_t i = 0; i < node.ComponentCount(); ++i) {
         if (auto* graphic = ComponentCast<Graphic>(&node.ComponentAt(i)))
-          Test(*graphic, *canvas, canvas_index, blocks, clip);
+          Test(*graphic, *canvas, canvas_index, blocks, clip, world_point);
       }
     }
-    for (size_t i = 0; i < node.ChildCount(); ++i) Visit(node.ChildAt(i), canvas, canvas_index, blocks, clip);
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+      Visit(node.ChildAt(i), canvas, canvas_index, blocks, clip, world_point);
+    }
   }
 
   std::vector<RaycastResult> Sorted() {
@@ -74,11 +78,13 @@ class Raycaster {
   }
 
  private:
-  void Test(Graphic& graphic, const Canvas& canvas, int canvas_index, bool blocks, const std::optional<Rect>& clip) {
+  /// `world_point` is the screen point on the canvas's plane.
+  void Test(Graphic& graphic, const Canvas& canvas, int canvas_index, bool blocks, const std::optional<Rect>& clip,
+            glm::vec3 world_point) {
     const int depth = next_depth_++;  // Every graphic takes a place in the drawing order, hit or not.
     if (!blocks || !graphic.IsActiveAndEnabled() || graphic.IsDestroying() || !graphic.RaycastTarget()) return;
     const Node& node = graphic.GetNode();
-    const std::optional<glm::vec3> local = RayToLocalPlane(node, canvas.ScreenToWorld(screen_point_));
+    const std::optional<glm::vec3> local = RayToLocalPlane(node, world_point);
     if (!local) return;
     const glm::vec3 world = node.TransformPoint(*local);
     if (!ClipAllows(clip, glm::vec2(world)) || !graphic.IsRaycastLocationValid(world)) return;
