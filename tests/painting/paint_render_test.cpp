@@ -59,6 +59,13 @@ class PaintRenderTest : public painting_test::PaintingRenderTest {
     EXPECT_TRUE(parsed);
     return parsed ? std::move(*parsed) : ImageData{};
   }
+  /// The mesh of the numbers' first glyph page, or none.
+  static engine::Ref<engine::Mesh> FirstNumberPage(NumberController& numbers) {
+    const engine::Ref<engine::Node> page = numbers.GetNode().FindDescendant("NumberPage0");
+    if (!page) return {};
+    const auto renderer = page->GetComponent<engine::MeshRenderer>();
+    return renderer ? renderer->GetMesh() : engine::Ref<engine::Mesh>{};
+  }
   /// Paints every room by tapping its centre, colour by colour, as a player would.
   void PaintAllByTaps() {
     const auto model = controller->GetCurrentPaintTextureData();
@@ -171,9 +178,8 @@ TEST_F(PaintRenderTest, ChoosingAColourWritesEachNumbersFadeIntoItsOwnGlyphs) {
   Frames(2);
   const auto numbers = NumberController::InstanceNotAutoCreate();
   ASSERT_TRUE(numbers);
-  const engine::Ref<engine::Node> page = numbers->GetNode().FindDescendant("NumberPage0");
-  ASSERT_TRUE(page);
-  const engine::Ref<engine::Mesh> mesh = page->GetComponent<engine::MeshRenderer>()->GetMesh();
+  const engine::Ref<engine::Mesh> mesh = FirstNumberPage(*numbers);
+  ASSERT_TRUE(mesh);
   // Each glyph corner lies nearer its own room's number than any other, the rooms being far apart.
   const auto expectEveryGlyphFadesAsItsNumber = [&](const std::string& when) {
     ASSERT_FALSE(mesh->Vertices().empty()) << when;
@@ -210,9 +216,8 @@ TEST_F(PaintRenderTest, OnlyTheNumbersThatTheZoomShowsAreDrawnAndTheChosenColour
   Frames(2);
   const auto numbers = NumberController::InstanceNotAutoCreate();
   ASSERT_TRUE(numbers);
-  const engine::Ref<engine::Node> page = numbers->GetNode().FindDescendant("NumberPage0");
-  ASSERT_TRUE(page);
-  const engine::Ref<engine::Mesh> mesh = page->GetComponent<engine::MeshRenderer>()->GetMesh();
+  const engine::Ref<engine::Mesh> mesh = FirstNumberPage(*numbers);
+  ASSERT_TRUE(mesh);
   // The rooms whose numbers have a glyph among the drawn triangles; the rooms lie far apart, so that the nearest
   // number names a glyph's room.
   const auto drawnRooms = [&] {
