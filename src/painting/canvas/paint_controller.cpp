@@ -94,8 +94,8 @@ void PaintController::OnInit() {
     if (!m_PicRenderer->GetMesh()) m_PicRenderer->SetMesh(MakePictureQuad());
     if (!m_PicRenderer->SharedMaterial()) m_PicRenderer->SetSharedMaterial(engine::Material::Create(kPictureShader));
     m_PicMat = m_PicRenderer->GetMaterial();
-    // Drawn only while a picture's textures are on the material: without them its empty textures read as lines
-    // over the whole picture.
+    // Drawn only while a picture's textures are on the material: without them it would be a square of line colour,
+    // and the driver would build and keep a shader for that alone.
     m_PicRenderer->SetEnabled(false);
   }
   m_PicRenderMat = engine::Material::Create(kRenderShader);
