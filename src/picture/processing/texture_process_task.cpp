@@ -309,6 +309,7 @@ void TextureProcessTask::RunConfigMode() {
   // While the finders search, this thread readies the region ids and takes in each region as soon as it is built.
   analysisGrid_.roomIDs.assign(static_cast<size_t>(analysisGrid_.length), GridCoreData::kNoRoom);
   std::unordered_map<int32_t, const RoomData*> table;
+  table.reserve(SrcImageData->metaData.roomDatas.size());
   for (const RoomData& entry : SrcImageData->metaData.roomDatas) table.emplace(entry.id, &entry);
   std::vector<std::shared_ptr<Room>> built;
   while (finder.TakeBuilt(built)) {
@@ -348,7 +349,16 @@ void TextureProcessTask::WriteRoomIDs(const Room& room) {
   const int32_t length = analysisGrid_.length;
   // Plus one, none (0xFFFF) becomes 0 and so the smallest: the larger of the two is then the id to keep.
   const auto id = static_cast<uint16_t>(room.roomID + 1);
+  // A region's runs lie rows apart, which the processor does not fetch ahead by itself: the run a few further on
+  // is asked for while this one is written.
+  constexpr size_t kAhead = 8;
+  const std::vector<int32_t>& starts = room.GridIndexList();
+  size_t run = 0;
   room.ForEachRun([&](int32_t start, int32_t size) {
+    if (++run + kAhead < starts.size()) {
+      const int32_t later = starts[run + kAhead];
+      if (later >= 0 && later < length) __builtin_prefetch(ids + later, 1);
+    }
     const int32_t first = std::max(start, 0), end = std::min(start + size, length);
     for (int32_t i = first; i < end; ++i) ids[i] = static_cast<uint16_t>(std::max<uint16_t>(ids[i] + 1, id) - 1);
   });
@@ -367,6 +377,8 @@ void TextureProcessTask::CopyRoomData(Room& room, const std::unordered_map<int32
 }
 
 void TextureProcessTask::AttachSubColorRooms() {
+  // Most pictures have no sub-colour parts at all.
+  if (std::none_of(rooms_.begin(), rooms_.end(), [](const auto& room) { return room->parentRoomID >= 0; })) return;
   std::unordered_map<int32_t, std::vector<size_t>> positions;
   for (size_t i = 0; i < rooms_.size(); ++i) positions[rooms_[i]->roomID].push_back(i);
   std::vector<bool> left(rooms_.size(), false);
@@ -400,6 +412,8 @@ void TextureProcessTask::AttachSubColorRooms() {
 void TextureProcessTask::GroupsFromTable() {
   std::vector<std::shared_ptr<Room>> candidates;
   std::unordered_map<int32_t, size_t> byID;
+  candidates.reserve(rooms_.size());
+  byID.reserve(rooms_.size());
   for (const auto& room : rooms_) {
     if (!room->CanPaint()) continue;
     byID.emplace(room->roomID, candidates.size());
