@@ -10,7 +10,8 @@ namespace Tessary {
 
 void PaintTextureData::ProcessData() {
   roomsDic.clear();
-  for (const auto& room : rooms) roomsDic.emplace(room->roomID, room);
+  // The regions come in ascending ids, so each goes in at the end without a search.
+  for (const auto& room : rooms) roomsDic.emplace_hint(roomsDic.end(), room->roomID, room);
 }
 
 std::shared_ptr<Room> PaintTextureData::GetRoom(int32_t roomID) const {
