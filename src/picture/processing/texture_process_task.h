@@ -84,7 +84,6 @@ class TextureProcessTask final : public Task {
   /// Main thread: the picture size, on the grid and on the worker's arrays.
   void SetGridSize();
   void InitGrid();
-  void FindRooms();
   /// Writes the region's id at its pixels where no larger id is written yet, so that regions may come in any
   /// order and a pixel claimed by several keeps the largest.
   void WriteRoomIDs(const Room& room);
