@@ -47,6 +47,16 @@ void ExpectDateBetweenPictureAndButtons(const Panel_FinishView& finish) {
   EXPECT_GE(buttons[0].y, next[1].y) << "and above the continue button";
 }
 
+/// The band at the top of a notched phone's screen, in canvas units, that a button must leave.
+constexpr float kNotchBand = 88;
+
+/// How far the top edge of a window's node lies below the top of the screen, in canvas units.
+float UnitsBelowTop(const engine::Component& window, std::string_view node) {
+  const engine::Node& screen = window.GetNode();
+  const float units = screen.Size().y / (screen.WorldCorners()[1].y - screen.WorldCorners()[0].y);
+  return (screen.WorldCorners()[1].y - screen.FindDescendant(node)->WorldCorners()[1].y) * units;
+}
+
 TEST_P(PaintLookTest, Loading) {
   Game::UI::UIWindowContextData data;
   data.Add(Panel_Loading::kPicNameKey, std::string("pic_7"));
@@ -146,6 +156,10 @@ TEST_P(PaintLookTest, Detail) {
   ASSERT_TRUE(detail);
   StepSeconds(2);
   Shot("paint_detail");
+  if (GetParam().notch) {
+    EXPECT_GE(UnitsBelowTop(*detail, "old_close"), kNotchBand) << "the close button";
+    EXPECT_GE(UnitsBelowTop(*detail, "btn_replay"), kNotchBand) << "the replay button";
+  }
 }
 
 TEST_P(PaintLookTest, WallpaperDetail) {
@@ -182,11 +196,7 @@ TEST_P(PaintLookTest, Jigsaw) {
   engine::Ref<Panel_JigsawFinish> page = Manager().GetWindow<Panel_JigsawFinish>();
   ASSERT_TRUE(page);
   if (GetParam().notch) {
-    // The close button's top edge lies below the notch's band of 88 units.
-    const engine::Node& screen = page->GetNode();
-    const float units = screen.Size().y / (screen.WorldCorners()[1].y - screen.WorldCorners()[0].y);
-    const float below = (screen.WorldCorners()[1].y - Find(*page, "closeBtn")->WorldCorners()[1].y) * units;
-    EXPECT_GE(below, 88);
+    EXPECT_GE(UnitsBelowTop(*page, "closeBtn"), kNotchBand) << "the close button";
   }
   Manager().HideWindow<Panel_JigsawFinish>(false);
   WritePaintedPicture("look_set_2", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
