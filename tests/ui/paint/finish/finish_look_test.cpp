@@ -47,6 +47,18 @@ void ExpectDateBetweenPictureAndButtons(const Panel_FinishView& finish) {
   EXPECT_GE(buttons[0].y, next[1].y) << "and above the continue button";
 }
 
+/// The paper's scattered dots lie beside the picture's card, none half behind it.
+void ExpectDotsBesidePicture(const Panel_FinishView& finish) {
+  const auto picture = finish.GetNode().FindDescendant("rect_picRoot")->WorldCorners();
+  const float frame = (picture[2].x - picture[0].x) * 12 / 900;  // the card's edge beyond the picture
+  for (const char* name : {"dot_0", "dot_1", "dot_2", "dot_3"}) {
+    const auto dot = finish.GetNode().FindDescendant(name)->WorldCorners();
+    const bool apart = dot[2].x <= picture[0].x - frame || dot[0].x >= picture[2].x + frame ||
+                       dot[2].y <= picture[0].y - frame || dot[0].y >= picture[2].y + frame;
+    EXPECT_TRUE(apart) << name << " lies behind the picture's card";
+  }
+}
+
 /// The band at the top of a notched phone's screen, in canvas units, that a button must leave.
 constexpr float kNotchBand = 88;
 
@@ -114,6 +126,7 @@ TEST_P(PaintLookTest, PaintFinish) {
   StepSeconds(2);  // The daily task's card has slid away.
   Shot("paint_finish_settled");
   ExpectDateBetweenPictureAndButtons(*finish);
+  ExpectDotsBesidePicture(*finish);
 }
 
 TEST_P(PaintLookTest, WallpaperFinish) {
