@@ -16,6 +16,7 @@
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/finish/video_create_comp.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_base_loading.h"
@@ -169,6 +170,17 @@ TEST_P(PaintLookTest, Detail) {
   ASSERT_TRUE(detail);
   StepSeconds(2);
   Shot("paint_detail");
+  // While a video is made its card stands where the action buttons were, which make room for it.
+  auto video = detail->GetNode().FindDescendant("videoCreateComp")->GetComponent<VideoCreateComp>();
+  ASSERT_TRUE(video);
+  video->ShowComp();
+  StepSeconds(0.5);
+  Shot("paint_detail_video");
+  EXPECT_FALSE(detail->GetNode().FindDescendant("old_small")->ActiveInHierarchy()) << "the round buttons";
+  EXPECT_FALSE(detail->GetNode().FindDescendant("old_big")->ActiveInHierarchy()) << "the big button";
+  video->HideComp();
+  StepSeconds(0.5);
+  EXPECT_TRUE(detail->GetNode().FindDescendant("old_small")->ActiveInHierarchy()) << "back after the video";
   if (GetParam().notch) {
     EXPECT_GE(UnitsBelowTop(*detail, "old_close"), kNotchBand) << "the close button";
     EXPECT_GE(UnitsBelowTop(*detail, "btn_replay"), kNotchBand) << "the replay button";
