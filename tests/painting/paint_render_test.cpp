@@ -173,6 +173,62 @@ TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStayShar
   EXPECT_GT(controller->GetNode().LocalScale().x, 3.f);
 }
 
+TEST_F(PaintRenderTest, APictureIsDrawnOnlyWithItsTexturesAndItsImagesPixelsGoOnceTheyAreMade) {
+  // One picture whose lines keep their own colours, one revealing its colour image: their images are the two that
+  // the painting turns into textures.
+  for (const std::string name : {"tulip_vase", "lighthouse_bay"}) {
+    SCOPED_TRACE(name);
+    const engine::Ref<engine::MeshRenderer> picture = controller->GetRenderer();
+    ASSERT_TRUE(picture);
+    controller->SetHighlightTexture("");
+    controller->Show();
+    controller->SetConfig(std::make_shared<const ImageData>(Picture(name)), name);
+    controller->StartPaint([](bool, bool) { return true; });
+    bool drawnEarly = false;
+    ASSERT_TRUE(RunFramesUntil([&] {
+      drawnEarly |= controller->CurrentState() != PaintController::State::Ready && picture->Enabled();
+      return controller->CurrentState() == PaintController::State::Ready;
+    }));
+    EXPECT_FALSE(drawnEarly) << "drawn before its textures were on its material";
+    EXPECT_TRUE(picture->Enabled());
+
+    const auto model = controller->GetCurrentPaintTextureData();
+    ASSERT_TRUE(controller->lineTexture());
+    EXPECT_EQ(static_cast<bool>(controller->originalColorTexture()), model->useOriginalPicColors);
+    EXPECT_TRUE(model->lineTexture.pixels.empty());
+    EXPECT_TRUE(!model->originalColorTex || model->originalColorTex->pixels.empty());
+
+    Frames(2);
+    auto open = engine::RenderSystem::Capture();
+    ASSERT_TRUE(open);
+    SaveShot(*open, "paint_" + name + "_open");
+    std::shared_ptr<Room> largest;
+    for (const auto& group : model->roomGroups) {
+      for (const auto& room : group->rooms) {
+        if (!largest || room->GridCount() > largest->GridCount()) largest = room;
+      }
+    }
+    ASSERT_TRUE(largest);
+    SelectColor(largest->groupID);
+    Tap(CenterOf(largest->roomID));
+    Frames(30);
+    auto painted = engine::RenderSystem::Capture();
+    ASSERT_TRUE(painted);
+    SaveShot(*painted, "paint_" + name + "_painted");
+    // The painted room shows its colour, which only the kept textures can give once the images' pixels are gone.
+    size_t changed = 0;
+    for (size_t i = 0; i + 3 < open->pixels.size(); i += 4) {
+      changed += std::memcmp(&open->pixels[i], &painted->pixels[i], 3) != 0;
+    }
+    EXPECT_GT(changed, open->pixels.size() / 4 / 100);
+
+    controller->Hide();
+    controller->ResetPaint(true);
+    EXPECT_FALSE(picture->Enabled());
+    Frames(3);
+  }
+}
+
 TEST_F(PaintRenderTest, ChoosingAColourWritesEachNumbersFadeIntoItsOwnGlyphs) {
   Open(painting_test::Tiles(6, 6, 15, 4));
   Frames(2);

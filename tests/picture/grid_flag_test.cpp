@@ -102,5 +102,20 @@ TEST(GridFlag, OfTwoThreadsClaimingTheSameRunsEachGetsAPixelAloneOrNotAtAll) {
   }
 }
 
+TEST(GridFlag, LinesFromFactorsMatchAByteByByteComparisonAtEveryCut) {
+  // Every factor value twice over, on a length that cuts the last word, over flags left from an earlier search.
+  constexpr int32_t kPixels = 2 * 256 + 5;
+  std::vector<uint8_t> factors(kPixels);
+  for (int32_t i = 0; i < kPixels; ++i) factors[i] = static_cast<uint8_t>(i * 7 + i / 256);
+  for (int cut = 1; cut <= 255; ++cut) {
+    GridFlag grid(kPixels);
+    std::fill(grid.Data(), grid.Data() + kPixels, 0xC0);
+    grid.SetLines(factors, static_cast<uint8_t>(cut));
+    for (int32_t i = 0; i < kPixels; ++i) {
+      ASSERT_EQ(grid.Data()[i], factors[i] >= cut ? GridFlag::kLineFlag : 0) << "cut " << cut << ", pixel " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Tessary

@@ -119,6 +119,25 @@ TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
   EXPECT_EQ(model.GetRoom(2)->groupID, -1);
 }
 
+TEST_F(TextureProcessTaskTest, APixelOfTwoRegionsKeepsTheLargerIdWhicheverWasBuiltFirst) {
+  // Regions 1 (x = 0-1) and 8 (x = 3-5), a line at 2; the sub-colour part 5 of region 1 is built after both, and its
+  // runs take pixel 0 of region 1 and the first row of region 8.
+  ImageData data = Strips(6, 2, {2});
+  auto& rooms = data.metaData.roomDatas;
+  rooms[1].id = 8;
+  rooms.push_back({.id = 5, .parent = 1, .valid = 1, .px = 0, .py = 0, .useAreaData = 1});
+  RoomAreaData area{.datas = {{.roomID = 5, .indexList = {0, 3}, .sizeList = {1, 3}}}};
+  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.model);
+  const std::vector<uint16_t>& ids = outcome.model->gridData->roomIDs;
+  const std::vector<uint16_t> wanted = {5, 1, GridCoreData::kNoRoom, 8, 8, 8,  // row 0
+                                        1, 1, GridCoreData::kNoRoom, 8, 8, 8};
+  EXPECT_EQ(ids, wanted);
+  ASSERT_TRUE(outcome.model->GetRoom(1));
+  ASSERT_EQ(outcome.model->GetRoom(1)->subRooms.size(), 1u);
+}
+
 TEST_F(TextureProcessTaskTest, SubColourPartsOfSubColourPartsHangUnderParentsOfSmallerIds) {
   ImageData data = Strips(9, 3, {1, 3, 5, 7});  // regions 1 to 5
   auto& rooms = data.metaData.roomDatas;

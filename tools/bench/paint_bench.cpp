@@ -24,7 +24,10 @@
 #include "engine/io/file.h"
 #include "engine/io/resources.h"
 #include "engine/render/gpu.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -79,6 +82,18 @@ void Frames(int count) {
   }
 }
 
+/// One small quad drawn off screen. The driver makes its shader compiler's built-ins and pages in its code at the
+/// first drawing of anything, which in the game is the splash, long before a picture opens; the bare paint scene
+/// draws nothing, so without this the memory figure would count them as the picture's.
+void DrawOnce() {
+  const engine::Ref<engine::Texture> texture = engine::Texture::Create(4, 4);
+  const engine::Ref<engine::RenderTarget> target = engine::RenderTarget::Create(4, 4);
+  engine::Graphics::Blit(texture, target);
+  engine::Gpu::Finish();
+  engine::DestroyImmediate(texture);
+  engine::DestroyImmediate(target);
+}
+
 /// The headless window, its systems and the paint scene, for as long as it lives.
 struct PaintScene {
   std::unique_ptr<engine::Window> window;
@@ -118,6 +133,7 @@ std::unique_ptr<PaintScene> MakePaintScene() {
   scene->controller = PaintController::InstanceNotAutoCreate();
   Tessary::PaintSetting::AllowPaintTween = true;
   Frames(3);
+  DrawOnce();
   return scene;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -68,11 +69,26 @@ Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what)
   return image;
 }
 
+/// The last byte of each of `count` four-byte pixels: their alpha. Four pixels at a time, read as two words.
+void TakeAlpha(const uint8_t* rgba, uint8_t* alpha, size_t count) {
+  static_assert(std::endian::native == std::endian::little, "a pixel's alpha is bits 24 to 31 of its four bytes");
+  size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    uint64_t first = 0, second = 0;
+    std::memcpy(&first, rgba + 4 * i, sizeof first);
+    std::memcpy(&second, rgba + 4 * i + 8, sizeof second);
+    const auto four = static_cast<uint32_t>((first >> 24 & 0xFF) | (first >> 48 & 0xFF00) | (second >> 8 & 0xFF0000) |
+                                            (second >> 32 & 0xFF000000));
+    std::memcpy(alpha + i, &four, sizeof four);
+  }
+  for (; i < count; ++i) alpha[i] = rgba[4 * i + 3];
+}
+
 /// The alpha of RGBA32 pixels.
 Image AlphaOf(const Image& image) {
   Image alpha{.width = image.width, .height = image.height, .format = PixelFormat::Alpha8};
   alpha.pixels.resize(static_cast<size_t>(image.width) * image.height);
-  for (size_t i = 0; i < alpha.pixels.size(); ++i) alpha.pixels[i] = image.pixels[4 * i + 3];
+  TakeAlpha(image.pixels.data(), alpha.pixels.data(), alpha.pixels.size());
   return alpha;
 }
 
@@ -100,8 +116,8 @@ Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& 
     if (error != 0) break;
     error = spng_decode_row(context.get(), row.data(), row.size());
     if (error != 0 && error != SPNG_EOI) break;
-    uint8_t* out = alpha.Row(alpha.height - 1 - static_cast<int>(info.row_num));
-    for (int x = 0; x < alpha.width; ++x) out[x] = row[4 * static_cast<size_t>(x) + 3];
+    TakeAlpha(row.data(), alpha.Row(alpha.height - 1 - static_cast<int>(info.row_num)),
+              static_cast<size_t>(alpha.width));
   }
   if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
   return alpha;

@@ -94,6 +94,9 @@ void PaintController::OnInit() {
     if (!m_PicRenderer->GetMesh()) m_PicRenderer->SetMesh(MakePictureQuad());
     if (!m_PicRenderer->SharedMaterial()) m_PicRenderer->SetSharedMaterial(engine::Material::Create(kPictureShader));
     m_PicMat = m_PicRenderer->GetMaterial();
+    // Drawn only while a picture's textures are on the material: without them it would be a square of line colour,
+    // and the driver would build and keep a shader for that alone.
+    m_PicRenderer->SetEnabled(false);
   }
   m_PicRenderMat = engine::Material::Create(kRenderShader);
   for (const char* name : kHighlightTextureNames) {
@@ -341,6 +344,7 @@ void PaintController::OnProcessorReady() {
   m_PicMat->SetInt("_UseLineCutout", data->useLineCutout ? 1 : 0);
   m_PicMat->SetFloat("_LineCutoutThreshold", data->lineCutoutThreshold);
   m_PicMat->SetFloat("_HighlightBlinkFactor", 1);
+  if (m_PicRenderer) m_PicRenderer->SetEnabled(true);
   // 11. Progress, steps, dirty flags.
   m_PaintRuntimeData->Initialize(*data);
   m_PaintRecorder.Reset();
@@ -416,6 +420,8 @@ void PaintController::MakeModelTextures() {
   m_LineTexture = TextureHelper::CreateMipmapped(m_PaintTextureData->LineImage());
   if (m_PaintTextureData->originalColorTex)
     m_OriginalColorTexture = TextureHelper::CreateMipmapped(*m_PaintTextureData->originalColorTex);
+  // The textures are drawn from now on and never read back: the images' pixels would only be a second copy.
+  m_PaintTextureData->ReleaseImagePixels();
 }
 
 void PaintController::DropModelTextures() {
@@ -609,6 +615,7 @@ int PaintController::GetCurrentPicTotalUseHintCount() const {
 
 void PaintController::ResetPaint(bool releaseImageDataAndAPSceneBundle) {
   // 1 and 2. The materials let go of the picture.
+  if (m_PicRenderer) m_PicRenderer->SetEnabled(false);
   if (m_PicMat) {
     for (const char* texture : {"_SpecialMaskTex", "_ColorTex", "_LineTex", "_OriginalColorTex", "_TweenMask"}) {
       m_PicMat->SetTexture(texture, {});

@@ -307,6 +307,16 @@ void NumberController::RebuildMesh() {
   m_Quads.clear();
   std::map<int, std::vector<engine::Vertex>> built;
   std::map<int, std::vector<std::pair<float, uint32_t>>> owned;
+  // Each page's vertices are counted first: the meshes keep them as long as the picture is open, and a vector
+  // grown one quad at a time holds up to twice what it needs.
+  std::map<int, size_t> quadsOnPage;
+  for (NumberItem* item : m_ItemList) {
+    for (const engine::GlyphQuad& quad : NumberGlyphs::Of(item->Text())) ++quadsOnPage[quad.page];
+  }
+  for (const auto& [page, count] : quadsOnPage) {
+    built[page].reserve(count * kQuadCorners);
+    owned[page].reserve(count);
+  }
   const float unit = kEmAtScaleOne / NumberGlyphs::kLayoutSize;
   for (NumberItem* item : m_ItemList) {
     item->meshDirty = false;

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -85,6 +87,13 @@ template <typename T>
 concept Record = requires {
   Fields(static_cast<const T*>(nullptr));
 };
+
+/// A record's keys, in the order of its fields.
+template <Record T>
+constexpr auto KeysOf() {
+  return std::apply([](auto... field) { return std::array<std::string_view, sizeof...(field)>{field.key...}; },
+                    Fields(static_cast<const T*>(nullptr)));
+}
 
 /// A value that does not fit its field. Thrown only inside this file.
 struct MappingError : std::runtime_error {
@@ -217,10 +226,18 @@ class RecordFrame final : public Frame {
   explicit RecordFrame(T& record) : record_(record) {}
 
   void Key(const std::string& key) override {
+    // Keys mostly come in the order of the fields, as the writer puts them: the field after the last one found is
+    // tried first.
+    static constexpr auto kKeys = KeysOf<T>();
+    constexpr int kCount = static_cast<int>(kKeys.size());
+    for (int tried = 0, index = field_ + 1; tried < kCount; ++tried, ++index) {
+      if (index == kCount) index = 0;
+      if (kKeys[static_cast<size_t>(index)] == key) {
+        field_ = index;
+        return;
+      }
+    }
     field_ = -1;
-    int index = 0;
-    std::apply([&](auto... field) { ((key == field.key ? field_ = index : 0, ++index), ...); },
-               Fields(static_cast<const T*>(nullptr)));
   }
   void Value(const Scalar& scalar) override {
     // A null leaves the field as it was, as does a key that names none.

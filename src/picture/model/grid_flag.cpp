@@ -1,6 +1,33 @@
 #include "picture/model/grid_flag.h"
 
+#include <cstring>
+
 namespace Tessary {
+
+void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) {
+  const size_t length = std::min(factors.size(), static_cast<size_t>(length_));
+  // Per byte: x >= cut. With the top bits apart, (low bits of x | 0x80) - low bits of cut keeps bit 7 exactly when
+  // the low bits of x are at least those of cut, and never borrows from the next byte. The top bits decide the
+  // rest: a cut of 128 or more needs the top bit of x as well, a smaller one is met by it alone.
+  constexpr uint64_t kLow = 0x7F7F7F7F7F7F7F7Full;
+  const uint64_t lowCut = (cut & 0x7F) * 0x0101010101010101ull;
+  const bool highCut = cut & 0x80;
+  const auto linesOf = [&](uint64_t x) {
+    const uint64_t low = ((x & kLow) | kLineBits) - lowCut;
+    return (highCut ? x & low : x | low) & kLineBits;
+  };
+  const size_t whole = length / kPerWord;
+  for (size_t w = 0; w < whole; ++w) {
+    uint64_t x = 0;
+    std::memcpy(&x, factors.data() + w * kPerWord, kPerWord);
+    words_[w] = linesOf(x);
+  }
+  if (const size_t rest = length - whole * kPerWord; rest != 0) {
+    uint64_t x = 0;
+    std::memcpy(&x, factors.data() + whole * kPerWord, rest);
+    words_[whole] = linesOf(x) & ((1ull << (8 * rest)) - 1);
+  }
+}
 
 int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
   for (int32_t at = first; at < end;) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Tessary {
@@ -23,6 +24,9 @@ class GridFlag {
 
   /// Before the finders start only: a plain write.
   void MarkLine(int32_t i) { Data()[i] |= kLineFlag; }
+  /// Before the finders start only: sets every flag to a line where `factors` is at least `cut` and to nothing
+  /// elsewhere, eight pixels at a time. `factors` holds one byte for each pixel.
+  void SetLines(std::span<const uint8_t> factors, uint8_t cut);
   void MarkUsed(int32_t i) { Word(i).fetch_or(Bits(i, kUsedFlag), std::memory_order_relaxed); }
   bool CheckLine(int32_t i) const { return Load(i) & kLineFlag; }
   bool CheckUsed(int32_t i) const { return Load(i) & kUsedFlag; }
@@ -42,6 +46,15 @@ class GridFlag {
   int32_t ClaimRunDown(int32_t last, int32_t floor);
   /// The first pixel from `first` up to `end` that is neither a line nor used, or `end`.
   int32_t NextFree(int32_t first, int32_t end) const;
+  /// Asks the processor to fetch the flags from `first` to `last` into its cache ahead of their use.
+  void Prefetch(int32_t first, int32_t last) const {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(words_.data());
+    const auto end = reinterpret_cast<uintptr_t>(bytes + last);
+    for (auto at = reinterpret_cast<uintptr_t>(bytes + first) & ~uintptr_t{kCacheLine - 1}; at <= end;
+         at += kCacheLine) {
+      __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
+  }
   /// Calls `onLine(i)` for each line pixel from `first` up to `end`, in ascending order.
   template <typename F>
   void ForEachLine(int32_t first, int32_t end, F&& onLine) const;
@@ -52,6 +65,7 @@ class GridFlag {
  private:
   static_assert(std::endian::native == std::endian::little, "byte i of a word is its bits 8i to 8i + 7");
   static constexpr int32_t kPerWord = 8;
+  static constexpr int32_t kCacheLine = 64;
   // The used and line bits, and the line bits alone, of every byte of a word.
   static constexpr uint64_t kTakenBits = 0xC0C0C0C0C0C0C0C0ull;
   static constexpr uint64_t kLineBits = 0x8080808080808080ull;

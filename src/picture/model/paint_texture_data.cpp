@@ -10,7 +10,8 @@ namespace Tessary {
 
 void PaintTextureData::ProcessData() {
   roomsDic.clear();
-  for (const auto& room : rooms) roomsDic.emplace(room->roomID, room);
+  // The regions come in ascending ids, so each goes in at the end without a search.
+  for (const auto& room : rooms) roomsDic.emplace_hint(roomsDic.end(), room->roomID, room);
 }
 
 std::shared_ptr<Room> PaintTextureData::GetRoom(int32_t roomID) const {
@@ -19,13 +20,19 @@ std::shared_ptr<Room> PaintTextureData::GetRoom(int32_t roomID) const {
 }
 
 engine::Image PaintTextureData::LineImage() const {
-  if (!lineTexture.pixels.empty() || lineTexture.format != engine::PixelFormat::Alpha8 || !gridData) return lineTexture;
+  if (!lineTexture.pixels.empty()) return lineTexture;
+  if (lineTexture.format != engine::PixelFormat::Alpha8 || !gridData) return {};
   const size_t length = static_cast<size_t>(lineTexture.width) * lineTexture.height;
   if (length == 0 || gridData->lineFactors.size() < length) return {};
   engine::Image image{.width = lineTexture.width, .height = lineTexture.height, .format = engine::PixelFormat::Alpha8};
   image.pixels.assign(gridData->lineFactors.begin(),
                       gridData->lineFactors.begin() + static_cast<std::ptrdiff_t>(length));
   return image;
+}
+
+void PaintTextureData::ReleaseImagePixels() {
+  lineTexture.pixels = std::vector<uint8_t>();
+  if (originalColorTex) originalColorTex->pixels = std::vector<uint8_t>();
 }
 
 void PaintTextureData::Dispose() {

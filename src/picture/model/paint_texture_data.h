@@ -37,7 +37,8 @@ class PaintTextureData {
 
   /// The line texture drawn over the painting: the decoded line image when it keeps its colours, else an 8-bit
   /// image whose bytes are the grid's line factors, held there only (its pixels here stay empty). Row 0 is the
-  /// bottom row. The painting and the playback make their textures of `LineImage()`.
+  /// bottom row. The painting and the playback make their textures of `LineImage()`, after which the painting lets
+  /// the pixels go.
   engine::Image lineTexture;
   /// The line texture was made for this picture, rather than taken from the texture cache.
   bool isNewLineTex = false;
@@ -45,7 +46,8 @@ class PaintTextureData {
   /// The line image's own pixels, before any premultiplying; only when lines keep their colours.
   std::vector<Color32> lineTextureColors;
   bool useOriginalPicColors = false;
-  /// The decoded colour image, only when the picture's colours come from it.
+  /// The decoded colour image, only when the picture's colours come from it; without its pixels once the painting
+  /// has its texture.
   std::optional<engine::Image> originalColorTex;
   bool isNewOriginalColorTex = false;
   std::optional<bool> originalColorTex_loadImageReturnValue;
@@ -68,6 +70,9 @@ class PaintTextureData {
   std::shared_ptr<Room> GetRoom(int32_t roomID) const;
   /// The line texture's pixels, the 8-bit ones copied from the grid; empty when there are none.
   engine::Image LineImage() const;
+  /// Lets the line and colour images' pixels go once their textures are made; their sizes and formats stay. The
+  /// 8-bit line bytes stay in the grid, and `lineTextureColors` stays for refilling the paint texture.
+  void ReleaseImagePixels();
   void Dispose();
 };
 

@@ -270,7 +270,6 @@ void TextureProcessTask::Run() {
 void TextureProcessTask::InitGrid() {
   const int32_t length = analysisGrid_.length;
   gridFlag = std::make_unique<GridFlag>(length);
-  analysisGrid_.roomIDs.assign(static_cast<size_t>(length), GridCoreData::kNoRoom);
   lineLayer_ = std::make_unique<LineLayer>(LineFactorDiff);
 
   std::vector<uint8_t>& factors = analysisGrid_.lineFactors;
@@ -283,12 +282,10 @@ void TextureProcessTask::InitGrid() {
   }
   // A threshold above 255 marks nothing, one below 1 marks every pixel.
   const int32_t threshold = 255 - LineFactorDiff;
-  uint8_t* flags = gridFlag->Data();
   if (threshold <= 0) {
-    std::memset(flags, GridFlag::kLineFlag, static_cast<size_t>(length));
+    std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
   } else if (threshold <= 255) {
-    const auto cut = static_cast<uint8_t>(threshold);
-    for (int32_t i = 0; i < length; ++i) flags[i] = factors[i] >= cut ? GridFlag::kLineFlag : 0;
+    gridFlag->SetLines(factors, static_cast<uint8_t>(threshold));
   }
 }
 
@@ -309,7 +306,19 @@ void TextureProcessTask::RunConfigMode() {
     finder.StartRun(SrcImageData->metaData.roomDatas, area ? &*area : nullptr, gridFlag.get(), width_, height_,
                     m_ExtrudeRoomOutline);
   }
-  finder.WaitForAllFinish();
+  // While the finders search, this thread readies the region ids and takes in each region as soon as it is built.
+  analysisGrid_.roomIDs.assign(static_cast<size_t>(analysisGrid_.length), GridCoreData::kNoRoom);
+  std::unordered_map<int32_t, const RoomData*> table;
+  table.reserve(SrcImageData->metaData.roomDatas.size());
+  for (const RoomData& entry : SrcImageData->metaData.roomDatas) table.emplace(entry.id, &entry);
+  std::vector<std::shared_ptr<Room>> built;
+  while (finder.TakeBuilt(built)) {
+    for (const auto& room : built) {
+      WriteRoomIDs(*room);
+      CopyRoomData(*room, table);
+    }
+    built.clear();
+  }
   if (finder.HasQuit()) {
     // The game is quitting: the workers stopped before the job was done, and nothing will use this picture.
     Fail("the game quit during the region search");
@@ -322,9 +331,7 @@ void TextureProcessTask::RunConfigMode() {
     searching_ = false;
   }
 
-  WriteRoomIDs();
   if (IsForceStopped()) return;
-  CopyRoomData();
   AttachSubColorRooms();
   if (IsForceStopped()) return;
   if (!SrcImageData->metaData.roomGroupsData.empty()) {
@@ -335,38 +342,43 @@ void TextureProcessTask::RunConfigMode() {
   if (!IsForceStopped() && m_UseOriginalLineTexColors) PremultiplyLineTex();
 }
 
-void TextureProcessTask::WriteRoomIDs() {
+void TextureProcessTask::WriteRoomIDs(const Room& room) {
+  // Ids the grid cannot hold are never written, so such a region is never found at any pixel.
+  if (room.roomID < 0 || room.roomID >= GridCoreData::kNoRoom) return;
   uint16_t* ids = analysisGrid_.roomIDs.data();
   const int32_t length = analysisGrid_.length;
-  // Ascending ids, so that a pixel claimed by several regions keeps the largest. Ids the grid cannot hold are
-  // never written, so such a region is never found at any pixel.
-  for (const auto& room : rooms_) {
-    if (room->roomID < 0 || room->roomID >= GridCoreData::kNoRoom) continue;
-    const auto id = static_cast<uint16_t>(room->roomID);
-    room->ForEachRun([&](int32_t start, int32_t size) {
-      const int32_t first = std::max(start, 0), end = std::min(start + size, length);
-      if (first < end) std::fill(ids + first, ids + end, id);
-    });
-  }
+  // Plus one, none (0xFFFF) becomes 0 and so the smallest: the larger of the two is then the id to keep.
+  const auto id = static_cast<uint16_t>(room.roomID + 1);
+  // A region's runs lie rows apart, which the processor does not fetch ahead by itself: the run a few further on
+  // is asked for while this one is written.
+  constexpr size_t kAhead = 8;
+  const std::vector<int32_t>& starts = room.GridIndexList();
+  size_t run = 0;
+  room.ForEachRun([&](int32_t start, int32_t size) {
+    if (++run + kAhead < starts.size()) {
+      const int32_t later = starts[run + kAhead];
+      if (later >= 0 && later < length) __builtin_prefetch(ids + later, 1);
+    }
+    const int32_t first = std::max(start, 0), end = std::min(start + size, length);
+    for (int32_t i = first; i < end; ++i) ids[i] = static_cast<uint16_t>(std::max<uint16_t>(ids[i] + 1, id) - 1);
+  });
 }
 
-void TextureProcessTask::CopyRoomData() {
-  std::unordered_map<int32_t, const RoomData*> table;
-  for (const RoomData& entry : SrcImageData->metaData.roomDatas) table.emplace(entry.id, &entry);
-  for (const auto& room : rooms_) {
-    const auto found = table.find(room->roomID);
-    if (found == table.end()) continue;
-    const RoomData& entry = *found->second;
-    room->isValid = entry.valid != 0;
-    room->isNotPaintColor = entry.notPaintCol != 0;
-    room->color = Opaque(entry.R, entry.G, entry.B);
-    room->centerGrid = entry.px + width_ * entry.py;
-    room->centerGridRadius = entry.pr;
-    room->parentRoomID = entry.parent;
-  }
+void TextureProcessTask::CopyRoomData(Room& room, const std::unordered_map<int32_t, const RoomData*>& table) const {
+  const auto found = table.find(room.roomID);
+  if (found == table.end()) return;
+  const RoomData& entry = *found->second;
+  room.isValid = entry.valid != 0;
+  room.isNotPaintColor = entry.notPaintCol != 0;
+  room.color = Opaque(entry.R, entry.G, entry.B);
+  room.centerGrid = entry.px + width_ * entry.py;
+  room.centerGridRadius = entry.pr;
+  room.parentRoomID = entry.parent;
 }
 
 void TextureProcessTask::AttachSubColorRooms() {
+  // Most pictures have no sub-colour parts at all.
+  if (std::none_of(rooms_.begin(), rooms_.end(), [](const auto& room) { return room->parentRoomID >= 0; })) return;
   std::unordered_map<int32_t, std::vector<size_t>> positions;
   for (size_t i = 0; i < rooms_.size(); ++i) positions[rooms_[i]->roomID].push_back(i);
   std::vector<bool> left(rooms_.size(), false);
@@ -400,6 +412,8 @@ void TextureProcessTask::AttachSubColorRooms() {
 void TextureProcessTask::GroupsFromTable() {
   std::vector<std::shared_ptr<Room>> candidates;
   std::unordered_map<int32_t, size_t> byID;
+  candidates.reserve(rooms_.size());
+  byID.reserve(rooms_.size());
   for (const auto& room : rooms_) {
     if (!room->CanPaint()) continue;
     byID.emplace(room->roomID, candidates.size());
@@ -546,6 +560,7 @@ void TextureProcessTask::RunImageMode() {
     room->CalcRoomColorAndValid(ColorColors, 0, analysisGrid_);
     rooms_.push_back(std::move(room));
   }
+  analysisGrid_.roomIDs.assign(static_cast<size_t>(length), GridCoreData::kNoRoom);
   uint16_t* ids = analysisGrid_.roomIDs.data();
   for (const auto& room : rooms_) {
     if (room->roomID >= GridCoreData::kNoRoom) continue;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -22,6 +23,7 @@ class GridFlag;
 class LineLayer;
 class PaintTextureData;
 class Room;
+struct RoomData;
 class RoomGroup;
 
 /// Turns one picture into its paintable model. Config mode, the mode of every picture the game opens, takes a
@@ -82,9 +84,11 @@ class TextureProcessTask final : public Task {
   /// Main thread: the picture size, on the grid and on the worker's arrays.
   void SetGridSize();
   void InitGrid();
-  void FindRooms();
-  void WriteRoomIDs();
-  void CopyRoomData();
+  /// Writes the region's id at its pixels where no larger id is written yet, so that regions may come in any
+  /// order and a pixel claimed by several keeps the largest.
+  void WriteRoomIDs(const Room& room);
+  /// Copies the region's entry of the table (the first with its id) into the region.
+  void CopyRoomData(Room& room, const std::unordered_map<int32_t, const RoomData*>& table) const;
   void AttachSubColorRooms();
   void GroupsFromTable();
   void PartitionRoom(int32_t maxRoomCountPerGroup);

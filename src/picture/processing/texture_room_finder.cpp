@@ -23,7 +23,10 @@ using RoomPtr = std::shared_ptr<Room>;
 void TextureRoomFinder::OnInit() { CreateThreads(kThreadCount); }
 
 void TextureRoomFinder::CreateThreads(int count) {
-  for (int i = 0; i < count; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this));
+  // Every other worker takes the table from its end. Entries next to each other in the table are mostly regions
+  // next to each other in the picture, and two workers filling side by side would pass the same flag words back
+  // and forth between their caches.
+  for (int i = 0; i < count; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this, i % 2 == 1));
 }
 
 TextureRoomFinder::~TextureRoomFinder() {
@@ -41,6 +44,10 @@ void TextureRoomFinder::StartRun(const std::vector<RoomData>& roomDatas, const R
     m_MainEntriesLeft = static_cast<int64_t>(m_RoomDataQueue.size());
     m_RoomAreaData = roomAreaData;
     m_RoomAreaIndex.clear();
+    {
+      std::lock_guard built(m_FinishedLock);
+      m_BuiltRooms.clear();
+    }
     if (roomAreaData) {
       for (const RoomAreaRawData& raw : roomAreaData->datas) m_RoomAreaIndex.emplace(raw.roomID, &raw);
     }
@@ -55,6 +62,32 @@ void TextureRoomFinder::StartRun(const std::vector<RoomData>& roomDatas, const R
 void TextureRoomFinder::WaitForAllFinish() {
   std::unique_lock lock(m_FinishedLock);
   while (!IsAllFinish()) m_FinishedChanged.wait_for(lock, kWaitSleep);
+}
+
+bool TextureRoomFinder::TakeBuilt(std::vector<RoomPtr>& built) {
+  std::unique_lock lock(m_FinishedLock);
+  // A region is handed over before its worker can report finished, so once all have, every one is here.
+  while (m_BuiltRooms.empty() && !IsAllFinish()) {
+    m_WaitingForBuilt = true;
+    m_FinishedChanged.wait_for(lock, kWaitSleep);
+    m_WaitingForBuilt = false;
+  }
+  if (m_BuiltRooms.empty()) return false;
+  built.insert(built.end(), m_BuiltRooms.begin(), m_BuiltRooms.end());
+  m_BuiltRooms.clear();
+  return true;
+}
+
+void TextureRoomFinder::OnRoomBuilt(RoomPtr room) {
+  bool wake = false;
+  {
+    std::lock_guard lock(m_FinishedLock);
+    m_BuiltRooms.push_back(std::move(room));
+    // Only a driver that sleeps needs waking; one at work takes this region with the others when it looks again.
+    wake = m_WaitingForBuilt;
+    m_WaitingForBuilt = false;
+  }
+  if (wake) m_FinishedChanged.notify_all();
 }
 
 void TextureRoomFinder::NotifyFinished() {
@@ -80,15 +113,23 @@ void TextureRoomFinder::ClearAll() {
     m_RoomAreaData = nullptr;
     m_RoomAreaIndex.clear();
   }
+  {
+    std::lock_guard lock(m_FinishedLock);
+    m_BuiltRooms.clear();
+  }
   for (const auto& worker : m_FinderThreadList) worker->Clear();
 }
 
-std::optional<RoomData> TextureRoomFinder::DequeueTargetGrid(const std::atomic<bool>& forceStop) {
+std::optional<RoomData> TextureRoomFinder::DequeueTargetGrid(const std::atomic<bool>& forceStop, bool fromBack) {
   std::unique_lock lock(m_Lock_RoomDataQueue);
   for (;;) {
     if (!m_RoomDataQueue.empty()) {
-      RoomData entry = m_RoomDataQueue.front();
-      m_RoomDataQueue.pop_front();
+      RoomData entry = fromBack ? m_RoomDataQueue.back() : m_RoomDataQueue.front();
+      if (fromBack) {
+        m_RoomDataQueue.pop_back();
+      } else {
+        m_RoomDataQueue.pop_front();
+      }
       return entry;
     }
     if (m_MainEntriesLeft <= 0 || forceStop) break;
@@ -139,7 +180,8 @@ void TextureRoomFinder::OnGameQuit() {
   for (const auto& worker : m_FinderThreadList) worker->Join();
 }
 
-TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder) : roomFinder_(roomFinder) {
+TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder, bool fromBack)
+    : roomFinder_(roomFinder), fromBack_(fromBack) {
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), kThreadName);
     Process();
@@ -235,7 +277,7 @@ void TextureRoomFinder::FinderThread::Process() {
       ReportFinished();
       continue;
     }
-    const std::optional<RoomData> entry = roomFinder_.DequeueTargetGrid(forceStop_);
+    const std::optional<RoomData> entry = roomFinder_.DequeueTargetGrid(forceStop_, fromBack_);
     if (!entry) {
       ReportFinished();
       continue;
@@ -272,7 +314,8 @@ void TextureRoomFinder::FinderThread::Build(const RoomData& entry) {
   }
   RoomPtr room = runs ? BuildFromRuns(seed, *runs, entry.parent >= 0) : FloodFill(seed);
   room->roomID = entry.id;
-  result_.push_back(std::move(room));
+  result_.push_back(room);
+  roomFinder_.OnRoomBuilt(std::move(room));
 }
 
 std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
@@ -319,6 +362,10 @@ int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t 
   bounds_.up = std::max(bounds_.up, y);
   const int32_t skip = seed >= row && seed <= row + right ? seed - row : -1;
   if (extrudeRoomOutline_) CollectSpanEnds(left, right, y, skip);
+  // The rows above and below are looked at soon: their flags are fetched meanwhile, since a region's rows lie a
+  // picture's width apart and the hardware does not guess them.
+  if (y > 0) gridFlag_->Prefetch(row - width_ + left, row - width_ + right);
+  if (y + 1 < height_) gridFlag_->Prefetch(row + width_ + left, row + width_ + right);
   if (y > 0) gridStack.push_back({left, right, y - 1, skip});
   if (y + 1 < height_) gridStack.push_back({left, right, y + 1, skip});
   return right;

@@ -40,14 +40,21 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
                 int32_t width, int32_t height, bool extrudeRoomOutline);
   /// Blocks until every worker has finished its job.
   void WaitForAllFinish();
+  /// Blocks until the workers have built regions not taken yet, and moves those into `built`, in the order they
+  /// were built; false once every worker has finished and every region was taken. The driver takes them while the
+  /// search goes on.
+  bool TakeBuilt(std::vector<std::shared_ptr<Room>>& built);
   /// Appends every worker's regions, workers in creation order, and sorts all of `rooms` by ascending id.
   void GetResult(std::vector<std::shared_ptr<Room>>& rooms);
   void ClearAll();
 
-  /// The next entry to build, or none when the job has none left. Waits while sub-colour entries must wait.
-  std::optional<RoomData> DequeueTargetGrid(const std::atomic<bool>& forceStop);
+  /// The next entry to build, from the front of the table or from its end, or none when the job has none left.
+  /// Waits while sub-colour entries must wait; those are taken in table order by every worker.
+  std::optional<RoomData> DequeueTargetGrid(const std::atomic<bool>& forceStop, bool fromBack = false);
   /// A worker has built an entry that `DequeueTargetGrid` gave it.
   void OnEntryDone(const RoomData& entry);
+  /// A worker has built this region and will not change it again.
+  void OnRoomBuilt(std::shared_ptr<Room> room);
   const RoomAreaRawData* GetRoomAreaRawData(int32_t roomID) const;
   /// Takes up to `pixels` run pixels from the job's allowance; false once runs claim more than a picture can hold.
   bool TakeRunAllowance(int64_t pixels);
@@ -85,6 +92,9 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   std::atomic<bool> m_Quit = false;
   std::mutex m_FinishedLock;
   std::condition_variable m_FinishedChanged;
+  /// Built and not yet taken, under `m_FinishedLock`.
+  std::vector<std::shared_ptr<Room>> m_BuiltRooms;
+  bool m_WaitingForBuilt = false;
 };
 
 /// One worker of the finder.
@@ -94,7 +104,8 @@ class TextureRoomFinder::FinderThread {
   static constexpr size_t kRoomGridCapacity = 1'000'000;
   static constexpr size_t kOutlineCapacity = 100'000;
 
-  explicit FinderThread(TextureRoomFinder& roomFinder);
+  /// `fromBack`: the worker takes the table's entries from its end.
+  FinderThread(TextureRoomFinder& roomFinder, bool fromBack);
   ~FinderThread();
 
   /// Starts a job in one locked step that clears a stop left from an earlier job first.
@@ -140,6 +151,7 @@ class TextureRoomFinder::FinderThread {
   }
 
   TextureRoomFinder& roomFinder_;
+  const bool fromBack_;
   std::thread thread_;
   std::vector<RowScan> gridStack;
   std::vector<int32_t> roomGridList;
