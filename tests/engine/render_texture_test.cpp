@@ -194,9 +194,13 @@ TEST_F(TextureTest, SmallSharedTexturesLieTogetherOnAPageUntilBoundAlone) {
   more.push_back(shared());
   EXPECT_NE(more.back()->SharedPlace()->page, b->page);
   EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
-  Destroy(more.back());
+  for (int i = 0; i < 15; ++i) more.push_back(shared());
+  EXPECT_FALSE(shared()->SharedPlace()) << "past two full pages a texture stays alone";
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+  for (size_t i = 15; i < more.size(); ++i) Destroy(more[i]);
   Frame::Run(1.0 / 60);
   EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  more.resize(15);
   Destroy(second);
   for (const Ref<Texture>& texture : more) Destroy(texture);
   Frame::Run(1.0 / 60);

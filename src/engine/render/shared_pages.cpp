@@ -28,13 +28,14 @@ void Prune() {
 
 }  // namespace
 
-SharedPages::Taken SharedPages::Take() {
+std::optional<SharedPages::Taken> SharedPages::Take() {
   Prune();
   std::vector<Page>& pages = Pages();
   Page* best = nullptr;
   for (Page& page : pages) {
     if (!page.used.all() && (!best || page.used.count() > best->used.count())) best = &page;
   }
+  if (!best && pages.size() >= kMostPages) return std::nullopt;
   if (!best) {
     Ref<Texture> texture =
         New<Texture>(kPageSide, kPageSide, PixelFormat::RGBA32,
@@ -50,7 +51,7 @@ SharedPages::Taken SharedPages::Take() {
   int index = 0;
   while (best->used.test(static_cast<size_t>(index))) ++index;
   best->used.set(static_cast<size_t>(index));
-  return {best->texture, index, (index % kSlotsPerSide) * kSlotSide + 1, (index / kSlotsPerSide) * kSlotSide + 1};
+  return Taken{best->texture, index, (index % kSlotsPerSide) * kSlotSide + 1, (index / kSlotsPerSide) * kSlotSide + 1};
 }
 
 void SharedPages::Give(const Ref<Texture>& page, int index) {

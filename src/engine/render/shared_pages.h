@@ -3,6 +3,7 @@
 // The pages of the GPU that small textures share. Internal to the renderer.
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/core/object.h"
 
@@ -21,6 +22,9 @@ class SharedPages {
   static constexpr int kSlotsPerSide = 4;
   static constexpr int kSlotSide = 512 + 2;
   static constexpr int kPageSide = kSlotsPerSide * kSlotSide;
+  /// Making a page costs the software renderer, in one frame, about what its sixteen textures would cost alone: two
+  /// pages hold a screen of thumbnails and those just scrolled past, and the rest stay alone, each made in its frame.
+  static constexpr size_t kMostPages = 2;
 
   struct Taken {
     Ref<Texture> page;
@@ -29,8 +33,9 @@ class SharedPages {
     int y;
   };
 
-  /// A free slot on the fullest page that has one, so that pages left with few textures empty and go.
-  static Taken Take();
+  /// A free slot on the fullest page that has one, so that pages left with few textures empty and go; none when
+  /// `kMostPages` pages are full.
+  static std::optional<Taken> Take();
   /// Gives a slot back; its page goes once it holds no texture.
   static void Give(const Ref<Texture>& page, int index);
   /// The pages there are now.

@@ -216,8 +216,9 @@ void Texture::ApplySampling() const {
 void Texture::Upload() {
   if (slot_ && (!FitsSharedPage() || !slot_->page)) MoveOffPage();
   if (!slot_ && gl_name_ == 0 && FitsSharedPage() && Gpu::Ready()) {
-    const detail::SharedPages::Taken taken = detail::SharedPages::Take();
-    slot_ = Slot{taken.page, taken.index, taken.x, taken.y, 0};
+    if (const std::optional<detail::SharedPages::Taken> taken = detail::SharedPages::Take()) {
+      slot_ = Slot{taken->page, taken->index, taken->x, taken->y, 0};
+    }
   }
   if (slot_) return UploadToPage();
   if (!CreateGpuTexture()) return;
