@@ -65,5 +65,23 @@ TEST(GameUtilTest, ChildrenAreLaidOutOneAfterAnotherSkippingHiddenOnes) {
   engine::Scenes::Clear();
 }
 
+TEST(GameUtilTest, ARowOfChildrenIsCentredOnItsParent) {
+  engine::Ref<engine::Node> button = engine::Node::Create("button");
+  button->SetSizeDelta({600, 132});
+  for (const auto& [name, width] : {std::pair{"icon", 60.0f}, {"hidden", 500.0f}, {"text", 120.0f}}) {
+    engine::Ref<engine::Node> child = engine::Node::Create(name, button);
+    child->SetSizeDelta({width, 60});
+    child->SetPivot({0.5f, 0.5f});
+    child->SetAnchoredPosition({0, 7});
+  }
+  button->FindChild("hidden")->SetActive(false);
+  GameUtil::LayoutAllChildPos(button, 10, false);
+  // 60 + 10 + 120 = 190 wide, from -95 to 95.
+  EXPECT_FLOAT_EQ(button->FindChild("icon")->AnchoredPosition().x, -65);
+  EXPECT_FLOAT_EQ(button->FindChild("text")->AnchoredPosition().x, 35);
+  EXPECT_FLOAT_EQ(button->FindChild("text")->AnchoredPosition().y, 7) << "a row keeps each child's height";
+  engine::Scenes::Clear();
+}
+
 }  // namespace
 }  // namespace Tessary

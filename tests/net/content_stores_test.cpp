@@ -143,6 +143,19 @@ TEST_F(ContentStoresTest, ClassesComeFromTheServerThePlayerOrderOrTheBuiltInList
   EXPECT_EQ(Ids(gallery.GetAllPicClass()), (std::vector<int>{0, 59, 29, 2}));
 }
 
+// Until the server's first list arrives (or when it never does) the chips show the built-in classes, by their names
+// in the player's language.
+TEST_F(ContentStoresTest, EveryBuiltInClassHasAChineseName) {
+  FD::NetPictureDataProxy gallery;
+  gallery.Init();
+  gallery.Load();
+  ASSERT_FALSE(gallery.GetAllPicClass().empty());
+  for (const PictureClass& shown : gallery.GetAllPicClass()) {
+    EXPECT_NE(FD::LanguageProxy::BuiltinText(shown.name(), engine::SystemLanguage::ChineseSimplified), shown.name())
+        << shown.name() << " stays English in Chinese";
+  }
+}
+
 TEST_F(ContentStoresTest, TheStoredCatalogueComesBackAndOnlyGrows) {
   {
     FD::NetPictureDataProxy gallery;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/skeleton_graphic.h"
 #include "engine/core/device.h"
@@ -168,13 +170,19 @@ void GameUtil::SetLayerDeep(engine::Ref<engine::Node> node, int layer) {
 
 void GameUtil::LayoutAllChildPos(engine::Ref<engine::Node> parent, float spacing, bool useTextSize) {
   if (!parent) return;
-  float y = 0;
+  std::vector<std::pair<engine::Node*, float>> row;
+  float width = 0;
   for (size_t i = 0; i < parent->ChildCount(); ++i) {
     engine::Node& child = parent->ChildAt(i);
     if (!child.ActiveSelf()) continue;
-    const glm::vec2 size = ChildSize(child, useTextSize);
-    child.SetAnchoredPosition({child.AnchoredPosition().x, y - size.y * (1 - child.Pivot().y)});
-    y -= size.y + spacing;
+    const float childWidth = ChildSize(child, useTextSize).x;
+    width += (row.empty() ? 0 : spacing) + childWidth;
+    row.emplace_back(&child, childWidth);
+  }
+  float x = -width / 2;
+  for (const auto& [child, childWidth] : row) {
+    child->SetAnchoredPosition({x + childWidth * child->Pivot().x, child->AnchoredPosition().y});
+    x += childWidth + spacing;
   }
 }
 

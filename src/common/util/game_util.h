@@ -77,7 +77,7 @@ class GameUtil {
   static glm::vec2 ScreenSizeToWorldSize(glm::vec2 screenSize, glm::vec3 worldPos, engine::Ref<engine::Camera> camera);
 
   static void SetLayerDeep(engine::Ref<engine::Node> node, int layer);
-  /// Places the active children one after another, downwards from the top, `spacing` apart.
+  /// Places the active children in a row, `spacing` apart, the row centred on the parent's middle.
   static void LayoutAllChildPos(engine::Ref<engine::Node> parent, float spacing, bool useTextSize);
   /// Places the active children one after another from the left, after `leftPadding`.
   static void LayoutAllChildFromLeftToRight(engine::Ref<engine::Node> parent, float spacing, float leftPadding,

@@ -1,5 +1,6 @@
 #include "ui/paint/detail/detail_btn_comp.h"
 
+#include "common/util/game_util.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -64,6 +65,12 @@ void DetailBtnBaseComp::ClickShare() {
   if (OnShareAction && m_shareButton) OnShareAction(m_shareButton->GetNode().WorldPosition());
 }
 
+void DetailBtnBaseComp::LeaveNotch(const engine::Ref<Game::UI::ScaleButton>& button) {
+  if (!GameUtil::IsIPhoneX() || !button) return;
+  engine::Node& node = button->GetNode();
+  node.SetAnchoredPosition(node.AnchoredPosition() - glm::vec2(0, kNotchOffset));
+}
+
 void DetailBtnBaseComp::Bind(engine::Fields& fields) {
   fields("rect_SmallBtnPanel", rect_SmallBtnPanel)("rect_BigBtnPanel", rect_BigBtnPanel);
   fields("canvasGroup_BigBtnPanel", canvasGroup_BigBtnPanel);
@@ -79,6 +86,7 @@ void DetailBtnOldComp::OnInit() {
   Wire(btn_enter, &DetailBtnOldComp::ClickEnter);
   Wire(btn_close, &DetailBtnOldComp::ClickClose);
   WireSaveShare(btn_save, btn_share);
+  LeaveNotch(btn_close);
 }
 
 void DetailBtnOldComp::OnAfterShow() {
@@ -119,6 +127,7 @@ void DetailBtnNewComp::OnInit() {
   Wire(btn_top_close, &DetailBtnNewComp::ClickClose);
   WireSaveShare(btn_save, btn_share);
   if (Game::UI::ScaleButton* more = btn_more.Get()) more->on_click.Add(this, &DetailBtnNewComp::ClickMore);
+  LeaveNotch(btn_top_close);
 }
 
 void DetailBtnNewComp::OnAfterShow() {

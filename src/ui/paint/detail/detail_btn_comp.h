@@ -34,6 +34,8 @@ class DetailBtnBaseComp : public Game::UI::BaseUIComponent {
   using PositionAction = std::function<void(glm::vec3)>;
   /// After a tap, save and share wait this long before they answer again.
   static constexpr float kSaveShareInterval = 1;
+  /// How far the buttons in the top corner move down on a notched phone, as the page's top bar grows.
+  static constexpr float kNotchOffset = 88;
 
   virtual void SetData(const std::string& picName, bool isfinish, PicViewType picViewType);
   engine::Ref<engine::Node> SmallBtnPanel() const { return rect_SmallBtnPanel; }
@@ -56,6 +58,8 @@ class DetailBtnBaseComp : public Game::UI::BaseUIComponent {
   void Wire(const engine::Ref<Game::UI::ScaleButton>& button, void (DetailBtnBaseComp::*handler)());
   void WireSaveShare(const engine::Ref<Game::UI::ScaleButton>& save, const engine::Ref<Game::UI::ScaleButton>& share);
   void WireLike(const engine::Ref<ClickLikeRoot>& like);
+  /// Moves a button of the page's top corner out of a notch.
+  static void LeaveNotch(const engine::Ref<Game::UI::ScaleButton>& button);
   void ClickLike() { Run(OnLikeAction); }
   void ClickDelete() { Run(OnDeleteAction); }
   void ClickRestart() { Run(OnRestartAction); }

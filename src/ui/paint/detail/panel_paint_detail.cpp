@@ -373,6 +373,9 @@ void Panel_PaintDetail::OnVideoActiveChange(bool shown) {
   SetShown(topBtnPanel, !shown);
   SetShown(otherPanelRT, !shown);
   SetShown(rect_bottomPanel, !shown);
+  // The action buttons stand in their layout rather than in the bottom bar, and go with it: the video's card takes
+  // their place.
+  if (DetailBtnBaseComp* buttons = curBtnComp.Get()) buttons->GetNode().SetActive(!shown);
   if (!shown && videoCreateComp && videoCreateComp->GetVideoCreatStatus() != VideoCreatStatus::none) {
     OnReplayFailOrFinish();
   }

@@ -722,6 +722,11 @@ void ScrollView::TouchScrollEnd(glm::vec2 prePos, glm::vec2 curPos, Touch& event
   OnTouchScrollEnd.Raise(prePos, curPos, event);
 }
 
+void ScrollView::OnScroll(Touch& event) {
+  engine::ScrollRect::OnScroll(event);
+  OnWheelScroll.Raise(event.scroll_delta);
+}
+
 void ScrollView::OnBeginDrag(Touch& event) {
   if (!m_isCanDrag || m_isTweening) return;
   m_isDrag = true;

@@ -57,6 +57,8 @@ class ScrollView : public engine::ScrollRect {
   engine::Event<glm::vec2, Touch&> OnTouchScrollBegin;
   engine::Event<glm::vec2, glm::vec2, Touch&> OnTouchScroll;
   engine::Event<glm::vec2, glm::vec2, Touch&> OnTouchScrollEnd;
+  /// After a turn of the mouse wheel moved the list, with the wheel's delta (y < 0 shows more of what lies below).
+  engine::Event<glm::vec2> OnWheelScroll;
   /// Every frame while a drag is in progress or the list moves by itself: dragging, previous and current position.
   engine::Event<bool, glm::vec2, glm::vec2> OnScrolling;
   /// Every frame, also when nothing moved.
@@ -159,6 +161,7 @@ class ScrollView : public engine::ScrollRect {
   void OnBeginDrag(Touch& event) override;
   void OnDrag(Touch& event) override;
   void OnEndDrag(Touch& event) override;
+  void OnScroll(Touch& event) override;
   void DoBaseOnBeginDrag(Touch& event) { engine::ScrollRect::OnBeginDrag(event); }
   void DoBaseOnDrag(Touch& event) { engine::ScrollRect::OnDrag(event); }
   void DoBaseOnEndDrag(Touch& event) { engine::ScrollRect::OnEndDrag(event); }

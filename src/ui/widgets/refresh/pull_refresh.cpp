@@ -19,7 +19,10 @@ void PullRefresh::Init() {
   isInit = true;
   scrollRect = GetNode().GetComponent<ScrollView>();
   Reset();
-  if (ScrollView* list = scrollRect.Get()) list->OnTouchScrollEnd.Add(this, &PullRefresh::OnTouchScrollEnd);
+  if (ScrollView* list = scrollRect.Get()) {
+    list->OnTouchScrollEnd.Add(this, &PullRefresh::OnTouchScrollEnd);
+    list->OnWheelScroll.Add(this, &PullRefresh::OnWheelScroll);
+  }
 }
 
 void PullRefresh::Reset() {
@@ -62,6 +65,12 @@ void PullRefresh::OnTouchScrollEnd(glm::vec2, glm::vec2 curPos, engine::PointerE
       CheckTail();
     }
   }
+}
+
+// A turn of the wheel is over at once, as a scroll is when the finger lifts: towards the end it checks the tail, so
+// that the next page comes without a drag. Pulling past an edge stays a finger's.
+void PullRefresh::OnWheelScroll(glm::vec2 delta) {
+  if (Enabled() && delta.y < 0) CheckTail();
 }
 
 void PullRefresh::CheckTail() {

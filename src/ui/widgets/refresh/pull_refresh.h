@@ -78,6 +78,7 @@ class PullRefresh : public engine::Component {
  private:
   void Reset();
   void OnTouchScrollEnd(glm::vec2 prePos, glm::vec2 curPos, engine::PointerEventData& event);
+  void OnWheelScroll(glm::vec2 delta);
   void CheckTail();
   void Hold(PullRefreshSetting& setting, float y, Status waiting);
   engine::Routine CoolDown(float seconds);

@@ -16,6 +16,7 @@
 #include "ui/paint/finish/finish_fixture.h"
 #include "ui/paint/finish/panel_paint_finish.h"
 #include "ui/paint/finish/panel_wallpaper_finish.h"
+#include "ui/paint/finish/video_create_comp.h"
 #include "ui/paint/jigsaw/jigsaw_fixture.h"
 #include "ui/paint/jigsaw/panel_jigsaw_finish.h"
 #include "ui/paint/loading/panel_base_loading.h"
@@ -45,6 +46,28 @@ void ExpectDateBetweenPictureAndButtons(const Panel_FinishView& finish) {
   EXPECT_LE(date[1].y, picture[0].y) << "the date lies under the picture";
   EXPECT_GE(date[0].y, buttons[1].y) << "the round buttons stay below the date";
   EXPECT_GE(buttons[0].y, next[1].y) << "and above the continue button";
+}
+
+/// The paper's scattered dots lie beside the picture's card, none half behind it.
+void ExpectDotsBesidePicture(const Panel_FinishView& finish) {
+  const auto picture = finish.GetNode().FindDescendant("rect_picRoot")->WorldCorners();
+  const float frame = (picture[2].x - picture[0].x) * 12 / 900;  // the card's edge beyond the picture
+  for (const char* name : {"dot_0", "dot_1", "dot_2", "dot_3"}) {
+    const auto dot = finish.GetNode().FindDescendant(name)->WorldCorners();
+    const bool apart = dot[2].x <= picture[0].x - frame || dot[0].x >= picture[2].x + frame ||
+                       dot[2].y <= picture[0].y - frame || dot[0].y >= picture[2].y + frame;
+    EXPECT_TRUE(apart) << name << " lies behind the picture's card";
+  }
+}
+
+/// The band at the top of a notched phone's screen, in canvas units, that a button must leave.
+constexpr float kNotchBand = 88;
+
+/// How far the top edge of a window's node lies below the top of the screen, in canvas units.
+float UnitsBelowTop(const engine::Component& window, std::string_view node) {
+  const engine::Node& screen = window.GetNode();
+  const float units = screen.Size().y / (screen.WorldCorners()[1].y - screen.WorldCorners()[0].y);
+  return (screen.WorldCorners()[1].y - screen.FindDescendant(node)->WorldCorners()[1].y) * units;
 }
 
 TEST_P(PaintLookTest, Loading) {
@@ -104,6 +127,7 @@ TEST_P(PaintLookTest, PaintFinish) {
   StepSeconds(2);  // The daily task's card has slid away.
   Shot("paint_finish_settled");
   ExpectDateBetweenPictureAndButtons(*finish);
+  ExpectDotsBesidePicture(*finish);
 }
 
 TEST_P(PaintLookTest, WallpaperFinish) {
@@ -146,6 +170,21 @@ TEST_P(PaintLookTest, Detail) {
   ASSERT_TRUE(detail);
   StepSeconds(2);
   Shot("paint_detail");
+  // While a video is made its card stands where the action buttons were, which make room for it.
+  auto video = detail->GetNode().FindDescendant("videoCreateComp")->GetComponent<VideoCreateComp>();
+  ASSERT_TRUE(video);
+  video->ShowComp();
+  StepSeconds(0.5);
+  Shot("paint_detail_video");
+  EXPECT_FALSE(detail->GetNode().FindDescendant("old_small")->ActiveInHierarchy()) << "the round buttons";
+  EXPECT_FALSE(detail->GetNode().FindDescendant("old_big")->ActiveInHierarchy()) << "the big button";
+  video->HideComp();
+  StepSeconds(0.5);
+  EXPECT_TRUE(detail->GetNode().FindDescendant("old_small")->ActiveInHierarchy()) << "back after the video";
+  if (GetParam().notch) {
+    EXPECT_GE(UnitsBelowTop(*detail, "old_close"), kNotchBand) << "the close button";
+    EXPECT_GE(UnitsBelowTop(*detail, "btn_replay"), kNotchBand) << "the replay button";
+  }
 }
 
 TEST_P(PaintLookTest, WallpaperDetail) {
@@ -182,11 +221,7 @@ TEST_P(PaintLookTest, Jigsaw) {
   engine::Ref<Panel_JigsawFinish> page = Manager().GetWindow<Panel_JigsawFinish>();
   ASSERT_TRUE(page);
   if (GetParam().notch) {
-    // The close button's top edge lies below the notch's band of 88 units.
-    const engine::Node& screen = page->GetNode();
-    const float units = screen.Size().y / (screen.WorldCorners()[1].y - screen.WorldCorners()[0].y);
-    const float below = (screen.WorldCorners()[1].y - Find(*page, "closeBtn")->WorldCorners()[1].y) * units;
-    EXPECT_GE(below, 88);
+    EXPECT_GE(UnitsBelowTop(*page, "closeBtn"), kNotchBand) << "the close button";
   }
   Manager().HideWindow<Panel_JigsawFinish>(false);
   WritePaintedPicture("look_set_2", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);

@@ -156,9 +156,28 @@ TEST_P(PopupLookTest, AchievementView) {
     return item && item->IsSameTypeWith(AchievementType::UseHint);
   });
   ASSERT_NE(hint, items.end());
+  const float at = static_cast<float>(hint - items.begin()) / static_cast<float>(items.size() - 1);
+  Find(*view, "scrollRect")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(1 - at);
+  StepSeconds(0.5);
+  Shot("achievement_view_claim");
+  // The claim button holds its hint icon and the count side by side, both inside it.
+  const engine::Ref<engine::Node> button = Find(**hint, "claimBtn");
+  const std::array<glm::vec3, 4> bounds = button->WorldCorners();
+  const auto middle = [](const engine::Node& node) {
+    const std::array<glm::vec3, 4> c = node.WorldCorners();
+    return (c[0] + c[2]) / 2.0f;
+  };
+  const glm::vec3 icon = middle(button->ChildAt(0));
+  const glm::vec3 count = middle(*Find(**hint, "claimNumTxt"));
+  EXPECT_LT(icon.x, count.x) << "the icon before the count";
+  for (const glm::vec3& part : {icon, count}) {
+    EXPECT_GT(part.y, bounds[0].y);
+    EXPECT_LT(part.y, bounds[1].y);
+    EXPECT_GT(part.x, bounds[0].x);
+    EXPECT_LT(part.x, bounds[2].x);
+  }
   Click((*hint)->btn_main->GetNode());
   StepSeconds(5);
-  const float at = static_cast<float>(hint - items.begin()) / static_cast<float>(items.size() - 1);
   Find(*view, "scrollRect")->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(1 - at);
   StepSeconds(0.5);
   Shot("achievement_view_some_reached");

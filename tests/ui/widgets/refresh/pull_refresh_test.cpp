@@ -62,6 +62,23 @@ TEST_F(PullRefreshTest, AnUpwardReleasePullsUpPastTheEndOrElseChecksTheTail) {
   EXPECT_EQ(downs, 1);
 }
 
+TEST_F(PullRefreshTest, AWheelTurnTowardsTheEndChecksTheTail) {
+  list->SetContentPosition({0, 1600}, false);
+  Step();
+  engine::PointerEventData wheel;
+  wheel.scroll_delta = {0, -1};
+  list->OnScroll(wheel);
+  EXPECT_EQ(tails, 0) << "too far from the end";
+  list->SetContentPosition({0, 2100}, false);
+  Step();
+  list->OnScroll(wheel);
+  EXPECT_EQ(tails, 1) << "within the tail";
+  wheel.scroll_delta = {0, 1};
+  list->OnScroll(wheel);
+  EXPECT_EQ(tails, 1) << "a turn towards the top never checks it";
+  EXPECT_EQ(ups, 0) << "nor does the wheel pull";
+}
+
 TEST_F(PullRefreshTest, AStartedLoadHoldsTheListWithItsTipUntilFinished) {
   up_answer = true;
   Release(2300, 80);
