@@ -372,6 +372,23 @@ TEST(TextureRoomFinder, TwoWorkersFillingOneAreaNeverShareAPixel) {
   }
 }
 
+TEST(TextureRoomFinder, TheWorkersTakeTheTableInItsOrderSoAnEarlyRegionHasItsAreaBeforeALateSeedInIt) {
+  // A narrow band (region 1) above a line, a large area (region 2) below it, and last a stray seed in the band
+  // (region 3). The band is filled while the large area still is, so the stray seed finds its pixels taken.
+  const int32_t width = 1024, height = 1600, band = 48;
+  const std::vector<RoomData> table = {
+      {.id = 1, .px = 0, .py = 0}, {.id = 2, .px = 0, .py = band + 1}, {.id = 3, .px = width - 1, .py = band - 1}};
+  for (int run = 0; run < 5; ++run) {
+    GridFlag flags(width * height);
+    for (int32_t x = 0; x < width; ++x) flags.MarkLine(x + width * band);
+    std::map<int32_t, int32_t> sizes;
+    for (const auto& room : RunJob(table, nullptr, flags, width, height, false))
+      sizes[room->roomID] = room->GridCount();
+    EXPECT_EQ(sizes[1], width * band) << "run " << run;
+    EXPECT_EQ(sizes[3], 1) << "run " << run;
+  }
+}
+
 TEST(TextureRoomFinder, WorkersAreNamedAndAStopLeftFromAnEarlierJobDoesNotCutTheNext) {
   TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.ForceStopAll();

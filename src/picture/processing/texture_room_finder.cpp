@@ -23,10 +23,7 @@ using RoomPtr = std::shared_ptr<Room>;
 void TextureRoomFinder::OnInit() { CreateThreads(kThreadCount); }
 
 void TextureRoomFinder::CreateThreads(int count) {
-  // Every other worker takes the table from its end. Entries next to each other in the table are mostly regions
-  // next to each other in the picture, and two workers filling side by side would pass the same flag words back
-  // and forth between their caches.
-  for (int i = 0; i < count; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this, i % 2 == 1));
+  for (int i = 0; i < count; ++i) m_FinderThreadList.push_back(std::make_unique<FinderThread>(*this));
 }
 
 TextureRoomFinder::~TextureRoomFinder() {
@@ -120,16 +117,12 @@ void TextureRoomFinder::ClearAll() {
   for (const auto& worker : m_FinderThreadList) worker->Clear();
 }
 
-std::optional<RoomData> TextureRoomFinder::DequeueTargetGrid(const std::atomic<bool>& forceStop, bool fromBack) {
+std::optional<RoomData> TextureRoomFinder::DequeueTargetGrid(const std::atomic<bool>& forceStop) {
   std::unique_lock lock(m_Lock_RoomDataQueue);
   for (;;) {
     if (!m_RoomDataQueue.empty()) {
-      RoomData entry = fromBack ? m_RoomDataQueue.back() : m_RoomDataQueue.front();
-      if (fromBack) {
-        m_RoomDataQueue.pop_back();
-      } else {
-        m_RoomDataQueue.pop_front();
-      }
+      RoomData entry = m_RoomDataQueue.front();
+      m_RoomDataQueue.pop_front();
       return entry;
     }
     if (m_MainEntriesLeft <= 0 || forceStop) break;
@@ -180,8 +173,7 @@ void TextureRoomFinder::OnGameQuit() {
   for (const auto& worker : m_FinderThreadList) worker->Join();
 }
 
-TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder, bool fromBack)
-    : roomFinder_(roomFinder), fromBack_(fromBack) {
+TextureRoomFinder::FinderThread::FinderThread(TextureRoomFinder& roomFinder) : roomFinder_(roomFinder) {
   thread_ = std::thread([this] {
     pthread_setname_np(pthread_self(), kThreadName);
     Process();
@@ -277,7 +269,7 @@ void TextureRoomFinder::FinderThread::Process() {
       ReportFinished();
       continue;
     }
-    const std::optional<RoomData> entry = roomFinder_.DequeueTargetGrid(forceStop_, fromBack_);
+    const std::optional<RoomData> entry = roomFinder_.DequeueTargetGrid(forceStop_);
     if (!entry) {
       ReportFinished();
       continue;

@@ -48,9 +48,9 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   void GetResult(std::vector<std::shared_ptr<Room>>& rooms);
   void ClearAll();
 
-  /// The next entry to build, from the front of the table or from its end, or none when the job has none left.
-  /// Waits while sub-colour entries must wait; those are taken in table order by every worker.
-  std::optional<RoomData> DequeueTargetGrid(const std::atomic<bool>& forceStop, bool fromBack = false);
+  /// The next entry to build, in table order, or none when the job has none left. Waits while sub-colour entries
+  /// must wait.
+  std::optional<RoomData> DequeueTargetGrid(const std::atomic<bool>& forceStop);
   /// A worker has built an entry that `DequeueTargetGrid` gave it.
   void OnEntryDone(const RoomData& entry);
   /// A worker has built this region and will not change it again.
@@ -104,8 +104,7 @@ class TextureRoomFinder::FinderThread {
   static constexpr size_t kRoomGridCapacity = 1'000'000;
   static constexpr size_t kOutlineCapacity = 100'000;
 
-  /// `fromBack`: the worker takes the table's entries from its end.
-  FinderThread(TextureRoomFinder& roomFinder, bool fromBack);
+  explicit FinderThread(TextureRoomFinder& roomFinder);
   ~FinderThread();
 
   /// Starts a job in one locked step that clears a stop left from an earlier job first.
@@ -151,7 +150,6 @@ class TextureRoomFinder::FinderThread {
   }
 
   TextureRoomFinder& roomFinder_;
-  const bool fromBack_;
   std::thread thread_;
   std::vector<RowScan> gridStack;
   std::vector<int32_t> roomGridList;
