@@ -5,6 +5,7 @@
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shared_pages.h"
 #include "engine/render/texture.h"
 #include "render_fixture.h"
 
@@ -157,6 +158,53 @@ TEST_F(TextureTest, LoadImageTakesTheImagesSizeAndKeepsItsOwnOnFailure) {
   ASSERT_FALSE(failed);
   EXPECT_NE(failed.message().find("junk.png"), std::string::npos) << failed.message();
   EXPECT_EQ(texture->Width(), 5);
+}
+
+TEST_F(TextureTest, SmallSharedTexturesLieTogetherOnAPageUntilBoundAlone) {
+  Image image = Image::Blank(5, 3, PixelFormat::RGBA32);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7);
+  const auto shared = [&](TextureOptions options = {.shared = true}) {
+    Ref<Texture> texture = Texture::FromImage(image, options);
+    texture->MakeNoLongerReadable();
+    return texture;
+  };
+  Ref<Texture> first = shared(), second = shared();
+  const auto a = first->SharedPlace(), b = second->SharedPlace();
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->page, b->page);
+  EXPECT_NE(a->offset, b->offset);
+  const float side = detail::SharedPages::kPageSide;
+  EXPECT_EQ(a->scale, glm::vec2(5 / side, 3 / side));
+  EXPECT_EQ(first->ReadPixels()->pixels, image.pixels) << "read back from its place on the page";
+
+  EXPECT_FALSE(shared({.filter = FilterMode::Point, .shared = true})->SharedPlace()) << "the page samples bilinearly";
+  EXPECT_FALSE(shared({})->SharedPlace()) << "not asked to share";
+  Ref<Texture> wide = Texture::Create(Texture::kSharedSide + 1, 2, PixelFormat::RGBA32, {.shared = true});
+  EXPECT_FALSE(wide->SharedPlace()) << "too large";
+
+  // Bound by itself, as a blit does, it moves to a texture of its own and keeps what it shows.
+  EXPECT_EQ(DrawnPixels(first).pixels, image.pixels);
+  EXPECT_FALSE(first->SharedPlace());
+  EXPECT_EQ(first->ReadPixels()->pixels, image.pixels);
+
+  // A page holds sixteen; the next goes on a new page, and a page goes with its last texture.
+  std::vector<Ref<Texture>> more;
+  for (int i = 0; i < 15; ++i) more.push_back(shared());
+  EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  more.push_back(shared());
+  EXPECT_NE(more.back()->SharedPlace()->page, b->page);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+  for (int i = 0; i < 15; ++i) more.push_back(shared());
+  EXPECT_FALSE(shared()->SharedPlace()) << "past two full pages a texture stays alone";
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+  for (size_t i = 15; i < more.size(); ++i) Destroy(more[i]);
+  Frame::Run(1.0 / 60);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  more.resize(15);
+  Destroy(second);
+  for (const Ref<Texture>& texture : more) Destroy(texture);
+  Frame::Run(1.0 / 60);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
 }
 
 TEST_F(TextureTest, ADestroyedTextureReadsAsGone) {

@@ -369,6 +369,51 @@ TEST_F(UITest, AnInvisibleGraphicIsNotDrawnAndADepthGoesOnWithTheTextureTheOneBe
   EXPECT_EQ(PixelAt(pixels, 102, 102), kBlue);
 }
 
+TEST_F(UITest, TexturesOnASharedPageDrawInOneDrawAsTheyWouldAlone) {
+  // Sharp halves drawn ten times their size: the edges sample the border around each texture on the page, and
+  // another texture's colours would show there if it were missing.
+  const auto halves = [](Rgba left, Rgba right) { return [=](int x, int) { return x < 2 ? left : right; }; };
+  const Rgba kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+  const auto images = [&](bool shared) {
+    const TextureOptions options{.filter = FilterMode::Bilinear, .shared = shared};
+    const std::array<Ref<Texture>, 3> textures{
+        Texture::FromImage(Painted(4, 4, halves(kRed, kBlue), FilterMode::Bilinear)->Pixels(), options),
+        Texture::FromImage(Painted(4, 4, halves(kGreen, kRed), FilterMode::Bilinear)->Pixels(), options),
+        Texture::FromImage(Painted(4, 4, halves(kBlue, kGreen), FilterMode::Bilinear)->Pixels(), options)};
+    for (size_t i = 0; i < textures.size(); ++i) {
+      textures[i]->MakeNoLongerReadable();
+      Ref<RawImage> image = Place(root_, "thumbnail", 10 + 50.f * i, 100, 40, 40)->AddComponent<RawImage>();
+      image->SetTexture(textures[i]);
+      if (i == 1) image->SetCornerRadius(8);
+    }
+    return textures;
+  };
+  const auto alone = images(false);
+  const Image expected = Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 4);
+  for (const Ref<Texture>& texture : alone) DestroyImmediate(texture);
+  const auto shared = images(true);
+  const Image pixels = Draw();
+  EXPECT_EQ(Gpu::Stats().draw_calls, 2) << "the paper, and the three from their page";
+  ASSERT_EQ(pixels.pixels.size(), expected.pixels.size());
+  int differing = 0;
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      if (!Near(PixelAt(pixels, x, y), PixelAt(expected, x, y))) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(PixelAt(pixels, 10, 120), kRed);
+  EXPECT_EQ(PixelAt(pixels, 149, 120), kGreen);
+
+  // A material of its own may read the coordinates otherwise: that graphic's texture leaves the page.
+  Ref<RawImage> odd = root_->ChildAt(root_->ChildCount() - 1).GetComponent<RawImage>();
+  odd->SetMaterial(Material::Create("Engine/Premultiplied"));
+  EXPECT_EQ(PixelAt(Draw(), 149, 120), kGreen);
+  EXPECT_FALSE(shared[2]->SharedPlace());
+  EXPECT_TRUE(shared[0]->SharedPlace());
+}
+
 TEST_F(UITest, GlyphsOfLabelsShareADrawAcrossTheBoxesBesideThem) {
   if (!TestFont()) GTEST_SKIP() << "the game's fonts are not installed";
   const char* texts[] = {"Sunset garden", "<b>Bold</b> and <i>italic</i>", "\u753b and \u221e", "12 345"};

@@ -43,7 +43,8 @@ std::shared_ptr<LoadRequest> Read(std::string_view location, Want want) {
     }
     if (want == Want::Bytes) return;
     // The texture is made on the main thread, when the request is first asked after the decoding.
-    Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*image));
+    // Loaded pictures are mostly a list's thumbnails: those small enough share pages, and draw together.
+    Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*image), {.shared = true});
     if (want == Want::Texture) texture->MakeNoLongerReadable();
     request.Complete(texture);
   };

@@ -1,12 +1,14 @@
 #include "engine/render/texture.h"
 
 #include <chrono>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/io/asset_loaders.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
+#include "engine/render/shared_pages.h"
 
 namespace engine {
 namespace {
@@ -212,6 +214,13 @@ void Texture::ApplySampling() const {
 }
 
 void Texture::Upload() {
+  if (slot_ && (!FitsSharedPage() || !slot_->page)) MoveOffPage();
+  if (!slot_ && gl_name_ == 0 && FitsSharedPage() && Gpu::Ready()) {
+    if (const std::optional<detail::SharedPages::Taken> taken = detail::SharedPages::Take()) {
+      slot_ = Slot{taken->page, taken->index, taken->x, taken->y, 0};
+    }
+  }
+  if (slot_) return UploadToPage();
   if (!CreateGpuTexture()) return;
   glBindTexture(GL_TEXTURE_2D, gl_name_);
   if (pending_ && readable_ && !image_.empty()) {
@@ -246,13 +255,112 @@ void Texture::Upload() {
 
 uint32_t Texture::GpuName() {
   if (!Gpu::Ready()) return 0;
+  if (options_.shared && !alone_) {
+    alone_ = true;
+    MoveOffPage();
+  }
   if (gl_name_ == 0 || gl_generation_ != Gpu::Generation() || pending_ || sampling_dirty_ || drop_after_upload_) {
     Upload();
   }
   return gl_name_;
 }
 
+std::optional<Texture::PagePlace> Texture::SharedPlace() {
+  if (!options_.shared || alone_ || !Gpu::Ready()) return std::nullopt;
+  if (!slot_ || pending_ || sampling_dirty_ || drop_after_upload_ || slot_->gl_generation != Gpu::Generation()) {
+    Upload();
+  }
+  Texture* page = slot_ ? slot_->page.Get() : nullptr;
+  if (!page) return std::nullopt;
+  const glm::vec2 side(static_cast<float>(page->width_), static_cast<float>(page->height_));
+  return PagePlace{page, glm::vec2(width_, height_) / side, glm::vec2(slot_->x, slot_->y) / side};
+}
+
+bool Texture::FitsSharedPage() const {
+  return options_.shared && !alone_ && !gpu_only_ && format_ == PixelFormat::RGBA32 && !options_.mipmaps &&
+         !options_.packed_bytes && options_.filter == FilterMode::Bilinear && options_.wrap == WrapMode::Clamp &&
+         width_ <= kSharedSide && height_ <= kSharedSide;
+}
+
+void Texture::UploadToPage() {
+  Texture& page = *slot_->page;
+  const GLuint name = page.GpuName();
+  if (name == 0) return;
+  // A page made again under a new context is blank: what is in memory goes up again, the rest is lost.
+  if (slot_->gl_generation != Gpu::Generation()) {
+    slot_->gl_generation = Gpu::Generation();
+    if (readable_ && !gpu_only_) pending_ = Whole(width_, height_);
+  }
+  glBindTexture(GL_TEXTURE_2D, name);
+  if (pending_ && readable_ && !image_.empty()) {
+    const IntRect rect = *pending_;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width_);
+    // Texels from (`from_x`, `from_y`) of the image to (`to_x`, `to_y`) of the texture's place, which may lie on
+    // its border.
+    const auto put = [&](int to_x, int to_y, int from_x, int from_y, int w, int h) {
+      glPixelStorei(GL_UNPACK_SKIP_PIXELS, from_x);
+      glPixelStorei(GL_UNPACK_SKIP_ROWS, from_y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, slot_->x + to_x, slot_->y + to_y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                      image_.pixels.data());
+    };
+    put(rect.x, rect.y, rect.x, rect.y, rect.width, rect.height);
+    // The border repeats the edges that the rectangle reaches, corners included.
+    const bool at_left = rect.x == 0, at_right = rect.x + rect.width == width_;
+    if (at_left) put(-1, rect.y, 0, rect.y, 1, rect.height);
+    if (at_right) put(width_, rect.y, width_ - 1, rect.y, 1, rect.height);
+    for (const auto& [reached, to_y, from_y] :
+         {std::tuple{rect.y == 0, -1, 0}, std::tuple{rect.y + rect.height == height_, height_, height_ - 1}}) {
+      if (!reached) continue;
+      put(rect.x, to_y, rect.x, from_y, rect.width, 1);
+      if (at_left) put(-1, to_y, 0, from_y, 1, 1);
+      if (at_right) put(width_, to_y, width_ - 1, from_y, 1, 1);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    ++page.content_version_;
+    RenderStats& stats = detail::MutableStats();
+    ++stats.texture_uploads;
+    stats.uploaded_bytes += static_cast<int64_t>(rect.width) * rect.height * BytesPerPixel(format_);
+    detail::CheckGl("shared texture upload");
+  }
+  pending_.reset();
+  sampling_dirty_ = false;  // The page samples as every texture on it does.
+  if (drop_after_upload_) {
+    drop_after_upload_ = false;
+    image_ = Image{};
+    readable_ = false;
+  }
+}
+
+void Texture::MoveOffPage() {
+  if (!slot_) return;
+  const Slot slot = *slot_;
+  slot_.reset();
+  Texture* page = slot.page.Get();
+  const bool on_gpu = page && page->gl_name_ != 0 && page->gl_generation_ == Gpu::Generation() &&
+                      slot.gl_generation == Gpu::Generation() && Gpu::Ready();
+  // What is in memory goes up again by itself; what is only on the GPU is copied across.
+  if (on_gpu && !(readable_ && !gpu_only_) && CreateGpuTexture()) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, detail::ScratchFramebuffer());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page->gl_name_, 0);
+    glBindTexture(GL_TEXTURE_2D, gl_name_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, slot.x, slot.y, width_, height_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    detail::CheckGl("texture off its shared page");
+  }
+  detail::SharedPages::Give(slot.page, slot.index);
+}
+
 void Texture::ReleaseGpu() {
+  if (slot_) {
+    detail::SharedPages::Give(slot_->page, slot_->index);
+    slot_.reset();
+  }
   if (gl_name_ != 0 && gl_generation_ == Gpu::Generation() && Gpu::Ready()) {
     const GLuint name = gl_name_;
     glDeleteTextures(1, &name);
@@ -262,18 +370,23 @@ void Texture::ReleaseGpu() {
 
 Result<Image> Texture::ReadPixels() const {
   if (readable_ && !gpu_only_) return image_;
-  if (!Gpu::Ready() || gl_name_ == 0 || gl_generation_ != Gpu::Generation()) {
+  // On a shared page, the texture's place there.
+  const Texture* page = slot_ ? slot_->page.Get() : nullptr;
+  const Texture& holder = page ? *page : *this;
+  const int x = page ? slot_->x : 0, y = page ? slot_->y : 0;
+  if (!Gpu::Ready() || holder.gl_name_ == 0 || holder.gl_generation_ != Gpu::Generation() ||
+      (page && slot_->gl_generation != Gpu::Generation())) {
     return Error{"texture '" + Name() + "': its pixels are neither in memory nor on a GPU"};
   }
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, detail::ScratchFramebuffer());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl_name_, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, holder.gl_name_, 0);
   Image rgba = Image::Blank(width_, height_, PixelFormat::RGBA32);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (complete) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
+    glReadPixels(x, y, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.pixels.data());
   }
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));

@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 #include "engine/io/image.h"
 #include "engine/render/rect_int.h"
 
 namespace engine {
+
+namespace detail {
+class SharedPages;
+}  // namespace detail
 
 enum class FilterMode : uint8_t {
   Point,
@@ -29,6 +35,10 @@ struct TextureOptions {
   /// the second in green (red and green nibbles), and the shader takes the channels apart. An upload is then a plain
   /// copy, where the software renderer converts 4-bit texels one by one, about seventy times slower.
   bool packed_bytes = false;
+  /// The texture may lie on a page of the GPU that it shares with other small textures, so that a screen of them
+  /// (a list's thumbnails) draws without a change of texture between them. Only RGBA32 textures of at most
+  /// `kSharedSide` texels a side, bilinear, clamped and without mip levels go there; others stay alone.
+  bool shared = false;
 };
 
 /// An image on the GPU, with its pixels also in memory while it is readable. Code (or a worker thread) writes
@@ -42,6 +52,17 @@ struct TextureOptions {
 /// as empty after that, so a cache may give it back while images still point at it.
 class Texture final : public Object {
  public:
+  /// The largest side of a texture that may lie on a shared page.
+  static constexpr int kSharedSide = 512;
+
+  /// Where a texture on a shared page lies there: a texture coordinate `uv` of its own is `offset + uv * scale` of
+  /// the page's.
+  struct PagePlace {
+    Texture* page;
+    glm::vec2 scale;
+    glm::vec2 offset;
+  };
+
   static Ref<Texture> Create(int width, int height, PixelFormat format = PixelFormat::RGBA32,
                              TextureOptions options = {});
   static Ref<Texture> FromImage(Image image, TextureOptions options = {});
@@ -90,8 +111,12 @@ class Texture final : public Object {
   /// `quality` from 1 to 100.
   Result<std::vector<uint8_t>> EncodeToJpg(int quality) const;
 
-  /// The GL texture name, made and brought up to date first. Only the renderer calls this.
+  /// The GL texture name, made and brought up to date first. Only the renderer calls this. A texture on a shared
+  /// page moves to a GL texture of its own first, for good: whoever binds it alone reads all of it from 0 to 1.
   uint32_t GpuName();
+  /// Its place on a shared page, brought up to date first; none for a texture that is not on one. The UI's renderer
+  /// draws such textures from their page, within their own coordinates from 0 to 1.
+  std::optional<PagePlace> SharedPlace();
   /// The rectangle still waiting for upload, if any.
   const std::optional<IntRect>& PendingUpload() const { return pending_; }
   /// Counts the changes to what the texture shows: its pixels, its sampling, and for a render target's colour each
@@ -100,12 +125,18 @@ class Texture final : public Object {
 
  private:
   friend class RenderTarget;
+  friend class detail::SharedPages;
 
   void Invalidate(const IntRect& rect);
   void Upload();
   void ApplySampling() const;
   bool CreateGpuTexture();
   void ReleaseGpu();
+  /// Whether the texture may lie on a shared page as its options and size stand now.
+  bool FitsSharedPage() const;
+  void UploadToPage();
+  /// Takes the texture off its page into a GL texture of its own, keeping what it shows.
+  void MoveOffPage();
 
   int width_ = 0;
   int height_ = 0;
@@ -120,6 +151,16 @@ class Texture final : public Object {
   uint64_t gl_generation_ = 0;
   bool sampling_dirty_ = true;
   uint64_t content_version_ = 0;
+  /// Its slot on a shared page, while it lies on one.
+  struct Slot {
+    Ref<Texture> page;
+    int index = 0;
+    int x = 0;  ///< The texture's first texel on the page; a one-texel border of copied edges lies around it.
+    int y = 0;
+    uint64_t gl_generation = 0;
+  };
+  std::optional<Slot> slot_;
+  bool alone_ = false;  // Bound by itself once: it never goes on a page.
 };
 
 }  // namespace engine

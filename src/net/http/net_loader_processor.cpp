@@ -31,7 +31,8 @@ std::shared_ptr<engine::LoadRequest> DecodeTexture(std::vector<uint8_t> bytes, s
   };
   auto finish = [nonReadable](engine::LoadRequest& request, engine::detail::LoadState& state) {
     if (!state.image) return request.Fail(state.error.empty() ? "no image" : state.error);
-    engine::Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*state.image));
+    // Thumbnails and the server's small images share pages, so that a list of them draws together.
+    engine::Ref<engine::Texture> texture = engine::Texture::FromImage(std::move(*state.image), {.shared = true});
     if (nonReadable) texture->MakeNoLongerReadable();
     request.Complete(texture);
   };

@@ -131,6 +131,12 @@ bool Shows(glm::vec2 lo, glm::vec2 hi, const std::optional<Rect>& clip, const gl
   return ndc_hi.x >= -1 && ndc_lo.x <= 1 && ndc_hi.y >= -1 && ndc_lo.y <= 1;
 }
 
+bool WithinTexture(const UIMesh& mesh) {
+  return std::all_of(mesh.vertices.begin(), mesh.vertices.end(), [](const UIVertex& corner) {
+    return corner.uv.x >= 0 && corner.uv.x <= 1 && corner.uv.y >= 0 && corner.uv.y <= 1;
+  });
+}
+
 /// Past this many runs in one layer the reordering's pairwise test would cost more than the draws it saves.
 constexpr size_t kMaxReorderedRuns = 512;
 
@@ -224,6 +230,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
   std::vector<Run> runs;
   std::vector<size_t> states;  // The first run of each distinct state, in order of first use.
   Material* default_material = DefaultUIMaterial().Get();
+  const Ref<Shader> default_shader = default_material ? default_material->GetShader() : Ref<Shader>{};
   const bool faces_target = FacesTarget(view_projection);
   for (const CanvasLayer::Item& item : layer.items) {
     Graphic& graphic = *item.graphic;
@@ -236,6 +243,16 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
     if (!material) continue;
     const UIMesh& mesh = graphic.Mesh();
     if (mesh.indices.empty()) continue;
+    // A label's glyphs may lie on several atlas pages: each vertex names its page.
+    const bool paged = ComponentCast<Label>(&graphic) != nullptr;
+    // A texture on a shared page draws from there, beside the others on it, when the shader only samples it at
+    // coordinates that stay within it: the default UI shader does, and any coordinate from 0 to 1 finds the
+    // texture's own texels or the border of copied edges around them.
+    Texture* drawn = texture.Get();
+    const std::optional<Texture::PagePlace> place =
+        drawn && !paged && material->GetShader() == default_shader && WithinTexture(mesh) ? drawn->SharedPlace()
+                                                                                          : std::nullopt;
+    if (place) drawn = place->page;
     if (item.clip && (item.clip->size.x <= 0 || item.clip->size.y <= 0)) continue;  // Clipped away entirely.
 
     // With the default material a graphic whose every corner is transparent (a button's invisible touch area)
@@ -253,7 +270,8 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
       const glm::vec3 position(to_world * glm::vec4(corner.position, 1));
       lowest = glm::min(lowest, glm::vec2(position));
       highest = glm::max(highest, glm::vec2(position));
-      vertices.push_back(Vertex{position, corner.uv, color, corner.uv1, corner.uv2});
+      const glm::vec2 uv = place ? place->offset + corner.uv * place->scale : corner.uv;
+      vertices.push_back(Vertex{position, uv, color, corner.uv1, corner.uv2});
     }
     // What lies wholly outside its clip or the target shows nothing: a list's rows out of view, the pages beside
     // the one shown.
@@ -261,8 +279,6 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
       vertices.resize(base);
       continue;
     }
-    // A label's glyphs may lie on several atlas pages: each vertex names its page.
-    const bool paged = ComponentCast<Label>(&graphic) != nullptr;
     int page = -1;
     Texture* page_texture = nullptr;
     const size_t first_run = runs.size();
@@ -271,7 +287,7 @@ void CanvasRenderer::Draw(const CanvasLayer& layer, const glm::mat4& view_projec
       const uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
       // A custom mesh's bad index would read past the vertices: its triangle goes.
       if (a >= count || b >= count || c >= count) continue;
-      Texture* triangle_texture = texture.Get();
+      Texture* triangle_texture = drawn;
       if (paged) {
         const int on = static_cast<int>(mesh.vertices[a].uv2.x);
         if (on != page) {
