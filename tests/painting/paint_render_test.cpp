@@ -66,6 +66,23 @@ class PaintRenderTest : public painting_test::PaintingRenderTest {
     const auto renderer = page->GetComponent<engine::MeshRenderer>();
     return renderer ? renderer->GetMesh() : engine::Ref<engine::Mesh>{};
   }
+  /// Opens six by six tiles of four colours, so far apart that a glyph's nearest number is its own room's, and
+  /// returns the numbers drawn over them.
+  engine::Ref<NumberController> OpenFarApartTiles() {
+    Open(painting_test::Tiles(6, 6, 15, 4));
+    Frames(2);
+    return NumberController::InstanceNotAutoCreate();
+  }
+  /// The open picture's room of the most pixels.
+  std::shared_ptr<Room> LargestRoom() const {
+    std::shared_ptr<Room> largest;
+    for (const auto& group : controller->GetCurrentPaintTextureData()->roomGroups) {
+      for (const auto& room : group->rooms) {
+        if (!largest || room->GridCount() > largest->GridCount()) largest = room;
+      }
+    }
+    return largest;
+  }
   /// Paints every room by tapping its centre, colour by colour, as a player would.
   void PaintAllByTaps() {
     const auto model = controller->GetCurrentPaintTextureData();
@@ -129,13 +146,7 @@ TEST_F(PaintRenderTest, AFillSpreadsFromTheTapAndZoomedInLinesAndNumbersStayShar
   PaintSetting::AllowPaintTween = true;
   Open(Picture("fox_meadow"), "fox_meadow");
   // The sky's top band, group 3 at the picture's top-left: tap near its left end.
-  const auto model = controller->GetCurrentPaintTextureData();
-  std::shared_ptr<Room> sky;
-  for (const auto& group : model->roomGroups) {
-    for (const auto& room : group->rooms) {
-      if (!sky || room->GridCount() > sky->GridCount()) sky = room;
-    }
-  }
+  const std::shared_ptr<Room> sky = LargestRoom();
   ASSERT_TRUE(sky);
   SelectColor(sky->groupID);
   const RoomBounds& b = sky->bounds;
@@ -202,12 +213,7 @@ TEST_F(PaintRenderTest, APictureIsDrawnOnlyWithItsTexturesAndItsImagesPixelsGoOn
     auto open = engine::RenderSystem::Capture();
     ASSERT_TRUE(open);
     SaveShot(*open, "paint_" + name + "_open");
-    std::shared_ptr<Room> largest;
-    for (const auto& group : model->roomGroups) {
-      for (const auto& room : group->rooms) {
-        if (!largest || room->GridCount() > largest->GridCount()) largest = room;
-      }
-    }
+    const std::shared_ptr<Room> largest = LargestRoom();
     ASSERT_TRUE(largest);
     SelectColor(largest->groupID);
     Tap(CenterOf(largest->roomID));
@@ -230,9 +236,7 @@ TEST_F(PaintRenderTest, APictureIsDrawnOnlyWithItsTexturesAndItsImagesPixelsGoOn
 }
 
 TEST_F(PaintRenderTest, ChoosingAColourWritesEachNumbersFadeIntoItsOwnGlyphs) {
-  Open(painting_test::Tiles(6, 6, 15, 4));
-  Frames(2);
-  const auto numbers = NumberController::InstanceNotAutoCreate();
+  const engine::Ref<NumberController> numbers = OpenFarApartTiles();
   ASSERT_TRUE(numbers);
   const engine::Ref<engine::Mesh> mesh = FirstNumberPage(*numbers);
   ASSERT_TRUE(mesh);
@@ -268,9 +272,7 @@ TEST_F(PaintRenderTest, ChoosingAColourWritesEachNumbersFadeIntoItsOwnGlyphs) {
 }
 
 TEST_F(PaintRenderTest, OnlyTheNumbersThatTheZoomShowsAreDrawnAndTheChosenColoursAtEveryZoom) {
-  Open(painting_test::Tiles(6, 6, 15, 4));
-  Frames(2);
-  const auto numbers = NumberController::InstanceNotAutoCreate();
+  const engine::Ref<NumberController> numbers = OpenFarApartTiles();
   ASSERT_TRUE(numbers);
   const engine::Ref<engine::Mesh> mesh = FirstNumberPage(*numbers);
   ASSERT_TRUE(mesh);

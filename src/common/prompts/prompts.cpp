@@ -1,5 +1,7 @@
 #include "common/prompts/prompts.h"
 
+#include "framework/singleton/installed.h"
+
 namespace Tessary {
 
 namespace {
@@ -16,17 +18,12 @@ class NoPrompts final : public Prompts {
   }
 };
 
-std::unique_ptr<Prompts>& Installed() {
-  static std::unique_ptr<Prompts> prompts = std::make_unique<NoPrompts>();
-  return prompts;
-}
-
 }  // namespace
 
-Prompts& Prompts::Current() { return *Installed(); }
+Prompts& Prompts::Current() { return Game::Installed<Prompts, NoPrompts>::Current(); }
 
 void Prompts::Install(std::unique_ptr<Prompts> prompts) {
-  if (prompts) Installed() = std::move(prompts);
+  Game::Installed<Prompts, NoPrompts>::Install(std::move(prompts));
 }
 
 }  // namespace Tessary

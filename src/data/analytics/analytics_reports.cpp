@@ -1,5 +1,7 @@
 #include "data/analytics/analytics_reports.h"
 
+#include "framework/singleton/installed.h"
+
 namespace Tessary {
 
 namespace {
@@ -15,17 +17,12 @@ class NoReports final : public AnalyticsReports {
   void LaunchSucceeded(bool) override {}
 };
 
-std::unique_ptr<AnalyticsReports>& Installed() {
-  static std::unique_ptr<AnalyticsReports> reports = std::make_unique<NoReports>();
-  return reports;
-}
-
 }  // namespace
 
-AnalyticsReports& AnalyticsReports::Current() { return *Installed(); }
+AnalyticsReports& AnalyticsReports::Current() { return Game::Installed<AnalyticsReports, NoReports>::Current(); }
 
 void AnalyticsReports::Install(std::unique_ptr<AnalyticsReports> reports) {
-  if (reports) Installed() = std::move(reports);
+  Game::Installed<AnalyticsReports, NoReports>::Install(std::move(reports));
 }
 
 }  // namespace Tessary
