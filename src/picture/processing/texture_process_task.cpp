@@ -269,7 +269,6 @@ void TextureProcessTask::Run() {
 
 void TextureProcessTask::InitGrid() {
   const int32_t length = analysisGrid_.length;
-  gridFlag = std::make_unique<GridFlag>(length);
   lineLayer_ = std::make_unique<LineLayer>(LineFactorDiff);
 
   std::vector<uint8_t>& factors = analysisGrid_.lineFactors;
@@ -282,10 +281,11 @@ void TextureProcessTask::InitGrid() {
   }
   // A threshold above 255 marks nothing, one below 1 marks every pixel.
   const int32_t threshold = 255 - LineFactorDiff;
-  if (threshold <= 0) {
-    std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
-  } else if (threshold <= 255) {
-    gridFlag->SetLines(factors, static_cast<uint8_t>(threshold));
+  if (threshold > 0 && threshold <= 255) {
+    gridFlag = std::make_unique<GridFlag>(length, factors, static_cast<uint8_t>(threshold));
+  } else {
+    gridFlag = std::make_unique<GridFlag>(length);
+    if (threshold <= 0) std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
   }
 }
 
