@@ -32,6 +32,8 @@ constexpr int32_t kImageModeColorDiff = 2;
 constexpr int32_t kRetryColorDiffStep = 10;
 constexpr int32_t kMostRetryColorDiff = 250;
 constexpr int32_t kNoGroupLimit = std::numeric_limits<int32_t>::max();
+// Region ids written in one go: eight 16-bit ids fill a 128-bit vector register.
+constexpr int32_t kIdsAtOnce = 8;
 
 Color32 Opaque(int32_t r, int32_t g, int32_t b) {
   return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
@@ -44,6 +46,20 @@ std::span<const Color32> AsColors(const engine::Image& image) {
 std::vector<Color32> CopyColors(const engine::Image& image) {
   const std::span<const Color32> colors = AsColors(image);
   return {colors.begin(), colors.end()};
+}
+
+/// Writes `id` over the ids from `first` up to `end` where it is the larger, ids and `id` both plus one, so that
+/// none (0xFFFF) is 0 and so the smallest.
+void KeepLargerIds(uint16_t* ids, int32_t first, int32_t end, uint16_t id) {
+  const auto keep = [ids, id](int32_t i) {
+    ids[i] = static_cast<uint16_t>(std::max(static_cast<uint16_t>(ids[i] + 1), id) - 1);
+  };
+  // Eight at a time, which the compiler makes one vector step each, then the rest.
+  int32_t i = first;
+  for (; i + kIdsAtOnce <= end; i += kIdsAtOnce) {
+    for (int32_t k = 0; k < kIdsAtOnce; ++k) keep(i + k);
+  }
+  for (; i < end; ++i) keep(i);
 }
 
 }  // namespace
@@ -359,8 +375,7 @@ void TextureProcessTask::WriteRoomIDs(const Room& room) {
       const int32_t later = starts[run + kAhead];
       if (later >= 0 && later < length) __builtin_prefetch(ids + later, 1);
     }
-    const int32_t first = std::max(start, 0), end = std::min(start + size, length);
-    for (int32_t i = first; i < end; ++i) ids[i] = static_cast<uint16_t>(std::max<uint16_t>(ids[i] + 1, id) - 1);
+    KeepLargerIds(ids, std::max(start, 0), std::min(start + size, length), id);
   });
 }
 
