@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "activities/easter/easter_activity_data.h"
 #include "common/time/time_center.h"
@@ -16,6 +18,9 @@
 #include "desktop/options.h"
 #include "desktop/server/local_server.h"
 #include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
@@ -153,6 +158,31 @@ TEST_F(EasterJourneyTest, OneEggOpensEachDayAndEachOpeningHandsOutItsGift) {
     EXPECT_FALSE(EasterUIlogic::Instance()->IsInActivity());
   }
   EXPECT_EQ(activity->showRecord.size(), 3u) << "the tip showed on each of the first three days, not on the fourth";
+}
+
+TEST_F(EasterJourneyTest, TheGuidesTipBreaksItsChineseBetweenWords) {
+  options_.sets = {"device.language=ChineseSimplified"};
+  StartTheWeek();
+  if (IsSkipped() || HasFatalFailure()) return;
+  engine::Status played =
+      Play(*driver,
+           "wait-window Panel_EasterActivityTip 120\nwait 1\ntap-text \u51FA\u53D1\u5427\n"  // 出发吧
+           "wait-window Panel_ActvityEasterDetailView\nwait 1.5\n" +
+               Shot("guide_zh"));
+  ASSERT_TRUE(played) << played.message();
+  engine::Ref<engine::Node> tip = engine::Scenes::Find("guide_tip");
+  ASSERT_TRUE(tip && tip->ActiveInHierarchy()) << "the first visit points at the first egg";
+  engine::Ref<engine::Node> node = tip->FindDescendant("lb_tip");
+  ASSERT_TRUE(node);
+  engine::Label& label = *node->GetComponent<engine::Label>();
+  const std::u32string text = engine::DecodeUtf8(label.Text());
+  std::vector<std::string> lines;
+  for (const engine::TextLine& line : label.Layout().lines) {
+    lines.push_back(engine::EncodeUtf8(std::u32string_view(text).substr(line.begin, line.end - line.begin)));
+  }
+  // 点击第一枚彩蛋开始 | 装饰: "start" (开始) is not torn across the lines.
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"\u70B9\u51FB\u7B2C\u4E00\u679A\u5F69\u86CB\u5F00\u59CB", "\u88C5\u9970"}));
 }
 
 TEST_F(EasterJourneyTest, TheDecoratedEggIsSavedToTheAlbumAndItsCardShowsIt) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include <SDL2/SDL.h>
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/render/gpu.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -74,6 +76,32 @@ TEST_F(WindowTest, TheScreenIsLetterboxedIntoTheDrawable) {
   EXPECT_EQ(screen->height, 240);
   EXPECT_EQ(PixelAt(*screen, 0, 0), (Rgba{255, 255, 255, 255}));
   EXPECT_EQ(PixelAt(*screen, 269, 239), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(WindowTest, ShowsItsBackgroundUntilTheFirstFrameIsDrawn) {
+  const struct {
+    std::optional<Color> background;
+    Rgba pixel;
+  } cases[] = {
+      {std::nullopt, {251, 248, 244, 255}},  // the game's paper unless told otherwise
+      {Color::Hex(0x6C8CFF), {108, 140, 255, 255}},
+  };
+  for (const auto& c : cases) {
+    window_.reset();
+    WindowOptions options{.size = {270, 480}, .headless = true, .frame_rate = 0};
+    if (c.background) options.background = *c.background;
+    auto window = Window::Open(options);
+    ASSERT_TRUE(window) << window.message();
+    window_ = std::move(*window);
+    // Both buffers: the one the first frame is drawn over, and the one its swap brings back.
+    for (int swap = 0; swap < 2; ++swap) {
+      auto screen = Graphics::ReadScreen();
+      ASSERT_TRUE(screen) << screen.message();
+      EXPECT_EQ(PixelAt(*screen, 0, 0), c.pixel) << swap;
+      EXPECT_EQ(PixelAt(*screen, 135, 240), c.pixel) << swap;
+      window_->Present();
+    }
+  }
 }
 
 TEST_F(WindowTest, MinimisingRestoringAndClosingArriveAsWindowEventsAndStillReachInput) {

@@ -68,6 +68,18 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndCutsOnlyWordsThatCannotFit) {
       {"one-two", Width("one-") + 1, {"one-", "two"}},    // After a hyphen.
       {"abcdefgh", Width("abcd") + 1, {"abcd", "efgh"}},  // Nothing else fits: the word is cut.
       {"\u4E2D\u6587\u5B57\u4F53", Width("\u4E2D\u6587") + 1, {"\u4E2D\u6587", "\u5B57\u4F53"}},
+      // Between Han characters, but a comma never starts a line: it takes the character before it along.
+      {"\u9A6C\u4E0A\u5C31\u597D\uFF0C\u51C6\u5907",
+       Width("\u9A6C\u4E0A\u5C31\u597D") + 1,
+       {"\u9A6C\u4E0A\u5C31", "\u597D\uFF0C\u51C6\u5907"}},
+      // A line that is nearly full ends at its clause's comma rather than between two characters of a word, here
+      // 这些设置适用， | 并保存在本机; an earlier comma would leave too much of the line empty.
+      {"\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C\u5E76\u4FDD\u5B58\u5728\u672C\u673A",
+       Width("\u4E2D") * 9 + 1,
+       {"\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C", "\u5E76\u4FDD\u5B58\u5728\u672C\u673A"}},
+      {"\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C\u5E76\u4FDD\u5B58\u5728\u672C\u673A",
+       Width("\u4E2D") * 12 + 1,
+       {"\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C\u5E76\u4FDD\u5B58\u5728", "\u672C\u673A"}},
       {"aa bb cc", Width("aa bb") + 1, {"aa bb ", "cc"}},
       {"aa bb\u00A0cc", Width("aa bb") + 1, {"aa ", "bb\u00A0cc"}},  // A no-break space holds words together.
       // A short last word does not stand alone under a full line; a longer one, or one the pair would overflow,

@@ -39,6 +39,15 @@ void KeepDriverLoaded();  // driver_leaks.cpp
 
 namespace {
 
+/// Fills both buffers with the background, so that the window is never black while the first frame is made, and
+/// whichever buffer that frame's swap leaves behind is no different.
+void ShowBackground(SDL_Window* window, Color color) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(window);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Status Failure(std::string what) {
   std::string reason = SDL_GetError();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -95,6 +104,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
   }
   // Vsync where the display has it; `Present` paces the frames where it has not.
   if (!options.headless && options.frame_rate > 0) SDL_GL_SetSwapInterval(1);
+  ShowBackground(window, options.background);
 
   detail::KeepDriverLoaded();
   auto opened = std::unique_ptr<Window>(new Window(options, window, context));

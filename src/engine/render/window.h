@@ -8,6 +8,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/color.h"
 #include "engine/core/result.h"
 #include "engine/render/rect_int.h"
 
@@ -27,6 +28,9 @@ struct WindowOptions {
   bool headless = false;
   /// `Present` keeps frames from coming faster than this; 0 lets them come as fast as they are made.
   int frame_rate = 60;
+  /// What the window shows from the moment it opens until the first frame is drawn: the paper that the cameras
+  /// clear to, so that a slow start never shows a black window.
+  Color background = Color::Hex(0xFBF8F4);
 };
 
 enum class WindowEvent { CloseRequested, Minimized, Restored, Resized, FocusLost, FocusGained };

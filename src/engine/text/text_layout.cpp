@@ -76,21 +76,47 @@ void AvoidLoneLastWords(std::span<const CharInfo> chars, float limit, Lines& lin
   }
 }
 
-/// Greedy breaking: each line takes as much as fits, ending at the last place where a line may end; then no
-/// paragraph ends on one short word.
+/// The share of the line that a Chinese or Japanese line must fill to end at its clause's comma or stop rather than
+/// at the last character that fits: a line may break between any two ideographs, which can tear a word apart, and
+/// after a clause mark it never does.
+constexpr float kClauseBreakShare = 2.f / 3;
+
+/// The full-width marks that end a clause: ideographic comma and full stop, and the full-width comma, semicolon,
+/// colon, exclamation and question marks.
+bool EndsClause(char32_t c) {
+  switch (c) {
+    case U'\u3001':
+    case U'\u3002':
+    case U'\uFF0C':
+    case U'\uFF1B':
+    case U'\uFF1A':
+    case U'\uFF01':
+    case U'\uFF1F':
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// Greedy breaking: each line takes as much as fits, ending at the last place where a line may end, or at an
+/// earlier clause mark that leaves it nearly full; then no paragraph ends on one short word.
 Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
   const std::span<const CharInfo> chars = text.chars();
+  const std::u32string_view code_points = text.text();
   const int count = static_cast<int>(chars.size());
   Lines lines;
   int begin = 0;
   while (begin < count) {
     float x = 0;
     int last_break = -1;
+    int clause_break = -1;
     int end = count;
     for (int i = begin; i < count; ++i) {
       const CharInfo& c = chars[i];
       if (limit && !c.space && !c.line_end && i > begin && x + c.advance > *limit + kWidthSlackEms) {
-        if (last_break >= begin) {
+        if (clause_break >= begin) {
+          end = clause_break + 1;
+        } else if (last_break >= begin) {
           end = last_break + 1;
         } else {
           end = CutBefore(chars, begin, i);
@@ -103,7 +129,10 @@ Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
         end = i + 1;
         break;
       }
-      if (c.break_after == BreakAfter::Allowed) last_break = i;
+      if (c.break_after == BreakAfter::Allowed) {
+        last_break = i;
+        if (limit && EndsClause(code_points[i]) && x >= *limit * kClauseBreakShare) clause_break = i;
+      }
     }
     lines.spans.push_back(Finish(chars, begin, end));
     begin = end;

@@ -4,7 +4,9 @@
 
 #include "activities/tidy/tidy_activity_data.h"
 #include "engine/scene/node.h"
+#include "engine/ui/graphics/graphic.h"
 #include "ui/activities/tidy/tidy_tip_views.h"
+#include "ui/look_checks.h"
 #include "ui/popups/popup_fixture.h"
 
 namespace Tessary::UI {
@@ -33,6 +35,27 @@ TEST_P(PopupLookTest, TidyRulesLieBetweenTheTitleBarAndTheButton) {
     Manager().HideWindow<Panel_TidyInfoView>(false);
     StepSeconds(0.5);
   }
+}
+
+TEST_P(PopupLookTest, TheTidyTipsCloseOnAPlateInsideTheirPicturesCorner) {
+  auto check = [this]<typename Tip>(const std::string& name) {
+    Manager().ShowWindow<Tip>();
+    StepSeconds(1);
+    Shot(name);
+    engine::Ref<Tip> tip = Manager().GetWindow<Tip>();
+    ASSERT_TRUE(tip) << name;
+    engine::Ref<engine::Node> close = tip->GetNode().FindDescendant("closeBtn");
+    engine::Ref<engine::Node> picture = tip->GetNode().FindDescendant("frame");
+    ASSERT_TRUE(close && picture) << name;
+    // Astride the picture's edge, the cross read as a slip; the other tips keep it on its plate inside the art.
+    EXPECT_TRUE(detail::Inside(WorldRect(*close), WorldRect(*picture)))
+        << name << ": " << detail::Describe(WorldRect(*close)) << " against " << detail::Describe(WorldRect(*picture));
+    EXPECT_TRUE(close->GetComponent<engine::Graphic>()->GetColor().a > 0) << name << ": the cross has its plate";
+    Manager().HideWindow<Tip>(false);
+    StepSeconds(0.5);
+  };
+  check.operator()<Panel_TidyNewTipView>("tidy_new_tip");
+  check.operator()<Panel_TidyUnlockAvatarTipView>("tidy_avatar_tip");
 }
 
 }  // namespace

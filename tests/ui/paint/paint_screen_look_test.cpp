@@ -82,6 +82,17 @@ class PaintScreenLookTest : public PaintScreenTest, public ::testing::WithParamI
     return engine::PixelAt(image, static_cast<int>(point.x), static_cast<int>(point.y));
   }
 
+  /// How many rows, from the screen's foot up, are paper and nothing else.
+  static int BarePaperRowsAtFoot(const engine::Image& image) {
+    const engine::Rgba paper{251, 248, 244, 255};
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        if (!engine::Near(engine::PixelAt(image, x, y), paper, 6)) return y;
+      }
+    }
+    return image.height;
+  }
+
   /// The mean colour of a 9 x 9 grid of points 10 pixels apart round a node's centre.
   glm::vec3 MeanAround(const engine::Image& image, const engine::Node& node) {
     const glm::vec2 point = ScreenPoint(node);
@@ -145,6 +156,8 @@ TEST_P(PaintScreenLookTest, TheHighlightChooserAndTheFlightBack) {
   Seconds(1);
   const engine::Image checks = Shot("highlight_chooser");
   ASSERT_FALSE(checks.pixels.empty());
+  // The samples stand at the page's foot, under the preview: no band of bare paper is left below them.
+  EXPECT_LT(BarePaperRowsAtFoot(checks), checks.height / 8);
   engine::Ref<engine::Node> preview = chooser->GetNode().FindDescendant("preview_pattern");
   ASSERT_TRUE(preview);
   // The preview wears its sample's colour: the gold checks, then the plain green tint of the fourth sample, which

@@ -24,6 +24,7 @@
 #include "facades/player/data_helper.h"
 #include "framework/threading/main_loop.h"
 #include "progress/login/player_login_proxy.h"
+#include "ui/look_checks.h"
 #include "ui/paint/ui_config_helper.h"
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/panel_account_logout_tip.h"
@@ -460,6 +461,32 @@ TEST_P(PopupLookTest, TheSettingsListFillsTheScreenFromUnderItsTitleBar) {
   EXPECT_GT(list[1].y, close[0].y - 72) << "with no empty band between the title bar and the list";
   // Across, the list keeps the design width widened as the account block and its guide are.
   EXPECT_NEAR(Find(*page, "scrollView")->Size().x, 1080 * Panel_GameSetting::GetScaleX_Horizontal(), 0.5f);
+  Manager().HideWindow<Panel_GameSetting>(false);
+}
+
+TEST_P(PopupLookTest, TheSettingsTipHidesWhatItLiesOverWhole) {
+  Panel_GameSetting::ShowView("gallery", GameSettingViewType::normal);
+  StepSeconds(1);
+  engine::Ref<Panel_GameSetting> page = Manager().GetWindow<Panel_GameSetting>();
+  ASSERT_TRUE(page);
+  Click(Find(*page, "tipBtn"));
+  StepSeconds(0.5);
+  // Saved without the reviewer's reading of a shot: the bubble lies over the page's buttons on purpose.
+  auto pixels = camera_->TargetTexture()->ReadPixels();
+  ASSERT_TRUE(pixels) << pixels.message();
+  engine::SaveShot(*pixels, std::string("settings_tip_") + device_.name);
+  engine::Ref<engine::Node> bubble = Find(*page, "tip_frame");
+  ASSERT_TRUE(bubble && bubble->ActiveInHierarchy());
+  const engine::Rect cover = WorldRect(*bubble);
+  // A text half under the bubble would show a few stray letters beside it, as the sign-in title's "!" did.
+  for (const engine::Ref<engine::Label>& label : page->GetNode().GetComponentsInChildren<engine::Label>()) {
+    if (label->GetNode().IsChildOf(*bubble) || !detail::Seen(*label)) continue;
+    const engine::Rect text = DrawnTextRect(*label);
+    if (detail::Overlap(text, cover)) {
+      EXPECT_TRUE(detail::Inside(text, cover)) << label->GetNode().Name() << " '" << label->Text() << "' at "
+                                               << detail::Describe(text) << " beside " << detail::Describe(cover);
+    }
+  }
   Manager().HideWindow<Panel_GameSetting>(false);
 }
 
