@@ -80,6 +80,15 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndCutsOnlyWordsThatCannotFit) {
       {"\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C\u5E76\u4FDD\u5B58\u5728\u672C\u673A",
        Width("\u4E2D") * 12 + 1,
        {"\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C\u5E76\u4FDD\u5B58\u5728", "\u672C\u673A"}},
+      // Nor when it would cost the paragraph a line: 今天画完一幅， | 就能领取奖励并解锁 | 新图 would outgrow a box
+      // made for two lines and leave its tail alone, so the paragraph breaks as if it had no comma; the next one
+      // still ends its first line at its own.
+      {"\u4ECA\u5929\u753B\u5B8C\u4E00\u5E45\uFF0C\u5C31\u80FD\u9886\u53D6\u5956\u52B1\u5E76\u89E3\u9501\u65B0"
+       "\u56FE\n\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C\u5E76\u4FDD\u5B58\u5728\u672C\u673A",
+       Width("\u4E2D") * 9 + 1,
+       {"\u4ECA\u5929\u753B\u5B8C\u4E00\u5E45\uFF0C\u5C31\u80FD",
+        "\u9886\u53D6\u5956\u52B1\u5E76\u89E3\u9501\u65B0\u56FE", "\u8FD9\u4E9B\u8BBE\u7F6E\u9002\u7528\uFF0C",
+        "\u5E76\u4FDD\u5B58\u5728\u672C\u673A"}},
       {"aa bb cc", Width("aa bb") + 1, {"aa bb ", "cc"}},
       {"aa bb\u00A0cc", Width("aa bb") + 1, {"aa ", "bb\u00A0cc"}},  // A no-break space holds words together.
       // A short last word does not stand alone under a full line; a longer one, or one the pair would overflow,

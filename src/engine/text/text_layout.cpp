@@ -98,14 +98,13 @@ bool EndsClause(char32_t c) {
   }
 }
 
-/// Greedy breaking: each line takes as much as fits, ending at the last place where a line may end, or at an
-/// earlier clause mark that leaves it nearly full; then no paragraph ends on one short word.
-Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
+/// Breaks the paragraph that starts at `begin` greedily: each line takes as much as fits, ending at the last place
+/// where a line may end or, when `at_clauses` is set, at an earlier clause mark that leaves it nearly full. Returns
+/// where the next paragraph starts.
+int BreakParagraph(const ShapedText& text, int begin, std::optional<float> limit, bool at_clauses, Lines& lines) {
   const std::span<const CharInfo> chars = text.chars();
   const std::u32string_view code_points = text.text();
   const int count = static_cast<int>(chars.size());
-  Lines lines;
-  int begin = 0;
   while (begin < count) {
     float x = 0;
     int last_break = -1;
@@ -131,11 +130,33 @@ Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
       }
       if (c.break_after == BreakAfter::Allowed) {
         last_break = i;
-        if (limit && EndsClause(code_points[i]) && x >= *limit * kClauseBreakShare) clause_break = i;
+        if (at_clauses && limit && EndsClause(code_points[i]) && x >= *limit * kClauseBreakShare) clause_break = i;
       }
     }
     lines.spans.push_back(Finish(chars, begin, end));
     begin = end;
+    if (chars[end - 1].break_after == BreakAfter::Required) break;
+  }
+  return begin;
+}
+
+/// Each paragraph breaks at its clause marks where that costs it no line, so that a box sized for the text still
+/// holds it and no clause's tail is left alone on a line of its own; then no paragraph ends on one short word.
+Lines BreakLines(const ShapedText& text, std::optional<float> limit) {
+  const std::span<const CharInfo> chars = text.chars();
+  const int count = static_cast<int>(chars.size());
+  Lines lines;
+  int begin = 0;
+  while (begin < count) {
+    Lines greedy;
+    const int next = BreakParagraph(text, begin, limit, false, greedy);
+    Lines at_clauses;
+    if (greedy.spans.size() > 1) BreakParagraph(text, begin, limit, true, at_clauses);
+    const Lines& chosen =
+        !at_clauses.spans.empty() && at_clauses.spans.size() <= greedy.spans.size() ? at_clauses : greedy;
+    lines.spans.insert(lines.spans.end(), chosen.spans.begin(), chosen.spans.end());
+    lines.cut = lines.cut || chosen.cut;
+    begin = next;
   }
   if (limit && !lines.cut) AvoidLoneLastWords(chars, *limit, lines);
   // A text that ends with a line end has an empty line after it.
