@@ -40,11 +40,8 @@ void BindScreen() {
 
 RenderTarget::RenderTarget(int width, int height, RenderTargetOptions options)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), options_(options) {
-  color_ = New<Texture>(width_, height_, PixelFormat::RGBA32,
-                        TextureOptions{.mipmaps = false, .filter = options.filter, .wrap = options.wrap});
-  color_->image_ = Image{};
-  color_->readable_ = false;
-  color_->gpu_only_ = true;
+  color_ = Texture::CreateGpuOnly(width_, height_,
+                                  TextureOptions{.mipmaps = false, .filter = options.filter, .wrap = options.wrap});
 }
 
 RenderTarget::~RenderTarget() {

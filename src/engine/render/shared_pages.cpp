@@ -37,14 +37,11 @@ std::optional<SharedPages::Taken> SharedPages::Take() {
   }
   if (!best && pages.size() >= kMostPages) return std::nullopt;
   if (!best) {
-    Ref<Texture> texture =
-        New<Texture>(kPageSide, kPageSide, PixelFormat::RGBA32,
-                     TextureOptions{.mipmaps = false, .filter = FilterMode::Bilinear, .wrap = WrapMode::Clamp});
-    texture->SetName("shared page");
     // Drawn from, never uploaded as a whole: its slots are written by the textures that lie there.
-    texture->image_ = Image{};
-    texture->readable_ = false;
-    texture->gpu_only_ = true;
+    Ref<Texture> texture = Texture::CreateGpuOnly(
+        kPageSide, kPageSide,
+        TextureOptions{.mipmaps = false, .filter = FilterMode::Bilinear, .wrap = WrapMode::Clamp});
+    texture->SetName("shared page");
     pages.push_back(Page{texture, {}});
     best = &pages.back();
   }

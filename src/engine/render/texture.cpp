@@ -68,10 +68,22 @@ Texture::Texture(int width, int height, PixelFormat format, TextureOptions optio
   image_ = Image::Blank(width_, height_, format_);
 }
 
+Texture::Texture(int width, int height, TextureOptions options, GpuOnlyTag)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(PixelFormat::RGBA32),
+      options_(options),
+      readable_(false),
+      gpu_only_(true) {}
+
 Texture::~Texture() { ReleaseGpu(); }
 
 Ref<Texture> Texture::Create(int width, int height, PixelFormat format, TextureOptions options) {
   return New<Texture>(width, height, format, options);
+}
+
+Ref<Texture> Texture::CreateGpuOnly(int width, int height, TextureOptions options) {
+  return New<Texture>(width, height, options, GpuOnlyTag{});
 }
 
 Ref<Texture> Texture::FromImage(Image image, TextureOptions options) {

@@ -72,6 +72,9 @@ class Texture final : public Object {
 
   /// Use `Create`; public only for `New`.
   Texture(int width, int height, PixelFormat format, TextureOptions options);
+  struct GpuOnlyTag {};
+  /// Use `CreateGpuOnly`; public only for `New`.
+  Texture(int width, int height, TextureOptions options, GpuOnlyTag);
   ~Texture() override;
 
   int Width() const { return width_; }
@@ -126,6 +129,10 @@ class Texture final : public Object {
  private:
   friend class RenderTarget;
   friend class detail::SharedPages;
+
+  /// An RGBA32 texture that only the GPU writes, as a render target's colour or a shared page: it never holds its
+  /// pixels in memory, so making it costs only the driver's own storage.
+  static Ref<Texture> CreateGpuOnly(int width, int height, TextureOptions options);
 
   void Invalidate(const IntRect& rect);
   void Upload();
