@@ -424,7 +424,7 @@ TEST(TextureRoomFinder, RacingWorkersShareNoPixelAndEachHoldsThePlainFillOfThePi
 
 TEST(TextureRoomFinder, AStopInTheMiddleOfAFillKeepsThePartlyBuiltRegion) {
   // One open area far too large to fill before the stop comes.
-  const int32_t width = 4096, height = 4096;
+  const int32_t width = 8192, height = 4096;
   GridFlag flags(width * height);
   TextureRoomFinder& finder = *TextureRoomFinder::Instance();
   finder.WaitForAllFinish();
