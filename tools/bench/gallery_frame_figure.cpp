@@ -32,7 +32,9 @@ constexpr auto kGiveUp = std::chrono::seconds(90);
 constexpr int kFrames = 900;
 constexpr int kFlingFrames = 45;
 constexpr int kFingerFrames = 6;
-/// Frames for the list's first rows to settle before measuring.
+/// Frames for the list's first rows to settle before measuring: drawn like every frame the player sees, so the
+/// game's first drawing (its shaders, its first glyphs) and the first rows' pictures come before the first fling, as
+/// they do for a player, who sees the gallery before touching it.
 constexpr int kSettleFrames = 120;
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
@@ -76,7 +78,11 @@ int RunGalleryChild(const char* dataDir) {
   while (!GalleryReady()) {
     if (!(*host)->Step() || Clock::now() - start > kGiveUp) return 1;
   }
-  for (int i = 0; i < kSettleFrames; ++i) (*host)->Step();
+  for (int i = 0; i < kSettleFrames; ++i) {
+    if (!(*host)->Step()) return 1;
+    engine::RenderSystem::DrawFrame();
+    engine::Gpu::Finish();
+  }
   std::vector<double> frames;
   bool held = false;
   for (int i = 0; i < kFrames; ++i) {
