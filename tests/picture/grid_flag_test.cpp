@@ -105,15 +105,25 @@ TEST(GridFlag, OfTwoThreadsClaimingTheSameRunsEachGetsAPixelAloneOrNotAtAll) {
 TEST(GridFlag, LinesFromFactorsMatchAByteByByteComparisonAtEveryCut) {
   // Every factor value twice over, on a length that cuts the last word, over flags left from an earlier search.
   constexpr int32_t kPixels = 2 * 256 + 5;
+  constexpr int32_t kPastFactors = 3 * 8 + 2;
   std::vector<uint8_t> factors(kPixels);
   for (int32_t i = 0; i < kPixels; ++i) factors[i] = static_cast<uint8_t>(i * 7 + i / 256);
   for (int cut = 1; cut <= 255; ++cut) {
     GridFlag grid(kPixels);
     std::fill(grid.Data(), grid.Data() + kPixels, 0xC0);
     grid.SetLines(factors, static_cast<uint8_t>(cut));
+    // Made straight from the factors, with pixels past their end, over memory that the allocator hands out again
+    // as it was left.
+    {
+      GridFlag left(kPixels + kPastFactors);
+      std::fill(left.Data(), left.Data() + kPixels + kPastFactors, 0xC0);
+    }
+    GridFlag made(kPixels + kPastFactors, factors, static_cast<uint8_t>(cut));
     for (int32_t i = 0; i < kPixels; ++i) {
       ASSERT_EQ(grid.Data()[i], factors[i] >= cut ? GridFlag::kLineFlag : 0) << "cut " << cut << ", pixel " << i;
+      ASSERT_EQ(made.Data()[i], grid.Data()[i]) << "cut " << cut << ", pixel " << i;
     }
+    for (int32_t i = kPixels; i < kPixels + kPastFactors; ++i) ASSERT_EQ(made.Data()[i], 0) << "cut " << cut;
   }
 }
 

@@ -138,6 +138,27 @@ TEST_F(TextureProcessTaskTest, APixelOfTwoRegionsKeepsTheLargerIdWhicheverWasBui
   ASSERT_EQ(outcome.model->GetRoom(1)->subRooms.size(), 1u);
 }
 
+TEST_F(TextureProcessTaskTest, ALongRunKeepsTheLargerIdAtEachOfItsPixels) {
+  // Regions 1 (x = 0-11) and 8 (x = 13-39), a line at 12; the sub-colour part 5 of region 1 takes 10 pixels of
+  // region 1 and 20 of region 8 in row 0, runs that start and end inside the ids written eight at a time.
+  ImageData data = Strips(40, 2, {12});
+  auto& rooms = data.metaData.roomDatas;
+  rooms[1].id = 8;
+  rooms.push_back({.id = 5, .parent = 1, .valid = 1, .px = 0, .py = 0, .useAreaData = 1});
+  RoomAreaData area{.datas = {{.roomID = 5, .indexList = {1, 16}, .sizeList = {10, 20}}}};
+  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
+  const Outcome outcome = Process(Share(std::move(data)));
+  ASSERT_TRUE(outcome.model);
+  std::vector<uint16_t> wanted;
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool part = y == 0 && (x == 0 || (x >= 1 && x <= 10));
+      wanted.push_back(x == 12 ? GridCoreData::kNoRoom : x > 12 ? 8 : part ? 5 : 1);
+    }
+  }
+  EXPECT_EQ(outcome.model->gridData->roomIDs, wanted);
+}
+
 TEST_F(TextureProcessTaskTest, SubColourPartsOfSubColourPartsHangUnderParentsOfSmallerIds) {
   ImageData data = Strips(9, 3, {1, 3, 5, 7});  // regions 1 to 5
   auto& rooms = data.metaData.roomDatas;

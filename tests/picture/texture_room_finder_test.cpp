@@ -255,6 +255,20 @@ int FinderThreadsAlive() {
   return named;
 }
 
+/// Compares what the finder built with what the plain fill gives: runs, outline (in any order), bounds and count.
+void ExpectRoomIs(const Room& room, const Expected& want, const std::string& where) {
+  std::vector<std::pair<int32_t, int32_t>> runs;
+  for (size_t r = 0; r < room.GridIndexList().size(); ++r) {
+    runs.emplace_back(room.GridIndexList()[r], room.GridSizeList()[r]);
+  }
+  std::vector<int32_t> outlineGrids = room.OutlineGrids();
+  std::sort(outlineGrids.begin(), outlineGrids.end());
+  EXPECT_EQ(runs, want.runs) << where << ", room " << room.roomID;
+  EXPECT_EQ(outlineGrids, want.outline) << where << ", room " << room.roomID;
+  EXPECT_EQ(room.bounds, want.bounds) << where << ", room " << room.roomID;
+  EXPECT_EQ(room.GridCount(), want.count) << where << ", room " << room.roomID;
+}
+
 std::vector<std::shared_ptr<Room>> Find(const RandomPicture& picture, GridFlag& flags, bool outline) {
   std::copy(picture.flags.begin(), picture.flags.end(), flags.Data());
   return RunJob(picture.table, &picture.area, flags, picture.width, picture.height, outline);
@@ -276,17 +290,7 @@ TEST(TextureRoomFinder, RegionsEqualThoseOfAPlainFloodFillOnRandomLineImages) {
         EXPECT_LT(rooms[i - 1]->roomID, room.roomID) << "sorted by id";
       }
       ASSERT_TRUE(expected.count(room.roomID)) << "seed " << seed << " room " << room.roomID;
-      const Expected& want = expected.at(room.roomID);
-      std::vector<std::pair<int32_t, int32_t>> runs;
-      for (size_t r = 0; r < room.GridIndexList().size(); ++r) {
-        runs.emplace_back(room.GridIndexList()[r], room.GridSizeList()[r]);
-      }
-      std::vector<int32_t> outlineGrids = room.OutlineGrids();
-      std::sort(outlineGrids.begin(), outlineGrids.end());
-      EXPECT_EQ(runs, want.runs) << "seed " << seed << " room " << room.roomID;
-      EXPECT_EQ(outlineGrids, want.outline) << "seed " << seed << " room " << room.roomID;
-      EXPECT_EQ(room.bounds, want.bounds) << "seed " << seed << " room " << room.roomID;
-      EXPECT_EQ(room.GridCount(), want.count) << "seed " << seed << " room " << room.roomID;
+      ExpectRoomIs(room, expected.at(room.roomID), "seed " + std::to_string(seed));
     }
   }
 }
@@ -354,22 +358,93 @@ TEST(TextureRoomFinder, HostileSeedsAndRunsAreSkippedOrClipped) {
   EXPECT_EQ(rooms[0]->GridCount(), 16);
 }
 
-TEST(TextureRoomFinder, TwoWorkersFillingOneAreaNeverShareAPixel) {
-  // One open area with a seed in every few rows: the workers meet along many fronts, and each pixel goes to one.
+TEST(TextureRoomFinder, RacingWorkersShareNoPixelAndEachHoldsThePlainFillOfThePixelsItWon) {
+  // Open areas with a seed every few rows, two of them on lines: the workers meet along many fronts, and whichever
+  // reaches a pixel first takes it. Strokes with gaps, specks, an island and a one-pixel island give the fills
+  // lines to go round and outlines to collect.
   const int32_t width = 96, height = 96;
-  std::vector<RoomData> table;
-  for (int32_t y = 0, id = 1; y < height; y += 6) {
-    table.push_back({.id = id++, .px = (y * 37) % width, .py = y});
+  std::vector<uint8_t> lines(static_cast<size_t>(width * height), 0);
+  const auto line = [&](int32_t x, int32_t y) { lines[static_cast<size_t>(x + y * width)] = GridFlag::kLineFlag; };
+  for (int32_t x = 0; x < width; ++x) {
+    if (x != 10 && x != 50) line(x, 30);
   }
-  for (int run = 0; run < 300; ++run) {
+  for (int32_t y = 0; y < 70; ++y) line(60, y);
+  for (int32_t i = 20; i <= 30; ++i) {
+    line(i, 50);
+    line(i, 60);
+    line(20, i + 30);
+    line(30, i + 30);
+  }
+  for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+    line(80 + dx, 80 + dy);
+  }
+  std::minstd_rand random(5);
+  for (int speck = 0; speck < 150; ++speck) {
+    const int32_t i = static_cast<int32_t>(random() % static_cast<uint32_t>(width * height));
+    if (i % width < 19 || i % width > 31 || i / width < 49 || i / width > 61) line(i % width, i / width);
+  }
+  lines[80 + 80 * width] = 0;
+  std::vector<RoomData> table;
+  int32_t id = 1;
+  for (int32_t y = 0; y < height; y += 6) table.push_back({.id = id++, .px = (y * 37) % width, .py = y});
+  table.push_back({.id = id++, .px = 25, .py = 55});
+  table.push_back({.id = id++, .px = 80, .py = 80});
+  ASSERT_TRUE(lines[54 + 30 * width] && lines[60 + 12 * width]) << "two seeds lie on lines";
+
+  for (int run = 0; run < 200; ++run) {
     GridFlag flags(width * height);
-    const std::vector<std::shared_ptr<Room>> rooms = RunJob(table, nullptr, flags, width, height, false);
-    // A seed that another region reached first belongs to both; every other pixel to exactly one.
-    std::vector<int> owners(static_cast<size_t>(width * height), 0);
+    std::copy(lines.begin(), lines.end(), flags.Data());
+    const std::vector<std::shared_ptr<Room>> rooms = RunJob(table, nullptr, flags, width, height, true);
+    ASSERT_EQ(rooms.size(), table.size());
+    // A seed that another region reached first belongs to both; every other pixel to one region at most.
+    std::vector<int> owners(lines.size(), 0);
     for (const auto& room : rooms) room->ForEachGrid(false, [&](int32_t i) { ++owners[static_cast<size_t>(i)]; });
     for (const RoomData& entry : table) owners[static_cast<size_t>(entry.px + width * entry.py)] = 1;
-    ASSERT_TRUE(std::all_of(owners.begin(), owners.end(), [](int n) { return n == 1; })) << "run " << run;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_LE(owners[i], 1) << "run " << run << ", pixel " << i;
+      // No free pixel beside a region, or beside a seed, is left to nobody.
+      if (owners[i] == 0) continue;
+      const auto x = static_cast<int32_t>(i) % width, y = static_cast<int32_t>(i) / width;
+      for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+        const auto next = static_cast<size_t>(nx + ny * width);
+        ASSERT_TRUE(lines[next] || owners[next] > 0) << "run " << run << ", pixel " << next;
+      }
+    }
+    // Each region is what the plain fill from its seed finds where the pixels the others won are used.
+    for (size_t r = 0; r < rooms.size(); ++r) {
+      std::vector<uint8_t> won = lines;
+      for (uint8_t& flag : won) flag = flag ? flag : GridFlag::kUsedFlag;
+      rooms[r]->ForEachGrid(false, [&](int32_t i) { won[static_cast<size_t>(i)] = lines[static_cast<size_t>(i)]; });
+      ExpectRoomIs(*rooms[r], PlainFinder(won, width, height, true).Fill(table[r]), "run " + std::to_string(run));
+    }
+    if (HasFailure()) break;
   }
+}
+
+TEST(TextureRoomFinder, AStopInTheMiddleOfAFillKeepsThePartlyBuiltRegion) {
+  // One open area far too large to fill before the stop comes.
+  const int32_t width = 8192, height = 4096;
+  GridFlag flags(width * height);
+  TextureRoomFinder& finder = *TextureRoomFinder::Instance();
+  finder.WaitForAllFinish();
+  finder.ClearAll();
+  finder.StartRun({{.id = 1, .px = 0, .py = 0}}, nullptr, &flags, width, height, true);
+  while (!flags.CheckUsed(0)) std::this_thread::yield();
+  finder.ForceStopAll();
+  finder.WaitForAllFinish();
+  std::vector<std::shared_ptr<Room>> rooms;
+  finder.GetResult(rooms);
+  finder.ClearAll();
+  ASSERT_EQ(rooms.size(), 1u);
+  EXPECT_LT(rooms[0]->GridCount(), width * height);
+  // The region holds every pixel its fill claimed before it stopped, and nothing more.
+  std::vector<uint8_t> inRoom(static_cast<size_t>(width * height), 0);
+  rooms[0]->ForEachGrid(false, [&](int32_t i) { inRoom[static_cast<size_t>(i)] = GridFlag::kUsedFlag; });
+  const uint8_t* claimed = flags.Data();
+  for (uint8_t& flag : inRoom) flag ^= *claimed++;
+  EXPECT_TRUE(std::all_of(inRoom.begin(), inRoom.end(), [](uint8_t flag) { return flag == 0; }))
+      << "a pixel claimed is not the region's, or one of the region is unclaimed";
 }
 
 TEST(TextureRoomFinder, TheWorkersTakeTheTableInItsOrderSoAnEarlyRegionHasItsAreaBeforeALateSeedInIt) {

@@ -4,8 +4,15 @@
 
 namespace Tessary {
 
-void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) {
-  const size_t length = std::min(factors.size(), static_cast<size_t>(length_));
+GridFlag::GridFlag(int32_t length, std::span<const uint8_t> factors, uint8_t cut)
+    : words_(std::make_unique_for_overwrite<uint64_t[]>(WordCount(length))), length_(length) {
+  std::fill(words_.get() + WriteLines(factors, cut), words_.get() + WordCount(length), 0);
+}
+
+void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) { WriteLines(factors, cut); }
+
+size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut) {
+  const size_t length = std::min(factors.size(), static_cast<size_t>(std::max(length_, 0)));
   // Per byte: x >= cut. With the top bits apart, (low bits of x | 0x80) - low bits of cut keeps bit 7 exactly when
   // the low bits of x are at least those of cut, and never borrows from the next byte. The top bits decide the
   // rest: a cut of 128 or more needs the top bit of x as well, a smaller one is met by it alone.
@@ -26,7 +33,9 @@ void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) {
     uint64_t x = 0;
     std::memcpy(&x, factors.data() + whole * kPerWord, rest);
     words_[whole] = linesOf(x) & ((1ull << (8 * rest)) - 1);
+    return whole + 1;
   }
+  return whole;
 }
 
 int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
@@ -71,17 +80,6 @@ int32_t GridFlag::ClaimRunDown(int32_t last, int32_t floor) {
     }
   }
   return floor;
-}
-
-int32_t GridFlag::NextFree(int32_t first, int32_t end) const {
-  for (int32_t at = first; at < end;) {
-    const int32_t base = at - at % kPerWord;
-    const int32_t last = std::min(end, base + kPerWord) - 1;
-    const uint64_t free = ~Taken(LoadWord(at)) & kLineBits & Span(at - base, last - base);
-    if (free != 0) return base + std::countr_zero(free) / 8;
-    at = last + 1;
-  }
-  return end;
 }
 
 }  // namespace Tessary

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace Tessary {
 
@@ -17,8 +17,11 @@ class GridFlag {
   static constexpr uint8_t kLineFlag = 128;
   static constexpr uint8_t kUsedFlag = 64;
 
-  explicit GridFlag(int32_t length)
-      : words_((static_cast<size_t>(length) + kPerWord - 1) / kPerWord, 0), length_(length) {}
+  /// Flags of `length` pixels, none of them set.
+  explicit GridFlag(int32_t length) : words_(std::make_unique<uint64_t[]>(WordCount(length))), length_(length) {}
+  /// Flags of `length` pixels that are lines where `factors` is at least `cut`, with nothing else set: the memory
+  /// is written once, never cleared first. Pixels past the end of `factors` have no flags.
+  GridFlag(int32_t length, std::span<const uint8_t> factors, uint8_t cut);
 
   int32_t Length() const { return length_; }
 
@@ -48,7 +51,7 @@ class GridFlag {
   int32_t NextFree(int32_t first, int32_t end) const;
   /// Asks the processor to fetch the flags from `first` to `last` into its cache ahead of their use.
   void Prefetch(int32_t first, int32_t last) const {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(words_.data());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(words_.get());
     const auto end = reinterpret_cast<uintptr_t>(bytes + last);
     for (auto at = reinterpret_cast<uintptr_t>(bytes + first) & ~uintptr_t{kCacheLine - 1}; at <= end;
          at += kCacheLine) {
@@ -60,7 +63,7 @@ class GridFlag {
   void ForEachLine(int32_t first, int32_t end, F&& onLine) const;
 
   /// The bytes, for a single thread's bulk pass before the finders start.
-  uint8_t* Data() { return reinterpret_cast<uint8_t*>(words_.data()); }
+  uint8_t* Data() { return reinterpret_cast<uint8_t*>(words_.get()); }
 
  private:
   static_assert(std::endian::native == std::endian::little, "byte i of a word is its bits 8i to 8i + 7");
@@ -71,7 +74,14 @@ class GridFlag {
   static constexpr uint64_t kLineBits = 0x8080808080808080ull;
   static constexpr uint64_t kUsedBits = 0x4040404040404040ull;
 
-  static int Shift(int32_t i) { return (i % kPerWord) * 8; }
+  static size_t WordCount(int32_t length) {
+    return (static_cast<size_t>(std::max(length, 0)) + kPerWord - 1) / kPerWord;
+  }
+  static int Shift(int32_t i) { return static_cast<int>(static_cast<uint32_t>(i) % kPerWord) * 8; }
+  /// The word that holds pixel `i`, which is never negative.
+  static size_t WordOf(int32_t i) { return static_cast<uint32_t>(i) / kPerWord; }
+  /// The bytes of a word up to and including pixel `i`'s.
+  static uint64_t UpTo(int32_t i) { return ~0ull >> (56 - Shift(i)); }
   static uint64_t Bits(int32_t i, uint8_t bits) { return static_cast<uint64_t>(bits) << Shift(i); }
   static uint8_t ByteOf(uint64_t word, int32_t i) { return static_cast<uint8_t>(word >> Shift(i)); }
   /// The bits of the bytes from `first` to `last` of one word, both positions in that word.
@@ -89,21 +99,41 @@ class GridFlag {
     return std::atomic_ref<uint64_t>(const_cast<uint64_t&>(words_[static_cast<size_t>(i / kPerWord)]));
   }
   uint64_t LoadWord(int32_t i) const { return Word(i).load(std::memory_order_relaxed); }
+  uint64_t LoadAt(size_t w) const {
+    return std::atomic_ref<uint64_t>(const_cast<uint64_t&>(words_[w])).load(std::memory_order_relaxed);
+  }
   uint8_t Load(int32_t i) const { return ByteOf(LoadWord(i), i); }
 
-  std::vector<uint64_t> words_;
+  /// Writes the lines of `factors` over the words they cover; returns how many words that is.
+  size_t WriteLines(std::span<const uint8_t> factors, uint8_t cut);
+
+  std::unique_ptr<uint64_t[]> words_;
   int32_t length_;
 };
 
+inline int32_t GridFlag::NextFree(int32_t first, int32_t end) const {
+  if (first >= end) return end;
+  const size_t last = WordOf(end - 1);
+  uint64_t wanted = kLineBits << Shift(first);
+  for (size_t w = WordOf(first);; ++w, wanted = kLineBits) {
+    uint64_t free = ~Taken(LoadAt(w)) & wanted;
+    if (w == last) free &= UpTo(end - 1);
+    if (free != 0) return static_cast<int32_t>(w * kPerWord) + std::countr_zero(free) / 8;
+    if (w == last) return end;
+  }
+}
+
 template <typename F>
 void GridFlag::ForEachLine(int32_t first, int32_t end, F&& onLine) const {
-  for (int32_t at = first; at < end;) {
-    const int32_t base = at - at % kPerWord;
-    const int32_t last = std::min(end, base + kPerWord) - 1;
-    for (uint64_t lines = LoadWord(at) & kLineBits & Span(at - base, last - base); lines != 0; lines &= lines - 1) {
+  if (first >= end) return;
+  const size_t last = WordOf(end - 1);
+  uint64_t wanted = kLineBits << Shift(first);
+  for (size_t w = WordOf(first); w <= last; ++w, wanted = kLineBits) {
+    uint64_t lines = LoadAt(w) & wanted;
+    if (w == last) lines &= UpTo(end - 1);
+    for (const auto base = static_cast<int32_t>(w * kPerWord); lines != 0; lines &= lines - 1) {
       onLine(base + std::countr_zero(lines) / 8);
     }
-    at = last + 1;
   }
 }
 

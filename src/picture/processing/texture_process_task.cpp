@@ -1,5 +1,7 @@
 #include "picture/processing/texture_process_task.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -32,6 +34,10 @@ constexpr int32_t kImageModeColorDiff = 2;
 constexpr int32_t kRetryColorDiffStep = 10;
 constexpr int32_t kMostRetryColorDiff = 250;
 constexpr int32_t kNoGroupLimit = std::numeric_limits<int32_t>::max();
+// Region ids written in one go: eight 16-bit ids fill a 128-bit vector register.
+constexpr int32_t kIdsAtOnce = 8;
+// The size of the large pages the system can back memory with.
+constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
 
 Color32 Opaque(int32_t r, int32_t g, int32_t b) {
   return {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
@@ -44,6 +50,34 @@ std::span<const Color32> AsColors(const engine::Image& image) {
 std::vector<Color32> CopyColors(const engine::Image& image) {
   const std::span<const Color32> colors = AsColors(image);
   return {colors.begin(), colors.end()};
+}
+
+/// `length` ids of no region. A large picture's ids are memory fresh from the system, which costs more to take in
+/// 4 KB pages, one fault each, than the whole search that runs meanwhile: it is asked for in large pages.
+void FillNoRoom(std::vector<uint16_t>& ids, size_t length) {
+  ids.clear();
+  ids.reserve(length);
+#ifdef MADV_HUGEPAGE
+  const auto begin = (reinterpret_cast<uintptr_t>(ids.data()) + kLargePage - 1) & ~(kLargePage - 1);
+  const auto end = reinterpret_cast<uintptr_t>(ids.data() + length) & ~(kLargePage - 1);
+  // Only advice: where the system has no large pages to give, the memory comes as before.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+  ids.assign(length, GridCoreData::kNoRoom);
+}
+
+/// Writes `id` over the ids from `first` up to `end` where it is the larger, ids and `id` both plus one, so that
+/// none (0xFFFF) is 0 and so the smallest.
+void KeepLargerIds(uint16_t* ids, int32_t first, int32_t end, uint16_t id) {
+  const auto keep = [ids, id](int32_t i) {
+    ids[i] = static_cast<uint16_t>(std::max(static_cast<uint16_t>(ids[i] + 1), id) - 1);
+  };
+  // Eight at a time, which the compiler makes one vector step each, then the rest.
+  int32_t i = first;
+  for (; i + kIdsAtOnce <= end; i += kIdsAtOnce) {
+    for (int32_t k = 0; k < kIdsAtOnce; ++k) keep(i + k);
+  }
+  for (; i < end; ++i) keep(i);
 }
 
 }  // namespace
@@ -269,7 +303,6 @@ void TextureProcessTask::Run() {
 
 void TextureProcessTask::InitGrid() {
   const int32_t length = analysisGrid_.length;
-  gridFlag = std::make_unique<GridFlag>(length);
   lineLayer_ = std::make_unique<LineLayer>(LineFactorDiff);
 
   std::vector<uint8_t>& factors = analysisGrid_.lineFactors;
@@ -282,10 +315,11 @@ void TextureProcessTask::InitGrid() {
   }
   // A threshold above 255 marks nothing, one below 1 marks every pixel.
   const int32_t threshold = 255 - LineFactorDiff;
-  if (threshold <= 0) {
-    std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
-  } else if (threshold <= 255) {
-    gridFlag->SetLines(factors, static_cast<uint8_t>(threshold));
+  if (threshold > 0 && threshold <= 255) {
+    gridFlag = std::make_unique<GridFlag>(length, factors, static_cast<uint8_t>(threshold));
+  } else {
+    gridFlag = std::make_unique<GridFlag>(length);
+    if (threshold <= 0) std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
   }
 }
 
@@ -307,7 +341,7 @@ void TextureProcessTask::RunConfigMode() {
                     m_ExtrudeRoomOutline);
   }
   // While the finders search, this thread readies the region ids and takes in each region as soon as it is built.
-  analysisGrid_.roomIDs.assign(static_cast<size_t>(analysisGrid_.length), GridCoreData::kNoRoom);
+  FillNoRoom(analysisGrid_.roomIDs, static_cast<size_t>(analysisGrid_.length));
   std::unordered_map<int32_t, const RoomData*> table;
   table.reserve(SrcImageData->metaData.roomDatas.size());
   for (const RoomData& entry : SrcImageData->metaData.roomDatas) table.emplace(entry.id, &entry);
@@ -359,8 +393,7 @@ void TextureProcessTask::WriteRoomIDs(const Room& room) {
       const int32_t later = starts[run + kAhead];
       if (later >= 0 && later < length) __builtin_prefetch(ids + later, 1);
     }
-    const int32_t first = std::max(start, 0), end = std::min(start + size, length);
-    for (int32_t i = first; i < end; ++i) ids[i] = static_cast<uint16_t>(std::max<uint16_t>(ids[i] + 1, id) - 1);
+    KeepLargerIds(ids, std::max(start, 0), std::min(start + size, length), id);
   });
 }
 

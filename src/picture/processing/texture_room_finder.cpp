@@ -64,7 +64,7 @@ void TextureRoomFinder::WaitForAllFinish() {
 bool TextureRoomFinder::TakeBuilt(std::vector<RoomPtr>& built) {
   std::unique_lock lock(m_FinishedLock);
   // A region is handed over before its worker can report finished, so once all have, every one is here.
-  while (m_BuiltRooms.empty() && !IsAllFinish()) {
+  while (m_BuiltRooms.size() < kHandOverBatch && !IsAllFinish()) {
     m_WaitingForBuilt = true;
     m_FinishedChanged.wait_for(lock, kWaitSleep);
     m_WaitingForBuilt = false;
@@ -80,9 +80,10 @@ void TextureRoomFinder::OnRoomBuilt(RoomPtr room) {
   {
     std::lock_guard lock(m_FinishedLock);
     m_BuiltRooms.push_back(std::move(room));
-    // Only a driver that sleeps needs waking; one at work takes this region with the others when it looks again.
-    wake = m_WaitingForBuilt;
-    m_WaitingForBuilt = false;
+    // Only a driver that sleeps needs waking, once a batch is here; one at work takes this region with the others
+    // when it looks again.
+    wake = m_WaitingForBuilt && m_BuiltRooms.size() >= kHandOverBatch;
+    if (wake) m_WaitingForBuilt = false;
   }
   if (wake) m_FinishedChanged.notify_all();
 }
@@ -319,31 +320,35 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
   const int32_t sx = seed % width_, sy = seed / width_;
 
   if (gridFlag_->TryClaim(seed)) {
-    FillSpan(sx, sy, seed);
+    FillSpan(sx, sy, seed, nullptr);
   } else {
     // A seed on a line or on another region's pixel still belongs to its region, alone in its span.
     gridFlag_->MarkUsed(seed);
     spans_.emplace_back(seed, 1);
-    if (sx > 0 && gridFlag_->TryClaim(seed - 1)) FillSpan(sx - 1, sy, seed);
-    if (sx + 1 < width_ && gridFlag_->TryClaim(seed + 1)) FillSpan(sx + 1, sy, seed);
-    if (sy > 0) gridStack.push_back({sx, sx, sy - 1, sx});
-    if (sy + 1 < height_) gridStack.push_back({sx, sx, sy + 1, sx});
+    if (sx > 0 && gridFlag_->TryClaim(seed - 1)) FillSpan(sx - 1, sy, seed, nullptr);
+    if (sx + 1 < width_ && gridFlag_->TryClaim(seed + 1)) FillSpan(sx + 1, sy, seed, nullptr);
+    if (sy > 0) QueueRow(sx, sx, sy - 1, -1, sx, nullptr);
+    if (sy + 1 < height_) QueueRow(sx, sx, sy + 1, -1, sx, nullptr);
   }
   while (!gridStack.empty() && !forceStop_) {
     const RowScan scan = gridStack.back();
     gridStack.pop_back();
     if (extrudeRoomOutline_) CollectRowOutline(scan);
     const int32_t row = scan.y * width_;
-    for (int32_t x = scan.left; x <= scan.right; ++x) {
-      x = gridFlag_->NextFree(row + x, row + scan.right + 1) - row;
-      if (x <= scan.right && gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed) + 1;
-    }
+    const auto look = [&](int32_t from, int32_t to) {
+      for (int32_t x = from; x <= to; ++x) {
+        x = gridFlag_->NextFree(row + x, row + to + 1) - row;
+        if (x <= to && gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed, &scan) + 1;
+      }
+    };
+    look(scan.left, std::min(scan.right, scan.holeLeft - 1));
+    look(std::max(scan.left, scan.holeRight + 1), scan.right);
   }
   FillRoomCompressdGridList(*room);
   return room;
 }
 
-int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t seed) {
+int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t seed, const RowScan* from) {
   const int32_t row = y * width_;
   const int32_t left = gridFlag_->ClaimRunDown(row + x - 1, row) - row;
   const int32_t right = gridFlag_->ClaimRun(row + x + 1, row + width_) - row - 1;
@@ -358,20 +363,39 @@ int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t 
   // picture's width apart and the hardware does not guess them.
   if (y > 0) gridFlag_->Prefetch(row - width_ + left, row - width_ + right);
   if (y + 1 < height_) gridFlag_->Prefetch(row + width_ + left, row + width_ + right);
-  if (y > 0) gridStack.push_back({left, right, y - 1, skip});
-  if (y + 1 < height_) gridStack.push_back({left, right, y + 1, skip});
+  if (y > 0) QueueRow(left, right, y - 1, y, skip, from);
+  if (y + 1 < height_) QueueRow(left, right, y + 1, y, skip, from);
   return right;
+}
+
+void TextureRoomFinder::FinderThread::QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY, int32_t skip,
+                                               const RowScan* from) {
+  int32_t holeLeft = right + 1, holeRight = right;
+  // The stretch a span was found in is the span of the row before, all of it this region's own pixels (and no
+  // lines): looking back at that row, only what reaches past it is new.
+  if (from && from->fromY == y) {
+    holeLeft = std::max(left, from->left);
+    holeRight = std::min(right, from->right);
+    if (holeLeft <= left && holeRight >= right) return;
+    if (holeLeft > holeRight) {
+      holeLeft = right + 1;
+      holeRight = right;
+    }
+  }
+  gridStack.push_back({left, right, y, fromY, skip, holeLeft, holeRight});
 }
 
 void TextureRoomFinder::FinderThread::CollectRowOutline(const RowScan& scan) {
   // Each line pixel is listed once for each region pixel beside it: the span's own pixels lie over this stretch.
   const int32_t base = scan.y * width_;
   bool found = false;
-  gridFlag_->ForEachLine(base + scan.left, base + scan.right + 1, [&](int32_t index) {
+  const auto onLine = [&](int32_t index) {
     if (index - base == scan.skip) return;
     roomOutlineGridList.push_back(index);
     found = true;
-  });
+  };
+  gridFlag_->ForEachLine(base + scan.left, base + std::min(scan.right + 1, scan.holeLeft), onLine);
+  gridFlag_->ForEachLine(base + std::max(scan.left, scan.holeRight + 1), base + scan.right + 1, onLine);
   if (found) {
     bounds_.down = std::min(bounds_.down, scan.y);
     bounds_.up = std::max(bounds_.up, scan.y);
@@ -440,8 +464,32 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::BuildFromRuns(int32_t see
   return room;
 }
 
+void TextureRoomFinder::FinderThread::SortSpans() {
+  if (spans_.size() < 2) return;
+  // Spans never overlap, so ordered by row and then by column they are ordered by index. A fill gathers them in
+  // the order it walks its rows, so they are put in their rows first, which hold a few each.
+  const int32_t low = bounds_.down;
+  const auto rows = static_cast<size_t>(bounds_.up - low + 1);
+  rowEnds_.assign(rows + 1, 0);
+  spanRows_.resize(spans_.size());
+  for (size_t i = 0; i < spans_.size(); ++i) {
+    spanRows_[i] = static_cast<uint32_t>(spans_[i].first / width_ - low);
+    ++rowEnds_[spanRows_[i] + 1];
+  }
+  for (size_t row = 1; row <= rows; ++row) rowEnds_[row] += rowEnds_[row - 1];
+  sorted_.resize(spans_.size());
+  for (size_t i = 0; i < spans_.size(); ++i) sorted_[rowEnds_[spanRows_[i]]++] = spans_[i];
+  spans_.swap(sorted_);
+  // Each row's spans now end where the next row's start.
+  for (size_t row = 0, first = 0; row < rows; first = rowEnds_[row++]) {
+    const auto begin = spans_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto end = spans_.begin() + static_cast<std::ptrdiff_t>(rowEnds_[row]);
+    if (end - begin > 1) std::sort(begin, end);
+  }
+}
+
 void TextureRoomFinder::FinderThread::FillRoomCompressdGridList(Room& room) {
-  std::sort(spans_.begin(), spans_.end());
+  SortSpans();
   // Spans that continue each other, such as the end of one row and the start of the next, are one run.
   size_t merged = 0;
   for (size_t i = 0; i < spans_.size(); ++i) {

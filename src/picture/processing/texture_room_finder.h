@@ -32,6 +32,9 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
   /// An idle worker's sleep, and the driver's between looks; work and finishing wake them earlier.
   static constexpr std::chrono::milliseconds kIdleSleep{80};
   static constexpr std::chrono::milliseconds kWaitSleep{30};
+  /// A driver waiting for built regions is woken once this many wait, or when the search ends: waking it for every
+  /// region costs the finders more than the driver's work on them.
+  static constexpr size_t kHandOverBatch = 16;
 
   ~TextureRoomFinder() override;
 
@@ -40,9 +43,9 @@ class TextureRoomFinder final : public Game::Singleton<TextureRoomFinder> {
                 int32_t width, int32_t height, bool extrudeRoomOutline);
   /// Blocks until every worker has finished its job.
   void WaitForAllFinish();
-  /// Blocks until the workers have built regions not taken yet, and moves those into `built`, in the order they
-  /// were built; false once every worker has finished and every region was taken. The driver takes them while the
-  /// search goes on.
+  /// Blocks until the workers have built `kHandOverBatch` regions not taken yet, or have all finished, and moves
+  /// those into `built`, in the order they were built; false once every worker has finished and every region was
+  /// taken. The driver takes them while the search goes on.
   bool TakeBuilt(std::vector<std::shared_ptr<Room>>& built);
   /// Appends every worker's regions, workers in creation order, and sorts all of `rooms` by ascending id.
   void GetResult(std::vector<std::shared_ptr<Room>>& rooms);
@@ -123,8 +126,14 @@ class TextureRoomFinder::FinderThread {
     int32_t left;
     int32_t right;
     int32_t y;
+    /// The row of the span that queued it, or -1 when that was a seed alone.
+    int32_t fromY;
     /// The seed's column when the span holds the seed, whose own neighbours are never outline; else -1.
     int32_t skip;
+    /// Columns of the stretch that the region has already claimed, looked at no more; none when `holeLeft` is
+    /// past `holeRight`.
+    int32_t holeLeft;
+    int32_t holeRight;
   };
 
   void Process();
@@ -132,9 +141,13 @@ class TextureRoomFinder::FinderThread {
   void Build(const RoomData& entry);
   std::shared_ptr<Room> FloodFill(int32_t seed);
   std::shared_ptr<Room> BuildFromRuns(int32_t seed, const RoomAreaRawData& runs, bool ignoreUsed);
-  /// Claims the span through (x, y), which is claimed already, and queues the rows beside it. Returns the span's
-  /// last column. The seed's own neighbours are never taken into the outline.
-  int32_t FillSpan(int32_t x, int32_t y, int32_t seed);
+  /// Claims the span through (x, y), which is claimed already, and queues the rows beside it; `from` is the stretch
+  /// it was found in, none for a span in the seed's row. Returns the span's last column. The seed's own neighbours
+  /// are never taken into the outline.
+  int32_t FillSpan(int32_t x, int32_t y, int32_t seed, const RowScan* from);
+  /// Queues the stretch of row `y` beside the span from `left` to `right` of row `fromY`, leaving out the columns of
+  /// `from`'s own span when that lies in row `y`: those are the region's already.
+  void QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY, int32_t skip, const RowScan* from);
   /// The lines in a stretch beside a span are that span's outline above or below it: they are listed when the
   /// stretch is looked at, so that its row is read once.
   void CollectRowOutline(const RowScan& scan);
@@ -142,6 +155,8 @@ class TextureRoomFinder::FinderThread {
   void CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip);
   void CollectOutline(int32_t gx, int32_t gy);
   void AddOutline(int32_t gx, int32_t gy);
+  /// Orders the gathered spans by their first index; they lie inside the bounds.
+  void SortSpans();
   /// Stores the gathered spans in the region as sorted runs, merging those that continue each other.
   void FillRoomCompressdGridList(Room& room);
   Room::RoomGridStructureType StructureType() const {
@@ -155,6 +170,10 @@ class TextureRoomFinder::FinderThread {
   std::vector<int32_t> roomGridList;
   std::vector<int32_t> roomOutlineGridList;
   std::vector<std::pair<int32_t, int32_t>> spans_;
+  /// Working lists of `SortSpans`, kept from region to region.
+  std::vector<std::pair<int32_t, int32_t>> sorted_;
+  std::vector<uint32_t> spanRows_;
+  std::vector<uint32_t> rowEnds_;
   RoomBounds bounds_;
   std::atomic<bool> run_ = true;
   std::atomic<bool> start_ = false;
