@@ -50,6 +50,18 @@ ImageData Strips(int width, int height, const std::vector<int>& lineColumns) {
 
 std::shared_ptr<const ImageData> Share(ImageData data) { return std::make_shared<const ImageData>(std::move(data)); }
 
+/// Two rows with a line at column `line`: region 1 left of it, region 8 right of it, and the sub-colour part 5 of
+/// region 1, seeded at pixel 0 and built after both from runs that may reach into either.
+ImageData TwoRegionsAndAPart(int width, int line, std::vector<int32_t> starts, std::vector<int32_t> sizes) {
+  ImageData data = Strips(width, 2, {line});
+  auto& rooms = data.metaData.roomDatas;
+  rooms[1].id = 8;
+  rooms.push_back({.id = 5, .parent = 1, .valid = 1, .px = 0, .py = 0, .useAreaData = 1});
+  RoomAreaData area{.datas = {{.roomID = 5, .indexList = std::move(starts), .sizeList = std::move(sizes)}}};
+  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
+  return data;
+}
+
 class TextureProcessTaskTest : public PictureTest {};
 
 TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
@@ -122,13 +134,7 @@ TEST_F(TextureProcessTaskTest, ConfigModeBuildsRegionsGroupsAndTheGrid) {
 TEST_F(TextureProcessTaskTest, APixelOfTwoRegionsKeepsTheLargerIdWhicheverWasBuiltFirst) {
   // Regions 1 (x = 0-1) and 8 (x = 3-5), a line at 2; the sub-colour part 5 of region 1 is built after both, and its
   // runs take pixel 0 of region 1 and the first row of region 8.
-  ImageData data = Strips(6, 2, {2});
-  auto& rooms = data.metaData.roomDatas;
-  rooms[1].id = 8;
-  rooms.push_back({.id = 5, .parent = 1, .valid = 1, .px = 0, .py = 0, .useAreaData = 1});
-  RoomAreaData area{.datas = {{.roomID = 5, .indexList = {0, 3}, .sizeList = {1, 3}}}};
-  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
-  const Outcome outcome = Process(Share(std::move(data)));
+  const Outcome outcome = Process(Share(TwoRegionsAndAPart(6, 2, {0, 3}, {1, 3})));
   ASSERT_TRUE(outcome.model);
   const std::vector<uint16_t>& ids = outcome.model->gridData->roomIDs;
   const std::vector<uint16_t> wanted = {5, 1, GridCoreData::kNoRoom, 8, 8, 8,  // row 0
@@ -141,13 +147,7 @@ TEST_F(TextureProcessTaskTest, APixelOfTwoRegionsKeepsTheLargerIdWhicheverWasBui
 TEST_F(TextureProcessTaskTest, ALongRunKeepsTheLargerIdAtEachOfItsPixels) {
   // Regions 1 (x = 0-11) and 8 (x = 13-39), a line at 12; the sub-colour part 5 of region 1 takes 10 pixels of
   // region 1 and 20 of region 8 in row 0, runs that start and end inside the ids written eight at a time.
-  ImageData data = Strips(40, 2, {12});
-  auto& rooms = data.metaData.roomDatas;
-  rooms[1].id = 8;
-  rooms.push_back({.id = 5, .parent = 1, .valid = 1, .px = 0, .py = 0, .useAreaData = 1});
-  RoomAreaData area{.datas = {{.roomID = 5, .indexList = {1, 16}, .sizeList = {10, 20}}}};
-  data.roomAreaDataBytes = ImageDataParser::RoomAreaDataToBytes(area);
-  const Outcome outcome = Process(Share(std::move(data)));
+  const Outcome outcome = Process(Share(TwoRegionsAndAPart(40, 12, {1, 16}, {10, 20})));
   ASSERT_TRUE(outcome.model);
   std::vector<uint16_t> wanted;
   for (int y = 0; y < 2; ++y) {
