@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/gpu.h"
@@ -205,6 +206,37 @@ TEST_F(TextureTest, SmallSharedTexturesLieTogetherOnAPageUntilBoundAlone) {
   for (const Ref<Texture>& texture : more) Destroy(texture);
   Frame::Run(1.0 / 60);
   EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
+}
+
+TEST_F(TextureTest, UnderANewContextPagesAndTargetsAreMadeAgainAndPixelsInMemoryGoBackUp) {
+  Image image = Image::Blank(5, 3, PixelFormat::RGBA32);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7 + 1);
+  Ref<Texture> shared = Texture::FromImage(image, {.shared = true});
+  ASSERT_TRUE(shared->SharedPlace());
+  Ref<RenderTarget> target = RenderTarget::Create(4, 4);
+  target->Clear(Color{1, 0, 0, 1});
+
+  // The window goes and another comes, with a context of its own, as when the system takes the GPU away.
+  window_.reset();
+  auto window = Window::Open({.size = {270, 480}, .headless = true, .frame_rate = 0});
+  ASSERT_TRUE(window) << window.message();
+  window_ = std::move(*window);
+
+  // The page is made again, blank, and the texture's pixels go up to their place on it from memory.
+  const auto place = shared->SharedPlace();
+  ASSERT_TRUE(place);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  const Result<Image> page = place->page->ReadPixels();
+  ASSERT_TRUE(page) << page.message();
+  const glm::ivec2 at(place->offset * glm::vec2(page->width, page->height) + 0.5f);
+  for (int y = 0; y < image.height; ++y) {
+    EXPECT_TRUE(std::equal(image.Row(y), image.Row(y) + image.stride(), page->Row(at.y + y) + 4 * at.x)) << "row " << y;
+  }
+  // A target draws and reads back under the new context.
+  target->Clear(Color{0, 1, 0, 1});
+  const Result<Image> drawn = target->ReadPixels();
+  ASSERT_TRUE(drawn) << drawn.message();
+  EXPECT_EQ(PixelAt(*drawn, 3, 3), (Rgba{0, 255, 0, 255}));
 }
 
 TEST_F(TextureTest, ADestroyedTextureReadsAsGone) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/input.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/graphics/label.h"
@@ -95,6 +97,48 @@ TEST_F(TitleDragSortTest, APressHeldOverASecondIsNoTapAndRefillingReusesSlots) {
   tile->dragItem->OnPointerUp(event);
   Step(40);
   EXPECT_FALSE(Manager().IsWindowShown<Panel_TitleDragSortView>()) << "a tap jumps to the category and closes";
+}
+
+// The mouse, through the engine's input and event system as a player's hand moves it: a press held on a tile, small
+// steps over the grid, a release. On the design screen and on a smaller one, where a screen point is not a canvas
+// unit, the tile stays centred under the pointer, the tiles make room, and the release drops it where it is.
+TEST_F(TitleDragSortTest, TheMouseCarriesATileUnderThePointerAndDropsItWhereItLetsGo) {
+  for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(648, 1152)}) {
+    SCOPED_TRACE(screen.x);
+    engine::Screen::SetSize(screen);
+    page->Fill({PictureClass(0, "All"), PictureClass(7, "Animals"), PictureClass(3, "Flowers"),
+                PictureClass(12, "Food"), PictureClass(5, "Places"), PictureClass(9, "Patterns")});
+    Step(2);
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*page->Slots().front()->GetNode().Parent());
+    Step();
+    engine::Ref<TitleItem> tile = TileAt(5);
+    const engine::Canvas& canvas = *engine::Canvas::Of(tile->GetNode());
+    const glm::vec2 from = ScreenOf(5);
+    const glm::vec2 to = ScreenOf(1);
+    engine::Input::FeedMouseMove(from);
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, true, from);
+    StepSeconds(1);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+      const glm::vec2 at = from + (to - from) * (static_cast<float>(i) / kSteps);
+      engine::Input::FeedMouseMove(at);
+      Step(3);
+      ASSERT_TRUE(page->IsDragging()) << "step " << i;
+      const glm::vec2 shown = canvas.WorldToScreen(tile->GetNode().WorldPosition());
+      EXPECT_NEAR(shown.x, at.x, 1) << "step " << i;
+      EXPECT_NEAR(shown.y, at.y, 1) << "step " << i;
+    }
+    EXPECT_EQ(IdAt(2), 7) << "the tiles between made room as it passed";
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, false, to);
+    Step(20);
+    EXPECT_FALSE(page->IsDragging());
+    EXPECT_EQ(TileAt(1), tile);
+    const auto order = page->CollectSortResult();
+    ASSERT_TRUE(order);
+    std::vector<int> ids;
+    for (const PictureClass& category : *order) ids.push_back(category.id());
+    EXPECT_EQ(ids, std::vector<int>({0, 9, 7, 3, 12, 5}));
+  }
 }
 
 }  // namespace
