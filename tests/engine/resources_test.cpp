@@ -1,5 +1,6 @@
 #include "engine/io/resources.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/io/file_request.h"
@@ -299,6 +301,31 @@ TEST(LoadRequestTest, TexturesAreMadeWhileTheFrameHasTimeForThemAndAtLeastOneAFr
     }
     EXPECT_EQ(made, c.made);
   }
+  LoadRequest::SetTextureBudget({});
+}
+
+TEST(LoadRequestTest, AMakingThatThrowsSpendsItsTimeAndANewBudgetStartsTheFrameAfresh) {
+  using std::chrono::microseconds;
+  LoadRequest::TextureBudget::Clock::time_point now{};
+  const auto budget = [&now] {
+    return LoadRequest::TextureBudget{.per_frame = microseconds{4000}, .clock = [&now] { return now; }};
+  };
+  LoadRequest::SetTextureBudget(budget());
+  const auto throws = [&now](LoadRequest&, detail::LoadState&) {
+    now += microseconds{5000};
+    throw std::runtime_error("out of texture memory");
+  };
+  const std::vector<std::shared_ptr<LoadRequest>> failing = FinishedTextureLoads(1, throws);
+  const std::vector<std::shared_ptr<LoadRequest>> waiting =
+      FinishedTextureLoads(2, [](LoadRequest&, detail::LoadState&) {});
+  Frame::Run(1.0 / 60);
+  EXPECT_NONFATAL_FAILURE(EXPECT_TRUE(failing[0]->IsDone()), "out of texture memory");
+  EXPECT_EQ(failing[0]->Error(), "out of texture memory");
+  EXPECT_FALSE(failing[0]->Asset());
+  EXPECT_EQ(DoneCount(waiting), 0) << "the failed making used up the frame";
+
+  LoadRequest::SetTextureBudget(budget());
+  EXPECT_EQ(DoneCount(waiting), 2) << "a budget set again has spent nothing";
   LoadRequest::SetTextureBudget({});
 }
 

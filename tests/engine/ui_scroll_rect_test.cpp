@@ -115,6 +115,7 @@ TEST_F(ScrollRectTest, ItIsInMotionWhileDraggedOrCoastingAndAFrameLonger) {
   EXPECT_FALSE(ScrollRect::AnyInMotion()) << "at rest";
   PointerEventData event = At({540, 500});
   scroll->OnBeginDrag(event);
+  EXPECT_TRUE(ScrollRect::AnyInMotion()) << "as the finger takes hold, before the list's next step";
   Step();
   EXPECT_TRUE(ScrollRect::AnyInMotion()) << "held by the finger, even before it moves";
   event.position = {540, 900};

@@ -139,6 +139,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
   pointer_start_local_ = *local;
   content_start_ = drag_placed_ = content_->AnchoredPosition();
   dragging_ = true;
+  // Input comes before the frame's routines, which ask before this list's own step has counted the drag.
+  LastMotionFrame() = Time::FrameCount();
 }
 
 void ScrollRect::OnDrag(PointerEventData& event) {
