@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
-#include <string>
-#include <string_view>
 
 #include "app/game_manager.h"
 #include "app_fixture.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
 #include "engine/io/preferences.h"
+#include "support/stored_preference.h"
 
 namespace Tessary {
 namespace {
@@ -73,32 +71,17 @@ TEST_F(DayBookkeepingTest, LaterStartsCountDaysLaunchesAndSerialLogins) {
   }
 }
 
-/// What a start after a kill reads from the preferences file under `key`, or "none".
-std::string OnDisk(const std::filesystem::path& file, std::string_view key) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* select = nullptr;
-  std::string found = "none";
-  if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(select) == SQLITE_ROW) found = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-  }
-  sqlite3_finalize(select);
-  sqlite3_close(db);
-  return found;
-}
-
 TEST_F(DayBookkeepingTest, ANewDaysCountsReachTheDiskWithItsDate) {
   const std::filesystem::path file = std::filesystem::path(engine::Settings::Text("data.dir")) / "day_prefs.sqlite";
   ASSERT_TRUE(engine::Preferences::Open(file));
   GameManager::CheckActiveDay(At(2025, 3, 5));
-  EXPECT_EQ(OnDisk(file, GlobalData::activeDayCount.Key()), "1") << "a new player's first day";
+  EXPECT_EQ(testing::StoredPreference(file, GlobalData::activeDayCount.Key()), "1") << "a new player's first day";
   GameManager::CheckActiveDay(At(2025, 3, 6));
   // The date of this start is stored at once; without the counts beside it, a start after a kill would take the
   // day as already counted.
   EXPECT_EQ(GlobalData::lastLoginDateTime.Get().Date(), At(2025, 3, 6).Date());
-  EXPECT_EQ(OnDisk(file, GlobalData::activeDayCount.Key()), "2");
-  EXPECT_EQ(OnDisk(file, GlobalData::appLaunchDailyCount.Key()), "1");
+  EXPECT_EQ(testing::StoredPreference(file, GlobalData::activeDayCount.Key()), "2");
+  EXPECT_EQ(testing::StoredPreference(file, GlobalData::appLaunchDailyCount.Key()), "1");
   engine::Preferences::Close();
 }
 

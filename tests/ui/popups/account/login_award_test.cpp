@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,9 @@
 #include "ui/popups/account/account_info_component.h"
 #include "ui/popups/account/login_sdk_ui_manger.h"
 #include "ui/popups/popup_fixture.h"
+
+// After the fixtures, whose names of the test library it would otherwise hide.
+#include "support/stored_preference.h"
 
 namespace Tessary::UI {
 namespace {
@@ -31,21 +33,6 @@ class LoginAwardTest : public PopupTest {
     PopupTest::TearDown();
   }
 
-  /// What a fresh start would read under `key`: the value in the file, or "none".
-  std::string OnDisk(const std::string& key) const {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* select = nullptr;
-    std::string found = "none";
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(select) == SQLITE_ROW) found = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    }
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    return found;
-  }
-
   void SignIn() {
     LoginSDKUIManger::Instance()->LoginSdk(LoginType::Google, nullptr);
     FD::DataManager::Instance()->playerLoginProxy()->OnSDKLoginResult(LoginResultType::Success,
@@ -61,7 +48,7 @@ TEST_F(LoginAwardTest, TheFirstSignInMarksItsHintsOnDiskAtOnceAndASecondGrantsNo
   SignIn();
   ASSERT_EQ(DataHelper::GetHintCount(), hints + LoginSDKUIManger::kRewardHints);
   // The hints are on disk already; a kill before the next full save must not let them come again.
-  EXPECT_EQ(OnDisk(AccountInfoComponent::kHasGetLoginSDKAwardKey), "1");
+  EXPECT_EQ(Tessary::testing::StoredPreference(file, AccountInfoComponent::kHasGetLoginSDKAwardKey), "1");
 
   DataHelper::PlayerLogout();
   SignIn();
