@@ -21,13 +21,15 @@
 #include "engine/text/font_library.h"
 #include "engine/ui/canvas/canvas_scaler.h"
 #include "engine/ui/canvas/ui_systems.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace desktop {
 namespace {
 
-/// Textures that finished loads may make in one frame: a flung list's pictures arrive several at a time, and each
-/// costs the frame about a millisecond in the driver.
-constexpr int kTexturesPerFrame = 1;
+/// The main thread's time for finished loads to make their textures in one frame, each costing a few tenths of a
+/// millisecond to about one in the driver: back from a picture, a screenful of thumbnails arrives at once. While a
+/// list is flung, its pictures arrive several at a time and one a frame is made.
+constexpr std::chrono::microseconds kTextureTimePerFrame{4000};
 
 }  // namespace
 
@@ -50,7 +52,7 @@ Host::~Host() {
   engine::Frame::Clear();
   engine::Routines::Clear();
   engine::DestroyAllKept();
-  engine::LoadRequest::SetTexturesPerFrame(0);
+  engine::LoadRequest::SetTextureBudget({});
   companion::Companion::Stop();
 }
 
@@ -101,7 +103,8 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   engine::Resources::Install();
   // Layouts rebuild in the draw phase before anything is drawn, so the UI systems go first.
   engine::InstallUISystems();
-  engine::LoadRequest::SetTexturesPerFrame(kTexturesPerFrame);
+  engine::LoadRequest::SetTextureBudget(
+      {.per_frame = kTextureTimePerFrame, .hurried = [] { return engine::ScrollRect::AnyInMotion(); }});
 
   std::unique_ptr<Host> host(
       new Host(std::move(options), std::move(*lock), std::move(*local_server), std::move(*window)));

@@ -220,48 +220,86 @@ TEST(LoadRequestTest, ALoadIsInFlightUntilItsWorkHasEndedEvenWhenAbortedMeanwhil
   EXPECT_EQ(LoadRequest::InFlight(), before);
 }
 
-TEST(LoadRequestTest, UnderALimitTexturesAreMadeOneAFrameWhileOtherLoadsFinishAtOnce) {
-  int textures_made = 0;
+/// Texture loads whose work has ended, waiting for the main thread to make them.
+std::vector<std::shared_ptr<LoadRequest>> FinishedTextureLoads(int count, const LoadRequest::Finish& make) {
   const auto nothing = [](detail::LoadState&) {};
+  std::vector<std::shared_ptr<LoadRequest>> started;
+  for (int i = 0; i < count; ++i) {
+    started.push_back(LoadRequest::Start("texture", nothing, make, LoadRequest::FinishCost::Texture));
+  }
+  for (int i = 0; i < 5000 && LoadRequest::InFlight() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return started;
+}
+
+int DoneCount(const std::vector<std::shared_ptr<LoadRequest>>& requests) {
+  return static_cast<int>(
+      std::count_if(requests.begin(), requests.end(), [](const auto& request) { return request->IsDone(); }));
+}
+
+TEST(LoadRequestTest, WhileHurriedTexturesAreMadeOneAFrameWhileOtherLoadsFinishAtOnce) {
+  int textures_made = 0;
   const auto unreadable = [](detail::LoadState& state) {
     std::lock_guard lock(state.mutex);
     state.error = "unreadable";
   };
   const auto make = [&textures_made](LoadRequest&, detail::LoadState&) { ++textures_made; };
-  const auto start = [&](int count) {
-    std::vector<std::shared_ptr<LoadRequest>> started;
-    for (int i = 0; i < count; ++i) {
-      started.push_back(LoadRequest::Start("texture", nothing, make, LoadRequest::FinishCost::Texture));
-    }
-    for (int i = 0; i < 5000 && LoadRequest::InFlight() > 0; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return started;
-  };
-  const auto done = [](const std::vector<std::shared_ptr<LoadRequest>>& requests) {
-    return std::count_if(requests.begin(), requests.end(), [](const auto& request) { return request->IsDone(); });
-  };
 
-  LoadRequest::SetTexturesPerFrame(1);
-  std::shared_ptr<LoadRequest> bytes = LoadRequest::Start("bytes", nothing, {});
+  LoadRequest::SetTextureBudget({.hurried = [] { return true; }});
+  std::shared_ptr<LoadRequest> bytes = LoadRequest::Start("bytes", [](detail::LoadState&) {}, {});
   std::shared_ptr<LoadRequest> broken =
       LoadRequest::Start("broken", unreadable, make, LoadRequest::FinishCost::Texture);
-  const std::vector<std::shared_ptr<LoadRequest>> textures = start(3);
+  const std::vector<std::shared_ptr<LoadRequest>> textures = FinishedTextureLoads(3, make);
   ASSERT_EQ(LoadRequest::InFlight(), 0u);
   Frame::Run(1.0 / 60);
   EXPECT_TRUE(bytes->IsDone());
   EXPECT_TRUE(broken->Failed()) << "a failed load makes no texture and takes no turn";
-  EXPECT_EQ(done(textures), 1);
-  EXPECT_EQ(done(textures), 1) << "asking again in the same frame makes no more";
+  EXPECT_EQ(DoneCount(textures), 1);
+  EXPECT_EQ(DoneCount(textures), 1) << "asking again in the same frame makes no more";
   for (int frame = 2; frame <= 3; ++frame) {
     Frame::Run(1.0 / 60);
-    EXPECT_EQ(done(textures), frame);
+    EXPECT_EQ(DoneCount(textures), frame);
   }
   EXPECT_EQ(textures_made, 3);
 
-  LoadRequest::SetTexturesPerFrame(0);
-  EXPECT_EQ(done(start(3)), 3) << "without a limit, all at once and without a frame";
+  LoadRequest::SetTextureBudget({});
+  EXPECT_EQ(DoneCount(FinishedTextureLoads(3, make)), 3) << "without a limit, all at once and without a frame";
   EXPECT_EQ(textures_made, 6);
+}
+
+TEST(LoadRequestTest, TexturesAreMadeWhileTheFrameHasTimeForThemAndAtLeastOneAFrame) {
+  using std::chrono::microseconds;
+  struct Case {
+    const char* what;
+    microseconds cost;  // Of making one texture.
+    bool hurried;
+    std::vector<int> made;  // In each frame, of seven finished loads.
+  };
+  const microseconds budget{4000};
+  const Case cases[] = {
+      {"three fit in the budget, the third going past it", microseconds{1500}, false, {3, 3, 1}},
+      {"one that costs more than the whole budget still goes", microseconds{9000}, false, {1, 1, 1, 1, 1, 1, 1}},
+      {"free ones all go at once", microseconds{0}, false, {7}},
+      {"a hurried frame makes one, however cheap", microseconds{0}, true, {1, 1, 1, 1, 1, 1, 1}},
+  };
+  LoadRequest::TextureBudget::Clock::time_point now{};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadRequest::SetTextureBudget(
+        {.per_frame = budget, .hurried = [&c] { return c.hurried; }, .clock = [&now] { return now; }});
+    const auto make = [&now, &c](LoadRequest&, detail::LoadState&) { now += c.cost; };
+    const std::vector<std::shared_ptr<LoadRequest>> textures = FinishedTextureLoads(7, make);
+    std::vector<int> made;
+    for (int done = 0; done < 7 && made.size() < 10;) {
+      Frame::Run(1.0 / 60);
+      const int before = done;
+      done = DoneCount(textures);
+      made.push_back(done - before);
+    }
+    EXPECT_EQ(made, c.made);
+  }
+  LoadRequest::SetTextureBudget({});
 }
 
 TEST_F(ResourcesTest, PicturesLoadAsTexturesOrSpritesAndFileRequestsMakeTextures) {

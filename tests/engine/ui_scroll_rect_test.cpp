@@ -110,6 +110,30 @@ TEST_F(ScrollRectTest, AFlingCarriesOnAndSlowsDownUntilStopped) {
   EXPECT_EQ(Y(), stopped);
 }
 
+TEST_F(ScrollRectTest, ItIsInMotionWhileDraggedOrCoastingAndAFrameLonger) {
+  Step(2);
+  EXPECT_FALSE(ScrollRect::AnyInMotion()) << "at rest";
+  PointerEventData event = At({540, 500});
+  scroll->OnBeginDrag(event);
+  Step();
+  EXPECT_TRUE(ScrollRect::AnyInMotion()) << "held by the finger, even before it moves";
+  event.position = {540, 900};
+  scroll->OnDrag(event);
+  Step();
+  scroll->OnEndDrag(event);
+  Step(3);
+  ASSERT_NE(scroll->Velocity(), glm::vec2(0));
+  EXPECT_TRUE(ScrollRect::AnyInMotion()) << "coasting";
+  scroll->StopMovement();
+  Step();
+  EXPECT_TRUE(ScrollRect::AnyInMotion()) << "the frame after the last move";
+  Step();
+  EXPECT_FALSE(ScrollRect::AnyInMotion());
+  scroll->SetVerticalNormalizedPosition(0.5f);
+  Step();
+  EXPECT_FALSE(ScrollRect::AnyInMotion()) << "moved by code, not flung";
+}
+
 TEST_F(ScrollRectTest, ItIsFrozenWhileDisabled) {
   scroll->SetVelocity({0, 3000});
   scroll->SetEnabled(false);

@@ -13,21 +13,36 @@ namespace {
 /// Requests whose work is queued or running on the I/O threads.
 std::atomic<size_t> in_flight{0};
 
-/// The main thread's turns at making textures: how many a frame may make, and how many this one has.
+/// The main thread's turns at making textures: the budget, and what the current frame has spent of it.
 struct TextureTurns {
-  int per_frame = 0;
+  LoadRequest::TextureBudget budget;
   uint64_t frame = 0;
   int taken = 0;
+  std::chrono::microseconds spent{0};
+
+  bool Limited() const { return budget.per_frame.count() > 0 || budget.hurried; }
+
+  LoadRequest::TextureBudget::Clock::time_point Now() const {
+    return budget.clock ? budget.clock() : LoadRequest::TextureBudget::Clock::now();
+  }
 
   bool Take() {
-    if (per_frame <= 0) return true;
+    if (!Limited()) return true;
     if (const uint64_t now = Time::FrameCount(); now != frame) {
       frame = now;
       taken = 0;
+      spent = {};
     }
-    if (taken >= per_frame) return false;
+    if (taken > 0) {
+      if (budget.hurried && budget.hurried()) return false;
+      if (budget.per_frame.count() > 0 && spent >= budget.per_frame) return false;
+    }
     ++taken;
     return true;
+  }
+
+  void Spend(LoadRequest::TextureBudget::Clock::duration duration) {
+    spent += std::chrono::duration_cast<std::chrono::microseconds>(duration);
   }
 };
 
@@ -55,10 +70,7 @@ std::shared_ptr<LoadRequest> LoadRequest::Start(std::string what, std::function<
 
 size_t LoadRequest::InFlight() { return in_flight.load(); }
 
-void LoadRequest::SetTexturesPerFrame(int count) {
-  Turns().per_frame = count;
-  Turns().taken = 0;
-}
+void LoadRequest::SetTextureBudget(TextureBudget budget) { Turns() = TextureTurns{.budget = std::move(budget)}; }
 
 std::shared_ptr<LoadRequest> LoadRequest::Finished(Ref<Object> asset, std::string error) {
   auto request = std::make_shared<LoadRequest>(asset ? asset->Name() : std::string());
@@ -97,18 +109,22 @@ void LoadRequest::Settle() {
     error = state_->error;
   }
   const bool finishes = error.empty() && finish_;
-  if (finishes && cost_ == FinishCost::Texture && !Turns().Take()) return;  // A later frame makes it.
+  const bool texture = finishes && cost_ == FinishCost::Texture;
+  if (texture && !Turns().Take()) return;  // A later frame makes it.
   done_ = true;
   std::shared_ptr<detail::LoadState> state = std::move(state_);
   Finish finish = std::move(finish_);
   error_ = std::move(error);
   if (!finishes) return;
+  const bool measured = texture && Turns().Limited();
+  const auto began = measured ? Turns().Now() : TextureBudget::Clock::time_point{};
   try {
     finish(*this, *state);
   } catch (const std::exception& failure) {
     LogException("load of '{}' failed: {}", what_, failure.what());
     error_ = failure.what();
   }
+  if (measured) Turns().Spend(Turns().Now() - began);
 }
 
 float LoadRequest::Progress() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,10 +47,20 @@ class LoadRequest {
   /// Starts `work` on an I/O thread; `what` names the request in messages.
   static std::shared_ptr<LoadRequest> Start(std::string what, std::function<void(detail::LoadState&)> work,
                                             Finish finish, FinishCost cost = FinishCost::Light);
-  /// Spreads the making of textures over frames: in one frame (as `Time::FrameCount` counts them) at most `count`
-  /// requests of `FinishCost::Texture` finish, and the others stay unfinished until a later frame asks again. 0, the
-  /// default, sets no limit. The game loop sets one; code that waits for a load without running frames keeps none.
-  static void SetTexturesPerFrame(int count);
+  /// How requests of `FinishCost::Texture` share a frame (as `Time::FrameCount` counts them): they finish while the
+  /// frame has spent less than `per_frame` making textures, the first one always, and only that one while `hurried`
+  /// answers true. The others stay unfinished until a later frame asks again. The default sets no limit. The game
+  /// loop sets one; code that waits for a load without running frames keeps none.
+  struct TextureBudget {
+    using Clock = std::chrono::steady_clock;
+    /// Zero sets no limit of time.
+    std::chrono::microseconds per_frame{0};
+    /// A frame in which every millisecond shows, such as one of a flung list.
+    std::function<bool()> hurried;
+    /// Measures the making; the steady clock unless set.
+    std::function<Clock::time_point()> clock;
+  };
+  static void SetTextureBudget(TextureBudget budget);
   /// A request that is over before it begins, as for a cached asset or a refused argument.
   static std::shared_ptr<LoadRequest> Finished(Ref<Object> asset, std::string error = {});
 

@@ -36,12 +36,24 @@ float SmoothDamp(float current, float target, float& velocity, float smooth_time
   return target + (change + temp) * decay;
 }
 
+/// The last frame in which a finger dragged a scroll rect or one coasted; none yet.
+std::optional<uint64_t>& LastMotionFrame() {
+  static std::optional<uint64_t> frame;
+  return frame;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(ScrollRect);
 ENGINE_ENUM(ScrollRect::MovementType, {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
                                        {"Elastic", ScrollRect::MovementType::Elastic},
                                        {"Clamped", ScrollRect::MovementType::Clamped}});
+
+bool ScrollRect::AnyInMotion() {
+  const std::optional<uint64_t> last = LastMotionFrame();
+  const uint64_t now = Time::FrameCount();
+  return last && *last <= now && *last + 1 >= now;
+}
 
 Ref<Node> ScrollRect::Viewport() const { return viewport_ ? viewport_ : NodeRef(); }
 
@@ -206,6 +218,7 @@ void ScrollRect::LateUpdate() {
     const glm::vec2 measured = (content->AnchoredPosition() - prev_position_) / dt;
     velocity_ = glm::mix(velocity_, measured, std::min(dt * 10, 1.f));
   }
+  if (dragging_ || velocity_ != glm::vec2(0)) LastMotionFrame() = Time::FrameCount();
   if (view_bounds_ != prev_view_bounds_ || content_bounds_ != prev_content_bounds_ ||
       content->AnchoredPosition() != prev_position_) {
     prev_view_bounds_ = view_bounds_;

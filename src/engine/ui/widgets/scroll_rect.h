@@ -55,6 +55,8 @@ class ScrollRect : public Component,
   void SetVelocity(glm::vec2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = {0, 0}; }
   bool IsDragging() const { return dragging_; }
+  /// Whether a finger dragged some scroll rect, or one coasted after a fling, in this frame or the last.
+  static bool AnyInMotion();
 
   /// 0 shows the content's left or bottom end, 1 its right or top end.
   glm::vec2 NormalizedPosition();
