@@ -4,6 +4,7 @@
 #include "commerce/analytics/statistics_helper_new.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
 #include "engine/core/log.h"
 #include "framework/time/time_zone.h"
 #include "platform/sdk/sdk_manager.h"
@@ -13,6 +14,13 @@ namespace Tessary {
 namespace {
 // The first version whose new players count as new players of the redesigned app.
 constexpr std::string_view kRedesignVersion = "4.0.0";
+
+// The dates of the last starts are texts, which reach the disk at once; the counts beside them are numbers, which
+// wait for a full save. Written together, a game killed before that save still counts its day when started again.
+void KeepDayCounts() {
+  Game::GamePrefs::Save();
+  Game::GamePrefs::RealSave();
+}
 }  // namespace
 
 void GameManager::CheckActiveDay(YTime::DateTime checkTime) {
@@ -25,6 +33,7 @@ void GameManager::CheckActiveDay(YTime::DateTime checkTime) {
     GlobalData::retentionDayCount.Set(1);
     GlobalData::activeDayCount.Set(1);
     GlobalData::appLaunchDailyCount.Set(1);
+    KeepDayCounts();
     return;
   }
   const YTime::DateTime checkDay = checkTime.Date();
@@ -46,6 +55,7 @@ void GameManager::CheckActiveDay(YTime::DateTime checkTime) {
     GlobalData::appLaunchDailyCount.Set(0);
   }
   GlobalData::appLaunchDailyCount.Set(GlobalData::appLaunchDailyCount.Get() + 1);
+  KeepDayCounts();
 }
 
 void GameManager::CheckGameVersion() {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/game_manager.h"
 #include "app_fixture.h"
 #include "common/global/game_version.h"
 #include "common/global/global_data.h"
+#include "engine/io/preferences.h"
+#include "support/stored_preference.h"
 
 namespace Tessary {
 namespace {
@@ -65,6 +69,20 @@ TEST_F(DayBookkeepingTest, LaterStartsCountDaysLaunchesAndSerialLogins) {
       EXPECT_EQ(GlobalData::lastLoginDateTimeCache.Get().Date(), c.last.Date()) << c.what;
     }
   }
+}
+
+TEST_F(DayBookkeepingTest, ANewDaysCountsReachTheDiskWithItsDate) {
+  const std::filesystem::path file = std::filesystem::path(engine::Settings::Text("data.dir")) / "day_prefs.sqlite";
+  ASSERT_TRUE(engine::Preferences::Open(file));
+  GameManager::CheckActiveDay(At(2025, 3, 5));
+  EXPECT_EQ(testing::StoredPreference(file, GlobalData::activeDayCount.Key()), "1") << "a new player's first day";
+  GameManager::CheckActiveDay(At(2025, 3, 6));
+  // The date of this start is stored at once; without the counts beside it, a start after a kill would take the
+  // day as already counted.
+  EXPECT_EQ(GlobalData::lastLoginDateTime.Get().Date(), At(2025, 3, 6).Date());
+  EXPECT_EQ(testing::StoredPreference(file, GlobalData::activeDayCount.Key()), "2");
+  EXPECT_EQ(testing::StoredPreference(file, GlobalData::appLaunchDailyCount.Key()), "1");
+  engine::Preferences::Close();
 }
 
 TEST_F(DayBookkeepingTest, AClockSetBackBeforeTheRegistrationCountsTheFirstDay) {

@@ -133,6 +133,18 @@ TEST_F(AchievementsTest, SavesAndSharesCountDistinctPicturesAndSets) {
   EXPECT_EQ(DataHelper::GetAchievementProgress(AchievementType::SavePicture), 2);
 }
 
+TEST_F(AchievementsTest, TheDayCountedAtTheFirstStartOfADaySurvivesAKill) {
+  GlobalData::isSerialLogin = true;
+  LoadAll();
+  // Killed before any full save and started again the same day: the second start counts no day, so the first
+  // start's count must already be stored.
+  GlobalData::appLaunchDailyCount.Set(2);
+  FD::AchievementDataProxy again;
+  again.Load();
+  EXPECT_EQ(again.data()->loginData.curSerialLoginDayCount, 1);
+  EXPECT_EQ(again.data()->loginData.maxSerialLoginDayCount, 1);
+}
+
 TEST_F(AchievementsTest, ARunOfDaysGoesOnOnlyAfterAYesterdayOfUse) {
   FD::DataManager& manager = LoadAll();
   const FD::AchievementDataProxy& counters = *manager.achievementDataProxy();

@@ -130,6 +130,8 @@ void AchievementDataProxy::ProcessData() {
   login.curSerialLoginDayCount = GlobalData::isSerialLogin ? login.curSerialLoginDayCount + 1 : 1;
   login.maxSerialLoginDayCount = std::max(login.maxSerialLoginDayCount, login.curSerialLoginDayCount);
   m_SaveData->pictureData.curFinishPicCountInOneDay = 0;
+  // Only the day's first start counts it; a game killed before its next full save would lose the day for good.
+  WriteToFile();
 }
 
 void AchievementDataProxy::WriteToFile() {
@@ -235,6 +237,7 @@ void AchievementDataProxy::OnEnterTomorrow(const std::shared_ptr<EnterTomorrowAr
   m_SaveData->pictureData.curFinishPicCountInOneDay = 0;
   CheckReward(AchievementType::TotalLogin, GlobalData::activeDayCount.Get());
   WriteRewardRecord();
+  WriteToFile();
 }
 
 bool AchievementDataProxy::AddUnique(std::vector<std::string>& list, std::set<std::string, std::less<>>& set,

@@ -60,6 +60,10 @@ void LoginSDKUIManger::CheckLoginSDKAward() {
   if (Game::GamePrefs::GetBool(AccountInfoComponent::kHasGetLoginSDKAwardKey, false)) return;
   if (!DataHelper::AddHintCount(kRewardHints, PropChangedReason::LoginSDKReward)) return;
   Game::GamePrefs::SetBool(AccountInfoComponent::kHasGetLoginSDKAwardKey, true);
+  // The hints reach the disk at once; the mark must too, or an app killed before its next full save would grant
+  // them again at the next sign-in.
+  Game::GamePrefs::Save();
+  Game::GamePrefs::RealSave();
   const int hints = DataHelper::GetHintCount();
   engine::Ref<Panel_PropsInfoForAniView> overlay = Panel_PropsInfoForAniView::ShowView();
   if (!overlay) return;
