@@ -205,6 +205,27 @@ TEST_F(FirstJourneyTest, APictureLeftHalfWayResumesWhereItWasLeftInTheNextStart)
   EXPECT_EQ(PaintingProgress(resumed), before);
 }
 
+TEST_F(FirstJourneyTest, AFinishedPictureWhoseStepRecordIsDamagedShowsItsSavedPaintingOnItsPage) {
+  Drive("finished", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 150\npaint all\n" +
+                        "wait-window Panel_PaintFinish 60\nwait 2\ntap-text Continue\nwait-window GameMainWindow 30\n");
+  // Both copies of the record cut short, as a disk that filled up mid-write leaves them.
+  for (const char* copy : {".pg", ".pg.copy"}) {
+    const fs::path record = folder_ / "data/PicSave" / (std::string("fox_meadow") + copy);
+    ASSERT_TRUE(fs::exists(record)) << record;
+    fs::resize_file(record, fs::file_size(record) / 2);
+  }
+  const std::string page = Drive("damaged", kToHome + "open fox_meadow\nwait-window Panel_PaintDetail 30\nwait 8\n" +
+                                                Shot("damaged_record_page") + "tree\n");
+  // Nothing is left to replay: the page shows the painting as saved, not the replay's unpainted start, and offers
+  // no replay.
+  const auto shown = [&](const std::string& node) {
+    return page.find("Panel_PaintDetail") != std::string::npos && page.find("/" + node + " ") != std::string::npos;
+  };
+  EXPECT_TRUE(shown("img_highPic")) << page;
+  EXPECT_FALSE(shown("img_replayPic")) << page;
+  EXPECT_FALSE(shown("btn_replay")) << page;
+}
+
 TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOpenedBeforeCanBePainted) {
   Drive("online", kToHome + "open fox_meadow\nwait-window Panel_PaintView_Third 150\npaint 5\nback\n" +
                       "wait-window GameMainWindow 30\nwait 2\n");

@@ -185,7 +185,16 @@ void DataManager::LoadPicture(std::string_view picNameIDView, PicTextureType tTy
       if (auto cached = RetainCached(picNameID, tType, aType)) return answer(cached, LoadResultType::Success);
       const std::string path = PathDefine::GetPicTexturePath(picNameID, tType, aType);
       if (!path.empty() && FileUtil::Exists(path)) {
-        return DoLoadPictureFile(picNameID, tType, aType, priority, onFinish, callbackID, {});
+        // A painting that does not decode is treated as missing: the picture is painted again from its steps when its
+        // page opens, and meanwhile its coloured thumbnail may stand in.
+        auto missing = [this, picNameID, path, tType, aType, priority, recoverFromNetIfNotExist, onFinish, callbackID] {
+          FileUtil::Delete(path);
+          if (tType == PicTextureType::Paint_Low && recoverFromNetIfNotExist) {
+            return LoadImageIconFromNet(picNameID, tType, aType, priority, onFinish, callbackID);
+          }
+          if (onFinish) onFinish(nullptr, LoadResultType::Failed, callbackID);
+        };
+        return DoLoadPictureFile(picNameID, tType, aType, priority, onFinish, callbackID, missing);
       }
       if (tType == PicTextureType::Paint_Low && recoverFromNetIfNotExist) {
         return LoadImageIconFromNet(picNameID, tType, aType, priority, onFinish, callbackID);

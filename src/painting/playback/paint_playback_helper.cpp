@@ -1,7 +1,9 @@
 #include "painting/playback/paint_playback_helper.h"
 
+#include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
 #include "data/records/pic_data.h"
+#include "data/records/picture_save_data.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -164,6 +166,12 @@ void PaintPlaybackHelper::Play(const std::string& picNameID, std::function<void(
   if (!controller || controller->CurrentPicNameID() != picNameID) return;
   controller->DisableFrameRenderer();
   controller->Play(std::move(onFinish));
+}
+
+bool PaintPlaybackHelper::HasWholeStepRecord(const std::string& picNameID) {
+  if (FileHelper::HasLostPicSteps(picNameID)) return false;
+  const engine::Result<std::optional<PictureSaveData>> record = FileHelper::ReadPicSaveData(picNameID);
+  return record && *record && !(*record)->record.steps.empty();
 }
 
 void PaintPlaybackHelper::PlayAndRecord(const std::string& picNameID,

@@ -52,6 +52,9 @@ class PaintPlaybackHelper {
   static void PlayToEnd();
   static engine::Ref<engine::RenderTarget> GetPlaybackTexture();
   static void BreakAndResetPlayback();
+  /// Whether the picture keeps every step it was painted with, so that its replay ends on the picture as painted:
+  /// not when its step record is missing, does not read, or was set aside as damaged while it was painted.
+  static bool HasWholeStepRecord(const std::string& picNameID);
   /// The paint controller's picture corners, from its camera's world into the UI's; none without the controller.
   static std::optional<CornerInfo> ConvertScenePaintTexCornerToUIPos();
 

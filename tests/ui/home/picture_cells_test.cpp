@@ -35,11 +35,11 @@ class PictureCellTest : public testing::DataTest {
     // The thumbnails load through the data manager's picture files, as in the game.
     FD::DataManager::Instance();
   }
-  static void WriteThumbnail(const std::string& name) {
+  static void WriteThumbnail(const std::string& name, int width = 4, int height = 4) {
     engine::Image pixels;
-    pixels.width = 4;
-    pixels.height = 4;
-    pixels.pixels.assign(4 * 4 * 4, 200);
+    pixels.width = width;
+    pixels.height = height;
+    pixels.pixels.assign(static_cast<size_t>(width) * height * 4, 200);
     auto png = engine::EncodePng(pixels);
     ASSERT_TRUE(png);
     const std::string path = PathDefine::GetPicTexturePath(name, PicTextureType::Paint_Low, PicAspectType::Normal);
@@ -83,6 +83,31 @@ TEST_F(PictureCellTest, ARecycledCellGivesItsThumbnailBackToTheCache) {
   cell->RecycleItem();
   EXPECT_FALSE(thumbnail->HasTexture());
   EXPECT_EQ(Holders("fox"), 0) << "a cell out of view lets the cache release what it showed";
+}
+
+TEST_F(PictureCellTest, APictureOfAnotherShapeThanItsCellShowsItsMiddleUnsqueezed) {
+  auto layout = engine::Layout::Parse(kCell, "cell.xml");
+  ASSERT_TRUE(layout) << layout.message();
+  auto node = (*layout)->Instantiate(engine::Node::Create("list"));
+  ASSERT_TRUE(node) << node.message();
+  engine::Ref<GalleryNormalPictureItem> cell = (*node)->GetComponent<GalleryNormalPictureItem>();
+  ASSERT_TRUE(cell);
+  engine::Ref<engine::RawImage> thumbnail = cell->pic();
+  thumbnail->GetNode().SetSizeDelta({300, 300});
+  // A painted wallpaper, twice as high as wide, in a square cell of my works; then a square picture in the same cell.
+  const struct {
+    const char* name;
+    int width, height;
+    glm::vec4 shown;
+  } cases[] = {
+      {"tall", 4, 8, {0, 0.25f, 1, 0.5f}}, {"wide", 8, 4, {0.25f, 0, 0.5f, 1}}, {"square", 6, 6, {0, 0, 1, 1}}};
+  for (const auto& c : cases) {
+    WriteThumbnail(c.name, c.width, c.height);
+    cell->RefreshData(std::string(c.name), PicTypeInUI::baseType);
+    cell->LoadPicture(LoadPriority::High);
+    ASSERT_TRUE(Until([&] { return cell->HasThumbnail() && thumbnail->GetTexture()->Width() == c.width; })) << c.name;
+    EXPECT_EQ(thumbnail->UvRect(), c.shown) << c.name;
+  }
 }
 
 }  // namespace

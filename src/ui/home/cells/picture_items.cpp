@@ -38,6 +38,24 @@ void BasePictureItem::OnInit() {
   if (engine::Button* button = btn.Get()) button->on_click.Add(this, &BasePictureItem::OnBtnClick);
 }
 
+namespace {
+
+/// The centred part of a texture that has the shape of `cell`: a tall wallpaper in a square cell shows its middle
+/// rather than the whole picture squeezed.
+glm::vec4 CentredPart(int width, int height, glm::vec2 cell) {
+  if (width <= 0 || height <= 0 || cell.x <= 0 || cell.y <= 0) return {0, 0, 1, 1};
+  const float texture = static_cast<float>(width) / static_cast<float>(height);
+  const float shape = cell.x / cell.y;
+  if (texture < shape) {
+    const float part = texture / shape;
+    return {0, (1 - part) / 2, 1, part};
+  }
+  const float part = shape / texture;
+  return {(1 - part) / 2, 0, part, 1};
+}
+
+}  // namespace
+
 void BasePictureItem::OnRelease() {
   CacheExtension::SetTexture(rawImage, {});
   GetNode().SetParent({}, false);
@@ -79,6 +97,7 @@ void BasePictureItem::OnFinishLoadPicture(engine::Ref<engine::Texture> texture) 
   m_isThumbnailFailed = !arrived;
   if (arrived && rawImage) {
     rawImage->SetTexture(texture);
+    rawImage->SetUvRect(CentredPart(texture->Width(), texture->Height(), rawImage->GetNode().Size()));
     rawImage->GetNode().SetActive(true);
     if (engine::Node* loading = loadingObj.Get()) loading->SetActive(false);
   }

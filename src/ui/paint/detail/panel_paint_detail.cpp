@@ -140,6 +140,7 @@ void Panel_PaintDetail::OnBeforeShow(const Game::UI::UIWindowContextData& showDa
   const auto* window = showData.Find<engine::Ref<engine::Component>>(kNewComeItemKey);
   m_comePicWindow = window ? *window : engine::Ref<engine::Component>();
   m_isNeedRecoverPic = DataHelper::IsPicShouldRecover(m_picName);
+  m_canReplay = PaintPlaybackHelper::HasWholeStepRecord(m_picName);
   m_isFinish = DataHelper::IsPictureHasFinished(m_picName);
   CalPictureSizeAndPos();
   AdjustPictureSize();
@@ -206,13 +207,18 @@ void Panel_PaintDetail::OnAfterShow(const Game::UI::UIWindowContextData&) {
   GameResponse::Data::onPicWatermarkRemoved.Add(this, &Panel_PaintDetail::OnPicWatermarkRemoved);
   GameResponse::Iap::onAfterVipLevelChanged.Add(this, &Panel_PaintDetail::OnAfterVipLevelChanged);
   SetShown(topBtnPanel, true);
-  SetShown(btn_replay, !m_isNeedRecoverPic);
+  SetShown(btn_replay, !m_isNeedRecoverPic && m_canReplay);
   ReadyPlayback();
   StartRecovery();
 }
 
 void Panel_PaintDetail::ReadyPlayback() {
   if (m_isNeedRecoverPic) return;
+  // A replay of a lost or partial record would end short of the picture as painted: the saved picture stays.
+  if (!m_canReplay) {
+    OnReplayFailOrFinish();
+    return;
+  }
   OnReadyReplay();
   PaintPlaybackHelper::BreakAndResetPlayback();
   engine::Ref<Panel_PaintDetail> self(this);
@@ -244,7 +250,7 @@ void Panel_PaintDetail::OnReadyReplay() {
 }
 
 void Panel_PaintDetail::OnReplayFailOrFinish() {
-  SetShown(btn_replay, true);
+  SetShown(btn_replay, m_canReplay);
   if (WaterMarkPanel* badge = m_waterMarkPanel.Get()) {
     if (IsShowWaterMark()) badge->Show(m_currentWaterMarkType, true);
   }
@@ -266,7 +272,8 @@ void Panel_PaintDetail::OnRecovered(bool success) {
   if (success) {
     m_isNeedRecoverPic = false;
     LoadPicture();
-    SetShown(btn_replay, true);
+    m_canReplay = PaintPlaybackHelper::HasWholeStepRecord(m_picName);
+    SetShown(btn_replay, m_canReplay);
     ReadyPlayback();
     return;
   }

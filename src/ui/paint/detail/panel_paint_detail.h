@@ -139,6 +139,8 @@ class Panel_PaintDetail : public Game::UI::BaseWindow, public Game::UI::IWindowA
   engine::Ref<engine::Component> m_comePicWindow;
   bool m_isFinish = false;
   bool m_isNeedRecoverPic = false;
+  /// The picture keeps the whole record of its steps, so that it can be replayed.
+  bool m_canReplay = false;
   bool m_isPlayingAnimation = false;
   glm::vec2 m_originPos_picturePanel{0, 0};
   glm::vec2 m_originPos_normalPic{0, 0};

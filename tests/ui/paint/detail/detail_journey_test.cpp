@@ -34,6 +34,7 @@ class DetailJourneyTest : public FeedbackTest {
     MarkFinished("journey_pic");
     WritePaintedPicture("journey_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
     WritePaintedPicture("journey_pic", PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);
+    WriteStepRecord("journey_pic");
     UILogicController::Instance();
     UIResponse::onClickDeleteMyPaint.Add(&owner_, [this](const std::shared_ptr<ClickDeleteMyPaintArgs>& args) {
       heard.push_back("delete " + args->picName);

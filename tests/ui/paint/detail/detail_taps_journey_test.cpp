@@ -37,6 +37,7 @@ class DetailTapsJourneyTest : public PaintScreenTest {
     MarkFinished("taps_pic");
     WritePaintedPicture("taps_pic", PicTextureType::Paint_Low, PicAspectType::Normal, 128, 128);
     WritePaintedPicture("taps_pic", PicTextureType::Paint_High, PicAspectType::Normal, 256, 256);
+    WriteStepRecord("taps_pic");
     hearer = engine::New<ButtonHearer>();
     UIBridge::onDetailViewBtnClick.Add(hearer.Get(), &ButtonHearer::OnButton);
     UIResponse::onClickDeleteMyPaint.Add(hearer.Get(), &ButtonHearer::OnDelete);

@@ -63,6 +63,7 @@ class DetailTest : public FeedbackTest {
 };
 
 TEST_F(DetailTest, WithoutAListThePictureGrowsFromThreeQuartersAndCloseWaitsForTheEntrance) {
+  WriteStepRecord("pic_a");
   engine::Ref<Panel_PaintDetail> detail = Open("pic_a");
   ASSERT_TRUE(detail);
   engine::Ref<engine::Node> picture = Find(*detail, "picturePanel");
@@ -84,6 +85,16 @@ TEST_F(DetailTest, WithoutAListThePictureGrowsFromThreeQuartersAndCloseWaitsForT
   StepSeconds(1.2);
   EXPECT_EQ(clicks, std::vector<DetailBtnType>{DetailBtnType::Close});
   EXPECT_FALSE(detail->IsShown());
+}
+
+TEST_F(DetailTest, APictureWhoseStepRecordIsLostOffersNoReplay) {
+  WriteStepRecord("pic_a");
+  std::filesystem::resize_file(PathDefine::GetPicSaveDataPath("pic_a"), 10);
+  std::filesystem::resize_file(PathDefine::GetPicSaveDataCopyPath("pic_a"), 10);
+  engine::Ref<Panel_PaintDetail> detail = Open("pic_a");
+  ASSERT_TRUE(detail);
+  StepSeconds(1.2);
+  EXPECT_FALSE(Shown(*detail, "btn_replay"));
 }
 
 TEST_F(DetailTest, FromAListThePictureStartsAtItsCellsSizeOnScreenAndTheCellWaitsHidden) {

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "data/files/file_helper.h"
 #include "data/paths/path_define.h"
+#include "data/records/picture_save_data.h"
 #include "engine/core/settings.h"
 #include "engine/io/image.h"
 #include "ui/home/shell/cell_list_window.h"
@@ -39,6 +41,15 @@ inline std::string UseScratchDataDir() {
   }
   EXPECT_TRUE(engine::Settings::Set("data.dir", dir.string()));
   return dir.string();
+}
+
+/// The step record of a picture painted with a single fill, as a finished picture keeps it.
+inline void WriteStepRecord(const std::string& picName) {
+  PictureSaveData record;
+  record.picNameID = picName;
+  record.record.steps = {{1, 0, 0}};
+  std::filesystem::create_directories(std::filesystem::path(PathDefine::GetPicSaveDataPath(picName)).parent_path());
+  ASSERT_TRUE(FileHelper::SavePicData(record));
 }
 
 /// A flat picture in the palette's colours: a sky, a hill and a sun, as a painted picture's image.
