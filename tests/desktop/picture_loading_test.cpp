@@ -91,6 +91,20 @@ class PictureLoadingTest : public ServerTest {
     return answer;
   }
 
+  /// Loads the picture's painted thumbnail, recovering it from the CDN where `recover` asks, and lets it go.
+  LoadResultType Painted(bool recover) {
+    std::optional<TextureAnswer> answer;
+    data->LoadPicture(
+        first, PicTextureType::Paint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
+        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
+          answer = {cache, result};
+        },
+        2);
+    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+    if (answer && answer->cache) answer->cache->Release();
+    return answer ? answer->result : LoadResultType::Failed;
+  }
+
   /// Lets the queued file writes reach the disk.
   void Written(const std::string& path) {
     EXPECT_TRUE(Pump([&] { return FileUtil::Exists(path); })) << path;
@@ -214,21 +228,9 @@ TEST_F(PictureLoadingTest, OnlyALoadThatMayUseTheNetworkDownloadsAMissingContain
 
 TEST_F(PictureLoadingTest, AMissingPaintedThumbnailComesFromTheCdnOnlyWhenRecoveryIsAsked) {
   const std::string path = PathDefine::GetPicTexturePath(first, PicTextureType::Paint_Low, PicAspectType::Normal);
-  auto painted = [&](bool recover) {
-    std::optional<TextureAnswer> answer;
-    data->LoadPicture(
-        first, PicTextureType::Paint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
-        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
-          answer = {cache, result};
-        },
-        2);
-    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
-    if (answer && answer->cache) answer->cache->Release();
-    return answer ? answer->result : LoadResultType::Failed;
-  };
-  EXPECT_EQ(painted(false), LoadResultType::Failed);
+  EXPECT_EQ(Painted(false), LoadResultType::Failed);
   EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 0u);
-  EXPECT_EQ(painted(true), LoadResultType::Success);
+  EXPECT_EQ(Painted(true), LoadResultType::Success);
   EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 1u);
   Written(path);
   EXPECT_TRUE(Md5().CheckPicUpdate(first, PicMD5Type::ImageIcon)) << "the coloured thumbnail records nothing";
@@ -236,25 +238,13 @@ TEST_F(PictureLoadingTest, AMissingPaintedThumbnailComesFromTheCdnOnlyWhenRecove
 
 TEST_F(PictureLoadingTest, APaintingThatDoesNotDecodeCountsAsMissingSoThePictureIsRecovered) {
   const std::string path = PathDefine::GetPicTexturePath(first, PicTextureType::Paint_Low, PicAspectType::Normal);
-  auto painted = [&](bool recover) {
-    std::optional<TextureAnswer> answer;
-    data->LoadPicture(
-        first, PicTextureType::Paint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
-        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
-          answer = {cache, result};
-        },
-        3);
-    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
-    if (answer && answer->cache) answer->cache->Release();
-    return answer ? answer->result : LoadResultType::Failed;
-  };
   // A painting cut short, by a disk that filled up or a write that never ended.
   ASSERT_TRUE(Tessary::FD::FileWriter::WriteFileImmediate(path, {0x89, 'P', 'N', 'G'}, false));
-  EXPECT_EQ(painted(false), LoadResultType::Failed);
+  EXPECT_EQ(Painted(false), LoadResultType::Failed);
   EXPECT_FALSE(FileUtil::Exists(path)) << "it goes, so that the finished picture counts as one to paint again";
 
   ASSERT_TRUE(Tessary::FD::FileWriter::WriteFileImmediate(path, {0x89, 'P', 'N', 'G'}, false));
-  EXPECT_EQ(painted(true), LoadResultType::Success) << "where recovery is asked the coloured thumbnail stands in";
+  EXPECT_EQ(Painted(true), LoadResultType::Success) << "where recovery is asked the coloured thumbnail stands in";
   EXPECT_EQ(Requests("Thumbnails_Colored", first + ".png"), 1u);
 }
 
