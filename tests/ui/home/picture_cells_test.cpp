@@ -51,6 +51,21 @@ class PictureCellTest : public testing::DataTest {
         FD::DataCacheManager::Instance()->GetTextureCache(name, PicTextureType::Paint_Low, PicAspectType::Normal);
     return entry ? entry->referenceCount() : -1;
   }
+  void TearDown() override {
+    cell.Reset();
+    cellNode.Reset();
+    DataTest::TearDown();
+  }
+  /// A gallery cell made from its layout, as a list makes its rows.
+  void MakeCell() {
+    auto layout = engine::Layout::Parse(kCell, "cell.xml");
+    ASSERT_TRUE(layout) << layout.message();
+    auto node = (*layout)->Instantiate(engine::Node::Create("list"));
+    ASSERT_TRUE(node) << node.message();
+    cellNode = *node;
+    cell = cellNode->GetComponent<GalleryNormalPictureItem>();
+    ASSERT_TRUE(cell);
+  }
   /// File loads decode off the main thread: frames run, with a moment between them, until `done` holds.
   template <typename Done>
   static bool Until(Done done) {
@@ -60,16 +75,14 @@ class PictureCellTest : public testing::DataTest {
     }
     return done();
   }
+
+  engine::Ref<engine::Node> cellNode;
+  engine::Ref<GalleryNormalPictureItem> cell;
 };
 
 TEST_F(PictureCellTest, ARecycledCellGivesItsThumbnailBackToTheCache) {
   WriteThumbnail("fox");
-  auto layout = engine::Layout::Parse(kCell, "cell.xml");
-  ASSERT_TRUE(layout) << layout.message();
-  auto node = (*layout)->Instantiate(engine::Node::Create("list"));
-  ASSERT_TRUE(node) << node.message();
-  engine::Ref<GalleryNormalPictureItem> cell = (*node)->GetComponent<GalleryNormalPictureItem>();
-  ASSERT_TRUE(cell);
+  ASSERT_NO_FATAL_FAILURE(MakeCell());
   engine::Ref<engine::RawImage> thumbnail = cell->pic();
   ASSERT_TRUE(thumbnail);
 
@@ -86,12 +99,7 @@ TEST_F(PictureCellTest, ARecycledCellGivesItsThumbnailBackToTheCache) {
 }
 
 TEST_F(PictureCellTest, APictureOfAnotherShapeThanItsCellShowsItsMiddleUnsqueezed) {
-  auto layout = engine::Layout::Parse(kCell, "cell.xml");
-  ASSERT_TRUE(layout) << layout.message();
-  auto node = (*layout)->Instantiate(engine::Node::Create("list"));
-  ASSERT_TRUE(node) << node.message();
-  engine::Ref<GalleryNormalPictureItem> cell = (*node)->GetComponent<GalleryNormalPictureItem>();
-  ASSERT_TRUE(cell);
+  ASSERT_NO_FATAL_FAILURE(MakeCell());
   engine::Ref<engine::RawImage> thumbnail = cell->pic();
   thumbnail->GetNode().SetSizeDelta({300, 300});
   // A painted wallpaper, twice as high as wide, in a square cell of my works; then a square picture in the same cell.
