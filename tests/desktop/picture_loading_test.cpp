@@ -79,31 +79,29 @@ class PictureLoadingTest : public ServerTest {
     LoadResultType result = LoadResultType::Failed;
   };
 
-  std::optional<TextureAnswer> Thumbnail(const std::string& name) {
+  /// Asks the data manager for a picture's texture of `type` and waits for the answer.
+  std::optional<TextureAnswer> Load(const std::string& name, PicTextureType type, bool recover = false) {
     std::optional<TextureAnswer> answer;
     data->LoadPicture(
-        name, PicTextureType::NoPaint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, false,
+        name, type, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
         [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
           answer = {cache, result};
         },
-        5);
+        1);
     EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
     return answer;
   }
 
-  /// Loads the picture's painted thumbnail, recovering it from the CDN where `recover` asks, and lets it go.
-  LoadResultType Painted(bool recover) {
-    std::optional<TextureAnswer> answer;
-    data->LoadPicture(
-        first, PicTextureType::Paint_Low, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, recover,
-        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
-          answer = {cache, result};
-        },
-        2);
-    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
+  std::optional<TextureAnswer> Thumbnail(const std::string& name) { return Load(name, PicTextureType::NoPaint_Low); }
+
+  /// The answer's result, once the texture it holds is let go.
+  static LoadResultType LetGo(const std::optional<TextureAnswer>& answer) {
     if (answer && answer->cache) answer->cache->Release();
     return answer ? answer->result : LoadResultType::Failed;
   }
+
+  /// Loads the picture's painted thumbnail, recovering it from the CDN where `recover` asks, and lets it go.
+  LoadResultType Painted(bool recover) { return LetGo(Load(first, PicTextureType::Paint_Low, recover)); }
 
   /// Lets the queued file writes reach the disk.
   void Written(const std::string& path) {
@@ -253,17 +251,9 @@ TEST_F(PictureLoadingTest, AServerImageThatDoesNotDecodeGoesAndComesAgainFromThe
   const std::string path = PathDefine::GetPicTexturePath(id, PicTextureType::NetImageIcon, PicAspectType::Normal);
   auto caches = DataCacheManager::Instance();
   auto load = [&] {
-    std::optional<TextureAnswer> answer;
-    data->LoadPicture(
-        id, PicTextureType::NetImageIcon, PicAspectType::Normal, PicSourceType::Default, LoadPriority::Normal, false,
-        [&](std::shared_ptr<TextureCache> cache, LoadResultType result, int) {
-          answer = {cache, result};
-        },
-        1);
-    EXPECT_TRUE(Pump([&] { return answer.has_value(); }));
-    if (answer && answer->cache) answer->cache->Release();
+    const LoadResultType result = LetGo(Load(id, PicTextureType::NetImageIcon));
     caches->RemoveTextureCache(id);
-    return answer ? answer->result : LoadResultType::Failed;
+    return result;
   };
   EXPECT_EQ(load(), LoadResultType::Success);
   Written(path);
