@@ -21,6 +21,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/tasks/task_managers.h"
+#include "support/frames_until.h"
 #include "support/log_lines.h"
 
 namespace Tessary::testing_support {
@@ -38,7 +39,7 @@ inline Bytes LinePng(int width, int height, const std::vector<uint8_t>& factors)
 }
 
 /// A scene with the painting task manager, and frames run until a condition holds.
-class PictureTest : public ::testing::Test {
+class PictureTest : public ::testing::Test, public Tessary::testing::FramesUntil {
  protected:
   void SetUp() override {
     engine::Time::SetFixedStep(1.0 / 60);
@@ -51,17 +52,6 @@ class PictureTest : public ::testing::Test {
     engine::Frame::Clear();
     engine::Routines::Clear();
     engine::DestroyAllKept();
-  }
-
-  /// Runs frames until `done`, with a bound so that a hang fails instead of blocking.
-  bool RunFramesUntil(const std::function<bool()>& done, std::chrono::seconds most = std::chrono::seconds(60)) {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine::Frame::Run(0);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
   }
 
   struct Outcome {
