@@ -28,6 +28,8 @@ void Guarded(const Component& component, const char* hook, F&& call) {
 
 uint64_t TreeVersion() { return tree_version + transform_version; }
 
+void NoteTreeChange() { ++tree_version; }
+
 // Runs component hooks in one place, so that every state change keeps the flags in step.
 struct ComponentAccess {
   static void Activate(Component& component) {

@@ -9,4 +9,8 @@ namespace engine {
 /// What lies under a still pointer can only have changed when it did.
 uint64_t TreeVersion();
 
+/// Counts a change that is none of a node's own but can still change what lies under a point: a graphic that starts
+/// or stops catching touches, a group that starts or stops letting them through, a canvas that takes another order.
+void NoteTreeChange();
+
 }  // namespace engine
