@@ -28,12 +28,14 @@ constexpr float kRestTurningSpeed = 0.1f;
 constexpr float kRestSquaredSpeed = 0.001f;
 constexpr int kBaseOrder = 2;
 
-/// Of the candidates that `accepts` takes, the one nearest `here`; none when it takes none.
-template <typename T, typename Accepts>
-engine::Ref<T> NearestAccepted(std::vector<engine::Ref<T>> candidates, glm::vec3 here, Accepts accepts) {
+/// Of the candidates that `accepts` the piece, the one nearest it; none when none does.
+template <typename T>
+engine::Ref<T> NearestAccepted(std::vector<engine::Ref<T>> candidates, const StorageCpoItem& piece,
+                               bool (T::*accepts)(const StorageCpoItem&) const) {
   for (size_t i = candidates.size(); i-- > 0;) {
-    if (!accepts(*candidates[i])) candidates.erase(candidates.begin() + static_cast<ptrdiff_t>(i));
+    if (!((*candidates[i]).*accepts)(piece)) candidates.erase(candidates.begin() + static_cast<ptrdiff_t>(i));
   }
+  const glm::vec3 here = piece.GetNode().WorldPosition();
   std::sort(candidates.begin(), candidates.end(), [here](const auto& a, const auto& b) {
     const glm::vec3 da = a->GetNode().WorldPosition() - here, db = b->GetNode().WorldPosition() - here;
     return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
@@ -280,8 +282,7 @@ engine::Ref<StorageCpoItem> StorageCpoItem::CheckLink() {
       candidates.push_back(piece);
     }
   }
-  return NearestAccepted(std::move(candidates), GetNode().WorldPosition(),
-                         [this](const StorageCpoItem& piece) { return piece.CheckCanLink(*this); });
+  return NearestAccepted(std::move(candidates), *this, &StorageCpoItem::CheckCanLink);
 }
 
 bool StorageCpoItem::CheckCanLink(const StorageCpoItem& dropped) const {
@@ -356,8 +357,7 @@ engine::Ref<Cpo_MatchItem> StorageCpoItem::CheckDisFieldMatch() {
       candidates.push_back(place);
     }
   }
-  return NearestAccepted(std::move(candidates), GetNode().WorldPosition(),
-                         [this](const Cpo_MatchItem& place) { return place.CheckCanMatch(*this); });
+  return NearestAccepted(std::move(candidates), *this, &Cpo_MatchItem::CheckCanMatch);
 }
 
 void StorageCpoItem::DoDisField(engine::Ref<Cpo_MatchItem> place) {
