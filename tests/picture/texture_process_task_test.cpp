@@ -413,7 +413,8 @@ TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnc
     task->Start();
     const std::shared_ptr<GridCoreData> grid = GridCoreData::current;
     ASSERT_TRUE(grid);
-    while (!manager->GetCurrentRunningTaskName()) std::this_thread::yield();
+    // The grid's set-up runs on the worker first: the analysis is under way once the task itself runs.
+    while (manager->GetCurrentRunningTaskName() != task->Name()) std::this_thread::yield();
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
     task->ForceStop();
     GridCoreData::ClearCurrent();
@@ -474,7 +475,8 @@ TEST_F(TextureProcessTaskTest, DestroyingTheManagerDuringAnAnalysisStopsIt) {
   task->Start();
   const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
   ASSERT_TRUE(manager);
-  while (!manager->GetCurrentRunningTaskName()) std::this_thread::yield();
+  // The grid's set-up runs on the worker first, and stopping the worker then leaves the queued analysis unrun.
+  while (manager->GetCurrentRunningTaskName() != task->Name()) std::this_thread::yield();
   engine::DestroyImmediate(managerNode);
   EXPECT_TRUE(task->IsForceStopped());
   EXPECT_FALSE(PaintTaskManager::Instance());
