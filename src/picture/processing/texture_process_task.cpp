@@ -362,7 +362,9 @@ void TextureProcessTask::RunConfigMode() {
                     m_ExtrudeRoomOutline);
   }
   // While the finders search, this thread readies the region ids and takes in each region as soon as it is built.
-  if (gridSetUp_ && gridSetUp_->length == analysisGrid_.length) {
+  // A set-up that failed partway (out of memory) left its ids short: they are made here instead.
+  if (gridSetUp_ && gridSetUp_->length == analysisGrid_.length &&
+      gridSetUp_->roomIDs.size() == static_cast<size_t>(analysisGrid_.length)) {
     analysisGrid_.roomIDs = std::move(gridSetUp_->roomIDs);
   } else {
     FillNoRoom(analysisGrid_.roomIDs, static_cast<size_t>(analysisGrid_.length));
