@@ -27,6 +27,8 @@ void Guarded(const Component& component, const char* hook, F&& call) {
 }  // namespace
 
 uint64_t TreeVersion() { return tree_version + transform_version; }
+uint64_t StructureVersion() { return tree_version; }
+void detail::StructureChanged() { ++tree_version; }
 
 // Runs component hooks in one place, so that every state change keeps the flags in step.
 struct ComponentAccess {
@@ -159,6 +161,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
+  ++tree_version;
   Changed();
 }
 
