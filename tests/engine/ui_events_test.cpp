@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/events/event_dispatch.h"
 #include "engine/ui/events/pointer_event.h"
 #include "engine/ui/events/pointer_handlers.h"
@@ -309,6 +310,24 @@ TEST_F(UiEventsTest, AStillMouseIsHitTestedAgainOnlyWhenTheTreeUnderItChanges) {
   popup->SetAnchoredPosition({0, 800});
   Step();
   EXPECT_EQ(log_lines, (std::vector<std::string>{"second.exit", "popup.enter", "popup.exit", "second.enter"}));
+
+  // What lies under the mouse changes while nothing moves: the row stops catching touches and takes them again; the
+  // popup, back over the mouse, lets them through and then blocks them.
+  log_lines.clear();
+  Ref<Graphic> row = content->Child(1)->GetComponent<Graphic>();
+  row->SetRaycastTarget(false);
+  Step();
+  row->SetRaycastTarget(true);
+  Step();
+  Ref<CanvasGroup> group = popup->AddComponent<CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  popup->SetAnchoredPosition({0, 0});
+  Step();
+  group->SetBlocksRaycasts(true);
+  Step();
+  EXPECT_EQ(log_lines, (std::vector<std::string>{"second.exit", "second.enter", "second.exit", "popup.enter"}));
+  Destroy(popup);
+  Step();
 
   // The row under it hides: the mouse is over the list.
   content->Child(1)->SetActive(false);

@@ -28,7 +28,8 @@ void Guarded(const Component& component, const char* hook, F&& call) {
 
 uint64_t TreeVersion() { return tree_version + transform_version; }
 uint64_t StructureVersion() { return tree_version; }
-void detail::StructureChanged() { ++tree_version; }
+
+void NoteTreeChange() { ++tree_version; }
 
 // Runs component hooks in one place, so that every state change keeps the flags in step.
 struct ComponentAccess {

@@ -35,7 +35,7 @@ struct NodeAccess {
 
 Scene::~Scene() {
   for (auto& root : roots_) NodeAccess::TearDown(*root);
-  detail::StructureChanged();
+  NoteTreeChange();
 }
 
 Scene& Scenes::Add(std::string name) {
@@ -80,7 +80,7 @@ void Scenes::KeepAcrossLoads(Node& node) {
     persistent.roots_.push_back(std::move(*it));
     roots.erase(it);
     root.SetScene(&persistent);
-    detail::StructureChanged();  // The persistent scene's roots come first in tree order.
+    NoteTreeChange();  // The persistent scene's roots come first in tree order.
     return;
   }
 }

@@ -9,15 +9,15 @@ namespace engine {
 /// What lies under a still pointer can only have changed when it did.
 uint64_t TreeVersion();
 
-/// A count that goes up whenever a node is added, removed, reordered, shown or hidden, a scene ends, or a component is
-/// added, enabled, disabled or removed: what `TreeVersion` counts but a node moving or resizing. A list of what the
-/// active tree holds, in tree order, stays right while it stands (a component marked for destruction stays in it until
-/// the frame's end, as it stays in the tree).
+/// A count that goes up whenever a node is added, removed, reordered, shown or hidden, a scene ends, a component is
+/// added, enabled, disabled or removed, or `NoteTreeChange` is called: what `TreeVersion` counts but a node moving or
+/// resizing. A list of what the active tree holds, in tree order, stays right while it stands (a component marked for
+/// destruction stays in it until the frame's end, as it stays in the tree).
 uint64_t StructureVersion();
 
-namespace detail {
-/// Counts a change of the tree's structure made outside the node's own operations.
-void StructureChanged();
-}  // namespace detail
+/// Counts a change that is none of a node's own but can still change what lies under a point: a graphic that starts
+/// or stops catching touches, a group that starts or stops letting them through, a canvas that takes another order,
+/// a scene that ends.
+void NoteTreeChange();
 
 }  // namespace engine

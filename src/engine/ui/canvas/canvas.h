@@ -1,9 +1,12 @@
 #pragma once
 
+#include <utility>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
+#include "engine/scene/tree_version.h"
 
 namespace engine {
 
@@ -25,9 +28,13 @@ class Canvas : public Component {
   void SetWorldCamera(Ref<Camera> camera) { camera_ = camera; }
 
   bool OverrideSorting() const { return override_sorting_; }
-  void SetOverrideSorting(bool override_sorting) { override_sorting_ = override_sorting; }
+  void SetOverrideSorting(bool override_sorting) {
+    if (std::exchange(override_sorting_, override_sorting) != override_sorting) NoteTreeChange();
+  }
   int SortingOrder() const;
-  void SetSortingOrder(int order) { sorting_order_ = order; }
+  void SetSortingOrder(int order) {
+    if (std::exchange(sorting_order_, order) != order) NoteTreeChange();
+  }
 
   /// Screen pixels per canvas unit. Set by the scaler on the root canvas; nested canvases use their root's.
   float ScaleFactor() const;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/scene/component.h"
+#include "engine/scene/tree_version.h"
 
 namespace engine {
 
@@ -18,9 +21,13 @@ class CanvasGroup : public Component {
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   /// Off lets touches through the subtree to whatever lies below.
   bool BlocksRaycasts() const { return blocks_raycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocks_raycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks) {
+    if (std::exchange(blocks_raycasts_, blocks) != blocks) NoteTreeChange();
+  }
   bool IgnoreParentGroups() const { return ignore_parent_groups_; }
-  void SetIgnoreParentGroups(bool ignore) { ignore_parent_groups_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore) {
+    if (std::exchange(ignore_parent_groups_, ignore) != ignore) NoteTreeChange();
+  }
 
   /// The alpha that the groups at and above `node` give its graphics: what the renderer multiplies in.
   static float EffectiveAlpha(const Node& node);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/tree_version.h"
 
 namespace engine {
 
@@ -56,7 +58,9 @@ class Graphic : public Component {
   void SetTint(Color tint);
 
   bool RaycastTarget() const { return raycast_target_; }
-  void SetRaycastTarget(bool target) { raycast_target_ = target; }
+  void SetRaycastTarget(bool target) {
+    if (std::exchange(raycast_target_, target) != target) NoteTreeChange();
+  }
   /// Whether a touch at `world_point` (on this graphic's plane) lands on it. By default: inside the rectangle.
   /// Graphics with holes or shapes override it.
   virtual bool IsRaycastLocationValid(glm::vec3 world_point) const;
