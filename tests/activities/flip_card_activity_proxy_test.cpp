@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/activity_fixture.h"
 #include "activities/flip_card/flip_card_activity_proxy.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
@@ -17,7 +18,6 @@
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "common/global/global_data.h"
-#include "data/data_fixture.h"
 #include "data/records/temp_picture_records.h"
 #include "device/packages/ya_config.h"
 #include "engine/core/device.h"
@@ -65,15 +65,12 @@ ConditionData Condition(std::string field, std::string op, std::string value, st
 }
 
 /// The proxy on its own, on 2026-03-05 at 10:00, with the flip-card switch on and data ready.
-class FlipCardActivityProxyTest : public DataTest {
+class FlipCardActivityProxyTest : public ActivityTest {
  protected:
   void SetUp() override {
-    DataTest::SetUp();
+    ActivityTest::SetUp();
     std::filesystem::create_directories(std::filesystem::path(PathDefine::GetPlayerSavePath("x")).parent_path());
-    engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
-    InstallTestSdk();
     engine::DeviceClock::StartAt(std::chrono::sys_days{std::chrono::year{2026} / 3 / 5} + std::chrono::hours{10});
-    engine::DeviceClock::SetUtcOffset(std::chrono::minutes{0});
     GlobalData::dataInitFinished = true;
     ReceiveConfig({{"flip_activity", "B"}});
     NetDataManager::Instance();
@@ -86,15 +83,7 @@ class FlipCardActivityProxyTest : public DataTest {
   }
   void TearDown() override {
     GlobalData::dataInitFinished = false;
-    engine::DeviceClock::SetUtcOffset(std::nullopt);
-    DataTest::TearDown();
-    engine::Device::Reset();
-  }
-  static void ReceiveConfig(std::map<std::string, std::string> config) {
-    ServerConfig::Instance();
-    auto args = std::make_shared<FinishLoadGroupConfigArgs>();
-    args->globalConfig = std::move(config);
-    GameResponse::NetLoad::onFinishLoadGroupConfig.Raise(args);
+    ActivityTest::TearDown();
   }
   /// The package loader answers that "FlipCard" is ready.
   static void PackageReady() { YAResponse::OnLoadYAFinish({true, "FlipCard"}); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/android/sdk_android.h"
 #include "platform/ios/sdk_ios.h"
 #include "platform/sdk/sdk_manager.h"
+#include "support/log_lines.h"
 
 namespace desktop::companion {
 
@@ -40,14 +42,11 @@ class CompanionTest : public testing::Test {
     ASSERT_TRUE(engine::Settings::Set("cloud.file", (root / "cloud.sqlite").string()));
     engine::Time::SetFixedStep(1.0 / 60);
     Game::MainLoop::Init();
-    listener_ = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
-      std::lock_guard lock(mutex_);
-      lines_.push_back(line.text);
-    });
+    log_.emplace();
   }
 
   void TearDown() override {
-    engine::log::RemoveListener(listener_);
+    log_.reset();
     Companion::Stop();
     engine::Scenes::Clear();
     engine::Frame::Clear();
@@ -110,13 +109,7 @@ class CompanionTest : public testing::Test {
     return events;
   }
 
-  bool Logged(std::string_view part) {
-    std::lock_guard lock(mutex_);
-    for (const std::string& line : lines_) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Logged(std::string_view part) const { return log_ && log_->Has(part); }
 
   std::filesystem::path root;
   std::filesystem::path data_dir;
@@ -124,9 +117,7 @@ class CompanionTest : public testing::Test {
 
  private:
   engine::Ref<SDK::SDKManager> placed_;
-  int listener_ = 0;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::optional<Tessary::testing::LogLines> log_;
 };
 
 }  // namespace desktop::companion

@@ -14,6 +14,7 @@ extern "C" {
 #include "desktop/companion/media/mp4_writer.h"
 #include "desktop/companion/media/video_maker.h"
 #include "desktop/companion_fixture.h"
+#include "desktop/video_frames.h"
 #include "engine/io/image.h"
 
 namespace desktop::companion {
@@ -32,39 +33,15 @@ struct Probe {
 };
 
 std::optional<Probe> ProbeVideo(const fs::path& file) {
-  AVFormatContext* format = nullptr;
-  if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return std::nullopt;
   Probe probe;
-  bool read = avformat_find_stream_info(format, nullptr) >= 0 && format->nb_streams == 1;
-  AVCodecContext* codec = nullptr;
-  if (read) {
-    const AVCodecParameters* parameters = format->streams[0]->codecpar;
-    probe.codec = parameters->codec_id;
-    probe.width = parameters->width;
-    probe.height = parameters->height;
-    const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
-    codec = avcodec_alloc_context3(decoder);
-    read =
-        decoder && avcodec_parameters_to_context(codec, parameters) >= 0 && avcodec_open2(codec, decoder, nullptr) >= 0;
-  }
-  AVPacket* packet = av_packet_alloc();
-  AVFrame* frame = av_frame_alloc();
-  auto drain = [&] {
-    while (avcodec_receive_frame(codec, frame) == 0) ++probe.frames;
-  };
-  while (read && av_read_frame(format, packet) >= 0) {
-    read = avcodec_send_packet(codec, packet) >= 0;
-    av_packet_unref(packet);
-    drain();
-  }
-  if (read) {
-    avcodec_send_packet(codec, nullptr);
-    drain();
-  }
-  av_frame_free(&frame);
-  av_packet_free(&packet);
-  avcodec_free_context(&codec);
-  avformat_close_input(&format);
+  const bool read = desktop_test::ForEachFrame(
+      file,
+      [&](const AVCodecParameters& parameters) {
+        probe.codec = parameters.codec_id;
+        probe.width = parameters.width;
+        probe.height = parameters.height;
+      },
+      [&](const AVFrame&) { ++probe.frames; });
   if (!read) return std::nullopt;
   return probe;
 }

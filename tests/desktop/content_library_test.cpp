@@ -166,6 +166,23 @@ TEST(ContentLibraryDailyTest, TheDailyTabAndTheHomeBannerShowOnlyDrawnPictures) 
   EXPECT_EQ(names.size(), content->dailyPictures().size()) << "three months go through every drawn picture";
 }
 
+// A banner of the show kind only shows: a tap on it goes nowhere, so a button on it would do nothing.
+TEST(ContentLibraryBannersTest, OnlyABannerThatLeadsSomewhereCarriesAButton) {
+  auto content = ServerContent::Load(BuildFolder() / "content", BuildFolder() / "cdn");
+  ASSERT_TRUE(content) << content.message();
+  ApiAnswers answers(*content, "KEY");
+  auto banners = answers.Answer({"getBannerConfig", "v1", {}, {}}, YTime::DateTime::Today());
+  ASSERT_TRUE(banners && banners->data);
+  size_t shown = 0;
+  for (const Game::JsonValue& banner : banners->data->Find("bannerList")->items()) {
+    SCOPED_TRACE(banner.Find("titleKey")->ToText());
+    const bool leads = banner.Find("bannerType")->ToText() != "show";
+    EXPECT_EQ(!banner.Find("buttonKey")->ToText().empty(), leads);
+    shown += !leads;
+  }
+  EXPECT_GT(shown, 0u) << "the carousel opens on a banner that only shows";
+}
+
 TEST_F(ContentLibraryTest, WithFinishedPicturesHiddenARefreshLoadsOnUntilEnoughAreLeft) {
   Game::GamePrefs::SetBool("Filled", true);
   const size_t before = server->RequestsTo("/normalApi/v1/gallery").size();

@@ -224,6 +224,16 @@ TEST_F(FirstJourneyTest, AFinishedPictureWhoseStepRecordIsDamagedShowsItsSavedPa
   EXPECT_TRUE(shown("img_highPic")) << page;
   EXPECT_FALSE(shown("img_replayPic")) << page;
   EXPECT_FALSE(shown("btn_replay")) << page;
+
+  // Nor can a video of its painting be made: the video's panel says so at once and can be closed, where it waited
+  // on a replay of nothing for good.
+  const std::string video =
+      Drive("damaged_video", kToHome + "open fox_meadow\nwait-window Panel_PaintDetail 30\nwait 8\ntap new_save\n" +
+                                 "wait 1\ntap btn_shareVideo\nwait 3\n" + Shot("damaged_record_video") + "tree\n" +
+                                 "tap closeBtn\nwait 1\n");
+  EXPECT_NE(video.find("/videoCreateComp/root/closeBtn "), std::string::npos) << video;
+  EXPECT_NE(video.find("/img_highPic "), std::string::npos) << "the page keeps the painting:\n" << video;
+  EXPECT_EQ(video.find("/img_replayPic "), std::string::npos) << video;
 }
 
 TEST_F(FirstJourneyTest, WithTheServerUnreachableTheGameReachesHomeAndAPictureOpenedBeforeCanBePainted) {

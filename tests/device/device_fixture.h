@@ -18,6 +18,7 @@
 #include "framework/extensions/y_tools.h"
 #include "framework/threading/main_loop.h"
 #include "platform/sdk/sdk_manager.h"
+#include "support/log_lines.h"
 
 namespace Tessary::device_test {
 
@@ -69,35 +70,14 @@ class DeviceSdk final : public SDK::SDKManager {
   }
 };
 
-/// Lines of the log, as the main thread hears them.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
-      std::lock_guard guard(mutex_);
-      lines_.push_back(line);
-    });
-  }
-  ~LogLines() { engine::log::RemoveListener(id_); }
-  int Count(engine::LogType type, std::string_view part) const {
-    std::lock_guard guard(mutex_);
-    int count = 0;
-    for (const engine::LogLine& line : lines_) count += line.type == type && line.text.find(part) != std::string::npos;
-    return count;
-  }
-
- private:
-  int id_ = 0;
-  mutable std::mutex mutex_;
-  std::vector<engine::LogLine> lines_;
-};
+using Tessary::testing::LogLines;
 
 /// Each test runs in its own process, with its own preferences file, an SDK of its own and the main-thread queue.
-class DeviceTest : public testing::Test {
+class DeviceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::path(testing::TempDir()) /
-             ("device_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    folder = std::filesystem::path(::testing::TempDir()) /
+             ("device_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(engine::Preferences::Open(folder / "prefs.sqlite"));

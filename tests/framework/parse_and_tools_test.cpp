@@ -2,25 +2,16 @@
 
 #include <thread>
 
-#include "engine/core/log.h"
 #include "framework/device/black_picture_center.h"
 #include "framework/extensions/y_tools.h"
 #include "framework/text/parse_helper.h"
+#include "support/error_lines.h"
 
 namespace Game {
 namespace {
 
+using Tessary::testing::CountErrorLines;
 using YTime::DateTime;
-
-int CountErrorLines(const std::function<void()>& run) {
-  int count = 0;
-  const int id = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
-    if (line.type == engine::LogType::Error) ++count;
-  });
-  run();
-  engine::log::RemoveListener(id);
-  return count;
-}
 
 TEST(ParseHelper, NumbersOrTheDefault) {
   EXPECT_EQ(ParseHelper::TryParseInt("12abc", -1), -1);

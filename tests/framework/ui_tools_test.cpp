@@ -76,6 +76,51 @@ TEST_F(UIToolsTest, PopupClose2HidesTheTargetAndRestoresItsScaleAndTheMasksAlpha
   EXPECT_FLOAT_EQ(image->Alpha(), 0.5f);
 }
 
+TEST_F(UIToolsTest, TheScreenSlidesStartAndEndWhereTheySayAndTheSlidesOutComeBackToTheCentre) {
+  using Slide = engine::Sequence (*)(UITweenHelper::Target, UITweenHelper::Action);
+  const auto right_in = [](UITweenHelper::Target t, UITweenHelper::Action done) {
+    return UITweenHelper::ScreenRightToCenter(t, {}, std::move(done));
+  };
+  const auto right_out = [](UITweenHelper::Target t, UITweenHelper::Action done) {
+    return UITweenHelper::ScreenCenterToRight(t, {}, std::move(done));
+  };
+  struct Case {
+    const char* name;
+    Slide slide;
+    glm::vec3 start;
+    glm::vec3 end;
+  };
+  const Case cases[] = {
+      {"right in", right_in, {1080, 7, 0}, {0, 7, 0}},
+      {"right out", right_out, {0, 7, 0}, {1080, 7, 0}},
+      {"left in", &UITweenHelper::ScreenLeftToCenter, {-1080, 7, 0}, {0, 7, 0}},
+      {"left out", &UITweenHelper::ScreenCenterToLeft, {0, 7, 0}, {0, 7, 0}},
+      {"bottom in", &UITweenHelper::ScreenBottomToCenter, {5, -1920, 0}, {5, 0, 0}},
+      {"bottom out", &UITweenHelper::ScreenCenterToBottom, {5, 0, 0}, {5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    engine::Ref<engine::Node> panel = Panel(false);
+    panel->SetLocalPosition({5, 7, 0});
+    bool done = false;
+    c.slide(panel, [&done] { done = true; });
+    EXPECT_EQ(panel->LocalPosition(), c.start) << c.name;
+    Step(9);
+    EXPECT_NE(panel->LocalPosition(), c.start) << c.name << " moves";
+    Step(12);
+    EXPECT_TRUE(done) << c.name;
+    EXPECT_EQ(panel->LocalPosition(), c.end) << c.name;
+  }
+}
+
+TEST_F(UIToolsTest, TheSlideInFromTheRightFadesItsGraphicBackToItsAlpha) {
+  engine::Ref<engine::Graphic> image = engine::Node::Create("mask", canvas)->AddComponent<engine::Graphic>();
+  image->SetAlpha(0.5f);
+  UITweenHelper::ScreenRightToCenter(Panel(false), image, {});
+  EXPECT_EQ(image->Alpha(), 0);
+  Step(21);
+  EXPECT_FLOAT_EQ(image->Alpha(), 0.5f);
+}
+
 TEST_F(UIToolsTest, AFlightStraightAboveItsStartMovesInALine) {
   engine::Ref<engine::Node> coin = Panel(false);
   coin->SetAnchoredPosition({100, 0});

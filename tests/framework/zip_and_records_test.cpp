@@ -4,26 +4,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/log.h"
 #include "framework/compression/zip_helper.h"
 #include "framework/json/json_helper.h"
 #include "framework/records/serialize_center.h"
+#include "support/error_lines.h"
 
 namespace Game {
 namespace {
 
+using Tessary::testing::CountErrorLines;
+
 std::span<const uint8_t> Bytes(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
-int CountErrorLines(const std::function<void()>& run) {
-  int count = 0;
-  const int id = engine::log::AddThreadedListener([&](const engine::LogLine& line) {
-    if (line.type == engine::LogType::Error) ++count;
-  });
-  run();
-  engine::log::RemoveListener(id);
-  return count;
 }
 
 // An archive with the given entries, written by libzip itself.

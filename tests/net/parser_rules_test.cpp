@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/json/json_value.h"
+#include "json_text.h"
 #include "net/api/config_parser_util.h"
 #include "net/records/net_config_data_json_parser.h"
 
@@ -10,14 +11,8 @@ namespace {
 using Parser = NetConfigDataJsonParser;
 using Json = Game::JsonValue;
 
-Json Read(std::string_view text) {
-  auto json = Json::Parse(text);
-  EXPECT_TRUE(json) << text;
-  return json ? *json : Json();
-}
-
 TEST(ParserRulesTest, MembersReadByTheirTextWithTheDefaultOnlyWhenMissing) {
-  const Json dic = Read(R"({"n":5,"r":5.5,"t":"12","b":"TRUE","one":1,"f":false,"nul":null,"s":"x"})");
+  const Json dic = ReadJson(R"({"n":5,"r":5.5,"t":"12","b":"TRUE","one":1,"f":false,"nul":null,"s":"x"})");
   EXPECT_EQ(Parser::GetKeyIntValue(&dic, "n", 7), 5);
   EXPECT_EQ(Parser::GetKeyIntValue(&dic, "r", 7), 0) << "unreadable text is 0, not the default";
   EXPECT_EQ(Parser::GetKeyIntValue(&dic, "t", 7), 12);
@@ -59,7 +54,7 @@ TEST(ParserRulesTest, DatesReadEightDigitsAndFallBackToTheMomentOfParsing) {
 }
 
 TEST(ParserRulesTest, AssetsInBothFormsAndFileNames) {
-  const Json assets = Read(R"({
+  const Json assets = ReadJson(R"({
     "picNpic": {"url": "ImageDatas/a.npic?ver=abc123", "md5": "ignored"},
     "picThumbnail": {"url": "Thumbnails/a.png"},
     "picAb": "not an object",

@@ -4,6 +4,7 @@
 
 #include "common/global/global_data.h"
 #include "framework/json/json_value.h"
+#include "json_text.h"
 #include "net/records/net_config_data_json_parser.h"
 
 namespace Tessary {
@@ -12,28 +13,22 @@ namespace {
 using Parser = NetConfigDataJsonParser;
 using Json = Game::JsonValue;
 
-Json Read(std::string_view text) {
-  auto json = Json::Parse(text);
-  EXPECT_TRUE(json) << json.message();
-  return json ? *json : Json();
-}
-
 /// A parsed node that lives for the rest of the test.
 const Json* Node(std::string_view text) {
   static std::deque<Json> kept;
-  kept.push_back(Read(text));
+  kept.push_back(ReadJson(text));
   return &kept.back();
 }
 
 TEST(RecordParsersTest, GalleryPagesNeedTheirListAndKeepTheOrderOfValidPictures) {
   EXPECT_FALSE(Parser::ParseToGalleryPicList_New(nullptr));
-  const Json without = Read(R"({"isEnd": true})");
+  const Json without = ReadJson(R"({"isEnd": true})");
   EXPECT_FALSE(Parser::ParseToGalleryPicList_New(&without)) << "no \"picList\"";
-  const Json empty = Read(R"({"picList": []})");
+  const Json empty = ReadJson(R"({"picList": []})");
   ASSERT_TRUE(Parser::ParseToGalleryPicList_New(&empty));
   EXPECT_EQ(Parser::ParseToGalleryPicList_New(&empty)->picLength, 0);
 
-  const Json page = Read(R"({
+  const Json page = ReadJson(R"({
     "config": {"picPath": "release/1.0/"}, "isEnd": 1, "isLatest": "TRUE", "picLength": 99, "countryCode": "DE",
     "picList": [
       {"picName": "b", "picClass": "5,3", "picType": 3, "picOrder": "5.5", "picUnlockDate": "20261201",
@@ -62,7 +57,7 @@ TEST(RecordParsersTest, GalleryPagesNeedTheirListAndKeepTheOrderOfValidPictures)
 }
 
 TEST(RecordParsersTest, ANameThatCouldLeaveItsFolderDropsThePicture) {
-  const Json page = Read(R"({"picList": [
+  const Json page = ReadJson(R"({"picList": [
     {"picName": "../evil"}, {"picName": "a/b"}, {"picName": "a\\b"}, {"picName": ".."}, {"picName": "."},
     {"picName": "nul\u0000"}, {"picName": ""}, {"picName": "fine"}]})");
   auto gallery = Parser::ParseToGalleryPicList_New(&page);
@@ -73,7 +68,7 @@ TEST(RecordParsersTest, ANameThatCouldLeaveItsFolderDropsThePicture) {
   ASSERT_TRUE(older);
   EXPECT_EQ(older->picList.size(), 1u);
 
-  const Json link = Read(R"({"eventId": "e", "picList": [
+  const Json link = ReadJson(R"({"eventId": "e", "picList": [
     {"picId": "../../x", "deeplinkPicAsset": {}}, {"picId": "ok", "deeplinkPicAsset": {}}, {"picId": "no_assets"}]})");
   auto config = Parser::ParseToFacebookPicConfig(&link);
   ASSERT_TRUE(config && config->picList);
@@ -82,18 +77,18 @@ TEST(RecordParsersTest, ANameThatCouldLeaveItsFolderDropsThePicture) {
 }
 
 TEST(RecordParsersTest, ServerImageIdsThatCouldLeaveTheirFolderAreAbsent) {
-  const Json banners = Read(R"({"bannerList": [{"picId": "../cover", "bannerType": "show"}, {"picId": "cover"}]})");
+  const Json banners = ReadJson(R"({"bannerList": [{"picId": "../cover", "bannerType": "show"}, {"picId": "cover"}]})");
   auto list = Parser::ParseToBannerConfigList(&banners);
   ASSERT_TRUE(list);
   ASSERT_EQ(list->list.size(), 2u);
   EXPECT_EQ(list->list[0].picId, "");
   EXPECT_EQ(list->list[1].picId, "cover");
 
-  const Json news = Read(R"({"newsList": [{"picId": "x/y"}]})");
+  const Json news = ReadJson(R"({"newsList": [{"picId": "x/y"}]})");
   EXPECT_EQ(Parser::ParseToEventConfigList(&news)->list.at(0).picId, "");
-  const Json link = Read(R"({"showPicId": ".."})");
+  const Json link = ReadJson(R"({"showPicId": ".."})");
   EXPECT_EQ(Parser::ParseToFacebookPicConfig(&link)->showPicId, "");
-  const Json offers = Read(R"([{"windowPicId": "a\\b", "shopPicId": "shop"}])");
+  const Json offers = ReadJson(R"([{"windowPicId": "a\\b", "shopPicId": "shop"}])");
   auto offer = Parser::ParseToDiscountIapConfig(&offers);
   ASSERT_TRUE(offer);
   EXPECT_EQ(offer->discountInfoList.at(0).windowPicId, "");
@@ -102,7 +97,7 @@ TEST(RecordParsersTest, ServerImageIdsThatCouldLeaveTheirFolderAreAbsent) {
 
 TEST(RecordParsersTest, TheFirstListsOfAllClassesKeepTheirCountryCodeForTheMainThread) {
   GlobalData::CountryCode = "before";
-  const Json all = Read(R"({"config": {"picPath": "p/", "classic": {"tagid": "Animal,2", "classification": "0,2"}},
+  const Json all = ReadJson(R"({"config": {"picPath": "p/", "classic": {"tagid": "Animal,2", "classification": "0,2"}},
     "allClassPicInfo": [{"picClass": 2, "picLength": 7, "countryCode": "FR", "picList": [{"picName": "a"}]},
                         {"picClass": 5, "picList": "wrong"}]})");
   auto parsed = Parser::ParseToAllGalleryFirstList_New(&all);
@@ -114,7 +109,7 @@ TEST(RecordParsersTest, TheFirstListsOfAllClassesKeepTheirCountryCodeForTheMainT
   EXPECT_EQ(parsed->allClassPicInfo[0].countryCode, "FR");
   EXPECT_EQ(parsed->allClassPicInfo[0].picList.at(0).picNpic.url, "");
   EXPECT_EQ(GlobalData::CountryCode, "before") << "the parse on the pool thread writes no global";
-  const Json bare = Read("{}");
+  const Json bare = ReadJson("{}");
   EXPECT_TRUE(Parser::ParseToAllGalleryFirstList_New(&bare));
 }
 

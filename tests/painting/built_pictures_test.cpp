@@ -30,7 +30,7 @@ std::vector<std::string> BuiltPictures() {
   return names;
 }
 
-class BuiltPictureTest : public testing_support::PictureTest, public testing::WithParamInterface<std::string> {};
+class BuiltPictureTest : public testing_support::PictureTest, public ::testing::WithParamInterface<std::string> {};
 
 // The game finds the regions itself, from each region's seed point, along the lines of the picture: a gap in a line
 // or a seed off its region would leak one region into another, which the player sees as a number that paints
@@ -106,8 +106,8 @@ TEST_P(BuiltPictureTest, EveryRegionLiesUnderItsNumberAndCanBePainted) {
   EXPECT_GT(paintable, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, BuiltPictureTest, testing::ValuesIn(BuiltPictures()),
-                         [](const testing::TestParamInfo<std::string>& info) {
+INSTANTIATE_TEST_SUITE_P(Content, BuiltPictureTest, ::testing::ValuesIn(BuiltPictures()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
                            // Test names take letters, digits and underscores; picture ids may hold a dash too.
                            std::string name = info.param;
                            std::replace_if(

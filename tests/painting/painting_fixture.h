@@ -33,6 +33,7 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/model/room.h"
 #include "picture/tasks/task_managers.h"
+#include "support/frames_until.h"
 
 namespace Tessary::painting_test {
 
@@ -76,7 +77,7 @@ inline std::filesystem::path Cdn() {
 }
 
 /// The paint scene of the game, with the painting worker, and a picture opened in it.
-class PaintingTest : public ::testing::Test {
+class PaintingTest : public ::testing::Test, public Tessary::testing::FramesUntil {
  protected:
   void SetUp() override {
     root = PathDefine::persistentDataPath();
@@ -112,15 +113,6 @@ class PaintingTest : public ::testing::Test {
     std::filesystem::remove_all(root);
   }
 
-  bool RunFramesUntil(const std::function<bool()>& done, std::chrono::seconds most = std::chrono::seconds(60)) {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine::Frame::Run(0);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine::Frame::Run(0);
   }

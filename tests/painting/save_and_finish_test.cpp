@@ -19,12 +19,14 @@
 #include "painting_fixture.h"
 #include "picture/model/room_group.h"
 #include "picture/paint/paint_runtime_data.h"
+#include "support/log_lines.h"
 
 namespace Tessary {
 namespace {
 
 using painting_test::PaintingTest;
 using painting_test::Tiles;
+using testing::LogLines;
 using State = PaintController::State;
 
 class SaveAndFinishTest : public PaintingTest {
@@ -91,24 +93,6 @@ TEST_F(SaveAndFinishTest, LeavingAnUntouchedPictureWritesNothingAndAHalfPaintedO
   EXPECT_FALSE(controller->IsPaintDirty()) << "restoring is not painting";
   EXPECT_EQ(controller->recorder().GetResult().steps.size(), 4u) << "the restored steps are recorded again";
 }
-
-/// Keeps the log lines written while it lives.
-struct LogLines {
-  LogLines() : id(engine::log::AddThreadedListener([this](const engine::LogLine& line) { Keep(line.text); })) {}
-  ~LogLines() { engine::log::RemoveListener(id); }
-  void Keep(const std::string& text) {
-    std::lock_guard lock(mutex);
-    lines.push_back(text);
-  }
-  bool Has(std::string_view part) {
-    std::lock_guard lock(mutex);
-    return std::any_of(lines.begin(), lines.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
-  }
-  std::mutex mutex;
-  std::vector<std::string> lines;
-  int id;
-};
 
 /// The damage that a stored file meets: cut to half, bytes flipped, or its bytes zeroed.
 void Damage(const std::string& path, int kind) {

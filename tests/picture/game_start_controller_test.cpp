@@ -23,6 +23,8 @@
 #include "picture/entering/game_start_loader.h"
 #include "picture/model/paint_setting.h"
 #include "picture_test_support.h"
+// After the picture fixture, whose base it would otherwise shadow.
+#include "data/data_fixture.h"  // NOLINT
 
 namespace Tessary {
 namespace {
@@ -31,27 +33,16 @@ using State = GameStartLoadStateManager::LoadState;
 using Phase = PaintInitProcessArgs::ProcessPhase;
 using testing_support::LogCapture;
 
-class GameStartControllerTest : public testing::Test {
+class GameStartControllerTest : public testing::DataTest {
  protected:
   void SetUp() override {
-    Game::YTools::Init();
-    engine::Time::SetFixedStep(1.0 / 60);
-    root = PathDefine::persistentDataPath();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
+    DataTest::SetUp();
     GameResponse::Paint::onPaintInitProcess.Add(
         &listener, [this](const std::shared_ptr<PaintInitProcessArgs>& args) { phases.push_back(args->phase); });
   }
   void TearDown() override {
     GameResponse::Paint::onPaintInitProcess.RemoveAll(&listener);
-    engine::Scenes::Clear();
-    engine::Frame::Clear();
-    engine::Routines::Clear();
-    engine::DestroyAllKept();
-    std::filesystem::remove_all(root);
-  }
-  static void Frames(int count) {
-    for (int i = 0; i < count; ++i) engine::Frame::Run(0);
+    DataTest::TearDown();
   }
   static std::shared_ptr<FD::ImageDataCache> Entry(const std::string& id) {
     auto entry = std::make_shared<FD::ImageDataCache>(id, std::make_shared<ImageData>());
@@ -60,7 +51,6 @@ class GameStartControllerTest : public testing::Test {
   }
   static State StateOf(const std::string& id) { return GameStartLoadStateManager::Instance()->GetState(id); }
 
-  std::string root;
   engine::Object listener;
   std::vector<Phase> phases;
 };
@@ -154,8 +144,8 @@ TEST_F(GameStartControllerTest, AStoppedLoaderNeverEntersAndGivesItsDataBack) {
 
 TEST_F(GameStartControllerTest, EnteringTakesThePlayersFillAnimationAndHighlightFlashSettings) {
   const std::filesystem::path file =
-      std::filesystem::path(testing::TempDir()) /
-      ("game_start_controller_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+      std::filesystem::path(::testing::TempDir()) /
+      ("game_start_controller_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
        ".sqlite");
   std::filesystem::remove(file);
   ASSERT_TRUE(engine::Preferences::Open(file));

@@ -45,7 +45,7 @@ struct Answer {
   bool canEnter = false;
 };
 
-class CombinedLoadTest : public testing::Test {
+class CombinedLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameResponse::Paint::onPaintInitProcess.Add(

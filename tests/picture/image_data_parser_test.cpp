@@ -7,11 +7,13 @@
 
 #include "engine/core/log.h"
 #include "engine/io/gzip.h"
+#include "support/log_lines.h"
 
 namespace Tessary {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using testing::LogLines;
 
 Bytes Of(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -46,15 +48,6 @@ ImageData Sample() {
   data.imageOriginalColorBytes = Of("colour");
   return data;
 }
-
-struct LogCapture {
-  LogCapture() {
-    id = engine::log::AddThreadedListener([this](const engine::LogLine& line) { lines.push_back(line.text); });
-  }
-  ~LogCapture() { engine::log::RemoveListener(id); }
-  int id;
-  std::vector<std::string> lines;
-};
 
 TEST(ImageDataParser, ReadsTheLayoutWithDefaultsForMissingKeys) {
   const Bytes bytes =
@@ -196,21 +189,21 @@ TEST(ImageDataParser, FaultsGiveNoneAndTheLogLine) {
       {"scrambled without key", Bytes{2}},
   };
   for (const auto& test : cases) {
-    LogCapture log;
+    LogLines log;
     EXPECT_FALSE(ImageDataParser::ToImageData(test.bytes)) << test.name;
-    ASSERT_EQ(log.lines.size(), 1u) << test.name;
-    EXPECT_EQ(log.lines[0].rfind("ImageDataParser : ToImageData(): failed! msg = ", 0), 0u) << log.lines[0];
+    ASSERT_EQ(log.Texts().size(), 1u) << test.name;
+    EXPECT_EQ(log.Texts()[0].rfind("ImageDataParser : ToImageData(): failed! msg = ", 0), 0u) << log.Texts()[0];
   }
 }
 
 TEST(ImageDataParser, RegionAreaCodecRefusesEmptyQuietlyAndGarbageLoudly) {
-  LogCapture log;
+  LogLines log;
   EXPECT_FALSE(ImageDataParser::RoomAreaDataFromBytes({}));
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.Texts().empty());
   EXPECT_FALSE(ImageDataParser::RoomAreaDataFromBytes(Of("garbage")));
   EXPECT_FALSE(ImageDataParser::RoomAreaDataFromBytes(engine::Gzip(Of(R"({"datas":[{"roomID":"x"}]})"))));
-  ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_EQ(log.lines[1].rfind("ImageDataParser : RoomAreaDataFromBytes(): failed! msg = ", 0), 0u);
+  ASSERT_EQ(log.Texts().size(), 2u);
+  EXPECT_EQ(log.Texts()[1].rfind("ImageDataParser : RoomAreaDataFromBytes(): failed! msg = ", 0), 0u);
 }
 
 TEST(ImageDataParser, MetadataKeysAreSpelledAsTheFields) {

@@ -19,15 +19,15 @@
 namespace Tessary {
 namespace {
 
-class PaintTextureIssueCheckerTest : public testing::Test {
+class PaintTextureIssueCheckerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root = PathDefine::persistentDataPath();
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
-    file = std::filesystem::path(testing::TempDir()) /
+    file = std::filesystem::path(::testing::TempDir()) /
            ("paint_texture_issue_checker_" +
-            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".sqlite");
     std::filesystem::remove(file);
     ASSERT_TRUE(engine::Preferences::Open(file));
     Game::YTools::Init();

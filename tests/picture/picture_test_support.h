@@ -21,31 +21,15 @@
 #include "picture/model/paint_texture_data.h"
 #include "picture/processing/texture_process_task.h"
 #include "picture/tasks/task_managers.h"
+#include "support/frames_until.h"
+#include "support/log_lines.h"
 
 namespace Tessary::testing_support {
 
 using Bytes = std::vector<uint8_t>;
 
 /// Collects log lines from any thread.
-struct LogCapture {
-  LogCapture() {
-    id = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
-      std::lock_guard lock(mutex);
-      lines.push_back(line.text);
-    });
-  }
-  ~LogCapture() { engine::log::RemoveListener(id); }
-  bool Has(const std::string& part) {
-    std::lock_guard lock(mutex);
-    for (const std::string& line : lines) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  int id;
-  std::mutex mutex;
-  std::vector<std::string> lines;
-};
+using LogCapture = Tessary::testing::LogLines;
 
 /// A line image as PNG: alpha is each pixel's line factor. `factors` has one byte per pixel, row 0 at the bottom.
 inline Bytes LinePng(int width, int height, const std::vector<uint8_t>& factors) {
@@ -55,7 +39,7 @@ inline Bytes LinePng(int width, int height, const std::vector<uint8_t>& factors)
 }
 
 /// A scene with the painting task manager, and frames run until a condition holds.
-class PictureTest : public testing::Test {
+class PictureTest : public ::testing::Test, public Tessary::testing::FramesUntil {
  protected:
   void SetUp() override {
     engine::Time::SetFixedStep(1.0 / 60);
@@ -68,17 +52,6 @@ class PictureTest : public testing::Test {
     engine::Frame::Clear();
     engine::Routines::Clear();
     engine::DestroyAllKept();
-  }
-
-  /// Runs frames until `done`, with a bound so that a hang fails instead of blocking.
-  bool RunFramesUntil(const std::function<bool()>& done, std::chrono::seconds most = std::chrono::seconds(60)) {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      engine::Frame::Run(0);
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
   }
 
   struct Outcome {

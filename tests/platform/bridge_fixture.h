@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "framework/threading/main_loop.h"
 #include "platform/android/sdk_android.h"
 #include "platform/sdk/sdk_manager.h"
+#include "support/log_lines.h"
 
 namespace SDK {
 
@@ -179,13 +181,10 @@ class BridgeTest : public testing::Test {
     ASSERT_TRUE(engine::Settings::Declare(engine::Resources::Root() / "settings.json"));
     engine::Time::SetFixedStep(1.0 / 60);
     Game::MainLoop::Init();
-    listener_ = engine::log::AddThreadedListener([this](const engine::LogLine& line) {
-      std::lock_guard lock(mutex_);
-      lines_.push_back(line.text);
-    });
+    log_.emplace();
   }
   void TearDown() override {
-    engine::log::RemoveListener(listener_);
+    log_.reset();
     engine::CallBridge::Clear();
     engine::Scenes::Clear();
     engine::Frame::Clear();
@@ -212,20 +211,12 @@ class BridgeTest : public testing::Test {
     Frames(1);
   }
 
-  bool Logged(std::string_view part) {
-    std::lock_guard lock(mutex_);
-    for (const std::string& line : lines_) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool Logged(std::string_view part) const { return log_ && log_->Has(part); }
 
   std::shared_ptr<ScriptedJava> java = std::make_shared<ScriptedJava>();
 
  private:
-  int listener_ = 0;
-  std::mutex mutex_;
-  std::vector<std::string> lines_;
+  std::optional<Tessary::testing::LogLines> log_;
 };
 
 }  // namespace SDK

@@ -262,6 +262,24 @@ TEST_F(PlayerSaveTest, DeletedPicturesStayOutUntilFinishedAgain) {
   EXPECT_EQ(listener->events, expected);
 }
 
+TEST_F(PlayerSaveTest, ADeletionReachesTheDiskAtOnce) {
+  // The picture's steps and paintings leave the disk as it is deleted: a record that waited for the next save would,
+  // in a game killed before it, bring the picture back as painted with nothing of its painting left.
+  AddPicture("cat");
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Init();
+    proxy.Load();
+    SavePainted("cat", true);
+    proxy.WriteToFile(false);
+    proxy.DeletePicSaveData("cat");
+  }
+  FD::PlayerDataProxy proxy;
+  proxy.Load();
+  EXPECT_FALSE(proxy.IsPictureHasPainted("cat"));
+  EXPECT_TRUE(proxy.IsPicDeleted("cat"));
+}
+
 TEST_F(PlayerSaveTest, CollectedEventPicturesComeNewestEventFirst) {
   FD::PlayerDataProxy proxy;
   proxy.Load();

@@ -21,6 +21,7 @@
 #include "framework/json/json_helper.h"
 #include "framework/threading/main_loop.h"
 #include "progress/map_catalogue.h"
+#include "support/log_lines.h"
 
 namespace Tessary::testing {
 
@@ -36,28 +37,7 @@ class FixtureCatalogue final : public testing_support::MapCatalogue {
   std::map<std::string, int> classIds;
 };
 
-/// Keeps the log lines written while it lives.
-class LogRecorder {
- public:
-  LogRecorder() : id_(engine::log::AddThreadedListener([this](const engine::LogLine& line) { Keep(line); })) {}
-  ~LogRecorder() { engine::log::RemoveListener(id_); }
-  bool Has(std::string_view text) const {
-    std::lock_guard lock(mutex_);
-    for (const engine::LogLine& line : lines_) {
-      if (line.text.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-
- private:
-  void Keep(const engine::LogLine& line) {
-    std::lock_guard lock(mutex_);
-    lines_.push_back(line);
-  }
-  mutable std::mutex mutex_;
-  std::vector<engine::LogLine> lines_;
-  int id_;
-};
+using LogRecorder = LogLines;
 
 /// A data folder with a player-save folder, the main-thread queue that start-up makes, and a catalogue of the test's
 /// own pictures.

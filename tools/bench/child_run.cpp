@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
+#include "engine/core/settings.h"
+
 extern char** environ;
 
 namespace bench {
@@ -35,6 +39,33 @@ std::optional<std::string> RunChild(const char* mode, const std::filesystem::pat
   }
   close(out[0]);
   return said;
+}
+
+std::optional<double> ChildFigure(const char* mode, const std::string& folderName, const std::string& key) {
+  // The run's own folder: the companion keeps its cloud file beside the data folder.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / (folderName + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  const std::optional<std::string> said = RunChild(mode, folder / "data");
+  std::filesystem::remove_all(folder);
+  const size_t at = said ? said->find(key) : std::string::npos;
+  if (at == std::string::npos) return std::nullopt;
+  return std::stod(said->substr(at + key.size()));
+}
+
+std::unique_ptr<desktop::Host> StartGameUntil(desktop::Options options, desktop::Host::Mode mode,
+                                              const std::function<bool()>& ready, std::chrono::seconds giveUp) {
+  if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return nullptr;
+  auto host = desktop::Host::Start(std::move(options), mode);
+  if (!host) {
+    std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());
+    return nullptr;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  while (!ready()) {
+    if (!(*host)->Step() || std::chrono::steady_clock::now() - start > giveUp) return nullptr;
+  }
+  return std::move(*host);
 }
 
 }  // namespace bench

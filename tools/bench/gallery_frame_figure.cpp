@@ -64,22 +64,15 @@ std::optional<glm::vec2> Finger(int i, bool& down) {
 }  // namespace
 
 int RunGalleryChild(const char* dataDir) {
-  if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return 1;
   desktop::Options options;
   options.data_dir = dataDir;
   // The flip-card activity's tip would cover a fresh player's home, and the flings would land on it.
-  options.server_config["flip_activity"] = "A";
-  auto host = desktop::Host::Start(std::move(options), {.headless = true});
-  if (!host) {
-    std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());
-    return 1;
-  }
-  const Clock::time_point start = Clock::now();
-  while (!GalleryReady()) {
-    if (!(*host)->Step() || Clock::now() - start > kGiveUp) return 1;
-  }
+  options.server_config.emplace("flip_activity", "A");
+  const std::unique_ptr<desktop::Host> host =
+      StartGameUntil(std::move(options), {.headless = true}, GalleryReady, kGiveUp);
+  if (!host) return 1;
   for (int i = 0; i < kSettleFrames; ++i) {
-    if (!(*host)->Step()) return 1;
+    if (!host->Step()) return 1;
     engine::RenderSystem::DrawFrame();
     engine::Gpu::Finish();
   }
@@ -93,7 +86,7 @@ int RunGalleryChild(const char* dataDir) {
       held = down;
     }
     const Clock::time_point begin = Clock::now();
-    if (!(*host)->Step()) return 1;
+    if (!host->Step()) return 1;
     engine::RenderSystem::DrawFrame();
     frames.push_back(Milliseconds(Clock::now() - begin));
     engine::Gpu::Finish();
@@ -105,16 +98,6 @@ int RunGalleryChild(const char* dataDir) {
   return 0;
 }
 
-std::optional<double> GalleryFrameP99Ms() {
-  // The run's own folder: the companion keeps its cloud file beside the data folder.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("veyrin-gallery-" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  const std::optional<std::string> said = RunChild(kGalleryChild, folder / "data");
-  std::filesystem::remove_all(folder);
-  const size_t at = said ? said->find("p99 ") : std::string::npos;
-  if (at == std::string::npos) return std::nullopt;
-  return std::stod(said->substr(at + 4));
-}
+std::optional<double> GalleryFrameP99Ms() { return ChildFigure(kGalleryChild, "veyrin-gallery", "p99 "); }
 
 }  // namespace bench

@@ -51,24 +51,17 @@ bool RunFor(desktop::Host& host, Clock::duration span) {
 }  // namespace
 
 int RunIdleChild(const char* dataDir) {
-  if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return 1;
   desktop::Options options;
   options.data_dir = dataDir;
   // The flip-card activity's tip would come up over a fresh player's home.
-  options.server_config["flip_activity"] = "A";
-  auto host = desktop::Host::Start(std::move(options), {.headless = false});
-  if (!host) {
-    std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());
-    return 1;
-  }
-  const Clock::time_point start = Clock::now();
-  while (!HomeShown()) {
-    if (!(*host)->Step() || Clock::now() - start > kGiveUp) return 1;
-  }
-  if (!RunFor(**host, kSettle)) return 1;
+  options.server_config.emplace("flip_activity", "A");
+  const std::unique_ptr<desktop::Host> host =
+      StartGameUntil(std::move(options), {.headless = false}, HomeShown, kGiveUp);
+  if (!host) return 1;
+  if (!RunFor(*host, kSettle)) return 1;
   const double before = CpuSeconds();
   const Clock::time_point from = Clock::now();
-  if (!RunFor(**host, kMeasured)) return 1;
+  if (!RunFor(*host, kMeasured)) return 1;
   const double wall = std::chrono::duration<double>(Clock::now() - from).count();
   std::printf("cpu %.3f\n", (CpuSeconds() - before) / wall);
   std::fflush(stdout);
@@ -77,15 +70,7 @@ int RunIdleChild(const char* dataDir) {
 
 std::optional<double> IdleCpu() {
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return std::nullopt;
-  // The run's own folder: the companion keeps its cloud file beside the data folder.
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("veyrin-idle-" + std::to_string(getpid()));
-  std::filesystem::remove_all(folder);
-  const std::optional<std::string> said = RunChild(kIdleChild, folder / "data");
-  std::filesystem::remove_all(folder);
-  const size_t at = said ? said->find("cpu ") : std::string::npos;
-  if (at == std::string::npos) return std::nullopt;
-  return std::stod(said->substr(at + 4));
+  return ChildFigure(kIdleChild, "veyrin-idle", "cpu ");
 }
 
 }  // namespace bench

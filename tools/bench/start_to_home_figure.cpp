@@ -77,18 +77,11 @@ std::optional<double> StartToHomeSeconds() {
 }
 
 int RunStartToHomeChild(const char* dataDir) {
-  if (!engine::Settings::Declare(desktop::AssetsFolder() / "settings.json")) return 1;
   desktop::Options options;
   options.data_dir = dataDir;
-  auto host = desktop::Host::Start(std::move(options), {.headless = true});
-  if (!host) {
-    std::fprintf(stderr, "veyrin-bench: %s\n", host.message().c_str());
-    return 1;
-  }
-  const Clock::time_point start = Clock::now();
-  while (!HomeIsUsable()) {
-    if (!(*host)->Step() || Clock::now() - start > kGiveUp) return 1;
-  }
+  const std::unique_ptr<desktop::Host> host =
+      StartGameUntil(std::move(options), {.headless = true}, HomeIsUsable, kGiveUp);
+  if (!host) return 1;
   std::printf("ready\n");
   std::fflush(stdout);
   return 0;

@@ -10,6 +10,21 @@ namespace {
 
 uint64_t Bit(int n) { return uint64_t{1} << (static_cast<unsigned>(n) % 64); }
 
+/// Marks `kind` done in the funnel's entry for `key`, which is made, named, when the funnel has none.
+template <typename Funnel, typename Entry = typename Funnel::mapped_type>
+void AddOperation(Funnel& funnel, const std::string& key, std::string Entry::*name, int kind) {
+  auto& entry = funnel[key];
+  entry.*name = key;
+  entry.Operation.AddTarget(kind);
+}
+
+/// Whether the funnel's entry for `key` has `kind` done.
+template <typename Funnel>
+bool HasOperation(const Funnel& funnel, const std::string& key, int kind) {
+  auto found = funnel.find(key);
+  return found != funnel.end() && found->second.Operation.Contains(kind);
+}
+
 }  // namespace
 
 void StatisticsSpecialDataProxy::Load() {
@@ -59,33 +74,27 @@ bool StatisticsSpecialDataProxy::IsPicExistOperation(const std::string& picName,
 void StatisticsSpecialDataProxy::AddStoryBookOperation(const std::string& storyName,
                                                        StatisticsStoryBookOperationType kind) {
   if (!mStatistcsSpecialData || storyName.empty()) return;
-  auto& entry = mStatistcsSpecialData->StoryBookFunnel[storyName];
-  entry.StoryName = storyName;
-  entry.Operation.AddTarget(static_cast<int>(kind));
+  AddOperation(mStatistcsSpecialData->StoryBookFunnel, storyName, &StatisticsStoryBookPropertyDefine::StoryName,
+               static_cast<int>(kind));
 }
 
 bool StatisticsSpecialDataProxy::IsStoryBookExistOperation(const std::string& storyName,
                                                            StatisticsStoryBookOperationType kind) const {
   if (!mStatistcsSpecialData) return false;
-  auto found = mStatistcsSpecialData->StoryBookFunnel.find(storyName);
-  return found != mStatistcsSpecialData->StoryBookFunnel.end() &&
-         found->second.Operation.Contains(static_cast<int>(kind));
+  return HasOperation(mStatistcsSpecialData->StoryBookFunnel, storyName, static_cast<int>(kind));
 }
 
 void StatisticsSpecialDataProxy::AddFeatureThemeOperation(const std::string& featureThemeId,
                                                           StatisticsFeatureThemeOperationType kind) {
   if (!mStatistcsSpecialData || featureThemeId.empty()) return;
-  auto& entry = mStatistcsSpecialData->FeatureThemeFunnel[featureThemeId];
-  entry.featureThemeId = featureThemeId;
-  entry.Operation.AddTarget(static_cast<int>(kind));
+  AddOperation(mStatistcsSpecialData->FeatureThemeFunnel, featureThemeId,
+               &StatisticsFeatureThemePropertyDefine::featureThemeId, static_cast<int>(kind));
 }
 
 bool StatisticsSpecialDataProxy::IsFeatureThemeExistOperation(const std::string& featureThemeId,
                                                               StatisticsFeatureThemeOperationType kind) const {
   if (!mStatistcsSpecialData) return false;
-  auto found = mStatistcsSpecialData->FeatureThemeFunnel.find(featureThemeId);
-  return found != mStatistcsSpecialData->FeatureThemeFunnel.end() &&
-         found->second.Operation.Contains(static_cast<int>(kind));
+  return HasOperation(mStatistcsSpecialData->FeatureThemeFunnel, featureThemeId, static_cast<int>(kind));
 }
 
 void StatisticsSpecialDataProxy::AddImageRecordOperation(const std::string& picName, ImageRecordType kind) {

@@ -65,6 +65,17 @@ void Forget(std::vector<std::shared_ptr<R>>& running, const std::shared_ptr<R>& 
   running.erase(std::remove(running.begin(), running.end(), request), running.end());
 }
 
+/// The next queued request that is still wanted, started and counted among the `running`; none when there is none.
+template <typename R>
+std::shared_ptr<R> StartNext(CustomQueue<std::shared_ptr<R>>& queue, std::vector<std::shared_ptr<R>>& running) {
+  std::shared_ptr<R> request = queue.Dequeue();
+  while (request && request->isAbort()) request = queue.Dequeue();
+  if (!request) return nullptr;
+  running.push_back(request);
+  request->OnStart();
+  return request;
+}
+
 }  // namespace
 
 TextureLoadRequest::TextureLoadRequest(std::string path, FilePathType pathType, LoadPriority priority,
@@ -131,14 +142,11 @@ void FileLoader::AbortLoadRequest(const std::string& srcPath) {
 
 engine::Routine FileLoader::ServeFiles() {
   while (true) {
-    std::shared_ptr<FileLoadRequest> request = m_FileLoadQueue.Dequeue();
-    while (request && request->isAbort()) request = m_FileLoadQueue.Dequeue();
+    std::shared_ptr<FileLoadRequest> request = StartNext(m_FileLoadQueue, m_CurrentFileLoadRequestList);
     if (!request) {
       co_await engine::NextFrame{};
       continue;
     }
-    m_CurrentFileLoadRequestList.push_back(request);
-    request->OnStart();
     auto load = engine::FileRequest::Bytes(request->filePath());
     while (!load->IsDone() && !request->isAbort()) {
       co_await engine::NextFrame{};
@@ -162,14 +170,11 @@ engine::Routine FileLoader::ServeFiles() {
 
 engine::Routine FileLoader::ServeTextures() {
   while (true) {
-    std::shared_ptr<TextureLoadRequest> request = m_TextureLoadQueue.Dequeue();
-    while (request && request->isAbort()) request = m_TextureLoadQueue.Dequeue();
+    std::shared_ptr<TextureLoadRequest> request = StartNext(m_TextureLoadQueue, m_CurrentTextureLoadRequestList);
     if (!request) {
       co_await engine::NextFrame{};
       continue;
     }
-    m_CurrentTextureLoadRequestList.push_back(request);
-    request->OnStart();
     std::string error;
     engine::Ref<engine::Texture> texture;
     if (!request->isBundle()) {
@@ -226,14 +231,11 @@ engine::Routine FileLoader::ServeTextures() {
 
 engine::Routine FileLoader::ServeBundles() {
   while (true) {
-    std::shared_ptr<BundleLoadRequest> request = m_AssetbundleLoadQueue.Dequeue();
-    while (request && request->isAbort()) request = m_AssetbundleLoadQueue.Dequeue();
+    std::shared_ptr<BundleLoadRequest> request = StartNext(m_AssetbundleLoadQueue, m_CurrentAssetbundleLoadRequestList);
     if (!request) {
       co_await engine::NextFrame{};
       continue;
     }
-    m_CurrentAssetbundleLoadRequestList.push_back(request);
-    request->OnStart();
     std::string error;
     engine::Ref<engine::Bundle> bundle;
     const auto file = engine::FileRequest::FileOf(request->filePath());

@@ -32,6 +32,37 @@ engine::Ref<engine::Graphic> GraphicOf(const engine::Ref<engine::Node>& target) 
   return target ? target->GetComponent<engine::Graphic>() : engine::Ref<engine::Graphic>();
 }
 
+/// The screens' slides: along x (`kAcross`) or y (`kUpright`) of the local position, in a fixed time.
+constexpr int kAcross = 0;
+constexpr int kUpright = 1;
+constexpr float kSlideSeconds = 0.3f;
+
+void SetLocalAxis(const engine::Ref<engine::Node>& target, int axis, float value) {
+  if (!target) return;
+  glm::vec3 position = target->LocalPosition();
+  position[axis] = value;
+  target->SetLocalPosition(position);
+}
+
+/// Puts the target at `from` on the axis and slides it to `to`.
+engine::Sequence Slide(const engine::Ref<engine::Node>& target, int axis, float from, float to) {
+  engine::Sequence sequence = engine::Sequence::Create(target);
+  SetLocalAxis(target, axis, from);
+  sequence.Insert(0, axis == kAcross ? engine::Tween::LocalMoveX(target, to, kSlideSeconds)
+                                     : engine::Tween::LocalMoveY(target, to, kSlideSeconds));
+  return sequence;
+}
+
+/// Ends a slide out with the target back at 0 on its axis, ready to come in again.
+engine::Sequence FinishBackAtCentre(engine::Sequence sequence, engine::Ref<engine::Node> target, int axis,
+                                    Action onComplete) {
+  sequence.OnComplete([target, axis, onComplete] {
+    SetLocalAxis(target, axis, 0);
+    if (onComplete) onComplete();
+  });
+  return sequence;
+}
+
 }  // namespace
 
 engine::Sequence UITweenHelper::PopupOpen(Target target, Mask bgMask, float bgMaskAlpha, Action onComplete) {
@@ -105,83 +136,35 @@ engine::Sequence UITweenHelper::PopupClose2(Target target, Mask bgMask, Action o
 }
 
 engine::Sequence UITweenHelper::ScreenRightToCenter(Target target, Mask graphic, Action onComplete) {
-  engine::Sequence sequence = engine::Sequence::Create(target);
-  if (target) {
-    glm::vec3 position = target->LocalPosition();
-    target->SetLocalPosition({CanvasSize().x, position.y, position.z});
-  }
-  sequence.Insert(0, engine::Tween::LocalMoveX(target, 0, 0.3f));
+  engine::Sequence sequence = Slide(target, kAcross, CanvasSize().x, 0);
   if (graphic) {
     const float alpha = graphic->Alpha();
     graphic->SetAlpha(0);
-    sequence.Insert(0, engine::Tween::Fade(graphic, alpha, 0.3f));
+    sequence.Insert(0, engine::Tween::Fade(graphic, alpha, kSlideSeconds));
   }
   return Finish(sequence, std::move(onComplete));
 }
 
 engine::Sequence UITweenHelper::ScreenCenterToRight(Target target, Mask graphic, Action onComplete) {
-  engine::Sequence sequence = engine::Sequence::Create(target);
-  if (target) {
-    glm::vec3 position = target->LocalPosition();
-    target->SetLocalPosition({0, position.y, position.z});
-  }
-  sequence.Insert(0, engine::Tween::LocalMoveX(target, CanvasSize().x, 0.3f));
-  if (graphic) sequence.Insert(0, engine::Tween::Fade(graphic, 0, 0.3f));
+  engine::Sequence sequence = Slide(target, kAcross, 0, CanvasSize().x);
+  if (graphic) sequence.Insert(0, engine::Tween::Fade(graphic, 0, kSlideSeconds));
   return Finish(sequence, std::move(onComplete));
 }
 
 engine::Sequence UITweenHelper::ScreenLeftToCenter(Target target, Action onComplete) {
-  engine::Sequence sequence = engine::Sequence::Create(target);
-  if (target) {
-    glm::vec3 position = target->LocalPosition();
-    target->SetLocalPosition({-CanvasSize().x, position.y, position.z});
-  }
-  sequence.Insert(0, engine::Tween::LocalMoveX(target, 0, 0.3f));
-  return Finish(sequence, std::move(onComplete));
+  return Finish(Slide(target, kAcross, -CanvasSize().x, 0), std::move(onComplete));
 }
 
 engine::Sequence UITweenHelper::ScreenCenterToLeft(Target target, Action onComplete) {
-  engine::Sequence sequence = engine::Sequence::Create(target);
-  if (target) {
-    glm::vec3 position = target->LocalPosition();
-    target->SetLocalPosition({0, position.y, position.z});
-  }
-  sequence.Insert(0, engine::Tween::LocalMoveX(target, -CanvasSize().x, 0.3f));
-  sequence.OnComplete([target, onComplete] {
-    if (target) {
-      glm::vec3 position = target->LocalPosition();
-      target->SetLocalPosition({0, position.y, position.z});
-    }
-    if (onComplete) onComplete();
-  });
-  return sequence;
+  return FinishBackAtCentre(Slide(target, kAcross, 0, -CanvasSize().x), target, kAcross, std::move(onComplete));
 }
 
 engine::Sequence UITweenHelper::ScreenBottomToCenter(Target target, Action onComplete) {
-  engine::Sequence sequence = engine::Sequence::Create(target);
-  if (target) {
-    glm::vec3 position = target->LocalPosition();
-    target->SetLocalPosition({position.x, -CanvasSize().y, position.z});
-  }
-  sequence.Insert(0, engine::Tween::LocalMoveY(target, 0, 0.3f));
-  return Finish(sequence, std::move(onComplete));
+  return Finish(Slide(target, kUpright, -CanvasSize().y, 0), std::move(onComplete));
 }
 
 engine::Sequence UITweenHelper::ScreenCenterToBottom(Target target, Action onComplete) {
-  engine::Sequence sequence = engine::Sequence::Create(target);
-  if (target) {
-    glm::vec3 position = target->LocalPosition();
-    target->SetLocalPosition({position.x, 0, position.z});
-  }
-  sequence.Insert(0, engine::Tween::LocalMoveY(target, -CanvasSize().y, 0.3f));
-  sequence.OnComplete([target, onComplete] {
-    if (target) {
-      glm::vec3 position = target->LocalPosition();
-      target->SetLocalPosition({position.x, 0, position.z});
-    }
-    if (onComplete) onComplete();
-  });
-  return sequence;
+  return FinishBackAtCentre(Slide(target, kUpright, 0, -CanvasSize().y), target, kUpright, std::move(onComplete));
 }
 
 namespace {

@@ -10,6 +10,16 @@ auto FindKey(List& list, std::string_view key) {
   return std::find_if(list.begin(), list.end(), [key](const auto& item) { return item.first == key; });
 }
 
+/// Gives `key` the value, in its place when the list has it, else at the end.
+template <typename List, typename Value>
+void SetKey(List& list, std::string_view key, Value value) {
+  if (auto found = FindKey(list, key); found != list.end()) {
+    found->second = std::move(value);
+  } else {
+    list.emplace_back(std::string(key), std::move(value));
+  }
+}
+
 }  // namespace
 
 BaseContextData::BaseContextData(std::string name, std::any data, const std::vector<Item>& items)
@@ -26,11 +36,7 @@ const std::any& BaseContextData::operator[](std::string_view key) const {
 
 void BaseContextData::Set(std::string_view key, std::any value) {
   if (key.empty()) return;
-  if (auto found = FindKey(m_DicDatas, key); found != m_DicDatas.end()) {
-    found->second = std::move(value);
-  } else {
-    m_DicDatas.emplace_back(std::string(key), std::move(value));
-  }
+  SetKey(m_DicDatas, key, std::move(value));
 }
 
 void BaseContextData::Remove(std::string_view key) {
@@ -43,11 +49,7 @@ bool BaseContextData::ContainsKey(std::string_view key) const {
 
 void BaseContextData::AddAction(std::string_view key, Action action) {
   if (key.empty() || !action) return;
-  if (auto found = FindKey(m_DicActions, key); found != m_DicActions.end()) {
-    found->second = std::move(action);
-  } else {
-    m_DicActions.emplace_back(std::string(key), std::move(action));
-  }
+  SetKey(m_DicActions, key, std::move(action));
 }
 
 void BaseContextData::RemoveAction(std::string_view key) {

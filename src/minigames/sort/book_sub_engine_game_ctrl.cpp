@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "minigames/frame/c_game_settings.h"
+#include "minigames/sort/sort_row.h"
 
 namespace Tessary {
 
@@ -33,25 +34,9 @@ float Book_SubEngineGameCtrl::GetTotalLength() const {
 }
 
 void Book_SubEngineGameCtrl::StartGame() {
-  if (diyRoot) {
-    diyRoot->SetLocalScale(glm::vec3(CGameSettings::scale_book));
-    glm::vec3 world = diyRoot->WorldPosition();
-    world.y = CGameSettings::offsetY_book;
-    diyRoot->SetWorldPosition(world);
-  }
-  const std::vector<int>& begin = CGameSettings::beginList_book;
+  PlaceRowRoot(diyRoot.Get(), CGameSettings::scale_book, CGameSettings::offsetY_book);
+  ArrangeInBeginOrder(storageBookArray, CGameSettings::beginList_book, kBookCount, &StorageBookItem::booktype);
   const int count = static_cast<int>(storageBookArray.size());
-  if (static_cast<int>(begin.size()) == kBookCount) {
-    for (int i = 0; i < count && i < kBookCount; ++i) {
-      if (storageBookArray[i] && static_cast<int>(storageBookArray[i]->booktype) == begin[i]) continue;
-      for (int j = i + 1; j < count; ++j) {
-        if (storageBookArray[j] && static_cast<int>(storageBookArray[j]->booktype) == begin[i]) {
-          Swap(storageBookArray, i, j);
-          break;
-        }
-      }
-    }
-  }
   engine::Ref<Book_SubEngineGameCtrl> self(this);
   for (int i = 0; i < count; ++i) {
     if (storageBookArray[i]) storageBookArray[i]->SetData(self, i);
@@ -64,9 +49,7 @@ void Book_SubEngineGameCtrl::StartGame() {
 }
 
 void Book_SubEngineGameCtrl::Swap(std::vector<engine::Ref<StorageBookItem>>& list, int x, int y) {
-  const int last = static_cast<int>(list.size()) - 1;
-  if (x < 0 || y < 0 || x == y || x > last || y > last) return;
-  std::swap(list[x], list[y]);
+  SwapInRow(list, x, y);
 }
 
 void Book_SubEngineGameCtrl::RefreshOffsetArray() {
@@ -109,11 +92,7 @@ void Book_SubEngineGameCtrl::CheckIfNeedChangeIndex(StorageBookItem& item) {
 }
 
 const std::vector<int>& Book_SubEngineGameCtrl::GetCurrentArray() {
-  tempList.clear();
-  for (const engine::Ref<StorageBookItem>& book : storageBookArray) {
-    tempList.push_back(book ? static_cast<int>(book->booktype) : -1);
-  }
-  return tempList;
+  return TypesInRow(storageBookArray, &StorageBookItem::booktype, tempList);
 }
 
 bool Book_SubEngineGameCtrl::IntListIsEqual(const std::vector<int>* x, const std::vector<int>* y) {

@@ -3,6 +3,7 @@
 #include "engine/scene/fields.h"
 #include "minigames/frame/c_game_settings.h"
 #include "minigames/sort/jar_game_handler.h"
+#include "minigames/sort/sort_row.h"
 
 namespace Tessary {
 
@@ -38,25 +39,9 @@ float Jar_SubEngineGameCtrl::GetTotalLength() const {
 }
 
 void Jar_SubEngineGameCtrl::StartGame() {
-  if (diyRoot) {
-    diyRoot->SetLocalScale(glm::vec3(CGameSettings::scale_jar));
-    glm::vec3 world = diyRoot->WorldPosition();
-    world.y = CGameSettings::offsetY_jar;
-    diyRoot->SetWorldPosition(world);
-  }
-  const std::vector<int>& begin = CGameSettings::beginList_jar;
+  PlaceRowRoot(diyRoot.Get(), CGameSettings::scale_jar, CGameSettings::offsetY_jar);
+  ArrangeInBeginOrder(storageJarArray, CGameSettings::beginList_jar, kJarCount, &StorageJarItem::jartype);
   const int count = static_cast<int>(storageJarArray.size());
-  if (static_cast<int>(begin.size()) == kJarCount) {
-    for (int i = 0; i < count && i < kJarCount; ++i) {
-      if (storageJarArray[i] && static_cast<int>(storageJarArray[i]->jartype) == begin[i]) continue;
-      for (int j = i + 1; j < count; ++j) {
-        if (storageJarArray[j] && static_cast<int>(storageJarArray[j]->jartype) == begin[i]) {
-          Swap(storageJarArray, i, j);
-          break;
-        }
-      }
-    }
-  }
   engine::Ref<Jar_SubEngineGameCtrl> self(this);
   for (int i = 0; i < count; ++i) {
     if (!storageJarArray[i]) continue;
@@ -67,9 +52,7 @@ void Jar_SubEngineGameCtrl::StartGame() {
 }
 
 void Jar_SubEngineGameCtrl::Swap(std::vector<engine::Ref<StorageJarItem>>& list, int x, int y) {
-  const int last = static_cast<int>(list.size()) - 1;
-  if (x < 0 || y < 0 || x == y || x > last || y > last) return;
-  std::swap(list[x], list[y]);
+  SwapInRow(list, x, y);
 }
 
 float Jar_SubEngineGameCtrl::GetJarOffsetXByIndex(int slot) const {
@@ -99,11 +82,7 @@ void Jar_SubEngineGameCtrl::CheckIfNeedChangeIndex(StorageJarItem& item) {
 }
 
 const std::vector<int>& Jar_SubEngineGameCtrl::GetCurrentArray() {
-  tempList.clear();
-  for (const engine::Ref<StorageJarItem>& jar : storageJarArray) {
-    tempList.push_back(jar ? static_cast<int>(jar->jartype) : -1);
-  }
-  return tempList;
+  return TypesInRow(storageJarArray, &StorageJarItem::jartype, tempList);
 }
 
 void Jar_SubEngineGameCtrl::CheckWin() {

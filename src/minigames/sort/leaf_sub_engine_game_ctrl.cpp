@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "minigames/frame/c_game_settings.h"
+#include "minigames/sort/sort_row.h"
 
 namespace Tessary {
 
@@ -30,25 +31,9 @@ StorageSubGameCtrl* Leaf_SubEngineGameCtrl::OnInit() {
 }
 
 void Leaf_SubEngineGameCtrl::StartGame() {
-  if (diyRoot) {
-    diyRoot->SetLocalScale(glm::vec3(CGameSettings::scale_leaf));
-    glm::vec3 world = diyRoot->WorldPosition();
-    world.y = CGameSettings::offsetY_leaf;
-    diyRoot->SetWorldPosition(world);
-  }
-  const std::vector<int>& begin = CGameSettings::beginList_leaf;
+  PlaceRowRoot(diyRoot.Get(), CGameSettings::scale_leaf, CGameSettings::offsetY_leaf);
+  ArrangeInBeginOrder(storageLeafArray, CGameSettings::beginList_leaf, kLeafCount, &StorageLeafItem::leaftype);
   const int count = static_cast<int>(storageLeafArray.size());
-  if (static_cast<int>(begin.size()) == kLeafCount) {
-    for (int i = 0; i < count && i < kLeafCount; ++i) {
-      if (storageLeafArray[i] && static_cast<int>(storageLeafArray[i]->leaftype) == begin[i]) continue;
-      for (int j = i + 1; j < count; ++j) {
-        if (storageLeafArray[j] && static_cast<int>(storageLeafArray[j]->leaftype) == begin[i]) {
-          Swap(storageLeafArray, i, j);
-          break;
-        }
-      }
-    }
-  }
   engine::Ref<Leaf_SubEngineGameCtrl> self(this);
   for (int i = 0; i < count; ++i) {
     if (!storageLeafArray[i]) continue;
@@ -58,9 +43,7 @@ void Leaf_SubEngineGameCtrl::StartGame() {
 }
 
 void Leaf_SubEngineGameCtrl::Swap(std::vector<engine::Ref<StorageLeafItem>>& list, int x, int y) {
-  const int last = static_cast<int>(list.size()) - 1;
-  if (x < 0 || y < 0 || x == y || x > last || y > last) return;
-  std::swap(list[x], list[y]);
+  SwapInRow(list, x, y);
 }
 
 float Leaf_SubEngineGameCtrl::GetLeafOffsetXByIndex(int slot) const {
@@ -87,11 +70,7 @@ void Leaf_SubEngineGameCtrl::CheckIfNeedChangeIndex(StorageLeafItem& item) {
 }
 
 const std::vector<int>& Leaf_SubEngineGameCtrl::GetCurrentArray() {
-  tempList.clear();
-  for (const engine::Ref<StorageLeafItem>& leaf : storageLeafArray) {
-    tempList.push_back(leaf ? static_cast<int>(leaf->leaftype) : -1);
-  }
-  return tempList;
+  return TypesInRow(storageLeafArray, &StorageLeafItem::leaftype, tempList);
 }
 
 void Leaf_SubEngineGameCtrl::CheckWin() {

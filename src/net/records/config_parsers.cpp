@@ -1,4 +1,5 @@
 #include "framework/json/json_record.h"
+#include "net/records/json_members.h"
 #include "net/records/net_config_data_json_parser.h"
 
 namespace Tessary {
@@ -17,29 +18,14 @@ std::string ImageId(const Json& node, std::string_view key) {
 
 int Int(const Json& node, std::string_view key) { return Parser::GetKeyIntValue(&node, key, 0); }
 
-YTime::DateTime Date(const Json& node, std::string_view key) {
-  YTime::DateTime date;
-  Parser::ParseStrToDateTime(Parser::GetKeyStrValue(&node, key), date);
-  return date;
-}
-
 std::string FileName(const std::string& path) { return Parser::ParseFileNameFromUrlString(path).value_or(""); }
-
-const Json* ArrayMember(const Json& node, std::string_view key) {
-  const Json* member = node.Find(key);
-  return member && member->IsArray() ? member : nullptr;
-}
 
 }  // namespace
 
 std::optional<TempData_BannerConfigList> NetConfigDataJsonParser::ParseToBannerConfigList(const Json* node) {
   if (!node || !node->IsObject()) return std::nullopt;
   TempData_BannerConfigList banners;
-  if (const Json* list = ArrayMember(*node, "bannerList")) {
-    for (const Json& element : list->items()) {
-      if (auto banner = ParseToBannerConfig(&element)) banners.list.push_back(std::move(*banner));
-    }
-  }
+  if (const Json* list = ArrayMember(*node, "bannerList")) AppendParsed(*list, banners.list, ParseToBannerConfig);
   return banners;
 }
 
@@ -108,8 +94,8 @@ TempData_EventConfig NetConfigDataJsonParser::ParseToEventConfig(const Json& nod
   event.desc = Text(node, "desc");
   event.buttonText = Text(node, "buttonText");
   event.deepLink = Text(node, "deepLink");
-  event.unlockDate = Date(node, "unlockDate");
-  event.expireDate = Date(node, "expireDate");
+  event.unlockDate = DateOf(node, "unlockDate");
+  event.expireDate = DateOf(node, "expireDate");
   return event;
 }
 
@@ -119,9 +105,7 @@ std::optional<TempData_FeatureConfigList> NetConfigDataJsonParser::ParseToFeatur
   if (!list) return std::nullopt;
   TempData_FeatureConfigList features;
   features.isEnd = GetKeyBoolValue(node, "isEnd", false);
-  for (const Json& element : list->items()) {
-    if (auto feature = ParseToFeatureConfig(&element)) features.featureList.push_back(std::move(*feature));
-  }
+  AppendParsed(*list, features.featureList, ParseToFeatureConfig);
   features.featureLength = static_cast<int>(features.featureList.size());
   return features;
 }
@@ -154,8 +138,8 @@ std::optional<TempData_FeatureConfig> NetConfigDataJsonParser::ParseToFeatureCon
   feature.detailPicMd5 = Text(*node, "detailPicMd5");
   feature.isShowProcess = Int(*node, "isShowProcess");
   feature.outerLink = Text(*node, "outerLink");
-  feature.unlockDate = Date(*node, "unlockDate");
-  feature.expireDate = Date(*node, "expireDate");
+  feature.unlockDate = DateOf(*node, "unlockDate");
+  feature.expireDate = DateOf(*node, "expireDate");
   feature.authorHeadPicPath = Text(*node, "authorHeadPicPath");
   feature.authorHeadPicMd5 = Text(*node, "authorHeadPicMd5");
   feature.authorName = Text(*node, "authorName");
@@ -163,11 +147,7 @@ std::optional<TempData_FeatureConfig> NetConfigDataJsonParser::ParseToFeatureCon
   feature.detailPic = FileName(feature.detailPicPath);
   feature.authorPic = FileName(feature.authorHeadPicPath);
   feature.offset = Int(*node, "offset");
-  if (const Json* pictures = ArrayMember(*node, "pics")) {
-    for (const Json& element : pictures->items()) {
-      if (auto picture = ParseToFeaturePicture(&element)) feature.pics.push_back(std::move(*picture));
-    }
-  }
+  if (const Json* pictures = ArrayMember(*node, "pics")) AppendParsed(*pictures, feature.pics, ParseToFeaturePicture);
   return feature;
 }
 
@@ -215,8 +195,8 @@ std::optional<TempData_DiscountIapConfig> NetConfigDataJsonParser::ParseToDiscou
     offer.titleKey = Text(element, "titleKey");
     offer.descKey = Text(element, "descKey");
     offer.defaultUSPrice = Text(element, "defaultUSPrice");
-    offer.startDate = Date(element, "startDate");
-    offer.endDate = Date(element, "endDate").AddDays(1).AddSeconds(-1);
+    offer.startDate = DateOf(element, "startDate");
+    offer.endDate = DateOf(element, "endDate").AddDays(1).AddSeconds(-1);
     if (const Json* reward = element.Find("rewardInfo"); reward && reward->IsObject()) {
       if (const Json* list = ArrayMember(*reward, "rewardList")) {
         for (const Json& item : list->items()) {
@@ -239,11 +219,7 @@ std::optional<TempData_CommentConfig> NetConfigDataJsonParser::ParseToCommentCon
 std::optional<TempData_AvatarConfigList> NetConfigDataJsonParser::ParseToAvatarConfigList(const Json* node) {
   if (!node || !node->IsObject()) return std::nullopt;
   TempData_AvatarConfigList avatars;
-  if (const Json* list = ArrayMember(*node, "list")) {
-    for (const Json& element : list->items()) {
-      if (auto avatar = ParseToAvatarConfig(&element)) avatars.list.push_back(std::move(*avatar));
-    }
-  }
+  if (const Json* list = ArrayMember(*node, "list")) AppendParsed(*list, avatars.list, ParseToAvatarConfig);
   return avatars;
 }
 
@@ -266,9 +242,7 @@ std::optional<TempData_FlipCardConfig> NetConfigDataJsonParser::ParseToFlipCardC
   const Json* list = ArrayMember(*node, "flips");
   if (!list) return std::nullopt;
   TempData_FlipCardConfig config;
-  for (const Json& element : list->items()) {
-    if (auto flip = ParseToFlipCardInfo(&element)) config.flips.push_back(std::move(*flip));
-  }
+  AppendParsed(*list, config.flips, ParseToFlipCardInfo);
   return config;
 }
 
@@ -283,12 +257,9 @@ std::optional<TempData_FlipCardInfo> NetConfigDataJsonParser::ParseToFlipCardInf
   flip.end = Text(*node, "end");
   flip.content = Text(*node, "content");
   flip.trigger = Text(*node, "trigger");
-  for (const Json& element : pictures->items()) {
-    if (auto picture = ParseToGalleryPicture_New("", &element)) flip.picList.push_back(std::move(*picture));
-  }
-  for (const Json& element : rewards->items()) {
-    if (auto picture = ParseToGalleryPicture_New("", &element)) flip.rewardList.push_back(std::move(*picture));
-  }
+  const auto picture = [](const Json* element) { return ParseToGalleryPicture_New("", element); };
+  AppendParsed(*pictures, flip.picList, picture);
+  AppendParsed(*rewards, flip.rewardList, picture);
   return flip;
 }
 

@@ -3,6 +3,7 @@
 #include "common/global/global_data.h"
 #include "engine/core/log.h"
 #include "net/api/net_config_data_loader.h"
+#include "net/records/json_members.h"
 #include "net/records/net_config_data_json_parser.h"
 
 namespace Tessary {
@@ -29,17 +30,6 @@ struct Reading {
 double Milliseconds() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-YTime::DateTime DateOf(const Json& node, std::string_view key) {
-  YTime::DateTime date;
-  Parser::ParseStrToDateTime(Parser::GetKeyStrValue(&node, key), date);
-  return date;
-}
-
-const Json* ArrayMember(const Json& node, std::string_view key) {
-  const Json* member = node.Find(key);
-  return member && member->IsArray() ? member : nullptr;
 }
 
 std::string PicPathOf(const Json& node) {
@@ -104,9 +94,7 @@ std::optional<std::vector<Picture>> ReadPictures(const Json& node, Read read) {
   if (!list) return std::nullopt;
   std::vector<Picture> pictures;
   pictures.reserve(list->size());
-  for (const Json& element : list->items()) {
-    if (std::optional<Picture> picture = read(&element)) pictures.push_back(std::move(*picture));
-  }
+  AppendParsed(*list, pictures, read);
   return pictures;
 }
 

@@ -219,6 +219,9 @@ class PaintController final : public Game::EngineSingleton<PaintController> {
   void OnPaintSuccessDirty(bool dirty);
   /// Reports a paint to the progress model, clearing the selection when it completed the selected group.
   void ReportToRuntime(const Room& room, int result, const PaintParamsInfo& info, bool callEvent);
+  /// Whether a tap's check lets its rooms be painted; a miss is raised, and a painted room or a wrong colour
+  /// reported, instead.
+  bool AcceptPaint(const PaintCheckResult& checkResult, const PaintParamsInfo& info, bool callEvent);
   bool IsReadyOrFinished() const { return m_CurrentState == State::Ready || m_CurrentState == State::Finished; }
 
   // Scene references.

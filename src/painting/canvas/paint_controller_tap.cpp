@@ -190,19 +190,13 @@ void TellAnimatedScene(const Room& room) {
 
 }  // namespace
 
-void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween, bool checkRuntimeData, bool callEvent,
-                                bool record, bool dirty) {
-  if (!m_PaintTextureData) {
-    engine::LogError("PaintController : PaintRoom(): can't paint room, because m_PaintTextureData is null!");
-    return;
-  }
-  const PaintParamsInfo info = ParamsOf(checkResult);
+bool PaintController::AcceptPaint(const PaintCheckResult& checkResult, const PaintParamsInfo& info, bool callEvent) {
   switch (checkResult.result) {
     case Result::NotHit:
     case Result::NoSelectedGroup:
     case Result::NotFindRoom:
       RaiseHitFailed(checkResult.result);
-      return;
+      return false;
     case Result::AlreadyPaint:
     case Result::WrongColor:
       if (checkResult.room) {
@@ -210,10 +204,21 @@ void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween,
             checkResult.result == Result::AlreadyPaint ? PaintResultType::AlreadyPaint : PaintResultType::WrongColor;
         ReportToRuntime(*checkResult.room, static_cast<int>(type), info, callEvent);
       }
-      return;
+      return false;
     case Result::Success:
       break;
   }
+  return true;
+}
+
+void PaintController::PaintRoom(const PaintCheckResult& checkResult, bool tween, bool checkRuntimeData, bool callEvent,
+                                bool record, bool dirty) {
+  if (!m_PaintTextureData) {
+    engine::LogError("PaintController : PaintRoom(): can't paint room, because m_PaintTextureData is null!");
+    return;
+  }
+  const PaintParamsInfo info = ParamsOf(checkResult);
+  if (!AcceptPaint(checkResult, info, callEvent)) return;
   const std::shared_ptr<Room>& room = checkResult.room;
   if (!room) return;
   if (tween && m_PaintRoomAnimation) {
@@ -234,23 +239,7 @@ void PaintController::PaintRooms(std::span<const std::shared_ptr<Room>> rooms, c
     return;
   }
   const PaintParamsInfo info = ParamsOf(clickCheckResult);
-  switch (clickCheckResult.result) {
-    case Result::NotHit:
-    case Result::NoSelectedGroup:
-    case Result::NotFindRoom:
-      RaiseHitFailed(clickCheckResult.result);
-      return;
-    case Result::AlreadyPaint:
-    case Result::WrongColor:
-      if (clickCheckResult.room) {
-        const auto type = clickCheckResult.result == Result::AlreadyPaint ? PaintResultType::AlreadyPaint
-                                                                          : PaintResultType::WrongColor;
-        ReportToRuntime(*clickCheckResult.room, static_cast<int>(type), info, callEvent);
-      }
-      return;
-    case Result::Success:
-      break;
-  }
+  if (!AcceptPaint(clickCheckResult, info, callEvent)) return;
   if (tween && m_PaintRoomAnimation) {
     m_PaintRoomAnimation->PlayPaintRooms(*m_PaintProcessor, rooms, clickCheckResult.gx, clickCheckResult.gy);
   } else {

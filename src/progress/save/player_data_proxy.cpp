@@ -493,6 +493,9 @@ void PlayerDataProxy::DeletePicSaveData(std::string_view picNameID) {
   }
   const bool wasFinished = IsPictureHasFinished(picNameID);
   m_SaveData->RemovePic(picNameID);
+  // The picture's steps and paintings have left the disk already: its record goes with them, or a game killed before
+  // the next save would bring it back as painted, with nothing of its painting left.
+  WriteToFile(false);
   EventHelper::SendPlayerFinishedPicDataDirty(picNameID, wasFinished,
                                               PlayerFinishedPicDataDirtyArgs::DirtyType::DeletePic);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/activity_fixture.h"
 #include "activities/easter/easter_activity_data_proxy.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_data.h"
@@ -12,7 +13,6 @@
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/data_args.h"
 #include "common/events/payloads/net_load_args.h"
-#include "data/data_fixture.h"
 #include "device/packages/ya_config.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
@@ -34,14 +34,11 @@ DateTime At(int month, int day, int hour = 0, int minute = 0, int second = 0) {
 }
 
 /// The content owner's Easter store with the switch on, its events recorded, the clock set by each test.
-class EasterActivityDataProxyTest : public DataTest {
+class EasterActivityDataProxyTest : public ActivityTest {
  protected:
   void SetUp() override {
-    DataTest::SetUp();
+    ActivityTest::SetUp();
     std::filesystem::create_directories(std::filesystem::path(PathDefine::GetNetConfigPath("x")).parent_path());
-    engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
-    InstallTestSdk();
-    engine::DeviceClock::SetUtcOffset(std::chrono::minutes{0});
     SetClock(At(3, 27, 10));
     ReceiveConfig({});
     NetDataManager::Instance();
@@ -54,20 +51,9 @@ class EasterActivityDataProxyTest : public DataTest {
       order.push_back(line);
     });
   }
-  void TearDown() override {
-    engine::DeviceClock::SetUtcOffset(std::nullopt);
-    DataTest::TearDown();
-    engine::Device::Reset();
-  }
   static void SetClock(DateTime local) {
     const auto seconds = std::chrono::seconds{static_cast<int64_t>((local - DateTime::UnixEpoch()).TotalSeconds())};
     engine::DeviceClock::StartAt(engine::DeviceClock::TimePoint{seconds});
-  }
-  static void ReceiveConfig(std::map<std::string, std::string> config) {
-    ServerConfig::Instance();
-    auto args = std::make_shared<FinishLoadGroupConfigArgs>();
-    args->globalConfig = std::move(config);
-    GameResponse::NetLoad::onFinishLoadGroupConfig.Raise(args);
   }
   static void PackageAnswers(bool ready) { YAResponse::OnLoadYAFinish({ready, "EasterEgg"}); }
   /// The store loads as at start-up and its package comes ready.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/activity_fixture.h"
 #include "activities/tidy/tidy_activity_data_proxy.h"
 #include "activities/tidy/tidy_activity_statistics_ctrl.h"
 #include "common/events/game_response_common.h"
@@ -14,7 +15,6 @@
 #include "common/events/payloads/net_load_args.h"
 #include "common/events/tidy_response.h"
 #include "common/global/global_data.h"
-#include "data/data_fixture.h"
 #include "engine/core/device.h"
 #include "engine/core/time.h"
 #include "facades/content/net_data_helper.h"
@@ -31,14 +31,11 @@ using Prop = TidyPorpType;
 std::chrono::sys_days Day(int day) { return std::chrono::sys_days{std::chrono::year{2026} / 3 / day}; }
 
 /// The content owner's tidy-up store on its own, from 2026-03-05 at 10:00, on the player's second day.
-class TidyActivityDataProxyTest : public DataTest {
+class TidyActivityDataProxyTest : public ActivityTest {
  protected:
   void SetUp() override {
-    DataTest::SetUp();
+    ActivityTest::SetUp();
     std::filesystem::create_directories(std::filesystem::path(PathDefine::GetPlayerSavePath("x")).parent_path());
-    engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
-    InstallTestSdk();
-    engine::DeviceClock::SetUtcOffset(std::chrono::minutes{0});
     SetClock(5);
     GlobalData::retentionDayCount.Set(2);
     NetDataManager::Instance();
@@ -48,17 +45,9 @@ class TidyActivityDataProxyTest : public DataTest {
       props.push_back(std::to_string(args->old) + "->" + std::to_string(args->new_));
     });
   }
-  void TearDown() override {
-    engine::DeviceClock::SetUtcOffset(std::nullopt);
-    DataTest::TearDown();
-    engine::Device::Reset();
-  }
   static void SetClock(int day, int hour = 10) { engine::DeviceClock::StartAt(Day(day) + std::chrono::hours{hour}); }
   static void ReceiveConfig(std::string variant) {
-    ServerConfig::Instance();
-    auto args = std::make_shared<FinishLoadGroupConfigArgs>();
-    args->globalConfig = {{"test_interior_activity", std::move(variant)}};
-    GameResponse::NetLoad::onFinishLoadGroupConfig.Raise(args);
+    ActivityTest::ReceiveConfig({{"test_interior_activity", std::move(variant)}});
   }
   /// Writes the record and reads it back, as the next launch does.
   void Relaunch() {

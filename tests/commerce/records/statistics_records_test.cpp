@@ -70,6 +70,22 @@ TEST_F(StatisticsRecordsTest, ImageRecordsSurviveAReloadAndAnUnreadableFileStart
   EXPECT_TRUE(proxy.data()->ImageRecordDict.empty());
 }
 
+TEST_F(StatisticsRecordsTest, StoryAndThemeFunnelsKeepEachKindForItsOwnNamedEntry) {
+  StatisticsSpecialDataProxy proxy;
+  proxy.Load();
+  proxy.AddStoryBookOperation("fox", StatisticsStoryBookOperationType::click);
+  proxy.AddStoryBookOperation("", StatisticsStoryBookOperationType::click);
+  proxy.AddFeatureThemeOperation("t1", StatisticsFeatureThemeOperationType::click_mask);
+  EXPECT_TRUE(proxy.IsStoryBookExistOperation("fox", StatisticsStoryBookOperationType::click));
+  EXPECT_FALSE(proxy.IsStoryBookExistOperation("fox", StatisticsStoryBookOperationType::show));
+  EXPECT_FALSE(proxy.IsStoryBookExistOperation("owl", StatisticsStoryBookOperationType::click));
+  EXPECT_TRUE(proxy.IsFeatureThemeExistOperation("t1", StatisticsFeatureThemeOperationType::click_mask));
+  EXPECT_FALSE(proxy.IsFeatureThemeExistOperation("t2", StatisticsFeatureThemeOperationType::click_mask));
+  ASSERT_EQ(proxy.data()->StoryBookFunnel.size(), 1u) << "a story without a name is not kept";
+  EXPECT_EQ(proxy.data()->StoryBookFunnel.at("fox").StoryName, "fox");
+  EXPECT_EQ(proxy.data()->FeatureThemeFunnel.at("t1").featureThemeId, "t1");
+}
+
 TEST_F(StatisticsRecordsTest, DailyCountersRollOverOnlyAtLoad) {
   const YTime::DateTime now = *YTime::DateTime::FromParts(2026, 3, 5, 10);
   StatisticsData record;

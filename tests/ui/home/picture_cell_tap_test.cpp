@@ -7,44 +7,26 @@
 #include <thread>
 #include <vector>
 
-#include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/records/temp_picture_records.h"
-#include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widgets/button.h"
-#include "facades/content/net_data_manager.h"
-#include "net/gallery/net_picture_data_proxy.h"
 #include "ui/home/cells/picture_items.h"
+#include "ui/home/gallery_cell_fixture.h"
 #include "ui/popups/popup_fixture.h"
 
 namespace Tessary::UI {
 namespace {
-
-constexpr const char* kCell = R"(<GalleryNormalPictureItem name="cell" btn="#btn" rawImage="#thumbnail"
-    loadingObj="#placeholder" topPanel="#overlay">
-  <EmptyImage id="btn" class="ScaleButton"/>
-  <RawImage id="thumbnail"/>
-  <Node id="placeholder"/>
-  <Node id="overlay"/>
-</GalleryNormalPictureItem>)";
 
 /// A gallery of one picture, the owl, whose thumbnail is nowhere to be had.
 class FailingThumbnailTest : public PopupTest {
  protected:
   void SetUp() override {
     PopupTest::SetUp();
-    FD::NetPictureDataProxy& gallery = *NetDataManager::Instance()->netPicureDataProxy();
-    gallery.Load();
-    auto first = std::make_shared<FinishLoadGalleryFirstListArgs>();
-    first->allClassMap = "Animal,2";
-    first->allClassIds = "0,2";
-    first->allClassPicInfo.resize(1);
-    first->allClassPicInfo[0].picClass = 2;
-    first->allClassPicInfo[0].picList.resize(1);
-    first->allClassPicInfo[0].picList[0].picName = "owl";
-    gallery.OnFinishLoadGalleryFirstList(NetLoadResponseType::Success, first);
+    TempData_GalleryPicture owl;
+    owl.picName = "owl";
+    LoadGalleryOfOne(owl);
   }
   /// Loads decode off the main thread: frames run, with a moment between them, until `done` holds.
   static bool Until(const std::function<bool()>& done) {
@@ -57,11 +39,9 @@ class FailingThumbnailTest : public PopupTest {
 };
 
 TEST_F(FailingThumbnailTest, ACellWhoseThumbnailFailedStillOpensItsPictureAndAsksForTheThumbnailAgain) {
-  auto layout = engine::Layout::Parse(kCell, "cell.xml");
-  ASSERT_TRUE(layout) << layout.message();
-  auto node = (*layout)->Instantiate(engine::Node::Create("list"));
-  ASSERT_TRUE(node) << node.message();
-  engine::Ref<GalleryNormalPictureItem> cell = (*node)->GetComponent<GalleryNormalPictureItem>();
+  engine::Ref<engine::Node> node = MakeGalleryCell();
+  ASSERT_TRUE(node);
+  engine::Ref<GalleryNormalPictureItem> cell = node->GetComponent<GalleryNormalPictureItem>();
   ASSERT_TRUE(cell);
   std::vector<std::string> opened;
   auto listener = engine::Node::Create("listener");
@@ -69,7 +49,7 @@ TEST_F(FailingThumbnailTest, ACellWhoseThumbnailFailedStillOpensItsPictureAndAsk
       listener.Get(), [&](const std::shared_ptr<PictureItemClickArgs>& args) { opened.push_back(args->picName); });
   int loads = 0;
   cell->onStartPicLoadHandler = [&] { ++loads; };
-  auto tap = [&] { (*node)->FindDescendant("btn")->GetComponent<engine::Button>()->on_click(); };
+  auto tap = [&] { node->FindDescendant("btn")->GetComponent<engine::Button>()->on_click(); };
 
   cell->SetItem("owl", CustomItemType::normal, {}, PicTypeInUI::baseType, {}, 1);
   ASSERT_EQ(loads, 1);

@@ -8,7 +8,6 @@
 #include "data/data_fixture.h"
 #include "data/paths/path_define.h"
 #include "engine/io/image.h"
-#include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "facades/data_manager/data_manager.h"
@@ -16,17 +15,10 @@
 #include "picture/caches/texture_cache.h"
 #include "picture/textures/cache_extension.h"
 #include "ui/home/cells/picture_items.h"
+#include "ui/home/gallery_cell_fixture.h"
 
 namespace Tessary::UI {
 namespace {
-
-constexpr const char* kCell = R"(<GalleryNormalPictureItem name="cell" btn="#btn" rawImage="#thumbnail"
-    loadingObj="#placeholder" topPanel="#overlay">
-  <EmptyImage id="btn" class="ScaleButton"/>
-  <RawImage id="thumbnail"/>
-  <Node id="placeholder"/>
-  <Node id="overlay"/>
-</GalleryNormalPictureItem>)";
 
 class PictureCellTest : public testing::DataTest {
  protected:
@@ -58,11 +50,8 @@ class PictureCellTest : public testing::DataTest {
   }
   /// A gallery cell made from its layout, as a list makes its rows.
   void MakeCell() {
-    auto layout = engine::Layout::Parse(kCell, "cell.xml");
-    ASSERT_TRUE(layout) << layout.message();
-    auto node = (*layout)->Instantiate(engine::Node::Create("list"));
-    ASSERT_TRUE(node) << node.message();
-    cellNode = *node;
+    cellNode = MakeGalleryCell();
+    ASSERT_TRUE(cellNode);
     cell = cellNode->GetComponent<GalleryNormalPictureItem>();
     ASSERT_TRUE(cell);
   }

@@ -2,14 +2,12 @@
 
 #include <memory>
 
-#include "common/events/payloads/net_load_args.h"
 #include "common/events/payloads/ui_bridge_args.h"
 #include "common/events/ui_bridge.h"
 #include "data/records/prop_types.h"
 #include "data/records/temp_picture_records.h"
-#include "facades/content/net_data_manager.h"
 #include "facades/player/data_helper.h"
-#include "net/gallery/net_picture_data_proxy.h"
+#include "ui/home/gallery_cell_fixture.h"
 #include "ui/navigation/ui_logic_controller.h"
 #include "ui/popups/popup_fixture.h"
 #include "ui/store/unlock/panel_free_unlock_pic_tip.h"
@@ -22,17 +20,10 @@ class VideoUnlockTest : public PopupTest {
   void SetUp() override {
     PopupTest::SetUp();
     // A gallery page with one picture that a video, or a token, unlocks.
-    FD::NetPictureDataProxy& gallery = *NetDataManager::Instance()->netPicureDataProxy();
-    gallery.Load();
-    auto first = std::make_shared<FinishLoadGalleryFirstListArgs>();
-    first->allClassMap = "Animal,2";
-    first->allClassIds = "0,2";
-    first->allClassPicInfo.resize(1);
-    first->allClassPicInfo[0].picClass = 2;
-    first->allClassPicInfo[0].picList.resize(1);
-    first->allClassPicInfo[0].picList[0].picName = "locked_owl";
-    first->allClassPicInfo[0].picList[0].picUnlockType = "1";
-    gallery.OnFinishLoadGalleryFirstList(NetLoadResponseType::Success, first);
+    TempData_GalleryPicture owl;
+    owl.picName = "locked_owl";
+    owl.picUnlockType = "1";
+    LoadGalleryOfOne(owl);
     UILogicController::Instance();
   }
 };

@@ -38,6 +38,7 @@
 #include "picture/model/room.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "picture/tasks/task_managers.h"
+#include "support/frames_until.h"
 #include "support/test_fonts.h"
 #include "support/test_sdk.h"
 #include "ui/navigation/ui_logic_controller.h"
@@ -62,7 +63,7 @@ class LoadingStandIn final : public engine::Object {
 
 /// The game's paint scene with the UI root over it, as the main scene has them, the player's data loaded, the
 /// navigation listening, and a picture opened through it onto the painting screen.
-class PaintScreenTest : public ::testing::Test {
+class PaintScreenTest : public ::testing::Test, public Tessary::testing::FramesUntil {
  protected:
   void SetUp() override {
     Game::YTools::Init();
@@ -128,16 +129,6 @@ class PaintScreenTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) Frame();
   }
   static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
-  bool RunFramesUntil(const std::function<bool()>& done, std::chrono::seconds most = std::chrono::seconds(60)) {
-    const auto deadline = std::chrono::steady_clock::now() + most;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      Frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-  }
 
   /// Enters the picture as the game does and waits for the painting screen.
   void Open(ImageData data, const std::string& picNameID = "tiles") {

@@ -115,6 +115,12 @@ void VideoCreateComp::OnBeforeShow() {
 void VideoCreateComp::OnAfterShow() {
   BaseUIComponent::OnAfterShow();
   SetStatus(VideoCreatStatus::preprogress);
+  // The video is the replay of the picture's steps: without its whole record the replay would show the bare line
+  // art and never end, so the preparation fails at once and the page keeps the painting it shows.
+  if (!PaintPlaybackHelper::HasWholeStepRecord(picName)) {
+    OnPreprocessed(false);
+    return;
+  }
   PaintPlaybackHelper::BreakAndResetPlayback();
   engine::Ref<VideoCreateComp> self(this);
   PaintPlaybackHelper::Preprocess(picName, playbackType, [self](bool success) {

@@ -92,14 +92,19 @@ std::string LocalizationAgent::Compose(std::string text, bool replaceSpaces) con
   return AddStyleSymbol(std::move(text), textStyle);
 }
 
-void LocalizationAgent::SetText(const std::string& prefixText, const std::string& key, const std::string& suffixText,
-                                const std::vector<std::string>& args) {
+engine::Label* LocalizationAgent::Store(const std::string& prefixText, const std::string& key,
+                                        const std::string& suffixText, const std::vector<std::string>& args) {
   textKey = key;
   prefix = prefixText;
   suffix = suffixText;
   param = args;
   CheckInit();
-  engine::Label* label = m_Label.Get();
+  return m_Label.Get();
+}
+
+void LocalizationAgent::SetText(const std::string& prefixText, const std::string& key, const std::string& suffixText,
+                                const std::vector<std::string>& args) {
+  engine::Label* label = Store(prefixText, key, suffixText, args);
   if (!label) return;
   std::string text = GetText(key);
   if (text.empty()) {
@@ -126,12 +131,7 @@ void LocalizationAgentQuestionnaire::SetText(const std::string& prefixText, cons
   if (!m_text) engine::LogInfo("<color=blue>Text == null</color>");
   const float width = GetNode().Size().x;
 
-  textKey = key;
-  prefix = prefixText;
-  suffix = suffixText;
-  param = args;
-  CheckInit();
-  engine::Label* label = m_Label.Get();
+  engine::Label* label = Store(prefixText, key, suffixText, args);
   if (!label) return;
   std::string text = GetText(key);
   if (text.empty()) return;

@@ -49,6 +49,9 @@ class LocalizationAgent : public engine::Component {
  protected:
   /// Prefix and suffix around a translation, then the arguments and the style.
   std::string Compose(std::string text, bool replaceSpaces) const;
+  /// Stores the four that `SetText` is given and answers the label they are for; none when there is no label.
+  engine::Label* Store(const std::string& prefixText, const std::string& key, const std::string& suffixText,
+                       const std::vector<std::string>& args);
 
   bool m_replaceSpace = false;
   engine::Ref<engine::Label> m_Label;

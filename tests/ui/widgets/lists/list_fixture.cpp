@@ -11,17 +11,6 @@ namespace Tessary::UI {
 ENGINE_COMPONENT(TestCell);
 ENGINE_COMPONENT(HitArea);
 
-LogCapture::LogCapture() {
-  id = engine::log::AddThreadedListener([this](const engine::LogLine& line) { lines.push_back(line.text); });
-}
-
-LogCapture::~LogCapture() { engine::log::RemoveListener(id); }
-
-bool LogCapture::Has(std::string_view text) const {
-  return std::any_of(lines.begin(), lines.end(),
-                     [text](const std::string& line) { return line.find(text) != std::string::npos; });
-}
-
 std::string ListTest::ListXml(std::string_view tag, std::string_view attributes, std::string_view cell,
                               std::string_view viewport) {
   return fmt::format(R"(<{0} name="list" size="{3}" content="#content" viewport="#viewport" template_pool="#templates"

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/layout.h"
 #include "engine/ui_fixture.h"
+#include "support/log_lines.h"
 #include "ui/widgets/lists/scroll_view.h"
 
 namespace Tessary::UI {
@@ -39,13 +40,7 @@ class TestCell : public ScrollViewItem {
 class HitArea final : public engine::Graphic {};
 
 /// The lines logged while it lives.
-struct LogCapture {
-  LogCapture();
-  ~LogCapture();
-  bool Has(std::string_view text) const;
-  int id = 0;
-  std::vector<std::string> lines;
-};
+using LogCapture = Tessary::testing::LogLines;
 
 /// Lists built from layouts as the game writes them, on the 1080 x 1920 test screen. The standard list is 1080 wide
 /// and 1000 high, centred on the screen, so its viewport spans screen y 460 to 1460.

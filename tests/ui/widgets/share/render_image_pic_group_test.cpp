@@ -13,24 +13,13 @@
 #include "engine/io/image.h"
 #include "engine/render/texture.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "support/log_lines.h"
 #include "ui/widgets/share/render_image_pic_group.h"
 
 namespace Tessary::UI {
 namespace {
 
-/// Keeps the log lines written while it lives.
-struct LogLines {
-  LogLines() : id(engine::log::AddThreadedListener([this](const engine::LogLine& l) { lines.push_back(l.text); })) {}
-  ~LogLines() { engine::log::RemoveListener(id); }
-  bool Has(std::string_view text) const {
-    for (const std::string& line : lines) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-  int id;
-};
+using Tessary::testing::LogLines;
 
 class PicGroupTest : public FeedbackTest {
  protected:
