@@ -16,7 +16,6 @@
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 #include "engine/scene/component.h"
-#include "engine/scene/component_cast.h"
 
 namespace engine {
 
@@ -100,7 +99,7 @@ class Node final : public Object {
   template <typename T>
   auto GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* found = ComponentCast<T>(component.get()); found && !component->IsDestroying()) return Wrap(found);
+      if (auto* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroying()) return Wrap(found);
     }
     return Wrap(static_cast<T*>(nullptr));
   }
@@ -108,7 +107,7 @@ class Node final : public Object {
   auto GetComponents() const {
     std::vector<decltype(Wrap(static_cast<T*>(nullptr)))> found;
     for (const auto& component : components_) {
-      if (auto* typed = ComponentCast<T>(component.get()); typed && !component->IsDestroying()) {
+      if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying()) {
         found.push_back(Wrap(typed));
       }
     }

@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/scene/component_cast.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(RectMask);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
