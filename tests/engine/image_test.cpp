@@ -163,6 +163,24 @@ TEST(Image, RefusesForeignDamagedAndOversizedInputNamingTheSource) {
   EXPECT_NE(DecodeImage(huge).message().find("9000 x 9000"), std::string::npos);
 }
 
+TEST(Image, TheSizeIsReadFromTheHeaderAloneAndRefusedAsTheDecodeRefusesIt) {
+  const Image image = RedBottom(13, 7);
+  const std::vector<uint8_t> png = *EncodePng(image);
+  // A file cut after its header still gives the size: no pixel is read.
+  const std::vector<uint8_t> header(png.begin(), png.begin() + 33);
+  for (const auto& [name, file] : {std::pair{"line.png", png},
+                                   {"cut.png", header},
+                                   {"photo.jpg", *EncodeJpeg(image, 90)},
+                                   {"interlaced.png", InterlacedPng(image)}}) {
+    Result<ImageSize> size = ReadImageSize(file, name);
+    ASSERT_TRUE(size.ok()) << name << ": " << size.message();
+    EXPECT_EQ(size->width, 13) << name;
+    EXPECT_EQ(size->height, 7) << name;
+  }
+  EXPECT_NE(ReadImageSize(ClaimingSize(png, 9000, 9000), "huge.png").message().find("9000 x 9000"), std::string::npos);
+  EXPECT_EQ(ReadImageSize(std::vector<uint8_t>{'h', 'i'}, "junk").message().rfind("junk", 0), 0u);
+}
+
 TEST(Image, EncodersRefuseWhatTheyCannotWrite) {
   EXPECT_FALSE(EncodePng(Image::Blank(2, 2, PixelFormat::RGBA4444)).ok());
   EXPECT_FALSE(EncodePng(Image{}).ok());

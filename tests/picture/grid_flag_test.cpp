@@ -71,17 +71,50 @@ TEST(GridFlag, WordWideReadsAndClaimsMatchPixelByPixelOnesEverywhere) {
   }
 }
 
+TEST(GridFlag, AClaimAroundAPixelTakesWhatAClaimOfItAndOfItsTwoSidesWould) {
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const std::vector<uint8_t> flags = RandomFlags(seed);
+    for (int32_t floor = 0; floor < kLength; ++floor) {
+      for (int32_t end = floor + 1; end <= kLength; ++end) {
+        for (int32_t i = floor; i < end; ++i) {
+          const std::string where = "seed " + std::to_string(seed) + ", pixel " + std::to_string(i) + " in " +
+                                    std::to_string(floor) + " to " + std::to_string(end);
+          GridFlag one = Loaded(flags), three = Loaded(flags);
+          const auto claimed = one.ClaimAround(i, floor, end);
+          if (!three.TryClaim(i)) {
+            EXPECT_FALSE(claimed) << where;
+          } else {
+            const int32_t start = three.ClaimRunDown(i - 1, floor);
+            const int32_t stop = three.ClaimRun(i + 1, end);
+            ASSERT_TRUE(claimed) << where;
+            EXPECT_EQ(*claimed, std::pair(start, stop)) << where;
+          }
+          EXPECT_EQ(Bytes(one), Bytes(three)) << where;
+        }
+      }
+    }
+  }
+}
+
 TEST(GridFlag, OfTwoThreadsClaimingTheSameRunsEachGetsAPixelAloneOrNotAtAll) {
   constexpr int32_t kPixels = 4096;
   for (int round = 0; round < 50; ++round) {
     GridFlag grid(kPixels);
     std::vector<std::vector<int32_t>> claimed(2);
     auto claim = [&](int which) {
-      // Runs of a few words from every position, upward for one thread and downward for the other, so that both
-      // meet inside words.
+      // Runs of a few words from every position, upward for one thread and downward for the other (or around a
+      // pixel, in odd rounds), so that both meet inside words.
       for (int32_t at = 0; at < kPixels; at += 5) {
         const int32_t end = std::min(kPixels, at + 21);
-        if (which == 0) {
+        if (round % 2 == 1) {
+          // Around a pixel, both threads at once, from opposite ends of the picture.
+          const int32_t i = which == 0 ? at + 10 : kPixels - 1 - at - 10;
+          if (i < 0 || i >= kPixels) continue;
+          const auto run = grid.ClaimAround(i, std::max(0, i - 10), std::min(kPixels, i + 11));
+          if (run) {
+            for (int32_t p = run->first; p < run->second; ++p) claimed[which].push_back(p);
+          }
+        } else if (which == 0) {
           for (int32_t i = at, stop = grid.ClaimRun(at, end); i < stop; ++i) claimed[0].push_back(i);
         } else {
           const int32_t last = kPixels - 1 - at;

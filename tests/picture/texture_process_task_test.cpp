@@ -159,6 +159,33 @@ TEST_F(TextureProcessTaskTest, ALongRunKeepsTheLargerIdAtEachOfItsPixels) {
   EXPECT_EQ(outcome.model->gridData->roomIDs, wanted);
 }
 
+TEST_F(TextureProcessTaskTest, APixelIsALineWhenItsFactorIsAtLeast255LessTheDifferenceAtEveryDifference) {
+  // Two rows of factors rising from the left; region 1 is seeded at the bottom left and reaches up to the first line.
+  const std::vector<uint8_t> row = {0, 100, 154, 155, 254, 255};
+  struct Case {
+    int32_t lineFactorDiff;
+    int32_t regionPixels;
+  };
+  // Below 0 nothing is a line; from 255 on every pixel is, and the seed on its line is its region alone.
+  for (const Case& c : {Case{-1, 12}, Case{0, 10}, Case{100, 6}, Case{155, 2}, Case{254, 2}, Case{255, 1}}) {
+    ImageData data;
+    std::vector<uint8_t> factors = row;
+    factors.insert(factors.end(), row.begin(), row.end());
+    data.imageBytes = LinePng(6, 2, factors);
+    data.imageIconBytes = {1};
+    data.metaData.lineFactorDiff = c.lineFactorDiff;
+    data.metaData.roomDatas.push_back({.id = 1, .valid = 1, .px = 0, .py = 0, .pr = 1});
+    const Outcome outcome = Process(Share(std::move(data)));
+    ASSERT_TRUE(outcome.model) << "difference " << c.lineFactorDiff;
+    ASSERT_EQ(outcome.model->rooms.size(), 1u);
+    EXPECT_EQ(outcome.model->rooms[0]->GridCount(), c.regionPixels) << "difference " << c.lineFactorDiff;
+    const std::vector<uint16_t>& ids = outcome.model->gridData->roomIDs;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 1), c.regionPixels) << "difference " << c.lineFactorDiff;
+    EXPECT_EQ(outcome.model->gridData->lineFactors, factors);
+    GridCoreData::ClearCurrent();
+  }
+}
+
 TEST_F(TextureProcessTaskTest, SubColourPartsOfSubColourPartsHangUnderParentsOfSmallerIds) {
   ImageData data = Strips(9, 3, {1, 3, 5, 7});  // regions 1 to 5
   auto& rooms = data.metaData.roomDatas;

@@ -449,8 +449,10 @@ TEST(TextureRoomFinder, AStopInTheMiddleOfAFillKeepsThePartlyBuiltRegion) {
 
 TEST(TextureRoomFinder, TheWorkersTakeTheTableInItsOrderSoAnEarlyRegionHasItsAreaBeforeALateSeedInIt) {
   // A narrow band (region 1) above a line, a large area (region 2) below it, and last a stray seed in the band
-  // (region 3). The band is filled while the large area still is, so the stray seed finds its pixels taken.
-  const int32_t width = 1024, height = 1600, band = 48;
+  // (region 3). The band is filled while the large area still is, so the stray seed finds its pixels taken. The
+  // large area is some two thousand times the band, so that a worker held off the CPU on a busy machine still
+  // fills the band first.
+  const int32_t width = 4096, height = 4096, band = 2;
   const std::vector<RoomData> table = {
       {.id = 1, .px = 0, .py = 0}, {.id = 2, .px = 0, .py = band + 1}, {.id = 3, .px = width - 1, .py = band - 1}};
   for (int run = 0; run < 5; ++run) {

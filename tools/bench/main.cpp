@@ -97,15 +97,16 @@ ModelRun BuildModel(const Bytes& container) {
 }
 
 /// libspng's own decode of the PNG into a plain buffer of RGBA pixels, in the file's row order: the floor under
-/// any decode of ours, and what the model's time is measured against.
+/// any decode of ours, and what the model's time is measured against. The buffer is not cleared first: clearing
+/// it is no part of the decode, and would lift the floor.
 double LibspngDecodeMs(const Bytes& png) {
   return Time([&] {
     spng_ctx* context = spng_ctx_new(0);
     spng_set_png_buffer(context, png.data(), png.size());
     size_t size = 0;
     spng_decoded_image_size(context, SPNG_FMT_RGBA8, &size);
-    std::vector<uint8_t> pixels(size);
-    spng_decode_image(context, pixels.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    const std::unique_ptr<uint8_t[]> pixels = std::make_unique_for_overwrite<uint8_t[]>(size);
+    spng_decode_image(context, pixels.get(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     spng_ctx_free(context);
   });
 }

@@ -1,11 +1,10 @@
 #include "commerce/records/liquidity_statistics_proxy.h"
 
 #include "commerce/milestones/liquidity_statistics.h"
+#include "commerce/records/statistics_record_file.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/paint_args.h"
 #include "common/global/global_data.h"
-#include "data/files/file_util.h"
-#include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
 
 namespace Tessary {
@@ -36,11 +35,7 @@ void LiquidityStatisticsProxy::Init() {
 }
 
 void LiquidityStatisticsProxy::Load() {
-  m_SaveData.reset();
-  if (const std::string path = PathDefine::GetLiquidityStatisticsDataPath(); FileUtil::Exists(path)) {
-    if (auto bytes = FileUtil::ReadAllBytes(path))
-      m_SaveData = FD::SerializeUtil::ToObjectFromEncode<LiquidityStatisticsData>(*bytes);
-  }
+  m_SaveData = ReadStatisticsRecord<LiquidityStatisticsData>(PathDefine::GetLiquidityStatisticsDataPath());
   if (!m_SaveData) {
     m_SaveData.emplace();
     SetDataVersion(1);
@@ -50,9 +45,7 @@ void LiquidityStatisticsProxy::Load() {
 
 void LiquidityStatisticsProxy::WriteToFile() const {
   if (!m_SaveData) return;
-  if (auto bytes = FD::SerializeUtil::ToBytesAndEncode(*m_SaveData)) {
-    FileUtil::WriteAllBytes(PathDefine::GetLiquidityStatisticsDataPath(), *bytes);
-  }
+  WriteStatisticsRecord(*m_SaveData, PathDefine::GetLiquidityStatisticsDataPath());
 }
 
 void LiquidityStatisticsProxy::Tick(float deltaTime) {

@@ -1,6 +1,7 @@
 #include "commerce/records/statistics_proxy.h"
 
 #include "commerce/milestones/delivery_statisticser.h"
+#include "commerce/records/statistics_record_file.h"
 #include "common/events/game_response_data.h"
 #include "common/events/game_response_paint.h"
 #include "common/events/payloads/data_args.h"
@@ -9,8 +10,6 @@
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "common/time/time_manager.h"
-#include "data/files/file_util.h"
-#include "data/files/serialize_util.h"
 #include "data/paths/path_define.h"
 #include "data/records/player_pictures.h"
 #include "engine/core/log.h"
@@ -55,11 +54,7 @@ void StatisticsProxy::Init() {
 }
 
 void StatisticsProxy::Load() {
-  m_SaveData.reset();
-  if (const std::string path = PathDefine::GetStatisticsDataPath(); FileUtil::Exists(path)) {
-    if (auto bytes = FileUtil::ReadAllBytes(path))
-      m_SaveData = FD::SerializeUtil::ToObjectFromEncode<StatisticsData>(*bytes);
-  }
+  m_SaveData = ReadStatisticsRecord<StatisticsData>(PathDefine::GetStatisticsDataPath());
   if (!m_SaveData) m_SaveData.emplace();
   m_SaveData->CheckAndReset(Game::TimeManager::Now());
   StatisticsPatch::Patch();
@@ -68,9 +63,7 @@ void StatisticsProxy::Load() {
 
 void StatisticsProxy::WriteToFile() const {
   if (!m_SaveData) return;
-  if (auto bytes = FD::SerializeUtil::ToBytesAndEncode(*m_SaveData)) {
-    FileUtil::WriteAllBytes(PathDefine::GetStatisticsDataPath(), *bytes);
-  }
+  WriteStatisticsRecord(*m_SaveData, PathDefine::GetStatisticsDataPath());
 }
 
 void StatisticsProxy::Tick(float deltaTime) {

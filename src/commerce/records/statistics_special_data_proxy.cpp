@@ -1,7 +1,6 @@
 #include "commerce/records/statistics_special_data_proxy.h"
 
-#include "data/files/file_util.h"
-#include "data/files/serialize_util.h"
+#include "commerce/records/statistics_record_file.h"
 #include "data/paths/path_define.h"
 
 namespace Tessary {
@@ -28,11 +27,7 @@ bool HasOperation(const Funnel& funnel, const std::string& key, int kind) {
 }  // namespace
 
 void StatisticsSpecialDataProxy::Load() {
-  mStatistcsSpecialData.reset();
-  if (const std::string path = PathDefine::GetStatisticsSpecialDataPath(); FileUtil::Exists(path)) {
-    if (auto bytes = FileUtil::ReadAllBytes(path))
-      mStatistcsSpecialData = FD::SerializeUtil::ToObjectFromEncode<StatisticsSpecialData>(*bytes);
-  }
+  mStatistcsSpecialData = ReadStatisticsRecord<StatisticsSpecialData>(PathDefine::GetStatisticsSpecialDataPath());
   if (!mStatistcsSpecialData) mStatistcsSpecialData.emplace();
   mStatistcsSpecialData->CheckAndReset();
   m_IsDone = true;
@@ -40,9 +35,7 @@ void StatisticsSpecialDataProxy::Load() {
 
 void StatisticsSpecialDataProxy::WriteToFile() const {
   if (!mStatistcsSpecialData) return;
-  if (auto bytes = FD::SerializeUtil::ToBytesAndEncode(*mStatistcsSpecialData)) {
-    FileUtil::WriteAllBytes(PathDefine::GetStatisticsSpecialDataPath(), *bytes);
-  }
+  WriteStatisticsRecord(*mStatistcsSpecialData, PathDefine::GetStatisticsSpecialDataPath());
 }
 
 void StatisticsSpecialDataProxy::AddPictureOperation(const std::string& picName,

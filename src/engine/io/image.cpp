@@ -123,17 +123,25 @@ Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& 
   return alpha;
 }
 
-Result<Image> DecodeJpeg(std::span<const uint8_t> bytes, const std::string& what) {
-  TurboHandle handle(tjInitDecompress());
-  if (!handle) return Error{fmt::format("{}: cannot start the JPEG decoder", what)};
+/// Reads a JPEG's header, refusing what no picture needs.
+Result<ImageSize> ReadJpegHeader(void* handle, std::span<const uint8_t> bytes, const std::string& what) {
   int width = 0, height = 0, subsampling = 0, colorspace = 0;
-  if (tjDecompressHeader3(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height,
-                          &subsampling, &colorspace) != 0) {
-    return Error{fmt::format("{}: bad JPEG header ({})", what, tjGetErrorStr2(handle.get()))};
+  if (tjDecompressHeader3(handle, bytes.data(), static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
+                          &colorspace) != 0) {
+    return Error{fmt::format("{}: bad JPEG header ({})", what, tjGetErrorStr2(handle))};
   }
   if (width <= 0 || height <= 0 || TooLarge(width, height)) {
     return Error{fmt::format("{}: {} x {} pixels is too large", what, width, height)};
   }
+  return ImageSize{width, height};
+}
+
+Result<Image> DecodeJpeg(std::span<const uint8_t> bytes, const std::string& what) {
+  TurboHandle handle(tjInitDecompress());
+  if (!handle) return Error{fmt::format("{}: cannot start the JPEG decoder", what)};
+  Result<ImageSize> size = ReadJpegHeader(handle.get(), bytes, what);
+  if (!size) return size.error();
+  const int width = size->width, height = size->height;
   Image image = Image::Blank(width, height, PixelFormat::RGBA32);
   // Progressive files with thousands of scans are a known way to burn time; real pictures have a handful.
   if (tjDecompress2(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), image.pixels.data(), width,
@@ -180,6 +188,22 @@ Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& wha
   Result<Image> image = DecodeImage(bytes, what);
   if (!image) return image.error();
   return AlphaOf(*image);
+}
+
+Result<ImageSize> ReadImageSize(std::span<const uint8_t> bytes, const std::string& what) {
+  if (StartsWith(bytes, kPngSignature)) {
+    SpngContext context(spng_ctx_new(0));
+    if (!context) return Error{fmt::format("{}: out of memory", what)};
+    spng_ihdr header{};
+    if (Status opened = OpenPng(context.get(), bytes, what, header); !opened) return opened.error();
+    return ImageSize{static_cast<int>(header.width), static_cast<int>(header.height)};
+  }
+  if (StartsWith(bytes, kJpegSignature)) {
+    TurboHandle handle(tjInitDecompress());
+    if (!handle) return Error{fmt::format("{}: cannot start the JPEG decoder", what)};
+    return ReadJpegHeader(handle.get(), bytes, what);
+  }
+  return Error{fmt::format("{}: neither PNG nor JPEG ({} bytes)", what, bytes.size())};
 }
 
 Result<std::vector<uint8_t>> EncodePng(const Image& image) {

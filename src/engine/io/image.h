@@ -41,6 +41,14 @@ Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& wha
 /// whole in four channels.
 Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what = "image");
 
+/// The size a PNG's or JPEG's header gives, read without decoding any pixel; an error for anything else, or for a
+/// size over `kMostImagePixels`.
+struct ImageSize {
+  int width = 0;
+  int height = 0;
+};
+Result<ImageSize> ReadImageSize(std::span<const uint8_t> bytes, const std::string& what = "image");
+
 inline constexpr int64_t kMostImagePixels = 8192LL * 8192LL;
 
 /// Encodes RGBA32 or RGB24 pixels; Alpha8 becomes a grey PNG.

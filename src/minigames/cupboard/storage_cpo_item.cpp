@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/physics/physics2d.h"
@@ -26,6 +27,21 @@ constexpr double kRestSeconds = 0.2;
 constexpr float kRestTurningSpeed = 0.1f;
 constexpr float kRestSquaredSpeed = 0.001f;
 constexpr int kBaseOrder = 2;
+
+/// Of the candidates that `accepts` the piece, the one nearest it; none when none does.
+template <typename T>
+engine::Ref<T> NearestAccepted(std::vector<engine::Ref<T>> candidates, const StorageCpoItem& piece,
+                               bool (T::*accepts)(const StorageCpoItem&) const) {
+  for (size_t i = candidates.size(); i-- > 0;) {
+    if (!((*candidates[i]).*accepts)(piece)) candidates.erase(candidates.begin() + static_cast<ptrdiff_t>(i));
+  }
+  const glm::vec3 here = piece.GetNode().WorldPosition();
+  std::sort(candidates.begin(), candidates.end(), [here](const auto& a, const auto& b) {
+    const glm::vec3 da = a->GetNode().WorldPosition() - here, db = b->GetNode().WorldPosition() - here;
+    return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
+  });
+  return candidates.empty() ? engine::Ref<T>() : candidates.front();
+}
 
 bool StartsWith(engine::Ref<engine::Collider2D> collider, std::string_view prefix) {
   return collider && collider->GetNode().Name().starts_with(prefix);
@@ -266,15 +282,7 @@ engine::Ref<StorageCpoItem> StorageCpoItem::CheckLink() {
       candidates.push_back(piece);
     }
   }
-  for (size_t i = candidates.size(); i-- > 0;) {
-    if (!candidates[i]->CheckCanLink(*this)) candidates.erase(candidates.begin() + static_cast<ptrdiff_t>(i));
-  }
-  const glm::vec3 here = GetNode().WorldPosition();
-  std::sort(candidates.begin(), candidates.end(), [here](const auto& a, const auto& b) {
-    const glm::vec3 da = a->GetNode().WorldPosition() - here, db = b->GetNode().WorldPosition() - here;
-    return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
-  });
-  return candidates.empty() ? engine::Ref<StorageCpoItem>() : candidates.front();
+  return NearestAccepted(std::move(candidates), *this, &StorageCpoItem::CheckCanLink);
 }
 
 bool StorageCpoItem::CheckCanLink(const StorageCpoItem& dropped) const {
@@ -349,15 +357,7 @@ engine::Ref<Cpo_MatchItem> StorageCpoItem::CheckDisFieldMatch() {
       candidates.push_back(place);
     }
   }
-  for (size_t i = candidates.size(); i-- > 0;) {
-    if (!candidates[i]->CheckCanMatch(*this)) candidates.erase(candidates.begin() + static_cast<ptrdiff_t>(i));
-  }
-  const glm::vec3 here = GetNode().WorldPosition();
-  std::sort(candidates.begin(), candidates.end(), [here](const auto& a, const auto& b) {
-    const glm::vec3 da = a->GetNode().WorldPosition() - here, db = b->GetNode().WorldPosition() - here;
-    return da.x * da.x + da.y * da.y < db.x * db.x + db.y * db.y;
-  });
-  return candidates.empty() ? engine::Ref<Cpo_MatchItem>() : candidates.front();
+  return NearestAccepted(std::move(candidates), *this, &Cpo_MatchItem::CheckCanMatch);
 }
 
 void StorageCpoItem::DoDisField(engine::Ref<Cpo_MatchItem> place) {

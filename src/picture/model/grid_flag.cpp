@@ -60,6 +60,35 @@ int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
   return end;
 }
 
+std::optional<std::pair<int32_t, int32_t>> GridFlag::ClaimAround(int32_t i, int32_t floor, int32_t end) {
+  // The plain read first keeps the locked write off pixels already taken.
+  if (Load(i) > 63) return std::nullopt;
+  const int32_t base = i - i % kPerWord;
+  const int at = i - base;
+  const int first = std::max(floor, base) - base;
+  const int last = std::min(end, base + kPerWord) - 1 - base;
+  const uint64_t below = Span(first, at) & ~Span(at, at);
+  const uint64_t above = at == last ? 0 : Span(at + 1, last);
+  const std::atomic_ref<uint64_t> word = Word(i);
+  uint64_t old = word.load(std::memory_order_relaxed);
+  for (;;) {
+    const uint64_t taken = Taken(old);
+    if (taken & Span(at, at)) return std::nullopt;
+    // The free bytes next to `at` on each side, up to the first taken one.
+    const uint64_t takenBelow = taken & below;
+    const uint64_t takenAbove = taken & above;
+    const int low = takenBelow == 0 ? first : (63 - std::countl_zero(takenBelow)) / 8 + 1;
+    const int high = takenAbove == 0 ? last : std::countr_zero(takenAbove) / 8 - 1;
+    // Another finder that changes the word meanwhile makes it look again.
+    if (!word.compare_exchange_weak(old, old | (Span(low, high) & kUsedBits), std::memory_order_relaxed)) continue;
+    // A run that reaches the word's edge, short of `floor` or `end`, goes on into the next word.
+    const int32_t start = low == 0 && base > floor ? ClaimRunDown(base - 1, floor) : base + low;
+    const int32_t stop =
+        high == kPerWord - 1 && base + kPerWord < end ? ClaimRun(base + kPerWord, end) : base + high + 1;
+    return std::pair{start, stop};
+  }
+}
+
 int32_t GridFlag::ClaimRunDown(int32_t last, int32_t floor) {
   for (int32_t at = last; at >= floor;) {
     const int32_t base = at - at % kPerWord;

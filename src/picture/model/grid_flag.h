@@ -5,7 +5,9 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 
 namespace Tessary {
 
@@ -44,6 +46,10 @@ class GridFlag {
   /// Claims the pixels from `first` up to `end` as long as they are free; returns where the claimed run ends,
   /// `first` when that pixel is not free.
   int32_t ClaimRun(int32_t first, int32_t end);
+  /// Claims pixel `i` and the free pixels on both sides of it, down to `floor` and up to before `end`, when `i` is
+  /// neither a line nor used: as `TryClaim(i)`, `ClaimRunDown(i - 1, floor)` and `ClaimRun(i + 1, end)` together,
+  /// with one atomic step on the word that holds `i`. Returns the claimed run's first pixel and its end, or none.
+  std::optional<std::pair<int32_t, int32_t>> ClaimAround(int32_t i, int32_t floor, int32_t end);
   /// Claims the pixels from `last` down to `floor` as long as they are free; returns where the claimed run starts,
   /// `last` + 1 when that pixel is not free.
   int32_t ClaimRunDown(int32_t last, int32_t floor);

@@ -146,13 +146,14 @@ void TextureProcessTask::ContinueStart() {
     return;
   }
   GridCoreData::current = gridCoreData;
+  const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
   // A picture that fails here still goes to the worker, and completes without a model like any other task.
   if (m_UseConfig) {
+    if (manager) SetUpGridBesideDecode(*manager);
     PrepareFromContainer();
   } else {
     PrepareFromTextures();
   }
-  const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
   if (IsForceStopped() || !manager) {
     if (!manager) Fail("there is no painting task manager");
     if (GridCoreData::current == gridCoreData) GridCoreData::ClearCurrent();
@@ -160,6 +161,21 @@ void TextureProcessTask::ContinueStart() {
     return;
   }
   manager->AddTask(shared_from_this());
+}
+
+void TextureProcessTask::SetUpGridBesideDecode(PaintTaskManager& manager) {
+  if (!SrcImageData || m_BackupTexture_line) return;
+  const engine::Result<engine::ImageSize> size = engine::ReadImageSize(SrcImageData->imageBytes);
+  if (!size) return;
+  gridSetUp_ = std::make_shared<GridSetUp>();
+  gridSetUp_->length = size->width * size->height;
+  // Runs before the analysis on the same worker; the main thread does not touch the arrays meanwhile.
+  manager.AddTask(
+      [setUp = gridSetUp_] {
+        FillNoRoom(setUp->roomIDs, static_cast<size_t>(setUp->length));
+        setUp->flags = std::make_unique<GridFlag>(setUp->length);
+      },
+      {});
 }
 
 void TextureProcessTask::Fail(const std::string& reason) {
@@ -315,12 +331,17 @@ void TextureProcessTask::InitGrid() {
   }
   // A threshold above 255 marks nothing, one below 1 marks every pixel.
   const int32_t threshold = 255 - LineFactorDiff;
-  if (threshold > 0 && threshold <= 255) {
+  const bool setUp = gridSetUp_ && gridSetUp_->length == length && gridSetUp_->flags;
+  if (setUp) {
+    // Zeroed flags of the right size: the lines are written over them.
+    gridFlag = std::move(gridSetUp_->flags);
+    if (threshold > 0 && threshold <= 255) gridFlag->SetLines(factors, static_cast<uint8_t>(threshold));
+  } else if (threshold > 0 && threshold <= 255) {
     gridFlag = std::make_unique<GridFlag>(length, factors, static_cast<uint8_t>(threshold));
   } else {
     gridFlag = std::make_unique<GridFlag>(length);
-    if (threshold <= 0) std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
   }
+  if (threshold <= 0) std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
 }
 
 void TextureProcessTask::RunConfigMode() {
@@ -341,7 +362,12 @@ void TextureProcessTask::RunConfigMode() {
                     m_ExtrudeRoomOutline);
   }
   // While the finders search, this thread readies the region ids and takes in each region as soon as it is built.
-  FillNoRoom(analysisGrid_.roomIDs, static_cast<size_t>(analysisGrid_.length));
+  if (gridSetUp_ && gridSetUp_->length == analysisGrid_.length) {
+    analysisGrid_.roomIDs = std::move(gridSetUp_->roomIDs);
+  } else {
+    FillNoRoom(analysisGrid_.roomIDs, static_cast<size_t>(analysisGrid_.length));
+  }
+  gridSetUp_.reset();
   std::unordered_map<int32_t, const RoomData*> table;
   table.reserve(SrcImageData->metaData.roomDatas.size());
   for (const RoomData& entry : SrcImageData->metaData.roomDatas) table.emplace(entry.id, &entry);
@@ -666,6 +692,7 @@ void TextureProcessTask::Dispose() {
   disposed_ = true;
   Task::Dispose();
   Line8BitRawDatas = {};
+  gridSetUp_.reset();
   gridCoreData.reset();
   analysisGrid_.Dispose();
   gridFlag.reset();

@@ -21,6 +21,7 @@ namespace Tessary {
 struct ImageData;
 class GridFlag;
 class LineLayer;
+class PaintTaskManager;
 class PaintTextureData;
 class Room;
 struct RoomData;
@@ -71,8 +72,17 @@ class TextureProcessTask final : public Task {
   bool IsFailed() const { return failed_; }
 
  private:
+  /// The grid's arrays that need only the picture's size, made on the painting worker while the main thread decodes.
+  struct GridSetUp {
+    int32_t length = 0;
+    std::vector<uint16_t> roomIDs;
+    std::unique_ptr<GridFlag> flags;
+  };
+
   static engine::Routine WaitForPreviousGrid(std::shared_ptr<TextureProcessTask> task);
   void ContinueStart();
+  /// Queues the grid's set-up ahead of the analysis, when the line image's header gives the size.
+  void SetUpGridBesideDecode(PaintTaskManager& manager);
   bool PrepareFromContainer();
   /// The line factors straight from a new decode of the line image's alpha.
   bool PrepareLineFactors();
@@ -101,6 +111,8 @@ class TextureProcessTask final : public Task {
   /// The worker's own arrays of the grid, handed to `gridCoreData` at completion.
   GridCoreData analysisGrid_;
   std::unique_ptr<GridFlag> gridFlag;
+  /// Written only on the painting worker; none when the size was not known before the decode.
+  std::shared_ptr<GridSetUp> gridSetUp_;
   std::unique_ptr<LineLayer> lineLayer_;
   std::vector<std::shared_ptr<RoomGroup>> roomGroups_;
   std::vector<std::shared_ptr<Room>> rooms_;

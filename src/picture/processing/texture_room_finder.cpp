@@ -319,14 +319,19 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
   roomOutlineGridList.clear();
   const int32_t sx = seed % width_, sy = seed / width_;
 
-  if (gridFlag_->TryClaim(seed)) {
-    FillSpan(sx, sy, seed, nullptr);
-  } else {
+  const int32_t seedRow = sy * width_;
+  // The span of the seed's row through pixel `i`, when that is free.
+  const auto fillAround = [&](int32_t i) {
+    const auto claimed = gridFlag_->ClaimAround(i, seedRow, seedRow + width_);
+    if (claimed) FillSpan(claimed->first - seedRow, claimed->second - seedRow - 1, sy, seed, nullptr);
+    return claimed.has_value();
+  };
+  if (!fillAround(seed)) {
     // A seed on a line or on another region's pixel still belongs to its region, alone in its span.
     gridFlag_->MarkUsed(seed);
     spans_.emplace_back(seed, 1);
-    if (sx > 0 && gridFlag_->TryClaim(seed - 1)) FillSpan(sx - 1, sy, seed, nullptr);
-    if (sx + 1 < width_ && gridFlag_->TryClaim(seed + 1)) FillSpan(sx + 1, sy, seed, nullptr);
+    if (sx > 0) fillAround(seed - 1);
+    if (sx + 1 < width_) fillAround(seed + 1);
     if (sy > 0) QueueRow(sx, sx, sy - 1, -1, sx, nullptr);
     if (sy + 1 < height_) QueueRow(sx, sx, sy + 1, -1, sx, nullptr);
   }
@@ -338,7 +343,10 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
     const auto look = [&](int32_t from, int32_t to) {
       for (int32_t x = from; x <= to; ++x) {
         x = gridFlag_->NextFree(row + x, row + to + 1) - row;
-        if (x <= to && gridFlag_->TryClaim(row + x)) x = FillSpan(x, scan.y, seed, &scan) + 1;
+        if (x > to) break;
+        if (const auto claimed = gridFlag_->ClaimAround(row + x, row, row + width_)) {
+          x = FillSpan(claimed->first - row, claimed->second - row - 1, scan.y, seed, &scan) + 1;
+        }
       }
     };
     look(scan.left, std::min(scan.right, scan.holeLeft - 1));
@@ -348,10 +356,9 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
   return room;
 }
 
-int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t x, int32_t y, int32_t seed, const RowScan* from) {
+int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, int32_t y, int32_t seed,
+                                                  const RowScan* from) {
   const int32_t row = y * width_;
-  const int32_t left = gridFlag_->ClaimRunDown(row + x - 1, row) - row;
-  const int32_t right = gridFlag_->ClaimRun(row + x + 1, row + width_) - row - 1;
   spans_.emplace_back(row + left, right - left + 1);
   bounds_.left = std::min(bounds_.left, left);
   bounds_.right = std::max(bounds_.right, right);

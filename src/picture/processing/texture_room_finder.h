@@ -141,10 +141,10 @@ class TextureRoomFinder::FinderThread {
   void Build(const RoomData& entry);
   std::shared_ptr<Room> FloodFill(int32_t seed);
   std::shared_ptr<Room> BuildFromRuns(int32_t seed, const RoomAreaRawData& runs, bool ignoreUsed);
-  /// Claims the span through (x, y), which is claimed already, and queues the rows beside it; `from` is the stretch
-  /// it was found in, none for a span in the seed's row. Returns the span's last column. The seed's own neighbours
-  /// are never taken into the outline.
-  int32_t FillSpan(int32_t x, int32_t y, int32_t seed, const RowScan* from);
+  /// Takes the span of row `y` from column `left` to `right`, claimed already, into the region and queues the rows
+  /// beside it; `from` is the stretch it was found in, none for a span in the seed's row. Returns `right`. The
+  /// seed's own neighbours are never taken into the outline.
+  int32_t FillSpan(int32_t left, int32_t right, int32_t y, int32_t seed, const RowScan* from);
   /// Queues the stretch of row `y` beside the span from `left` to `right` of row `fromY`, leaving out the columns of
   /// `from`'s own span when that lies in row `y`: those are the region's already.
   void QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY, int32_t skip, const RowScan* from);

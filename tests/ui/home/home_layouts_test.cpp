@@ -24,6 +24,26 @@ TEST_F(HomeLayoutsTest, EveryLayoutOfTheOtherTabsIsMade) {
   }
 }
 
+// A picture cell's button scales itself while pressed: the thumbnail, its card and its tags lie inside it, so that
+// the press shows on what the player touches.
+TEST_F(HomeLayoutsTest, APictureCellsThumbnailAndTagsLieInItsButtonSoThePressShowsOnThem) {
+  for (const char* path :
+       {"ui/prefabs/home/cells/gallery_normal_cell", "ui/prefabs/home/cells/gallery_jigsaw_cell",
+        "ui/prefabs/home/daily/daily_small_pic_cell", "ui/prefabs/panel_blocked_picture/blocked_picture_cell",
+        "ui/prefabs/home/feature/feature_window"}) {
+    SCOPED_TRACE(path);
+    auto node = engine::Resources::Instantiate(path);
+    ASSERT_TRUE(node) << node.error().message;
+    const engine::Ref<engine::Node> button = (*node)->FindDescendant("btn");
+    ASSERT_TRUE(button);
+    for (const char* part : {"rawImage", "loadingObj", "kind"}) {
+      const engine::Ref<engine::Node> inside = (*node)->FindDescendant(part);
+      ASSERT_TRUE(inside) << part;
+      EXPECT_TRUE(inside->IsChildOf(*button)) << part;
+    }
+  }
+}
+
 TEST_F(HomeLayoutsTest, TheOlderFeaturedTabAndItsThemePageWorkWithoutContent) {
   auto node = engine::Resources::Instantiate("ui/prefabs/home/feature/feature_window");
   ASSERT_TRUE(node) << node.error().message;

@@ -230,6 +230,22 @@ TEST_F(HomeShellTest, RedPointsNeverShowToANewUserAndTheSlideHidesTheNewTabsPoin
   EXPECT_FALSE(home->MenuItems()[3]->IsRedPointShown()) << "no reward waits, so the recheck leaves it hidden";
 }
 
+TEST_F(HomeShellTest, ATabsRedPointPulsesThenHoldsStillUntilItsNextPulse) {
+  engine::Ref<GameMainWindow> home = Home();
+  home->SetRedPoint(GameMainPanelType::Mine, true);
+  const engine::Ref<engine::Node> point = home->MenuItems()[3]->GetNode().FindChild("red_point");
+  ASSERT_TRUE(point);
+  // Two pulses of 1.6 seconds: each swells and settles within 0.45 of them, and the point then holds its size, so
+  // that the home screen around it can stay still.
+  int moving = 0;
+  for (int frame = 0; frame < 192; ++frame) {
+    Step();
+    if (point->LocalScale() != glm::vec3(1)) ++moving;
+  }
+  EXPECT_GT(moving, 0);
+  EXPECT_LE(moving, 2 * 28);
+}
+
 TEST_F(HomeShellTest, TheHomeScreenMovesDownUnderAnOpeningTopTipAndASwitchFoldsTheTip) {
   engine::Ref<GameMainWindow> home = Home();
   engine::Ref<TopTipWindow> tip = TopTipWindow::m_instance;
