@@ -253,6 +253,38 @@ TEST_F(UITest, ParticlesShowTheirSpriteAndSortAmongCanvasesByTheirOwnOrder) {
   EXPECT_EQ(PixelAt(Draw(), 100, 200), kRed) << "at its canvas's order it keeps its place in the tree";
 }
 
+TEST_F(UITest, RootCanvasesDrawInTreeOrderAsTheTreeChangesBetweenFrames) {
+  // Root canvases of one camera and order: the later in the tree draws over the earlier.
+  const auto add_root = [this](const char* name, Color color) {
+    Ref<Canvas> canvas = Node::Create(name)->AddComponent<Canvas>();
+    canvas->SetMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera_);
+    Box(canvas->NodeRef(), "fill", 100, 100, 50, 50, color);
+    return canvas;
+  };
+  constexpr Rgba kBlue{0x6C, 0x8C, 0xFF, 255};
+  Ref<Canvas> blue = add_root("blue", Color::Hex(0x6C8CFF));
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kBlue);
+  Ref<Canvas> red = add_root("red", Color::Hex(0xFF0000));
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kRed) << "a canvas made since the last frame";
+  blue->GetNode().SetAsLastSibling();
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kBlue) << "moved to the end of the tree";
+  blue->SetEnabled(false);
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kRed) << "turned off";
+  blue->SetEnabled(true);
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kBlue) << "turned on again";
+  red->GetNode().SetAsLastSibling();
+  red->GetNode().SetActive(false);
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kBlue) << "hidden";
+  red->GetNode().SetActive(true);
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kRed) << "shown again";
+  Destroy(red->NodeRef());
+  Draw();
+  EXPECT_EQ(PixelAt(Draw(), 120, 120), kBlue) << "gone";
+  Scenes::Clear();
+  Frame::Run(1.0 / 60);  // Nothing left to draw with, and nothing drawn from what went with the scenes.
+}
+
 TEST_F(UITest, ASkeletonShowsItsAtlasPicture) {
   Result<Ref<SkeletonData>> data = SkeletonData::FromJson(R"({
     "atlas": {"image": "art/dot", "size": [4, 4], "regions": {"dot": [2, 0, 2, 4]}},

@@ -85,6 +85,26 @@ TEST_F(UiRaycastTest, InactiveNonTargetsBlockedGroupsAndClippedGraphicsAreLeftOu
   EXPECT_TRUE(NamesAt({641, 1500}).empty());
 }
 
+TEST_F(UiRaycastTest, WhatIsHitFollowsTheTreeAsItChangesBetweenTests) {
+  const glm::vec2 point(540, 960);
+  Ref<Node> back = Box("back", point, {400, 400});
+  Ref<Node> card = Box("card", point, {100, 100});
+  Ref<Node> badge = Box("badge", point, {50, 50}, card);
+  EXPECT_EQ(NamesAt(point), (std::vector<std::string>{"badge", "card", "back"}));
+  card->AddComponent<RectMask>();
+  const glm::vec2 aside = point + glm::vec2(100, 0);
+  badge->SetWorldPosition(Canvas::Of(*badge)->ScreenToWorld(aside));
+  EXPECT_EQ(NamesAt(aside), (std::vector<std::string>{"back"})) << "clipped by a mask added since";
+  badge->SetParent(back, true);
+  EXPECT_EQ(NamesAt(aside), (std::vector<std::string>{"badge", "back"})) << "moved out of the mask";
+  DestroyImmediate(card.Get());
+  EXPECT_EQ(NamesAt(point), (std::vector<std::string>{"back"})) << "destroyed at once";
+  Destroy(badge.Get());
+  FlushDestroyed();
+  EXPECT_EQ(NamesAt(aside), (std::vector<std::string>{"back"})) << "destroyed at the frame's end";
+  EXPECT_EQ(NamesAt(point + glm::vec2(300, 0)), std::vector<std::string>{});
+}
+
 TEST_F(UiRaycastTest, AGraphicThatDrawsNothingTakesTouchesWhereItsShapeSays) {
   Ref<Node> ring = Box<RingArea>("ring", {540, 960}, {200, 200});
   EXPECT_TRUE(ring->GetComponent<RingArea>()->Mesh().vertices.empty());

@@ -35,6 +35,7 @@ std::string GamePrefs::GetString(std::string_view key, std::string_view fallback
 
 void GamePrefs::SetString(std::string_view key, std::string_view value) {
   if (!YTools::IsMainThread()) return;
+  ++mTextWrites;
   if (engine::Ref<SDK::SDKManager> sdk = SDK::SDKManager::Instance()) {
     sdk->SetSqliteString(std::string(key), std::string(value));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,11 +33,15 @@ class GamePrefs {
   /// Writes the engine's preferences when the store is marked, then clears the mark; otherwise does nothing.
   static void RealSave();
   static bool IsDirty() { return mIsDirty; }
+  /// Goes up with every text written through `SetString`: a text read earlier is still the stored one while it
+  /// stands and the SDK is the same.
+  static uint64_t TextWrites() { return mTextWrites; }
 
   GamePrefs() = delete;
 
  private:
   static inline bool mIsDirty = false;
+  static inline uint64_t mTextWrites = 0;
 };
 
 }  // namespace Game

@@ -16,25 +16,39 @@
 #include "engine/scene/component_cast.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tree_version.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_renderer.h"
 
 namespace engine {
 namespace {
 
-/// Visits every T on the active nodes of every scene, in tree order.
-template <typename T, typename F>
-void ForEachInScenes(F&& visit) {
+/// Every T on the active nodes of every scene, in tree order. The frame asks for them several times, and a list that
+/// moves changes none of them, so they are found again only when the tree's structure has changed since.
+template <typename T>
+const std::vector<T*>& AllInScenes() {
+  static uint64_t found_at = 0;
+  static std::vector<T*> found;
+  if (found_at == StructureVersion()) return found;
+  found.clear();
   Scenes::ForEachRoot([&](Node& root) {
     root.Walk(false, [&](const Node& node) {
       for (size_t i = 0; i < node.ComponentCount(); ++i) {
-        Component& component = node.ComponentAt(i);
-        if (component.IsDestroying()) continue;
-        if (T* found = ComponentCast<T>(&component)) visit(*found);
+        if (T* component = ComponentCast<T>(&node.ComponentAt(i))) found.push_back(component);
       }
       return true;
     });
   });
+  found_at = StructureVersion();
+  return found;
+}
+
+/// Visits every T on the active nodes of every scene, in tree order, but those marked for destruction.
+template <typename T, typename F>
+void ForEachInScenes(F&& visit) {
+  for (T* component : AllInScenes<T>()) {
+    if (!component->IsDestroying()) visit(*component);
+  }
 }
 
 std::vector<Canvas*> RootCanvases() {

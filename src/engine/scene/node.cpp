@@ -27,6 +27,7 @@ void Guarded(const Component& component, const char* hook, F&& call) {
 }  // namespace
 
 uint64_t TreeVersion() { return tree_version + transform_version; }
+uint64_t StructureVersion() { return tree_version; }
 
 void NoteTreeChange() { ++tree_version; }
 
@@ -161,6 +162,7 @@ void Node::SetSiblingIndex(int index) {
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, std::move(self));
+  ++tree_version;
   Changed();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/scene/tree_version.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,7 @@ struct NodeAccess {
 
 Scene::~Scene() {
   for (auto& root : roots_) NodeAccess::TearDown(*root);
+  NoteTreeChange();
 }
 
 Scene& Scenes::Add(std::string name) {
@@ -78,6 +80,7 @@ void Scenes::KeepAcrossLoads(Node& node) {
     persistent.roots_.push_back(std::move(*it));
     roots.erase(it);
     root.SetScene(&persistent);
+    NoteTreeChange();  // The persistent scene's roots come first in tree order.
     return;
   }
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/global/global_data.h"
+#include "common/prefs/game_prefs.h"
 #include "data/records/player_save_data.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/label.h"
 #include "facades/player/data_helper.h"
 #include "progress/progress_fixture.h"
+#include "support/test_sdk.h"
 #include "ui/home/cells/cell_tags.h"
 #include "ui/widgets/feedback/panel_top_mask_window.h"
 
@@ -101,6 +104,33 @@ TEST_F(CellTagsTest, TheStatusShowsFinishedProgressOrNewByListAndRecord) {
   EXPECT_EQ(Status(), "none") << "a finished group shows its tick once, on the group";
   status->SetPicStatus(nullptr, PicViewType::Gallery);
   EXPECT_EQ(Status(), "");
+}
+
+/// With a native side whose string store keeps the game's dates.
+class CellTagsWithStoreTest : public CellTagsTest {
+ protected:
+  void SetUp() override {
+    sdk = testing::InstallTestSdk();
+    CellTagsTest::SetUp();
+  }
+  engine::Ref<testing::TestSdk> sdk;
+};
+
+TEST_F(CellTagsWithStoreTest, TheNewTagFollowsThePreviousLoginWhenItChangesWhileTheListShows) {
+  NormalPicture& picture = AddPicture("june");
+  picture.unlockDate = *YTime::DateTime::FromParts(2024, 6, 10);
+  GlobalData::lastLoginDateTimeCache.Set(*YTime::DateTime::FromParts(2024, 6, 1));
+  status->SetPicStatus(&picture, PicViewType::Gallery);
+  EXPECT_EQ(Status(), "new") << "unlocked after the previous login";
+  status->SetPicStatus(&picture, PicViewType::Gallery);
+  EXPECT_EQ(Status(), "new") << "the same on the next refresh";
+  GlobalData::lastLoginDateTimeCache.Set(*YTime::DateTime::FromParts(2024, 6, 20));
+  status->SetPicStatus(&picture, PicViewType::Gallery);
+  EXPECT_EQ(Status(), "none") << "a new day's bookkeeping moved the previous login past it";
+  Game::GamePrefs::SetString(GlobalData::lastLoginDateTimeCache.Key(), "2024-6-2");
+  status->SetPicStatus(&picture, PicViewType::Gallery);
+  EXPECT_EQ(Status(), "new") << "written under its key by other means";
+  EXPECT_EQ(sdk->store.at("last_login_time_cache"), "2024-6-2");
 }
 
 TEST_F(CellTagsTest, TheCornerNamesTheKindAndAFinishedPictureKeepsOnlyItsAnimation) {

@@ -3,6 +3,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_target.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/enum_names.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
@@ -40,7 +41,14 @@ Canvas& Canvas::RootCanvas() {
 
 Canvas* Canvas::Of(const Node& node) {
   for (const Node* at = &node; at; at = at->ParentPtr()) {
-    if (Ref<Canvas> canvas = at->GetComponent<Canvas>(); canvas && canvas->Enabled()) return canvas.Get();
+    for (size_t i = 0; i < at->ComponentCount(); ++i) {
+      Component& component = at->ComponentAt(i);
+      // The first canvas decides, as it does for every lookup of a node's component.
+      if (Canvas* canvas = ComponentCast<Canvas>(&component); canvas && !component.IsDestroying()) {
+        if (canvas->Enabled()) return canvas;
+        break;
+      }
+    }
   }
   return nullptr;
 }

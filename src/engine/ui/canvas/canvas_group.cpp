@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -14,7 +15,7 @@ template <typename F>
 void ForEachGroup(const Node& node, F&& visit) {
   for (const Node* at = &node; at; at = at->ParentPtr()) {
     for (size_t i = 0; i < at->ComponentCount(); ++i) {
-      const auto* group = dynamic_cast<const CanvasGroup*>(&at->ComponentAt(i));
+      const auto* group = ComponentCast<CanvasGroup>(&at->ComponentAt(i));
       if (!group || !group->Enabled() || group->IsDestroying()) continue;
       if (!visit(*group) || group->IgnoreParentGroups()) return;
     }

@@ -24,6 +24,17 @@
 namespace engine {
 namespace {
 
+/// The node's first T that is not marked for destruction, through the remembered cast: the walk asks it of every node
+/// in every frame.
+template <typename T>
+T* Find(const Node& node) {
+  for (size_t i = 0; i < node.ComponentCount(); ++i) {
+    Component& component = node.ComponentAt(i);
+    if (T* found = ComponentCast<T>(&component); found && !component.IsDestroying()) return found;
+  }
+  return nullptr;
+}
+
 struct WalkState {
   float alpha = 1;
   std::optional<Rect> clip;
@@ -33,8 +44,8 @@ struct WalkState {
 void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLayer>& layers) {
   if (!node.ActiveInHierarchy()) return;
   if (!is_root) {
-    if (Ref<Canvas> canvas = node.GetComponent<Canvas>(); canvas && canvas->Enabled() && canvas->OverrideSorting()) {
-      layers.push_back(CanvasLayer{canvas.Get(), layers[state.layer].root, canvas->SortingOrder(), {}});
+    if (Canvas* canvas = Find<Canvas>(node); canvas && canvas->Enabled() && canvas->OverrideSorting()) {
+      layers.push_back(CanvasLayer{canvas, layers[state.layer].root, canvas->SortingOrder(), {}});
       state.layer = layers.size() - 1;
     }
   }
@@ -54,7 +65,7 @@ void Visit(const Node& node, WalkState state, bool is_root, std::vector<CanvasLa
     if (!graphic) continue;
     // An effect sorts among the canvases by its system's own order when that differs from its canvas's.
     if (ComponentCast<ParticleGraphic>(graphic)) {
-      const Ref<ParticleSystem> system = node.GetComponent<ParticleSystem>();
+      const ParticleSystem* system = Find<ParticleSystem>(node);
       if (system && system->SortingOrder() != layers[state.layer].sorting_order) {
         const CanvasLayer& owner = layers[state.layer];
         layers.push_back(

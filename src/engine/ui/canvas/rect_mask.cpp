@@ -4,6 +4,8 @@
 
 #include <glm/common.hpp>
 
+#include "engine/scene/component_cast.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(RectMask);
@@ -33,7 +35,7 @@ std::optional<Rect> RectMask::ClipRect(const Node& node) {
   std::optional<Rect> clip;
   for (const Node* at = &node; at; at = at->ParentPtr()) {
     for (size_t i = 0; i < at->ComponentCount(); ++i) {
-      const auto* mask = dynamic_cast<const RectMask*>(&at->ComponentAt(i));
+      const auto* mask = ComponentCast<RectMask>(&at->ComponentAt(i));
       if (!mask || !mask->Enabled() || mask->IsDestroying()) continue;
       clip = clip ? Intersect(*clip, mask->WorldRect()) : mask->WorldRect();
     }

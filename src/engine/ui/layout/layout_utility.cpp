@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/node.h"
 #include "engine/ui/layout/layout_interfaces.h"
 
@@ -16,7 +17,7 @@ float Property(const Node& node, Get get, float fallback) {
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
     if (!component.IsActiveAndEnabled()) continue;
-    const auto* element = dynamic_cast<const ILayoutElement*>(&component);
+    const auto* element = ComponentCast<const ILayoutElement>(&component);
     if (!element) continue;
     const int p = element->LayoutPriority();
     if (p < priority) continue;
@@ -60,7 +61,7 @@ bool LayoutUtility::IgnoresLayout(const Node& node) {
   for (size_t i = 0; i < node.ComponentCount(); ++i) {
     Component& component = node.ComponentAt(i);
     if (!component.IsActiveAndEnabled()) continue;
-    if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(&component); ignorer && ignorer->IgnoreLayout()) {
+    if (const auto* ignorer = ComponentCast<const ILayoutIgnorer>(&component); ignorer && ignorer->IgnoreLayout()) {
       return true;
     }
   }
