@@ -12,6 +12,7 @@
 #include "desktop/drive/driver.h"
 #include "desktop/host.h"
 #include "desktop/journey_fixture.h"
+#include "engine/render/shared_pages.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/player/data_helper.h"
 #include "ui/home/gallery/gallery_single_pic_list.h"
@@ -56,6 +57,18 @@ TEST_F(GalleryJourneyTest, ASmallCategoryEndsWithItsEndRowAndBlockingAllOfItLeav
   EXPECT_NE(after.find("/TextTipPanel"), std::string::npos) << "every picture blocked: the empty page";
   EXPECT_EQ(after.find("/NormalTotalListItem"), std::string::npos) << "no picture row is left on the page";
   EXPECT_EQ(Tessary::DataHelper::GetDislikePicList()->size(), count);
+}
+
+TEST_F(GalleryJourneyTest, TheNextPageOfThumbnailsIsMadeWhileTheGalleryRestsBeforeItsFirstPageFills) {
+  auto started = Host::Start(options_, {.headless = true});
+  if (!started) GTEST_SKIP() << "the game does not start here: " << started.message();
+  Host& host = **started;
+  FixedFrames();
+  // A phone's gallery at rest shows fewer thumbnails than a page holds, so a second page is there only if it was
+  // made ahead, for the first fling to find.
+  ASSERT_TRUE(StepUntil(host, [] { return engine::detail::SharedPages::PageCount() > 0; }));
+  EXPECT_TRUE(StepUntil(
+      host, [] { return engine::detail::SharedPages::PageCount() == 2; }, 10));
 }
 
 TEST_F(GalleryJourneyTest, ACategoryComesBackWhereThePlayerLeftIt) {

@@ -188,7 +188,7 @@ TEST_F(TextureTest, SmallSharedTexturesLieTogetherOnAPageUntilBoundAlone) {
   EXPECT_FALSE(first->SharedPlace());
   EXPECT_EQ(first->ReadPixels()->pixels, image.pixels);
 
-  // A page holds sixteen; the next goes on a new page, and a page goes with its last texture.
+  // A page holds sixteen; the next goes on a new page. One left blank stays ready while another holds textures.
   std::vector<Ref<Texture>> more;
   for (int i = 0; i < 15; ++i) more.push_back(shared());
   EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
@@ -200,11 +200,51 @@ TEST_F(TextureTest, SmallSharedTexturesLieTogetherOnAPageUntilBoundAlone) {
   EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
   for (size_t i = 15; i < more.size(); ++i) Destroy(more[i]);
   Frame::Run(1.0 / 60);
-  EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
   more.resize(15);
   Destroy(second);
   for (const Ref<Texture>& texture : more) Destroy(texture);
   Frame::Run(1.0 / 60);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
+}
+
+TEST_F(TextureTest, TheNextPageIsMadeAheadSoTheSeventeenthFindsItAndABlankPageStaysOnlyWhileOthersHoldTextures) {
+  const auto shared = [] {
+    Ref<Texture> texture = Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true});
+    EXPECT_TRUE(texture->SharedPlace());
+    return texture;
+  };
+  const auto next_frame = [] {
+    Frame::Run(1.0 / 60);
+    Texture::MakeSharedPageAhead();
+  };
+  next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 0u) << "no textures, no page";
+
+  std::vector<Ref<Texture>> textures{shared()};
+  EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  Texture::MakeSharedPageAhead();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 1u) << "not in the frame that made the first";
+  next_frame();
+  ASSERT_EQ(detail::SharedPages::PageCount(), 2u);
+
+  // The first page fills before the blank one takes a texture; the seventeenth finds that one made.
+  for (int i = 1; i < 16; ++i) textures.push_back(shared());
+  const Texture* first = textures.front()->SharedPlace()->page;
+  EXPECT_EQ(textures.back()->SharedPlace()->page, first);
+  textures.push_back(shared());
+  EXPECT_NE(textures.back()->SharedPlace()->page, first);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+  next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u) << "two at most";
+
+  // Emptied again, the second page stays ready for the next; it goes with the last texture of the first.
+  Destroy(textures.back());
+  textures.pop_back();
+  next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+  for (const Ref<Texture>& texture : textures) Destroy(texture);
+  next_frame();
   EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
 }
 

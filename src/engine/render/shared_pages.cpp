@@ -4,6 +4,7 @@
 #include <bitset>
 #include <vector>
 
+#include "engine/core/time.h"
 #include "engine/render/texture.h"
 
 namespace engine::detail {
@@ -21,12 +22,26 @@ std::vector<Page>& Pages() {
   return pages;
 }
 
+/// The frame in which the last page was made for a texture that needed it.
+std::optional<uint64_t>& MadeForNeed() {
+  static std::optional<uint64_t> frame;
+  return frame;
+}
+
 /// Drops the records of pages destroyed from outside, as when everything goes at the end.
 void Prune() {
   std::erase_if(Pages(), [](const Page& page) { return !page.texture; });
 }
 
 }  // namespace
+
+Ref<Texture> SharedPages::MakePage() {
+  // Drawn from, never uploaded as a whole: its slots are written by the textures that lie there.
+  Ref<Texture> texture = Texture::CreateGpuOnly(
+      kPageSide, kPageSide, TextureOptions{.mipmaps = false, .filter = FilterMode::Bilinear, .wrap = WrapMode::Clamp});
+  texture->SetName("shared page");
+  return texture;
+}
 
 std::optional<SharedPages::Taken> SharedPages::Take() {
   Prune();
@@ -37,13 +52,9 @@ std::optional<SharedPages::Taken> SharedPages::Take() {
   }
   if (!best && pages.size() >= kMostPages) return std::nullopt;
   if (!best) {
-    // Drawn from, never uploaded as a whole: its slots are written by the textures that lie there.
-    Ref<Texture> texture = Texture::CreateGpuOnly(
-        kPageSide, kPageSide,
-        TextureOptions{.mipmaps = false, .filter = FilterMode::Bilinear, .wrap = WrapMode::Clamp});
-    texture->SetName("shared page");
-    pages.push_back(Page{texture, {}});
+    pages.push_back(Page{MakePage(), {}});
     best = &pages.back();
+    MadeForNeed() = Time::FrameCount();
   }
   int index = 0;
   while (best->used.test(static_cast<size_t>(index))) ++index;
@@ -56,10 +67,34 @@ void SharedPages::Give(const Ref<Texture>& page, int index) {
   const auto found = std::find_if(pages.begin(), pages.end(), [&](const Page& p) { return p.texture == page; });
   if (found == pages.end()) return;
   found->used.reset(static_cast<size_t>(index));
-  if (found->used.none()) {
-    Destroy(found->texture.Get());
-    pages.erase(found);
+  if (found->used.any()) return;
+  // One blank page stays ready while others hold textures, as if made ahead; without textures, no page stays.
+  const auto holds = [](const Page& p) { return p.used.any(); };
+  const auto blank_other = [&](const Page& p) { return &p != &*found && p.used.none(); };
+  const bool others = std::any_of(pages.begin(), pages.end(), holds);
+  if (others && std::none_of(pages.begin(), pages.end(), blank_other)) return;
+  Destroy(found->texture.Get());
+  pages.erase(found);
+  if (!others) {
+    for (const Page& blank : pages) Destroy(blank.texture.Get());
+    pages.clear();
   }
+}
+
+void SharedPages::MakeAhead() {
+  // Not in the frame that made one already: each costs a frame's time of its own.
+  if (MadeForNeed() == Time::FrameCount()) return;
+  Prune();
+  std::vector<Page>& pages = Pages();
+  const bool holds = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.any(); });
+  const bool blank = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.none(); });
+  if (!holds || blank || pages.size() >= kMostPages) return;
+  Ref<Texture> texture = MakePage();
+  if (texture->GpuName() == 0) {
+    Destroy(texture.Get());  // No GPU yet: the page is made when a texture needs it.
+    return;
+  }
+  pages.push_back(Page{texture, {}});
 }
 
 size_t SharedPages::PageCount() {

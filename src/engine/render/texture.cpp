@@ -101,6 +101,8 @@ Result<Ref<Texture>> Texture::Decode(std::span<const uint8_t> bytes, const std::
   return texture;
 }
 
+void Texture::MakeSharedPageAhead() { detail::SharedPages::MakeAhead(); }
+
 void Texture::SetFilter(FilterMode filter) {
   options_.filter = filter;
   sampling_dirty_ = true;

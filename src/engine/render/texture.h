@@ -70,6 +70,11 @@ class Texture final : public Object {
   static Result<Ref<Texture>> Decode(std::span<const uint8_t> bytes, const std::string& what,
                                      TextureOptions options = {}, bool readable = true);
 
+  /// Makes the next shared page before a texture needs it, while the pages hold textures and there is room for one:
+  /// the driver makes a page's storage in one go, which takes the software renderer a frame's time. The frame loop
+  /// calls this in a frame where every millisecond does not show, so that a flung list finds it made.
+  static void MakeSharedPageAhead();
+
   /// Use `Create`; public only for `New`.
   Texture(int width, int height, PixelFormat format, TextureOptions options);
   struct GpuOnlyTag {};
