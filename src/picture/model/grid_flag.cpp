@@ -6,13 +6,18 @@ namespace Tessary {
 
 GridFlag::GridFlag(int32_t length, std::span<const uint8_t> factors, uint8_t cut)
     : words_(std::make_unique_for_overwrite<uint64_t[]>(WordCount(length))), length_(length) {
-  std::fill(words_.get() + WriteLines(factors, cut), words_.get() + WordCount(length), 0);
+  std::fill(words_.get() + WriteLines(factors, cut, 0, factors.size()), words_.get() + WordCount(length), 0);
 }
 
-void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) { WriteLines(factors, cut); }
+void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) { WriteLines(factors, cut, 0, factors.size()); }
 
-size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut) {
-  const size_t length = std::min(factors.size(), static_cast<size_t>(std::max(length_, 0)));
+void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut, int32_t first, int32_t end) {
+  if (first >= end) return;
+  WriteLines(factors, cut, static_cast<size_t>(first) / kPerWord, static_cast<size_t>(end));
+}
+
+size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut, size_t firstWord, size_t end) {
+  const size_t length = std::min({factors.size(), static_cast<size_t>(std::max(length_, 0)), end});
   // Per byte: x >= cut. With the top bits apart, (low bits of x | 0x80) - low bits of cut keeps bit 7 exactly when
   // the low bits of x are at least those of cut, and never borrows from the next byte. The top bits decide the
   // rest: a cut of 128 or more needs the top bit of x as well, a smaller one is met by it alone.
@@ -24,7 +29,7 @@ size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut) {
     return (highCut ? x & low : x | low) & kLineBits;
   };
   const size_t whole = length / kPerWord;
-  for (size_t w = 0; w < whole; ++w) {
+  for (size_t w = firstWord; w < whole; ++w) {
     uint64_t x = 0;
     std::memcpy(&x, factors.data() + w * kPerWord, kPerWord);
     words_[w] = linesOf(x);
