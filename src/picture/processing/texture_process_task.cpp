@@ -562,12 +562,14 @@ void TextureProcessTask::AttachSubColorRooms() {
 
 void TextureProcessTask::GroupsFromTable() {
   std::vector<std::shared_ptr<Room>> candidates;
-  std::unordered_map<int32_t, size_t> byID;
+  // The candidates' ids, ascending as the regions are: the first candidate of an id is found by a binary search
+  // over them, without a look at the regions themselves.
+  std::vector<int32_t> ids;
   candidates.reserve(rooms_.size());
-  byID.reserve(rooms_.size());
+  ids.reserve(rooms_.size());
   for (const auto& room : rooms_) {
     if (!room->CanPaint()) continue;
-    byID.emplace(room->roomID, candidates.size());
+    ids.push_back(room->roomID);
     candidates.push_back(room);
   }
   std::vector<bool> taken(candidates.size(), false);
@@ -578,10 +580,12 @@ void TextureProcessTask::GroupsFromTable() {
     group->subColor =
         entry.SR == 0 && entry.SG == 0 && entry.SB == 0 ? Color32{0, 0, 0, 0} : Opaque(entry.SR, entry.SG, entry.SB);
     for (int32_t id : entry.roomIds) {
-      const auto found = byID.find(id);
-      if (found == byID.end() || taken[found->second]) continue;
-      taken[found->second] = true;
-      group->Add(candidates[found->second]);
+      const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+      if (found == ids.end() || *found != id) continue;
+      const auto at = static_cast<size_t>(found - ids.begin());
+      if (taken[at]) continue;
+      taken[at] = true;
+      group->Add(candidates[at]);
     }
     if (!group->rooms.empty()) result.push_back(std::move(group));
   }
