@@ -3,9 +3,11 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -112,7 +114,8 @@ struct TextureProcessTask::GridSetUp {
     {
       std::lock_guard guard(lock_);
       factors_ = alpha.pixels.data();
-      decodedFrom_ = (alpha.height - rows) * alpha.width;
+      lastBandFrom_ = kBandRows * alpha.width;
+      decodedFrom_.store((alpha.height - rows) * alpha.width, std::memory_order_release);
     }
     changed_.notify_all();
   }
@@ -121,7 +124,7 @@ struct TextureProcessTask::GridSetUp {
   /// decode's bytes, which may go.
   void EndDecode() {
     std::unique_lock guard(lock_);
-    decodeOver_ = true;
+    decodeOver_.store(true, std::memory_order_release);
     changed_.notify_all();
     changed_.wait(guard, [this] { return !writing_; });
   }
@@ -129,11 +132,22 @@ struct TextureProcessTask::GridSetUp {
   /// Worker: writes the lines of each band that the decode hands over, from the picture's last row in memory
   /// downwards, until the decode is over.
   void WriteLinesBesideDecode() {
+    const auto ready = [this] {
+      return decodeOver_.load(std::memory_order_acquire) ||
+             GridFlag::BandStart(decodedFrom_.load(std::memory_order_acquire)) < linesFrom;
+    };
     std::unique_lock guard(lock_);
     for (;;) {
-      changed_.wait(guard, [this] { return decodeOver_ || GridFlag::BandStart(decodedFrom_) < linesFrom; });
-      if (decodeOver_) return;
-      const int32_t from = GridFlag::BandStart(decodedFrom_);
+      if (!ready() && decodedFrom_.load(std::memory_order_relaxed) <= lastBandFrom_) {
+        // The last band is decoding: a sleeping thread can take longer to wake than that band takes, and the
+        // analysis waits on this one, so it stays awake for it.
+        guard.unlock();
+        while (!ready()) std::this_thread::yield();
+        guard.lock();
+      }
+      changed_.wait(guard, ready);
+      if (decodeOver_.load(std::memory_order_relaxed)) return;
+      const int32_t from = GridFlag::BandStart(decodedFrom_.load(std::memory_order_relaxed));
       const std::span<const uint8_t> bytes(factors_, static_cast<size_t>(length));
       writing_ = true;
       guard.unlock();
@@ -148,11 +162,13 @@ struct TextureProcessTask::GridSetUp {
  private:
   std::mutex lock_;
   std::condition_variable changed_;
-  // Under `lock_`.
+  // Written under `lock_`; the two atomics are also read without it while the worker waits awake.
   const uint8_t* factors_ = nullptr;
+  /// Where the rows of the last band start, once the decode has told of its first.
+  int32_t lastBandFrom_ = 0;
   /// The decoded rows hold the pixels from here to the end.
-  int32_t decodedFrom_;
-  bool decodeOver_ = false;
+  std::atomic<int32_t> decodedFrom_;
+  std::atomic<bool> decodeOver_ = false;
   bool writing_ = false;
 };
 
