@@ -44,23 +44,37 @@ size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut, size_
 }
 
 int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
-  for (int32_t at = first; at < end;) {
-    const int32_t base = at - at % kPerWord;
-    const int32_t last = std::min(end, base + kPerWord) - 1;
-    const std::atomic_ref<uint64_t> word = Word(at);
+  int32_t at = first;
+  // Claims the bytes of `span` in the word at `at` up to its first taken one; returns where the run stops inside
+  // that word, or none when it runs through all of `span`.
+  const auto claimIn = [this](int32_t in, uint64_t span) -> std::optional<int32_t> {
+    const int32_t base = in - in % kPerWord;
+    const std::atomic_ref<uint64_t> word = Word(in);
     uint64_t old = word.load(std::memory_order_relaxed);
     for (;;) {
-      const uint64_t span = Span(at - base, last - base);
       const uint64_t taken = Taken(old) & span;
       // The free bytes before the first taken one.
       const uint64_t claim = taken == 0 ? span : span & ((1ull << (std::countr_zero(taken) & ~7)) - 1);
-      if (claim == 0) return at;
+      if (claim == 0) return in;
       // Another finder that changes the word meanwhile makes it look again.
       if (!word.compare_exchange_weak(old, old | (claim & kUsedBits), std::memory_order_relaxed)) continue;
       if (taken != 0) return base + std::countr_zero(taken) / 8;
-      at = last + 1;
-      break;
+      return std::nullopt;
     }
+  };
+  // The word that holds `first`, from it on; then whole words, the common case of a long run, where the span is
+  // every byte; then the rest of the last word.
+  if (at < end && at % kPerWord != 0) {
+    const int32_t base = at - at % kPerWord;
+    const int32_t last = std::min(end, base + kPerWord) - 1;
+    if (const std::optional<int32_t> stop = claimIn(at, Span(at - base, last - base))) return *stop;
+    at = last + 1;
+  }
+  for (; at + kPerWord <= end; at += kPerWord) {
+    if (const std::optional<int32_t> stop = claimIn(at, ~0ull)) return *stop;
+  }
+  if (at < end) {
+    if (const std::optional<int32_t> stop = claimIn(at, Span(0, end - 1 - at))) return *stop;
   }
   return end;
 }
