@@ -81,6 +81,7 @@ void TidyActivityDataProxy::TryToCreatType1Activity() {
   TryToLoadAssetData();
   CheckToUnlockLevel();
   CheckToUpdateTaskStatus();
+  WriteToFile();
   RaiseInfoChanged();
 }
 
@@ -190,6 +191,7 @@ TidyTaskData* TidyActivityDataProxy::GetTidyTaskData() {
 bool TidyActivityDataProxy::SetTaskFinished(TidyTaskType type) {
   TidyTaskData* tasks = GetTidyTaskData();
   if (!tasks || !tasks->SetFinishTask(type)) return false;
+  WriteToFile();
   RaiseTaskChanged();
   return true;
 }
@@ -227,6 +229,7 @@ bool TidyActivityDataProxy::AddProp(TidyPorpType type, int count) {
   const int updated = old + count;
   if (updated < 0) return false;
   *total = updated;
+  WriteToFile();
   if (TidyResponse::OnTidyActivityPropChanged.HasHandlers()) {
     auto args = std::make_shared<TidyActivityPropChangedArgs>();
     args->type = type;
@@ -267,6 +270,7 @@ bool TidyActivityDataProxy::UnlockLevelByKey(int levelId) {
   LevelInfo* level = GetLevel(levelId);
   if (!level || level->status != LevelStatus::locked) return false;
   level->status = LevelStatus::unlock;
+  WriteToFile();
   RaiseInfoChanged();
   return true;
 }
@@ -277,6 +281,7 @@ bool TidyActivityDataProxy::FinishLevel(int levelId) {
   level->status = LevelStatus::finish;
   ++level->finishCount;
   CheckIsAllFinish();
+  WriteToFile();
   RaiseInfoChanged();
   return true;
 }
@@ -288,8 +293,11 @@ void TidyActivityDataProxy::CheckIsAllFinish() {
                                [](const LevelInfo& l) { return l.status == LevelStatus::finish; });
   if (!all) return;
   info.allFinish = true;
-  if (NetAvatarFrameDataProxy* frames = RunningProxy<NetAvatarFrameDataProxy>::Get())
+  // The frame's record is written with ours: an activity kept as finished never reports its finish again.
+  if (NetAvatarFrameDataProxy* frames = RunningProxy<NetAvatarFrameDataProxy>::Get()) {
     frames->AddActivityFinishRecord(info.id);
+    frames->WriteToFile();
+  }
 }
 
 void TidyActivityDataProxy::ClearAllLevelRedTip() {
@@ -306,6 +314,7 @@ bool TidyActivityDataProxy::UnlockLevelHelp(int levelId) {
   LevelInfo* level = GetLevel(levelId);
   if (!level || level->unlockHelp) return false;
   level->unlockHelp = true;
+  WriteToFile();
   return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/core/time.h"
 #include "facades/content/net_data_helper.h"
 #include "facades/content/net_data_manager.h"
+#include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/config/server_config.h"
 #include "support/test_sdk.h"
 
@@ -194,6 +197,40 @@ TEST_F(TidyActivityDataProxyTest, FinishingEveryLevelFinishesTheActivityOnce) {
   ASSERT_TRUE(proxy.FinishLevel(5));
   EXPECT_EQ(proxy.GetLevel(5)->finishCount, 2);
   EXPECT_EQ(proxy.GetCanUnlockByKeyLevel(), nullptr);
+}
+
+TEST_F(TidyActivityDataProxyTest, WhatThePlayerWinsOrSpendsIsOnDiskAtOnceSoAKillKeepsIt) {
+  ReceiveConfig("C");
+  proxy.Load();
+  ASSERT_TRUE(proxy.FinishLevel(0));
+  ASSERT_TRUE(proxy.ClaimTask(TidyTaskType::openApp));
+  ASSERT_TRUE(proxy.AddProp(Prop::tidyKey, 4));
+  ASSERT_TRUE(proxy.UnlockLevelByKey(1));
+  ASSERT_TRUE(proxy.AddProp(Prop::tidyKey, -5));
+  ASSERT_TRUE(proxy.AddProp(Prop::tidyHint, -1));
+  ASSERT_TRUE(proxy.UnlockLevelHelp(1));
+  ASSERT_TRUE(proxy.SetTaskFinished(TidyTaskType::watchAd));
+
+  proxy.LoadFromFile();  // the next launch after a kill: nothing was written on the way out
+  ASSERT_NE(proxy.GetTidyActivityInfo(false, false), nullptr);
+  EXPECT_EQ(proxy.GetLevel(0)->status, LevelStatus::finish);
+  EXPECT_EQ(proxy.GetLevel(1)->status, LevelStatus::unlock);
+  EXPECT_TRUE(proxy.LevelIsUnlockHelp(1));
+  EXPECT_EQ(proxy.GetPropCount(Prop::tidyKey), 0);
+  EXPECT_EQ(proxy.GetPropCount(Prop::tidyHint), 0);
+  EXPECT_EQ(Activity().tidyTaskData.openApp, TaskStatus::Claimed);
+  EXPECT_EQ(Activity().tidyTaskData.watchAd, TaskStatus::finished);
+
+  // The last room finishes the activity, and the avatar frame's record of it is kept beside it.
+  const std::string framesPath = PathDefine::GetNetConfigPath(FD::NetAvatarFrameDataProxy::kFileName);
+  std::filesystem::create_directories(std::filesystem::path(framesPath).parent_path());
+  for (int id = 2; id < 6; ++id) ASSERT_TRUE(proxy.UnlockLevelByKey(id));
+  for (int id = 1; id < 6; ++id) ASSERT_TRUE(proxy.FinishLevel(id));
+  proxy.LoadFromFile();
+  EXPECT_TRUE(Activity().allFinish);
+  std::ifstream frames(framesPath);
+  const std::string text{std::istreambuf_iterator<char>(frames), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("\"666\""), std::string::npos) << text;
 }
 
 TEST_F(TidyActivityDataProxyTest, TheAssetCheckWaitsForThePackageAndAllSixPictures) {

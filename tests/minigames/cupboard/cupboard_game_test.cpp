@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <utility>
+
 #include "minigames/cupboard/cupboard_sub_engine_game_ctrl.h"
 #include "minigames/minigames_fixture.h"
 
@@ -74,6 +77,30 @@ TEST_F(CupboardGameTest, EveryPlaceRightAndBothStacksWholeWins) {
   EXPECT_EQ(TotalGameCtrl::Instance()->CurGame(), CGame::None);
   ASSERT_EQ(Exits().size(), 1u);
   EXPECT_EQ(Exits()[0].reason, ExitGameReason::Finish);
+}
+
+TEST_F(CupboardGameTest, APieceLetGoAboveAPieceOfItsFamilyFallsOntoItAndStacks) {
+  SolveAllBut6And9();
+  PutInPlace(6, 6);
+  PutInPlace(11, 9);
+  // Each is let go a little above the top of its stack, as a finger does, and falls onto it.
+  auto dropAbove = [this](int upper, int lower) {
+    Carry(upper, At(lower) + glm::vec3(0, 1.6f, 0), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (frame->status == StorageGameStatus::Runing && Piece(upper)->CurStatus() != StorageCpoStatus::Stop &&
+           std::chrono::steady_clock::now() < deadline) {
+      Frames(1);
+    }
+  };
+  const std::pair<int, int> drops[] = {{7, 6}, {8, 7}, {12, 11}};
+  for (auto [upper, lower] : drops) {
+    dropAbove(upper, lower);
+    EXPECT_EQ(Piece(lower)->UpLinker(), Piece(upper)) << upper << " on " << lower;
+  }
+  EXPECT_TRUE(Place(6)->MatchSuccess());
+  dropAbove(13, 12);
+  Frames(30);
+  EXPECT_EQ(TotalGameCtrl::Instance()->CurGame(), CGame::None) << "the last tin stacked wins the cupboard";
 }
 
 TEST_F(CupboardGameTest, APieceInAPlaceThatTakesButDoesNotWantItDoesNotWin) {

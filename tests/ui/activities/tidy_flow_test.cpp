@@ -21,6 +21,7 @@
 #include "ui/activities/tidy/tidy_list_parts.h"
 #include "ui/activities/tidy/tidy_ui_logic_ctrl.h"
 #include "ui/home/shell/game_main_window.h"
+#include "ui/look_checks.h"
 #include "ui/popups/popup_fixture.h"
 
 namespace Tessary::UI {
@@ -89,6 +90,37 @@ TEST_F(TidyFlowTest, TheMapFollowsItsRoomsWhenTheRecordIsLoadedAgainUnderIt) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown, NetDataHelper::GetTidyActivityLevelInfo(0));
   EXPECT_EQ(shown->status, LevelStatus::finish);
+  Game::UI::UIManager::Instance()->HideWindow<Panel_TidyActivityListView>(false);
+  StepSeconds(0.5);
+}
+
+TEST_F(TidyFlowTest, TheMapsAvatarSitsInItsFaceWithTheWonRingAroundItNotOverIt) {
+  TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(false, false);
+  ASSERT_NE(info, nullptr);
+  info->SetAssetExist(true);
+  info->SetPicConfigExist(true);
+  FD::TidyActivityDataProxy& proxy = *NetDataManager::Instance()->tidyActivityDataProxy();
+  for (int id = 0; id < TidyActivityInfo::kLevelCount; ++id) {
+    if (id > 0) {
+      ASSERT_TRUE(proxy.UnlockLevelByKey(id));
+    }
+    ASSERT_TRUE(proxy.FinishLevel(id));
+  }
+  Panel_TidyActivityListView::ShowView(false);
+  StepSeconds(1);
+  engine::Ref<Panel_TidyActivityListView> map =
+      Game::UI::UIManager::Instance()->GetWindow<Panel_TidyActivityListView>();
+  ASSERT_TRUE(map);
+  engine::Ref<engine::Node> head = map->GetNode().FindDescendant("avatarItem");
+  engine::Ref<engine::Node> face = map->GetNode().FindDescendant("avatar_face");
+  engine::Ref<engine::Node> ring = map->GetNode().FindDescendant("avatar_frame");
+  ASSERT_TRUE(head && face && ring);
+  EXPECT_TRUE(detail::Inside(WorldRect(*head), WorldRect(*face)))
+      << detail::Describe(WorldRect(*head)) << " against " << detail::Describe(WorldRect(*face));
+  ASSERT_TRUE(ring->ActiveInHierarchy()) << "the whole apartment is tidy";
+  EXPECT_TRUE(detail::Inside(WorldRect(*face), WorldRect(*ring)));
+  ASSERT_EQ(ring->Parent(), face->Parent());
+  EXPECT_LT(ring->SiblingIndex(), face->SiblingIndex()) << "the ring's gold lies under the face, not over the head";
   Game::UI::UIManager::Instance()->HideWindow<Panel_TidyActivityListView>(false);
   StepSeconds(0.5);
 }
