@@ -137,6 +137,32 @@ TEST(Image, TheAloneDecodedAlphaIsTheImagesInItsRowsForEveryKindOfFile) {
   EXPECT_FALSE(DecodeAlpha(std::vector<uint8_t>{1, 2, 3}, "junk").ok());
 }
 
+TEST(Image, ThePlainPngsAlphaRowsAreInPlaceWhenTheDecodeTellsOfThem) {
+  Image image = Image::Blank(11, 9, PixelFormat::RGBA32);
+  for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7 + 3);
+  std::vector<int> told;
+  const uint8_t* buffer = nullptr;
+  Result<Image> back = DecodeAlpha(*EncodePng(image), "plain.png", [&](const Image& alpha, int rows) {
+    told.push_back(rows);
+    buffer = alpha.pixels.data();
+    // The file's first rows are our top ones: those told of hold their bytes already.
+    for (int y = alpha.height - rows; y < alpha.height; ++y) {
+      for (int x = 0; x < alpha.width; ++x) ASSERT_EQ(alpha.Row(y)[x], image.Row(y)[4 * x + 3]) << rows;
+    }
+  });
+  ASSERT_TRUE(back.ok()) << back.message();
+  EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(back->pixels.data(), buffer);
+  // A file that needs all its passes at hand tells nothing, and a damaged one stops telling where it breaks.
+  told.clear();
+  EXPECT_TRUE(
+      DecodeAlpha(InterlacedPng(image), "interlaced.png", [&](const Image&, int rows) { told.push_back(rows); }));
+  EXPECT_TRUE(told.empty());
+  std::vector<uint8_t> cut = *EncodePng(image);
+  cut.resize(cut.size() / 2);
+  EXPECT_FALSE(DecodeAlpha(cut, "cut.png", [&](const Image& alpha, int rows) { ASSERT_LT(rows, alpha.height); }));
+}
+
 /// A valid PNG whose header claims another size, with its checksum mended.
 std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
   auto put = [&](size_t at, uint32_t value) {

@@ -160,5 +160,28 @@ TEST(GridFlag, LinesFromFactorsMatchAByteByByteComparisonAtEveryCut) {
   }
 }
 
+TEST(GridFlag, LinesWrittenInBandsFromTheEndDownMatchOnePass) {
+  // Rows 13 pixels wide, so that bands start inside words; the rows come from the end of memory down, in bands of
+  // these many rows, and whatever no band could take whole is written last from the first pixel.
+  constexpr int32_t kWidth = 13, kHeight = 40, kPixels = kWidth * kHeight;
+  std::vector<uint8_t> factors(kPixels);
+  for (int32_t i = 0; i < kPixels; ++i) factors[i] = static_cast<uint8_t>(i * 37 + i / 7);
+  constexpr uint8_t kCut = 150;
+  GridFlag whole(kPixels);
+  whole.SetLines(factors, kCut);
+  for (int32_t bandRows : {1, 3, 8, 39, 40}) {
+    GridFlag banded(kPixels);
+    int32_t written = kPixels;
+    for (int32_t rows = bandRows; rows <= kHeight; rows += bandRows) {
+      const int32_t from = GridFlag::BandStart((kHeight - rows) * kWidth);
+      ASSERT_EQ(from % 8, 0);
+      banded.SetLines(factors, kCut, from, written);
+      written = std::min(written, from);
+    }
+    banded.SetLines(factors, kCut, 0, written);
+    for (int32_t i = 0; i < kPixels; ++i) ASSERT_EQ(banded.Data()[i], whole.Data()[i]) << bandRows << " " << i;
+  }
+}
+
 }  // namespace
 }  // namespace Tessary

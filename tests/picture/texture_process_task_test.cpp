@@ -186,6 +186,37 @@ TEST_F(TextureProcessTaskTest, APixelIsALineWhenItsFactorIsAtLeast255LessTheDiff
   }
 }
 
+TEST_F(TextureProcessTaskTest, ATallPictureHasTheLinesOfEveryBandOfItsDecode) {
+  // 21 pixels wide, so that the bands of rows the worker takes during the decode start inside words, and tall
+  // enough for several: a line across every 50th row, a region between each two, each seeded in its first row.
+  constexpr int kWidth = 21, kHeight = 300, kGap = 50;
+  std::vector<uint8_t> factors(static_cast<size_t>(kWidth) * kHeight, 0);
+  ImageData data;
+  for (int y = kGap; y < kHeight; y += kGap) std::fill_n(factors.begin() + y * kWidth, kWidth, kLine);
+  data.imageBytes = LinePng(kWidth, kHeight, factors);
+  data.imageIconBytes = {1};
+  for (int band = 0; band * kGap < kHeight; ++band) {
+    data.metaData.roomDatas.push_back({.id = band + 1, .valid = 1, .px = 0, .py = band * kGap + (band > 0), .pr = 1});
+  }
+  const std::shared_ptr<const ImageData> shared = Share(std::move(data));
+  // The worker may be ready before the first band comes or after the last: a few runs meet both.
+  for (int run = 0; run < 5; ++run) {
+    const Outcome outcome = Process(shared);
+    ASSERT_TRUE(outcome.model);
+    ASSERT_EQ(outcome.model->rooms.size(), 6u);
+    for (const auto& room : outcome.model->rooms) {
+      EXPECT_EQ(room->GridCount(), (room->roomID == 1 ? kGap : kGap - 1) * kWidth) << "room " << room->roomID;
+    }
+    const std::vector<uint16_t>& ids = outcome.model->gridData->roomIDs;
+    for (int y = 0; y < kHeight; ++y) {
+      const uint16_t wanted =
+          y > 0 && y % kGap == 0 ? GridCoreData::kNoRoom : static_cast<uint16_t>((y - 1) / kGap + 1);
+      ASSERT_EQ(ids[static_cast<size_t>(y) * kWidth + kWidth / 2], y == 0 ? 1 : wanted) << "row " << y;
+    }
+    GridCoreData::ClearCurrent();
+  }
+}
+
 TEST_F(TextureProcessTaskTest, SubColourPartsOfSubColourPartsHangUnderParentsOfSmallerIds) {
   ImageData data = Strips(9, 3, {1, 3, 5, 7});  // regions 1 to 5
   auto& rooms = data.metaData.roomDatas;

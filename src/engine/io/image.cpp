@@ -92,7 +92,7 @@ Image AlphaOf(const Image& image) {
   return alpha;
 }
 
-Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& what) {
+Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& what, const RowsDecoded& onRows) {
   SpngContext context(spng_ctx_new(0));
   if (!context) return Error{fmt::format("{}: out of memory", what)};
   spng_ihdr header{};
@@ -118,6 +118,7 @@ Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& 
     if (error != 0 && error != SPNG_EOI) break;
     TakeAlpha(row.data(), alpha.Row(alpha.height - 1 - static_cast<int>(info.row_num)),
               static_cast<size_t>(alpha.width));
+    if (onRows) onRows(alpha, static_cast<int>(info.row_num) + 1);
   }
   if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
   return alpha;
@@ -183,8 +184,8 @@ Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& wha
   return Error{fmt::format("{}: neither PNG nor JPEG ({} bytes)", what, bytes.size())};
 }
 
-Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what) {
-  if (StartsWith(bytes, kPngSignature)) return DecodePngAlpha(bytes, what);
+Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what, const RowsDecoded& onRows) {
+  if (StartsWith(bytes, kPngSignature)) return DecodePngAlpha(bytes, what, onRows);
   Result<Image> image = DecodeImage(bytes, what);
   if (!image) return image.error();
   return AlphaOf(*image);

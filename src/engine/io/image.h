@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,9 +38,13 @@ struct Image {
 /// Decodes PNG or JPEG, told apart by their bytes and never by a file name, into RGBA32. `what` names the source in
 /// the error, such as the file or the container that held the bytes. Refuses images over `kMostImagePixels`.
 Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& what = "image");
+/// Told while an image decodes how many of its rows, counted from the file's first (our top), are in place in the
+/// image given: those rows keep their bytes, and the image its buffer, until the decode returns it.
+using RowsDecoded = std::function<void(const Image& image, int rows)>;
 /// The same image's alpha alone, as Alpha8 (a JPEG's is opaque throughout). A PNG goes a row at a time, never
-/// whole in four channels.
-Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what = "image");
+/// whole in four channels, and `onRows` hears of each row as it lands; an interlaced PNG or a JPEG tells it nothing.
+Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& what = "image",
+                          const RowsDecoded& onRows = {});
 
 /// The size a PNG's or JPEG's header gives, read without decoding any pixel; an error for anything else, or for a
 /// size over `kMostImagePixels`.

@@ -6,13 +6,18 @@ namespace Tessary {
 
 GridFlag::GridFlag(int32_t length, std::span<const uint8_t> factors, uint8_t cut)
     : words_(std::make_unique_for_overwrite<uint64_t[]>(WordCount(length))), length_(length) {
-  std::fill(words_.get() + WriteLines(factors, cut), words_.get() + WordCount(length), 0);
+  std::fill(words_.get() + WriteLines(factors, cut, 0, factors.size()), words_.get() + WordCount(length), 0);
 }
 
-void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) { WriteLines(factors, cut); }
+void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut) { WriteLines(factors, cut, 0, factors.size()); }
 
-size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut) {
-  const size_t length = std::min(factors.size(), static_cast<size_t>(std::max(length_, 0)));
+void GridFlag::SetLines(std::span<const uint8_t> factors, uint8_t cut, int32_t first, int32_t end) {
+  if (first >= end) return;
+  WriteLines(factors, cut, static_cast<size_t>(first) / kPerWord, static_cast<size_t>(end));
+}
+
+size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut, size_t firstWord, size_t end) {
+  const size_t length = std::min({factors.size(), static_cast<size_t>(std::max(length_, 0)), end});
   // Per byte: x >= cut. With the top bits apart, (low bits of x | 0x80) - low bits of cut keeps bit 7 exactly when
   // the low bits of x are at least those of cut, and never borrows from the next byte. The top bits decide the
   // rest: a cut of 128 or more needs the top bit of x as well, a smaller one is met by it alone.
@@ -24,7 +29,7 @@ size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut) {
     return (highCut ? x & low : x | low) & kLineBits;
   };
   const size_t whole = length / kPerWord;
-  for (size_t w = 0; w < whole; ++w) {
+  for (size_t w = firstWord; w < whole; ++w) {
     uint64_t x = 0;
     std::memcpy(&x, factors.data() + w * kPerWord, kPerWord);
     words_[w] = linesOf(x);
@@ -39,23 +44,37 @@ size_t GridFlag::WriteLines(std::span<const uint8_t> factors, uint8_t cut) {
 }
 
 int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
-  for (int32_t at = first; at < end;) {
-    const int32_t base = at - at % kPerWord;
-    const int32_t last = std::min(end, base + kPerWord) - 1;
-    const std::atomic_ref<uint64_t> word = Word(at);
+  int32_t at = first;
+  // Claims the bytes of `span` in the word at `at` up to its first taken one; returns where the run stops inside
+  // that word, or none when it runs through all of `span`.
+  const auto claimIn = [this](int32_t in, uint64_t span) -> std::optional<int32_t> {
+    const int32_t base = in - in % kPerWord;
+    const std::atomic_ref<uint64_t> word = Word(in);
     uint64_t old = word.load(std::memory_order_relaxed);
     for (;;) {
-      const uint64_t span = Span(at - base, last - base);
       const uint64_t taken = Taken(old) & span;
       // The free bytes before the first taken one.
       const uint64_t claim = taken == 0 ? span : span & ((1ull << (std::countr_zero(taken) & ~7)) - 1);
-      if (claim == 0) return at;
+      if (claim == 0) return in;
       // Another finder that changes the word meanwhile makes it look again.
       if (!word.compare_exchange_weak(old, old | (claim & kUsedBits), std::memory_order_relaxed)) continue;
       if (taken != 0) return base + std::countr_zero(taken) / 8;
-      at = last + 1;
-      break;
+      return std::nullopt;
     }
+  };
+  // The word that holds `first`, from it on; then whole words, the common case of a long run, where the span is
+  // every byte; then the rest of the last word.
+  if (at < end && at % kPerWord != 0) {
+    const int32_t base = at - at % kPerWord;
+    const int32_t last = std::min(end, base + kPerWord) - 1;
+    if (const std::optional<int32_t> stop = claimIn(at, Span(at - base, last - base))) return *stop;
+    at = last + 1;
+  }
+  for (; at + kPerWord <= end; at += kPerWord) {
+    if (const std::optional<int32_t> stop = claimIn(at, ~0ull)) return *stop;
+  }
+  if (at < end) {
+    if (const std::optional<int32_t> stop = claimIn(at, Span(0, end - 1 - at))) return *stop;
   }
   return end;
 }

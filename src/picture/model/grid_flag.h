@@ -32,6 +32,12 @@ class GridFlag {
   /// Before the finders start only: sets every flag to a line where `factors` is at least `cut` and to nothing
   /// elsewhere, eight pixels at a time. `factors` holds one byte for each pixel.
   void SetLines(std::span<const uint8_t> factors, uint8_t cut);
+  /// As `SetLines`, for the pixels from `first` up to `end` alone: a band of the picture, written while other bands
+  /// are still to come. `first` is a multiple of eight, and so is `end` unless it is the end of `factors`.
+  void SetLines(std::span<const uint8_t> factors, uint8_t cut, int32_t first, int32_t end);
+  /// Where the band below `end` must start so that `SetLines` may write it: the pixels from `first` on rounded up
+  /// to a whole word.
+  static int32_t BandStart(int32_t first) { return (first + kPerWord - 1) / kPerWord * kPerWord; }
   void MarkUsed(int32_t i) { Word(i).fetch_or(Bits(i, kUsedFlag), std::memory_order_relaxed); }
   bool CheckLine(int32_t i) const { return Load(i) & kLineFlag; }
   bool CheckUsed(int32_t i) const { return Load(i) & kUsedFlag; }
@@ -110,8 +116,9 @@ class GridFlag {
   }
   uint8_t Load(int32_t i) const { return ByteOf(LoadWord(i), i); }
 
-  /// Writes the lines of `factors` over the words they cover; returns how many words that is.
-  size_t WriteLines(std::span<const uint8_t> factors, uint8_t cut);
+  /// Writes the lines of `factors` over the words they cover from word `firstWord` up to pixel `end`; returns the
+  /// word after the last written.
+  size_t WriteLines(std::span<const uint8_t> factors, uint8_t cut, size_t firstWord, size_t end);
 
   std::unique_ptr<uint64_t[]> words_;
   int32_t length_;

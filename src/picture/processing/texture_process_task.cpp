@@ -3,8 +3,11 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -80,7 +83,94 @@ void KeepLargerIds(uint16_t* ids, int32_t first, int32_t end, uint16_t id) {
   for (; i < end; ++i) keep(i);
 }
 
+/// The line factor from which a pixel is a line, when some but not all pixels can be lines.
+std::optional<uint8_t> LineCut(int32_t lineFactorDiff) {
+  // A threshold above 255 marks nothing, one below 1 marks every pixel.
+  const int32_t threshold = 255 - lineFactorDiff;
+  if (threshold <= 0 || threshold > 255) return std::nullopt;
+  return static_cast<uint8_t>(threshold);
+}
+
 }  // namespace
+
+struct TextureProcessTask::GridSetUp {
+  /// Rows of the line image handed to the worker at a time while it decodes.
+  static constexpr int kBandRows = 64;
+
+  explicit GridSetUp(int32_t pixels) : length(pixels), linesFrom(pixels), decodedFrom_(pixels) {}
+
+  const int32_t length;
+  std::vector<uint16_t> roomIDs;
+  std::unique_ptr<GridFlag> flags;
+  /// Where the lines are written beside the decode, the factor from which a pixel is one.
+  std::optional<uint8_t> cut;
+  /// The flags hold their lines from this pixel to the end; those below are written with the analysis.
+  int32_t linesFrom;
+
+  /// Main thread, during the decode: the alpha so far, which holds its rows from the file's first down.
+  void OnRows(const engine::Image& alpha, int rows) {
+    if (rows % kBandRows != 0 && rows != alpha.height) return;
+    if (alpha.pixels.size() != static_cast<size_t>(length)) return;
+    {
+      std::lock_guard guard(lock_);
+      factors_ = alpha.pixels.data();
+      lastBandFrom_ = kBandRows * alpha.width;
+      decodedFrom_.store((alpha.height - rows) * alpha.width, std::memory_order_release);
+    }
+    changed_.notify_all();
+  }
+
+  /// Main thread, once the decode is over, whether it went well or not: from here on the worker no longer reads the
+  /// decode's bytes, which may go.
+  void EndDecode() {
+    std::unique_lock guard(lock_);
+    decodeOver_.store(true, std::memory_order_release);
+    changed_.notify_all();
+    changed_.wait(guard, [this] { return !writing_; });
+  }
+
+  /// Worker: writes the lines of each band that the decode hands over, from the picture's last row in memory
+  /// downwards, until the decode is over.
+  void WriteLinesBesideDecode() {
+    const auto ready = [this] {
+      return decodeOver_.load(std::memory_order_acquire) ||
+             GridFlag::BandStart(decodedFrom_.load(std::memory_order_acquire)) < linesFrom;
+    };
+    std::unique_lock guard(lock_);
+    for (;;) {
+      if (!ready() && decodedFrom_.load(std::memory_order_relaxed) <= lastBandFrom_) {
+        // The last band is decoding: a sleeping thread can take longer to wake than that band takes, and the
+        // analysis waits on this one, so it stays awake for it.
+        guard.unlock();
+        while (!ready()) std::this_thread::yield();
+        guard.lock();
+      }
+      changed_.wait(guard, ready);
+      if (decodeOver_.load(std::memory_order_relaxed)) return;
+      const int32_t from = GridFlag::BandStart(decodedFrom_.load(std::memory_order_relaxed));
+      const std::span<const uint8_t> bytes(factors_, static_cast<size_t>(length));
+      writing_ = true;
+      guard.unlock();
+      flags->SetLines(bytes, *cut, from, linesFrom);
+      guard.lock();
+      writing_ = false;
+      linesFrom = from;
+      changed_.notify_all();
+    }
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  // Written under `lock_`; the two atomics are also read without it while the worker waits awake.
+  const uint8_t* factors_ = nullptr;
+  /// Where the rows of the last band start, once the decode has told of its first.
+  int32_t lastBandFrom_ = 0;
+  /// The decoded rows hold the pixels from here to the end.
+  std::atomic<int32_t> decodedFrom_;
+  std::atomic<bool> decodeOver_ = false;
+  bool writing_ = false;
+};
 
 TextureProcessTask::TextureProcessTask(std::shared_ptr<const ImageData> imageData, std::string picNameID,
                                        RoomGroupSortType roomGroupSortType, bool allowPremultiplyLineTex,
@@ -150,6 +240,13 @@ void TextureProcessTask::ContinueStart() {
   // A picture that fails here still goes to the worker, and completes without a model like any other task.
   if (m_UseConfig) {
     if (manager) SetUpGridBesideDecode(*manager);
+    // The worker waits for the decode's rows: it hears that there are no more however the preparation ends.
+    struct EndDecodeOnExit {
+      std::shared_ptr<GridSetUp> setUp;
+      ~EndDecodeOnExit() {
+        if (setUp) setUp->EndDecode();
+      }
+    } endDecode{gridSetUp_};
     PrepareFromContainer();
   } else {
     PrepareFromTextures();
@@ -167,13 +264,16 @@ void TextureProcessTask::SetUpGridBesideDecode(PaintTaskManager& manager) {
   if (!SrcImageData || m_BackupTexture_line) return;
   const engine::Result<engine::ImageSize> size = engine::ReadImageSize(SrcImageData->imageBytes);
   if (!size) return;
-  gridSetUp_ = std::make_shared<GridSetUp>();
-  gridSetUp_->length = size->width * size->height;
+  gridSetUp_ = std::make_shared<GridSetUp>(size->width * size->height);
+  // A new decode of the line image's alpha alone gives the line factors row by row, and the worker writes their
+  // lines meanwhile.
+  if (!m_UseOriginalLineTexColors) gridSetUp_->cut = LineCut(LineFactorDiff);
   // Runs before the analysis on the same worker; the main thread does not touch the arrays meanwhile.
   manager.AddTask(
       [setUp = gridSetUp_] {
         FillNoRoom(setUp->roomIDs, static_cast<size_t>(setUp->length));
         setUp->flags = std::make_unique<GridFlag>(setUp->length);
+        if (setUp->cut) setUp->WriteLinesBesideDecode();
       },
       {});
 }
@@ -243,7 +343,13 @@ bool TextureProcessTask::PrepareFromContainer() {
 }
 
 bool TextureProcessTask::PrepareLineFactors() {
-  engine::Result<engine::Image> alpha = engine::DecodeAlpha(SrcImageData->imageBytes, picNameID_ + "_lineTex");
+  engine::RowsDecoded onRows;
+  if (gridSetUp_ && gridSetUp_->cut) {
+    onRows = [setUp = gridSetUp_.get()](const engine::Image& image, int rows) { setUp->OnRows(image, rows); };
+  }
+  engine::Result<engine::Image> alpha = engine::DecodeAlpha(SrcImageData->imageBytes, picNameID_ + "_lineTex", onRows);
+  // The worker reads the decoded rows no more once it knows the decode is over.
+  if (gridSetUp_) gridSetUp_->EndDecode();
   if (!alpha) {
     Fail(alpha.message());
     return false;
@@ -329,19 +435,19 @@ void TextureProcessTask::InitGrid() {
     factors.resize(static_cast<size_t>(length));
     for (int32_t i = 0; i < length; ++i) factors[i] = LineColors[i].a;
   }
-  // A threshold above 255 marks nothing, one below 1 marks every pixel.
-  const int32_t threshold = 255 - LineFactorDiff;
+  const std::optional<uint8_t> cut = LineCut(LineFactorDiff);
   const bool setUp = gridSetUp_ && gridSetUp_->length == length && gridSetUp_->flags;
   if (setUp) {
-    // Zeroed flags of the right size: the lines are written over them.
+    // Zeroed flags of the right size, their lines written beside the decode from some pixel on: the rest are
+    // written over them.
     gridFlag = std::move(gridSetUp_->flags);
-    if (threshold > 0 && threshold <= 255) gridFlag->SetLines(factors, static_cast<uint8_t>(threshold));
-  } else if (threshold > 0 && threshold <= 255) {
-    gridFlag = std::make_unique<GridFlag>(length, factors, static_cast<uint8_t>(threshold));
+    if (cut) gridFlag->SetLines(factors, *cut, 0, gridSetUp_->cut ? gridSetUp_->linesFrom : length);
+  } else if (cut) {
+    gridFlag = std::make_unique<GridFlag>(length, factors, *cut);
   } else {
     gridFlag = std::make_unique<GridFlag>(length);
   }
-  if (threshold <= 0) std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
+  if (255 - LineFactorDiff <= 0) std::memset(gridFlag->Data(), GridFlag::kLineFlag, static_cast<size_t>(length));
 }
 
 void TextureProcessTask::RunConfigMode() {
@@ -472,12 +578,14 @@ void TextureProcessTask::AttachSubColorRooms() {
 
 void TextureProcessTask::GroupsFromTable() {
   std::vector<std::shared_ptr<Room>> candidates;
-  std::unordered_map<int32_t, size_t> byID;
+  // The candidates' ids, ascending as the regions are: the first candidate of an id is found by a binary search
+  // over them, without a look at the regions themselves.
+  std::vector<int32_t> ids;
   candidates.reserve(rooms_.size());
-  byID.reserve(rooms_.size());
+  ids.reserve(rooms_.size());
   for (const auto& room : rooms_) {
     if (!room->CanPaint()) continue;
-    byID.emplace(room->roomID, candidates.size());
+    ids.push_back(room->roomID);
     candidates.push_back(room);
   }
   std::vector<bool> taken(candidates.size(), false);
@@ -488,10 +596,12 @@ void TextureProcessTask::GroupsFromTable() {
     group->subColor =
         entry.SR == 0 && entry.SG == 0 && entry.SB == 0 ? Color32{0, 0, 0, 0} : Opaque(entry.SR, entry.SG, entry.SB);
     for (int32_t id : entry.roomIds) {
-      const auto found = byID.find(id);
-      if (found == byID.end() || taken[found->second]) continue;
-      taken[found->second] = true;
-      group->Add(candidates[found->second]);
+      const auto found = std::lower_bound(ids.begin(), ids.end(), id);
+      if (found == ids.end() || *found != id) continue;
+      const auto at = static_cast<size_t>(found - ids.begin());
+      if (taken[at]) continue;
+      taken[at] = true;
+      group->Add(candidates[at]);
     }
     if (!group->rooms.empty()) result.push_back(std::move(group));
   }

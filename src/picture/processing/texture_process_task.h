@@ -73,11 +73,8 @@ class TextureProcessTask final : public Task {
 
  private:
   /// The grid's arrays that need only the picture's size, made on the painting worker while the main thread decodes.
-  struct GridSetUp {
-    int32_t length = 0;
-    std::vector<uint16_t> roomIDs;
-    std::unique_ptr<GridFlag> flags;
-  };
+  /// The grid's arrays, made on the worker while the main thread decodes the line image.
+  struct GridSetUp;
 
   static engine::Routine WaitForPreviousGrid(std::shared_ptr<TextureProcessTask> task);
   void ContinueStart();

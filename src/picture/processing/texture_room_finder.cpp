@@ -410,9 +410,17 @@ void TextureRoomFinder::FinderThread::CollectRowOutline(const RowScan& scan) {
 }
 
 void TextureRoomFinder::FinderThread::CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip) {
-  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways.
-  if (left != skip) AddOutline(left - 1, y);
-  if (right != skip) AddOutline(right + 1, y);
+  // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways. The
+  // span's row lies inside the bounds already, and its columns too: an end can only widen them on its own side.
+  const int32_t row = y * width_;
+  if (left != skip && left > 0 && gridFlag_->CheckLine(row + left - 1)) {
+    roomOutlineGridList.push_back(row + left - 1);
+    bounds_.left = std::min(bounds_.left, left - 1);
+  }
+  if (right != skip && right + 1 < width_ && gridFlag_->CheckLine(row + right + 1)) {
+    roomOutlineGridList.push_back(row + right + 1);
+    bounds_.right = std::max(bounds_.right, right + 1);
+  }
 }
 
 void TextureRoomFinder::FinderThread::CollectOutline(int32_t gx, int32_t gy) {

@@ -151,7 +151,7 @@ class TextureRoomFinder::FinderThread {
   /// The lines in a stretch beside a span are that span's outline above or below it: they are listed when the
   /// stretch is looked at, so that its row is read once.
   void CollectRowOutline(const RowScan& scan);
-  /// The lines at a span's two ends.
+  /// The lines at a span's two ends, once the span is inside the bounds.
   void CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip);
   void CollectOutline(int32_t gx, int32_t gy);
   void AddOutline(int32_t gx, int32_t gy);
