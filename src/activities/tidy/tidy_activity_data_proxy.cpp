@@ -147,7 +147,10 @@ void TidyActivityDataProxy::OnFinishAllPaint(const std::shared_ptr<FinishAllPain
   std::shared_ptr<IPicData> picture = PictureCatalogue::Current().GetGenericPicData(args->picNameID);
   if (!picture || picture->GetPicDataType() != PicDataType::Daily) return;
   saveData.lastFinishDailyTime = Game::TimeManager::Now();
-  if (RunningActivity() && CheckToUpdateTaskStatus()) RaiseTaskChanged();
+  const bool taskChanged = RunningActivity() && CheckToUpdateTaskStatus();
+  // Before the load the record in memory is still empty, and would be written over the file.
+  if (m_IsDone) WriteToFile();
+  if (taskChanged) RaiseTaskChanged();
 }
 
 bool TidyActivityDataProxy::CheckToUnlockLevel() {

@@ -19,8 +19,9 @@ namespace FD {
 
 /// The tidy-up activity: creates it once per installation when the server puts the player in a variant, opens its
 /// levels by day or by keys, keeps its keys, hints and daily tasks, and tells the screens through `TidyResponse`.
-/// Its file is written with every change the player makes or earns (a level won or opened, keys, hints, tasks), so
-/// that a crash loses none of them; the content owner also writes it with its other stores.
+/// Its file is written with every change the player makes or earns (a level won or opened, keys, hints, tasks, a
+/// daily picture finished), so that a crash loses none of them; the content owner also writes it with its other
+/// stores.
 class TidyActivityDataProxy final : public VitalDataProxy {
  public:
   using TidyPorpType = ::Tessary::TidyPorpType;

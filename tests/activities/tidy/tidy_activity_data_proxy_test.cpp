@@ -13,8 +13,10 @@
 #include "activities/tidy/tidy_activity_statistics_ctrl.h"
 #include "common/events/game_response_common.h"
 #include "common/events/game_response_net_load.h"
+#include "common/events/game_response_paint.h"
 #include "common/events/payloads/common_args.h"
 #include "common/events/payloads/net_load_args.h"
+#include "common/events/payloads/paint_args.h"
 #include "common/events/tidy_response.h"
 #include "common/global/global_data.h"
 #include "engine/core/device.h"
@@ -23,6 +25,7 @@
 #include "facades/content/net_data_manager.h"
 #include "net/avatars/net_avatar_frame_data_proxy.h"
 #include "net/config/server_config.h"
+#include "progress/map_catalogue.h"
 #include "support/test_sdk.h"
 
 namespace Tessary::testing {
@@ -47,6 +50,10 @@ class TidyActivityDataProxyTest : public ActivityTest {
     TidyResponse::OnTidyActivityPropChanged.Add(&events, [this](const auto& args) {
       props.push_back(std::to_string(args->old) + "->" + std::to_string(args->new_));
     });
+  }
+  void TearDown() override {
+    PictureCatalogue::Use(nullptr);
+    ActivityTest::TearDown();
   }
   static void SetClock(int day, int hour = 10) { engine::DeviceClock::StartAt(Day(day) + std::chrono::hours{hour}); }
   static void ReceiveConfig(std::string variant) {
@@ -231,6 +238,26 @@ TEST_F(TidyActivityDataProxyTest, WhatThePlayerWinsOrSpendsIsOnDiskAtOnceSoAKill
   std::ifstream frames(framesPath);
   const std::string text{std::istreambuf_iterator<char>(frames), std::istreambuf_iterator<char>()};
   EXPECT_NE(text.find("\"666\""), std::string::npos) << text;
+}
+
+TEST_F(TidyActivityDataProxyTest, ADailyPictureFinishedKeepsItsTaskDoneThroughAKill) {
+  auto catalogue = std::make_unique<testing_support::MapCatalogue>();
+  auto daily = std::make_shared<NormalPicture>();
+  daily->picName = "daily_0305";
+  daily->picDataType = PicDataType::Daily;
+  catalogue->pictures[daily->picName] = daily;
+  PictureCatalogue::Use(std::move(catalogue));
+  ReceiveConfig("C");
+  proxy.Load();
+  ASSERT_EQ(Activity().tidyTaskData.finishDaily, TaskStatus::notFinish);
+  auto finished = std::make_shared<FinishAllPaintArgs>();
+  finished->picNameID = "daily_0305";
+  GameResponse::Paint::onFinishAllPaint(finished);
+  ASSERT_EQ(Activity().tidyTaskData.finishDaily, TaskStatus::finished);
+
+  proxy.LoadFromFile();  // killed before the next save
+  EXPECT_EQ(Activity().tidyTaskData.finishDaily, TaskStatus::finished);
+  EXPECT_TRUE(proxy.ClaimTask(TidyTaskType::finishDaily));
 }
 
 TEST_F(TidyActivityDataProxyTest, TheAssetCheckWaitsForThePackageAndAllSixPictures) {

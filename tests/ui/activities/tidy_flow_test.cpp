@@ -47,6 +47,25 @@ class TidyFlowTest : public PopupTest {
     PopupTest::TearDown();
   }
 
+  /// Every room finished, and the map shown over them.
+  engine::Ref<Panel_TidyActivityListView> ShowTheWonMap() {
+    TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(false, false);
+    EXPECT_NE(info, nullptr);
+    if (!info) return {};
+    info->SetAssetExist(true);
+    info->SetPicConfigExist(true);
+    FD::TidyActivityDataProxy& proxy = *NetDataManager::Instance()->tidyActivityDataProxy();
+    for (int id = 0; id < TidyActivityInfo::kLevelCount; ++id) {
+      if (id > 0) {
+        EXPECT_TRUE(proxy.UnlockLevelByKey(id));
+      }
+      EXPECT_TRUE(proxy.FinishLevel(id));
+    }
+    Panel_TidyActivityListView::ShowView(false);
+    StepSeconds(1);
+    return Game::UI::UIManager::Instance()->GetWindow<Panel_TidyActivityListView>();
+  }
+
   engine::Object events;
   std::vector<std::string> tapped;
 };
@@ -95,21 +114,7 @@ TEST_F(TidyFlowTest, TheMapFollowsItsRoomsWhenTheRecordIsLoadedAgainUnderIt) {
 }
 
 TEST_F(TidyFlowTest, TheMapsAvatarSitsInItsFaceWithTheWonRingAroundItNotOverIt) {
-  TidyActivityInfo* info = NetDataHelper::GetTidyActivityInfo(false, false);
-  ASSERT_NE(info, nullptr);
-  info->SetAssetExist(true);
-  info->SetPicConfigExist(true);
-  FD::TidyActivityDataProxy& proxy = *NetDataManager::Instance()->tidyActivityDataProxy();
-  for (int id = 0; id < TidyActivityInfo::kLevelCount; ++id) {
-    if (id > 0) {
-      ASSERT_TRUE(proxy.UnlockLevelByKey(id));
-    }
-    ASSERT_TRUE(proxy.FinishLevel(id));
-  }
-  Panel_TidyActivityListView::ShowView(false);
-  StepSeconds(1);
-  engine::Ref<Panel_TidyActivityListView> map =
-      Game::UI::UIManager::Instance()->GetWindow<Panel_TidyActivityListView>();
+  engine::Ref<Panel_TidyActivityListView> map = ShowTheWonMap();
   ASSERT_TRUE(map);
   engine::Ref<engine::Node> head = map->GetNode().FindDescendant("avatarItem");
   engine::Ref<engine::Node> face = map->GetNode().FindDescendant("avatar_face");
@@ -121,6 +126,27 @@ TEST_F(TidyFlowTest, TheMapsAvatarSitsInItsFaceWithTheWonRingAroundItNotOverIt) 
   EXPECT_TRUE(detail::Inside(WorldRect(*face), WorldRect(*ring)));
   ASSERT_EQ(ring->Parent(), face->Parent());
   EXPECT_LT(ring->SiblingIndex(), face->SiblingIndex()) << "the ring's gold lies under the face, not over the head";
+  Game::UI::UIManager::Instance()->HideWindow<Panel_TidyActivityListView>(false);
+  StepSeconds(0.5);
+}
+
+TEST_F(TidyFlowTest, EveryWonRoomsNameFitsOnItsPlateBesideItsTick) {
+  engine::Ref<Panel_TidyActivityListView> map = ShowTheWonMap();
+  ASSERT_TRUE(map);
+  for (int id = 0; id < TidyActivityInfo::kLevelCount; ++id) {
+    const std::string room = "room_" + std::to_string(id);
+    engine::Ref<engine::Node> item = map->GetNode().FindDescendant(room);
+    ASSERT_TRUE(item) << room;
+    engine::Ref<engine::Node> name = item->FindDescendant("lb_room");
+    engine::Ref<engine::Node> plate = item->FindDescendant("plate");
+    engine::Ref<engine::Node> tick = item->FindDescendant(room + "_done");
+    ASSERT_TRUE(name && plate && tick) << room;
+    ASSERT_TRUE(tick->ActiveInHierarchy()) << room << " is finished";
+    const engine::Rect text = DrawnTextRect(*name->GetComponent<engine::Label>());
+    EXPECT_TRUE(detail::Inside(text, WorldRect(*plate))) << room << ": " << detail::Describe(text);
+    EXPECT_FALSE(detail::Overlap(text, WorldRect(*tick)))
+        << room << ": " << detail::Describe(text) << " against " << detail::Describe(WorldRect(*tick));
+  }
   Game::UI::UIManager::Instance()->HideWindow<Panel_TidyActivityListView>(false);
   StepSeconds(0.5);
 }
