@@ -160,7 +160,14 @@ TEST(Image, ThePlainPngsAlphaRowsAreInPlaceWhenTheDecodeTellsOfThem) {
   EXPECT_TRUE(told.empty());
   std::vector<uint8_t> cut = *EncodePng(image);
   cut.resize(cut.size() / 2);
-  EXPECT_FALSE(DecodeAlpha(cut, "cut.png", [&](const Image& alpha, int rows) { ASSERT_LT(rows, alpha.height); }));
+  // Its rows go with it, and it says so last, before they do.
+  told.clear();
+  EXPECT_FALSE(DecodeAlpha(cut, "cut.png", [&](const Image& alpha, int rows) {
+    ASSERT_LT(rows, alpha.height);
+    told.push_back(rows);
+  }));
+  ASSERT_FALSE(told.empty());
+  EXPECT_EQ(told.back(), 0);
 }
 
 /// A valid PNG whose header claims another size, with its checksum mended.

@@ -120,7 +120,11 @@ Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& 
               static_cast<size_t>(alpha.width));
     if (onRows) onRows(alpha, static_cast<int>(info.row_num) + 1);
   }
-  if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
+  if (error != SPNG_EOI) {
+    // The rows told of go with the image: whoever reads them hears first that none are left.
+    if (onRows) onRows(alpha, 0);
+    return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
+  }
   return alpha;
 }
 

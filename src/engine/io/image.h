@@ -39,7 +39,8 @@ struct Image {
 /// the error, such as the file or the container that held the bytes. Refuses images over `kMostImagePixels`.
 Result<Image> DecodeImage(std::span<const uint8_t> bytes, const std::string& what = "image");
 /// Told while an image decodes how many of its rows, counted from the file's first (our top), are in place in the
-/// image given: those rows keep their bytes, and the image its buffer, until the decode returns it.
+/// image given: those rows keep their bytes, and the image its buffer, until the decode returns it. A decode that
+/// fails midway tells of no rows before its image goes.
 using RowsDecoded = std::function<void(const Image& image, int rows)>;
 /// The same image's alpha alone, as Alpha8 (a JPEG's is opaque throughout). A PNG goes a row at a time, never
 /// whole in four channels, and `onRows` hears of each row as it lands; an interlaced PNG or a JPEG tells it nothing.

@@ -109,6 +109,8 @@ struct TextureProcessTask::GridSetUp {
 
   /// Main thread, during the decode: the alpha so far, which holds its rows from the file's first down.
   void OnRows(const engine::Image& alpha, int rows) {
+    // A failed decode drops its rows: the worker must be done with them first.
+    if (rows == 0) return EndDecode();
     if (rows % kBandRows != 0 && rows != alpha.height) return;
     if (alpha.pixels.size() != static_cast<size_t>(length)) return;
     {
