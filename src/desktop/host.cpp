@@ -6,7 +6,6 @@
 
 #include <chrono>
 
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/screen.h"
@@ -16,7 +15,6 @@
 #include "engine/io/resources.h"
 #include "engine/render/input_events.h"
 #include "engine/render/render_system.h"
-#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/node.h"
@@ -111,11 +109,6 @@ engine::Result<std::unique_ptr<Host>> Host::Start(Options options, Mode mode) {
   std::unique_ptr<Host> host(
       new Host(std::move(options), std::move(*lock), std::move(*local_server), std::move(*window)));
   host->render_ = engine::RenderSystem::Install();
-  // The next shared page of thumbnails is made while no list moves and no finger is down, not when a flung list
-  // fills the last slot.
-  engine::Frame::AddSystem(engine::Frame::Phase::EndOfFrame, host->render_, [] {
-    if (!engine::ScrollRect::AnyInMotion() && !engine::Input::AnyFingerDown()) engine::Texture::MakeSharedPageAhead();
-  });
   if (mode.headless) host->render_->SetDrawing(false);
 
   const std::string scene = engine::Settings::Text("start.scene");

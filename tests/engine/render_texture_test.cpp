@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shared_pages.h"
 #include "engine/render/texture.h"
@@ -246,6 +248,22 @@ TEST_F(TextureTest, TheNextPageIsMadeAheadSoTheSeventeenthFindsItAndABlankPageSt
   for (const Ref<Texture>& texture : textures) Destroy(texture);
   next_frame();
   EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
+}
+
+TEST_F(TextureTest, TheRenderSystemMakesTheNextPageAtAFramesEndOnceNoFingerIsDown) {
+  RenderSystem::Install();
+  Ref<Texture> texture = Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true});
+  ASSERT_TRUE(texture->SharedPlace());
+  const auto next_frame = [] {
+    Input::NewFrame();
+    Frame::Run(1.0 / 60);
+  };
+  Input::FeedTouchDown(1, {10, 10});
+  for (int i = 0; i < 3; ++i) next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 1u) << "not while a finger is down";
+  Input::FeedTouchUp(1, {10, 10});
+  for (int i = 0; i < 3 && detail::SharedPages::PageCount() < 2; ++i) next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
 }
 
 TEST_F(TextureTest, UnderANewContextPagesAndTargetsAreMadeAgainAndPixelsInMemoryGoBackUp) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/component_cast.h"
 #include "engine/scene/frame.h"
@@ -19,6 +21,7 @@
 #include "engine/scene/tree_version.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_renderer.h"
+#include "engine/ui/widgets/scroll_rect.h"
 
 namespace engine {
 namespace {
@@ -190,6 +193,11 @@ Ref<RenderSystem> RenderSystem::Install() {
   system->SetName("RenderSystem");
   Frame::AddSystem(Frame::Phase::Draw, system, [system] {
     if (RenderSystem* live = system.Get()) live->RunFrame();
+  });
+  // The next shared page of thumbnails is made while no list moves and no finger is down, not when a flung list
+  // fills the last slot.
+  Frame::AddSystem(Frame::Phase::EndOfFrame, system, [] {
+    if (!ScrollRect::AnyInMotion() && !Input::AnyFingerDown()) Texture::MakeSharedPageAhead();
   });
   return system;
 }
