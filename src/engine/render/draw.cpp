@@ -6,6 +6,7 @@
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
 #include "engine/render/material.h"
+#include "engine/render/screen_picture.h"
 
 namespace engine::detail {
 namespace {
@@ -98,6 +99,7 @@ void SetValue(const Shader::Uniform& uniform, const ShaderValues::Value* value) 
 /// that its uniforms take, textures by their content.
 void DigestUse(const Shader& shader, GLuint program, int pass, const Material& material, const DrawState& state,
                int main_tex) {
+  FrameDigest::UseState(state.view_projection * state.model, state.scissor);
   FrameDigest::Add(program);
   FrameDigest::Add(pass);
   FrameDigest::Add(state.model);
@@ -182,19 +184,13 @@ bool UseMaterial(Material& material, int pass, const DrawState& state) {
   SetBlend(shader->PassAt(pass).blend);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  if (state.scissor) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(state.scissor->x, state.scissor->y, state.scissor->width, state.scissor->height);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
+  ApplyScissor(state.scissor);
   return true;
 }
 
 void DrawTriangles(int first, int count) {
   if (count <= 0) return;
-  FrameDigest::Add(first);
-  FrameDigest::Add(count);
+  FrameDigest::Draw(first, count);
   if (FrameDigest::Rehearsing()) return;
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
@@ -203,8 +199,7 @@ void DrawTriangles(int first, int count) {
 
 void DrawTriangles(int first, int count, uint32_t lowest, uint32_t highest) {
   if (count <= 0) return;
-  FrameDigest::Add(first);
-  FrameDigest::Add(count);
+  FrameDigest::Draw(first, count);
   if (FrameDigest::Rehearsing()) return;
   glDrawRangeElements(GL_TRIANGLES, lowest, highest, count, GL_UNSIGNED_INT,
                       reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));

@@ -97,8 +97,7 @@ void SetVertexLayout() {
 }
 
 void UploadStream(std::span<const Vertex> vertices, std::span<const uint32_t> indices) {
-  FrameDigest::AddAll(vertices);
-  FrameDigest::AddAll(indices);
+  FrameDigest::Stream(vertices, indices);
   if (FrameDigest::Rehearsing()) return;
   GpuState& state = State();
   StreamBuffers& stream = state.stream;

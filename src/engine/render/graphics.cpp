@@ -1,6 +1,8 @@
 #include "engine/render/graphics.h"
 
 #include <array>
+#include <optional>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/render/draw.h"
@@ -10,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_target.h"
+#include "engine/render/screen_picture.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 
@@ -50,18 +53,19 @@ void DrawQuadNow(Material& material, int pass, glm::vec4 rect, glm::vec4 uv, Tex
 
 void Graphics::Clear(Color color) {
   if (!Gpu::Ready()) return;
-  RenderTarget::SetActive(RenderTarget::Active());  // Binds it, with its viewport.
-  detail::FrameDigest::Add(color);
+  const Ref<RenderTarget> active = RenderTarget::Active();
+  RenderTarget::SetActive(active);  // Binds it, with its viewport.
+  const Window* window = Window::Current();
+  const IntRect viewport =
+      active ? IntRect{0, 0, active->Width(), active->Height()} : (window ? window->ScreenViewport() : IntRect{});
+  detail::FrameDigest::Clear(viewport, color, true);
   if (detail::FrameDigest::Rehearsing()) return;
-  GLint viewport[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport[0], viewport[1], viewport[2], viewport[3]);
+  detail::ApplyScissor(viewport);
   glClearColor(color.r, color.g, color.b, color.a);
   glClearDepthf(1);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  detail::ApplyScissor(std::nullopt);
 }
 
 void Graphics::DrawQuad(Material& material, int pass, glm::vec4 rect, glm::vec4 uv) {

@@ -64,8 +64,7 @@ void Mesh::Clear() {
 
 int Mesh::Bind() {
   if (!Gpu::Ready()) return 0;
-  detail::FrameDigest::Add(InstanceId());
-  detail::FrameDigest::Add(version_);
+  detail::FrameDigest::BindMesh(InstanceId(), version_);
   const auto drawn = [this](int drawable) { return drawn_limit_ < 0 ? drawable : std::min(drawable, drawn_limit_); };
   if (detail::FrameDigest::Rehearsing()) {
     return drawn(indices_dirty_ ? static_cast<int>(indices_.size()) : drawable_indices_);

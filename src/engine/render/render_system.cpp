@@ -1,6 +1,9 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/input.h"
@@ -13,6 +16,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_picture.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/component_cast.h"
@@ -82,17 +86,38 @@ IntRect FramebufferRect(const Camera& camera) {
 }
 
 void ClearRect(const IntRect& rect, Color color, bool clear_color) {
-  detail::FrameDigest::Add(rect);
-  detail::FrameDigest::Add(color);
-  detail::FrameDigest::Add(clear_color);
+  detail::FrameDigest::Clear(rect, color, clear_color);
   if (detail::FrameDigest::Rehearsing()) return;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(rect.x, rect.y, rect.width, rect.height);
+  detail::ApplyScissor(rect);
   glClearColor(color.r, color.g, color.b, color.a);
   glClearDepthf(1);
   glClearStencil(0);
   glClear((clear_color ? GL_COLOR_BUFFER_BIT : 0) | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  detail::ApplyScissor(std::nullopt);
+}
+
+/// A part small enough to be worth drawing alone; a frame that changed over more than half the screen is drawn
+/// whole.
+std::optional<IntRect> WorthAPart(const std::optional<IntRect>& damage, glm::ivec2 size) {
+  if (!damage) return std::nullopt;
+  const int64_t area = static_cast<int64_t>(damage->width) * damage->height;
+  if (!damage->empty() && 2 * area > static_cast<int64_t>(size.x) * size.y) return std::nullopt;
+  return damage;
+}
+
+/// The smallest rectangle that holds every pixel in which two images of one size differ.
+IntRect Differing(const Image& a, const Image& b) {
+  IntRect differing;
+  const int bytes = BytesPerPixel(a.format);
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      const size_t at = (static_cast<size_t>(y) * a.width + x) * bytes;
+      if (std::memcmp(a.pixels.data() + at, b.pixels.data() + at, bytes) != 0) {
+        differing = Union(differing, {x, y, 1, 1});
+      }
+    }
+  }
+  return differing;
 }
 
 void DrawScreenOverlays(const std::vector<Canvas*>& canvases) {
@@ -122,8 +147,9 @@ namespace detail {
 void RenderCamera(Camera& camera) {
   if (!Gpu::Ready()) return;
   const bool rehearsing = FrameDigest::Rehearsing();
-  // A camera's listeners hear it once a frame, in the rehearsal when there is one, and do their own drawing and
-  // uploads for real: those change what the digest sees.
+  const bool digesting = FrameDigest::Active();
+  // A camera's listeners hear it once a frame, in the rehearsal when there is one or else in the first drawing,
+  // and do their own drawing and uploads for real: those change what the digest sees.
   const bool listened =
       std::find(listened_cameras.begin(), listened_cameras.end(), camera.InstanceId()) != listened_cameras.end();
   if (!listened) {
@@ -137,7 +163,7 @@ void RenderCamera(Camera& camera) {
     if (camera.GetClearFlags() != Camera::ClearFlags::Nothing) {
       ClearRect(viewport, camera.BackgroundColor(), camera.GetClearFlags() == Camera::ClearFlags::SolidColor);
     }
-    FrameDigest::Add(viewport);
+    FrameDigest::SetViewport(viewport);
     if (!rehearsing) glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const glm::mat4 view_projection = camera.ViewProjection();
 
@@ -182,7 +208,7 @@ void RenderCamera(Camera& camera) {
   if (!listened) {
     FrameDigest::Suspend live;
     Camera::PostRender().Raise(camera);
-    if (rehearsing) listened_cameras.push_back(camera.InstanceId());
+    if (digesting) listened_cameras.push_back(camera.InstanceId());
   }
 }
 
@@ -202,6 +228,18 @@ Ref<RenderSystem> RenderSystem::Install() {
   return system;
 }
 
+struct RenderSystem::Kept {
+  /// What the window shows, and the steps that drew it.
+  detail::ScreenPicture picture;
+  detail::FrameSteps shown_steps;
+  /// The same frame drawn whole, while checking.
+  detail::ScreenPicture check;
+};
+
+RenderSystem::RenderSystem() : kept_(std::make_unique<Kept>()) {}
+
+RenderSystem::~RenderSystem() = default;
+
 void RenderSystem::RunFrame() {
   Window* window = Window::Current();
   if (!window || !Gpu::Ready()) return;
@@ -209,25 +247,81 @@ void RenderSystem::RunFrame() {
     window->Pace();
     return;
   }
-  // Once a frame came out as its forerunner, the screen is still: each frame is then first rehearsed, and one that
-  // would draw what is shown already leaves the screen as it is.
   const bool shown_lost = window->TakeShownLost();
-  if (still_ && !shown_lost) {
+  const glm::ivec2 size = window->DrawableSize();
+  detail::ScreenPicture& picture = kept_->picture;
+  const bool kept = picture.Prepare(size);
+  // After a frame that came out as its forerunner, or differed from it only in part, the next is first rehearsed:
+  // one that would draw what is shown already leaves the screen as it is, and one that differs only in part is
+  // drawn only there, over the picture of the last.
+  std::optional<IntRect> part;
+  uint64_t rehearsed = 0;
+  if (rehearse_ && !shown_lost) {
     detail::FrameDigest::Begin(true);
     DrawFrame();
-    if (detail::FrameDigest::End() == shown_digest_) {
+    rehearsed = detail::FrameDigest::End();
+    const detail::FrameSteps steps = detail::FrameDigest::TakeSteps();
+    if (rehearsed == shown_digest_) {
       listened_cameras.clear();
       window->Pace();
       return;
     }
+    if (kept && picture.Holds()) part = WorthAPart(detail::Damage(kept_->shown_steps, steps), size);
   }
-  detail::FrameDigest::Begin(false);
-  DrawFrame();
+  uint64_t digest = DrawInto(kept, part);
+  detail::FrameSteps steps = detail::FrameDigest::TakeSteps();
+  if (part && digest != rehearsed) {
+    // What was drawn is not what was rehearsed, so the part may be wrong: the frame is drawn whole.
+    part.reset();
+    digest = DrawInto(kept, std::nullopt);
+    steps = detail::FrameDigest::TakeSteps();
+  }
+  if (part && checking_) CheckPart(*part);
   listened_cameras.clear();
-  const uint64_t digest = detail::FrameDigest::End();
-  still_ = digest == shown_digest_ && !shown_lost;
+  ++(part ? counts_.partial : counts_.whole);
+
+  const bool still = digest == shown_digest_ && !shown_lost;
+  const bool in_part =
+      part || (kept && !still && picture.Holds() && WorthAPart(detail::Damage(kept_->shown_steps, steps), size));
+  rehearse_ = still || in_part;
   shown_digest_ = digest;
+  kept_->shown_steps = std::move(steps);
+  picture.SetHolds(kept);
+  if (kept) picture.Show();
   window->Present();
+}
+
+uint64_t RenderSystem::DrawInto(bool into_picture, const std::optional<IntRect>& clip) {
+  detail::FrameDigest::Begin(false);
+  {
+    std::optional<detail::ScreenPictureScope> scope;
+    if (into_picture) scope.emplace(kept_->picture, clip);
+    DrawFrame();
+  }
+  return detail::FrameDigest::End();
+}
+
+void RenderSystem::CheckPart(const IntRect& clip) {
+  detail::ScreenPicture& check = kept_->check;
+  const Window* window = Window::Current();
+  if (!window || !check.Prepare(window->DrawableSize())) return;
+  detail::FrameDigest::Begin(false);
+  {
+    detail::ScreenPictureScope scope(check, std::nullopt);
+    DrawFrame();
+  }
+  detail::FrameDigest::End();
+  detail::FrameDigest::TakeSteps();
+  const Result<Image> drawn = kept_->picture.Read();
+  const Result<Image> whole = check.Read();
+  if (!drawn || !whole) return;
+  if (drawn->pixels == whole->pixels) return;
+  ++counts_.mismatched;
+  const IntRect differing = Differing(*drawn, *whole);
+  LogError(
+      "render: a frame drawn in part within {} x {} at ({}, {}) differs from the whole frame within {} x {} at "
+      "({}, {})",
+      clip.width, clip.height, clip.x, clip.y, differing.width, differing.height, differing.x, differing.y);
 }
 
 void RenderSystem::DrawFrame() {
@@ -239,7 +333,10 @@ void RenderSystem::DrawFrame() {
   }
   const Ref<RenderTarget> saved = RenderTarget::Active();
   // The bars around a letterboxed screen, and whatever no camera covers.
-  if (!rehearsing) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!rehearsing) {
+    glBindFramebuffer(GL_FRAMEBUFFER, detail::ScreenFramebuffer());
+    detail::SetScreenBound(true);
+  }
   if (const Window* window = Window::Current()) {
     const glm::ivec2 drawable = window->DrawableSize();
     ClearRect({0, 0, drawable.x, drawable.y}, Color::kBlack, true);

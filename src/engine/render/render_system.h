@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/core/result.h"
 #include "engine/io/image.h"
+#include "engine/render/rect_int.h"
 
 namespace engine {
 
 /// Draws each frame, in the frame's draw phase: every enabled camera by depth, into its target or the screen, then
 /// the overlay canvases over the screen, then shows the result in the window. A frame that would show what the
-/// window shows already is not drawn: the last one stays. The frame loop knows nothing of it beyond the system it
-/// adds.
+/// window shows already is not drawn: the last one stays. The window's frames are drawn into a kept picture of the
+/// screen, and one that differs from the last only in part, as a pulsing badge or a blinking caret, is drawn only
+/// there. The frame loop knows nothing of it beyond the system it adds.
 class RenderSystem final : public Object {
  public:
   /// Adds the drawing to the frame. Drawing stops when the returned object is destroyed.
@@ -24,13 +29,39 @@ class RenderSystem final : public Object {
   /// Draws a frame and reads the screen back before it is shown, in real pixels, row 0 at the bottom.
   static Result<Image> Capture(PixelFormat format = PixelFormat::RGBA32);
 
+  /// How the window's frames were drawn: whole, or only where they differ from the one shown before; and, while
+  /// checking, how many of the latter came out otherwise than the whole frame.
+  struct FrameCounts {
+    int whole = 0;
+    int partial = 0;
+    int mismatched = 0;
+  };
+  const FrameCounts& Counts() const { return counts_; }
+  /// Draws every frame that is drawn in part once more whole, and compares their pixels, logging an error for each
+  /// that differs. For tests: it more than doubles the cost of those frames.
+  void SetCheckingParts(bool checking) { checking_ = checking; }
+
+  /// Use `Install`; public only for `New`.
+  RenderSystem();
+  ~RenderSystem() override;
+
  private:
+  struct Kept;
+
   void RunFrame();
+  /// Draws a frame into the kept picture, or the window's buffer without one, only within `clip` when there is one.
+  /// Answers its digest.
+  uint64_t DrawInto(bool into_picture, const std::optional<IntRect>& clip);
+  void CheckPart(const IntRect& clip);
 
   bool drawing_ = true;
-  /// The digest of what the screen shows, and whether the last frame drawn showed what its forerunner had.
+  /// The digest of what the screen shows, and whether the next frame is first rehearsed: after one that came out as
+  /// its forerunner, or differed from it only in part.
   uint64_t shown_digest_ = 0;
-  bool still_ = false;
+  bool rehearse_ = false;
+  bool checking_ = false;
+  FrameCounts counts_;
+  std::unique_ptr<Kept> kept_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/render_target.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -8,6 +9,7 @@
 #include "engine/render/frame_digest.h"
 #include "engine/render/gl_state.h"
 #include "engine/render/gpu.h"
+#include "engine/render/screen_picture.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -29,10 +31,15 @@ TargetState& State() {
   return state;
 }
 
-void BindScreen() {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+IntRect ScreenViewport() {
   const Window* window = Window::Current();
-  const IntRect viewport = window ? window->ScreenViewport() : IntRect{};
+  return window ? window->ScreenViewport() : IntRect{};
+}
+
+void BindScreen() {
+  glBindFramebuffer(GL_FRAMEBUFFER, detail::ScreenFramebuffer());
+  detail::SetScreenBound(true);
+  const IntRect viewport = ScreenViewport();
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
 }
 
@@ -97,7 +104,8 @@ Ref<RenderTarget> RenderTarget::Active() { return State().active; }
 void RenderTarget::SetActive(const Ref<RenderTarget>& target) {
   State().active = target;
   if (!Gpu::Ready()) return;
-  detail::FrameDigest::Add(target ? target->InstanceId() : 0);
+  detail::FrameDigest::BindTarget(target ? target->InstanceId() : 0,
+                                  target ? IntRect{0, 0, target->width_, target->height_} : ScreenViewport());
   if (detail::FrameDigest::Rehearsing()) return;
   if (RenderTarget* bound = target.Get(); bound && bound->Bind()) return;
   BindScreen();
@@ -149,6 +157,7 @@ bool RenderTarget::Bind() {
   // colour shows.
   if (!detail::FrameDigest::Active()) ++color_->content_version_;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  detail::SetScreenBound(false);
   glViewport(0, 0, width_, height_);
   return true;
 }
@@ -156,7 +165,7 @@ bool RenderTarget::Bind() {
 void RenderTarget::Clear(Color color) {
   ActiveTargetScope scope(Ref<RenderTarget>(this));
   if (!Gpu::Ready()) return;
-  detail::FrameDigest::Add(color);
+  detail::FrameDigest::Clear({0, 0, width_, height_}, color, true);
   if (detail::FrameDigest::Rehearsing()) return;
   glDisable(GL_SCISSOR_TEST);
   glClearColor(color.r, color.g, color.b, color.a);

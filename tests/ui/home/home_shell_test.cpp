@@ -15,6 +15,8 @@
 #include "engine/core/time.h"
 #include "engine/io/preferences.h"
 #include "engine/io/resources.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/layout.h"
@@ -257,6 +259,25 @@ TEST_F(HomeShellTest, TheHomeScreenMovesDownUnderAnOpeningTopTipAndASwitchFoldsT
   ASSERT_TRUE(home->ChangeSelectPanel(2, nullptr, false, true));
   Step(30);
   EXPECT_FLOAT_EQ(home->GetNode().OffsetMax().y, 0) << "a tab switch closes the tip";
+}
+
+TEST_F(HomeShellTest, FramesDrawnOnlyWhereTheRedPointPulsesOrATipSlidesInShowWhatWholeFramesWould) {
+  auto window = engine::Window::Open({.size = {540, 960}, .headless = true, .frame_rate = 0});
+  if (!window) GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << window.message();
+  engine::Ref<engine::RenderSystem> render = engine::RenderSystem::Install();
+  render->SetCheckingParts(true);
+  engine::Ref<GameMainWindow> home = Home();
+  home->SetRedPoint(GameMainPanelType::Mine, true);
+  Step(192);
+  EXPECT_GT(render->Counts().partial, 20) << "the red point's pulses are drawn in part";
+  engine::Ref<TopTipWindow> tip = TopTipWindow::m_instance;
+  ASSERT_TRUE(tip);
+  tip->ShowTip("Slow", TopTipWindowType::SlowConnect, true);
+  Step(30);
+  ASSERT_TRUE(home->ChangeSelectPanel(2, nullptr, false, true));
+  Step(60);
+  EXPECT_EQ(render->Counts().mismatched, 0);
+  EXPECT_GT(render->Counts().whole, 0) << "the tip moves the whole screen down";
 }
 
 TEST(HomeTabNumbers, TheTabNumberingsMapByName) {

@@ -193,6 +193,26 @@ TEST_P(PaintScreenLookTest, AFinishedPictureSaysSo) {
   PictureCatalogue::Use(nullptr);
 }
 
+TEST_P(PaintScreenLookTest, FramesDrawnInPartWhilePaintingShowWhatWholeFramesWould) {
+  Open(Tiles(6, 8, 40, 12));
+  render_->SetDrawing(true);
+  render_->SetCheckingParts(true);
+  // Regions painted one by one, the next colour chosen from the palette, the highlight chooser opened and closed.
+  PaintSelectedColor();
+  Seconds(1);
+  TapColor(2);
+  PaintSelectedColor();
+  Seconds(1);
+  Panel_PaintHighLightSelect::ShowView();
+  Seconds(1);
+  Manager().GetWindow<Panel_PaintHighLightSelect>()->HideView();
+  Seconds(1);
+  EXPECT_GT(render_->Counts().partial, 0);
+  EXPECT_EQ(render_->Counts().mismatched, 0);
+  render_->SetCheckingParts(false);
+  render_->SetDrawing(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PaintScreenLookTest, ::testing::ValuesIn(kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
