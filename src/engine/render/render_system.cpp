@@ -232,8 +232,6 @@ struct RenderSystem::Kept {
   /// What the window shows, and the steps that drew it.
   detail::ScreenPicture picture;
   detail::FrameSteps shown_steps;
-  /// The same frame drawn whole, while checking.
-  detail::ScreenPicture check;
 };
 
 RenderSystem::RenderSystem() : kept_(std::make_unique<Kept>()) {}
@@ -253,7 +251,7 @@ void RenderSystem::RunFrame() {
   const bool kept = picture.Prepare(size);
   // After a frame that came out as its forerunner, or differed from it only in part, the next is first rehearsed:
   // one that would draw what is shown already leaves the screen as it is, and one that differs only in part is
-  // drawn only there, over the picture of the last.
+  // drawn only there, over the last frame put back.
   std::optional<IntRect> part;
   uint64_t rehearsed = 0;
   if (rehearse_ && !shown_lost) {
@@ -268,12 +266,13 @@ void RenderSystem::RunFrame() {
     }
     if (kept && picture.Holds()) part = WorthAPart(detail::Damage(kept_->shown_steps, steps), size);
   }
-  uint64_t digest = DrawInto(kept, part);
+  if (part) picture.Restore();
+  uint64_t digest = DrawInto(part);
   detail::FrameSteps steps = detail::FrameDigest::TakeSteps();
   if (part && digest != rehearsed) {
     // What was drawn is not what was rehearsed, so the part may be wrong: the frame is drawn whole.
     part.reset();
-    digest = DrawInto(kept, std::nullopt);
+    digest = DrawInto(std::nullopt);
     steps = detail::FrameDigest::TakeSteps();
   }
   if (part && checking_) CheckPart(*part);
@@ -286,36 +285,34 @@ void RenderSystem::RunFrame() {
   rehearse_ = still || in_part;
   shown_digest_ = digest;
   kept_->shown_steps = std::move(steps);
+  if (kept) picture.Keep(part ? *part : IntRect{0, 0, size.x, size.y});
   picture.SetHolds(kept);
-  if (kept) picture.Show();
   window->Present();
 }
 
-uint64_t RenderSystem::DrawInto(bool into_picture, const std::optional<IntRect>& clip) {
+uint64_t RenderSystem::DrawInto(const std::optional<IntRect>& clip) {
   detail::FrameDigest::Begin(false);
   {
-    std::optional<detail::ScreenPictureScope> scope;
-    if (into_picture) scope.emplace(kept_->picture, clip);
+    detail::ScreenClipScope scope(clip);
     DrawFrame();
   }
   return detail::FrameDigest::End();
 }
 
 void RenderSystem::CheckPart(const IntRect& clip) {
-  detail::ScreenPicture& check = kept_->check;
   const Window* window = Window::Current();
-  if (!window || !check.Prepare(window->DrawableSize())) return;
-  detail::FrameDigest::Begin(false);
-  {
-    detail::ScreenPictureScope scope(check, std::nullopt);
-    DrawFrame();
-  }
-  detail::FrameDigest::End();
+  if (!window) return;
+  const glm::ivec2 size = window->DrawableSize();
+  const IntRect all{0, 0, size.x, size.y};
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Result<Image> drawn = detail::ReadBound(all, PixelFormat::RGBA32, "screen");
+  // The whole frame goes into the window's buffer too, over the part: both blend there alike.
+  DrawInto(std::nullopt);
   detail::FrameDigest::TakeSteps();
-  const Result<Image> drawn = kept_->picture.Read();
-  const Result<Image> whole = check.Read();
-  if (!drawn || !whole) return;
-  if (drawn->pixels == whole->pixels) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Result<Image> whole = detail::ReadBound(all, PixelFormat::RGBA32, "screen");
+  RenderTarget::SetActive(RenderTarget::Active());
+  if (!drawn || !whole || drawn->pixels == whole->pixels) return;
   ++counts_.mismatched;
   const IntRect differing = Differing(*drawn, *whole);
   LogError(
@@ -334,7 +331,7 @@ void RenderSystem::DrawFrame() {
   const Ref<RenderTarget> saved = RenderTarget::Active();
   // The bars around a letterboxed screen, and whatever no camera covers.
   if (!rehearsing) {
-    glBindFramebuffer(GL_FRAMEBUFFER, detail::ScreenFramebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     detail::SetScreenBound(true);
   }
   if (const Window* window = Window::Current()) {

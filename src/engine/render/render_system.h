@@ -12,9 +12,9 @@ namespace engine {
 
 /// Draws each frame, in the frame's draw phase: every enabled camera by depth, into its target or the screen, then
 /// the overlay canvases over the screen, then shows the result in the window. A frame that would show what the
-/// window shows already is not drawn: the last one stays. The window's frames are drawn into a kept picture of the
-/// screen, and one that differs from the last only in part, as a pulsing badge or a blinking caret, is drawn only
-/// there. The frame loop knows nothing of it beyond the system it adds.
+/// window shows already is not drawn: the last one stays. A copy of each frame is kept, and one that differs from
+/// the last only in part, as a pulsing badge, is drawn only there over the last put back. The frame loop knows
+/// nothing of it beyond the system it adds.
 class RenderSystem final : public Object {
  public:
   /// Adds the drawing to the frame. Drawing stops when the returned object is destroyed.
@@ -49,9 +49,8 @@ class RenderSystem final : public Object {
   struct Kept;
 
   void RunFrame();
-  /// Draws a frame into the kept picture, or the window's buffer without one, only within `clip` when there is one.
-  /// Answers its digest.
-  uint64_t DrawInto(bool into_picture, const std::optional<IntRect>& clip);
+  /// Draws a frame into the window's buffer, only within `clip` when there is one, and answers its digest.
+  uint64_t DrawInto(const std::optional<IntRect>& clip);
   void CheckPart(const IntRect& clip);
 
   bool drawing_ = true;

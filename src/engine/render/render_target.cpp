@@ -37,7 +37,7 @@ IntRect ScreenViewport() {
 }
 
 void BindScreen() {
-  glBindFramebuffer(GL_FRAMEBUFFER, detail::ScreenFramebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
   detail::SetScreenBound(true);
   const IntRect viewport = ScreenViewport();
   glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

@@ -1,13 +1,13 @@
 #include "engine/render/screen_picture.h"
 
+#include <algorithm>
+
 #include "engine/render/gpu.h"
-#include "engine/render/render_target.h"
 
 namespace engine::detail {
 namespace {
 
 struct ScreenState {
-  GLuint framebuffer = 0;
   std::optional<IntRect> clip;
   bool bound = false;
 };
@@ -15,6 +15,16 @@ struct ScreenState {
 ScreenState& Screen() {
   static ScreenState state;
   return state;
+}
+
+/// Copies a rectangle between framebuffers as it is, pixel for pixel, and leaves the window's buffer bound.
+void Copy(GLuint from, GLuint to, const IntRect& rect) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(rect.x, rect.y, rect.right(), rect.top(), rect.x, rect.y, rect.right(), rect.top(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 }  // namespace
@@ -44,22 +54,12 @@ bool ScreenPicture::Prepare(glm::ivec2 size) {
   return true;
 }
 
-void ScreenPicture::Show() const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void ScreenPicture::Keep(const IntRect& part) {
+  const IntRect clipped = Intersect(part, {0, 0, size_.x, size_.y});
+  if (!clipped.empty()) Copy(0, framebuffer_, clipped);
 }
 
-Result<Image> ScreenPicture::Read() const {
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  Result<Image> image = ReadBound({0, 0, size_.x, size_.y}, PixelFormat::RGBA32, "screen picture");
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  return image;
-}
+void ScreenPicture::Restore() const { Copy(framebuffer_, 0, {0, 0, size_.x, size_.y}); }
 
 void ScreenPicture::Release() {
   if (framebuffer_ != 0 && generation_ == Gpu::Generation() && Gpu::Ready()) {
@@ -71,17 +71,9 @@ void ScreenPicture::Release() {
   holds_ = false;
 }
 
-ScreenPictureScope::ScreenPictureScope(const ScreenPicture& picture, std::optional<IntRect> clip) {
-  Screen().framebuffer = picture.Framebuffer();
-  Screen().clip = clip;
-}
+ScreenClipScope::ScreenClipScope(std::optional<IntRect> clip) { Screen().clip = clip; }
 
-ScreenPictureScope::~ScreenPictureScope() {
-  Screen().framebuffer = 0;
-  Screen().clip.reset();
-}
-
-GLuint ScreenFramebuffer() { return Screen().framebuffer; }
+ScreenClipScope::~ScreenClipScope() { Screen().clip.reset(); }
 
 void SetScreenBound(bool bound) { Screen().bound = bound; }
 

@@ -1,22 +1,20 @@
 #pragma once
 
-// The picture of the screen that the window's frames are drawn into. Internal to engine/render.
+// A copy of what the window shows, for frames drawn in part. Internal to engine/render.
 
 #include <cstdint>
 #include <optional>
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/result.h"
-#include "engine/io/image.h"
 #include "engine/render/gles.h"
 #include "engine/render/rect_int.h"
 
 namespace engine::detail {
 
-/// A colour buffer of the drawable's size that keeps what the last frame drew, so that the next one can redraw
-/// only the part that changed and show the whole. While it stands in for the screen, drawing to the screen goes
-/// into it.
+/// A colour buffer of the drawable's size that keeps what the last frame left in the window's buffer, so that the
+/// next one can put it back and redraw only the part that changed. Frames are always drawn into the window's own
+/// buffer, so that they blend exactly as a whole frame would there.
 class ScreenPicture {
  public:
   ScreenPicture() = default;
@@ -27,16 +25,15 @@ class ScreenPicture {
   /// Makes it the drawable's size under the current context. False when the GPU cannot draw into it; a picture
   /// made afresh holds nothing yet.
   bool Prepare(glm::ivec2 size);
-  /// Whether it holds a whole frame, that the next can be drawn over in part.
+  /// Whether it holds the last frame shown, that the next can be drawn over in part.
   bool Holds() const { return holds_; }
   void SetHolds(bool holds) { holds_ = holds; }
-  /// Copies it all into the window's own buffer, to be shown.
-  void Show() const;
-  Result<Image> Read() const;
+  /// Copies this part of the window's buffer in.
+  void Keep(const IntRect& part);
+  /// Copies it all back into the window's buffer.
+  void Restore() const;
   /// Lets the GPU side go; the next `Prepare` makes it again.
   void Release();
-
-  GLuint Framebuffer() const { return framebuffer_; }
 
  private:
   GLuint framebuffer_ = 0;
@@ -46,21 +43,19 @@ class ScreenPicture {
   bool holds_ = false;
 };
 
-/// While it lives, drawing to the screen goes into `picture`, and only within `clip` when there is one.
-class ScreenPictureScope {
+/// While it lives, drawing into the window's buffer lands only within `clip`, when there is one.
+class ScreenClipScope {
  public:
-  ScreenPictureScope(const ScreenPicture& picture, std::optional<IntRect> clip);
-  ~ScreenPictureScope();
-  ScreenPictureScope(const ScreenPictureScope&) = delete;
-  ScreenPictureScope& operator=(const ScreenPictureScope&) = delete;
+  explicit ScreenClipScope(std::optional<IntRect> clip);
+  ~ScreenClipScope();
+  ScreenClipScope(const ScreenClipScope&) = delete;
+  ScreenClipScope& operator=(const ScreenClipScope&) = delete;
 };
 
-/// The framebuffer that drawing to the screen binds: the window's own, or the picture that stands in for it.
-GLuint ScreenFramebuffer();
-/// Tells whether the screen is what is bound now, so that only drawing there is clipped.
+/// Tells whether the window's buffer is what is bound now, so that only drawing there is clipped.
 void SetScreenBound(bool bound);
 /// Enables the scissor at `scissor`, or disables it for none, within the clip of a frame drawn in part while the
-/// screen is bound.
+/// window's buffer is bound.
 void ApplyScissor(const std::optional<IntRect>& scissor);
 
 }  // namespace engine::detail

@@ -11,6 +11,7 @@
 #include "common/events/payloads/paint_args.h"
 #include "common/prefs/game_prefs.h"
 #include "engine/io/image.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/render_fixture.h"
@@ -209,6 +210,11 @@ TEST_P(PaintScreenLookTest, FramesDrawnInPartWhilePaintingShowWhatWholeFramesWou
   Seconds(1);
   EXPECT_GT(render_->Counts().partial, 0);
   EXPECT_EQ(render_->Counts().mismatched, 0);
+  // What the window was last given is what a whole frame drawn straight into it shows.
+  const engine::Result<engine::Image> shown = engine::Graphics::ReadScreen();
+  const engine::Result<engine::Image> whole = engine::RenderSystem::Capture();
+  ASSERT_TRUE(shown && whole);
+  EXPECT_EQ(shown->pixels, whole->pixels);
   render_->SetCheckingParts(false);
   render_->SetDrawing(false);
 }
