@@ -266,7 +266,7 @@ TEST_F(TextureTest, TheRenderSystemMakesTheNextPageAtAFramesEndOnceNoFingerIsDow
   EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
 }
 
-TEST_F(TextureTest, TheFirstPageIsMadeOnceWhileTheScreenStandsStillBeforeAnyTextureNeedsIt) {
+TEST_F(TextureTest, TheFirstPagesAreMadeOnceWhileTheScreenStandsStillBeforeAnyTextureNeedsThem) {
   RenderSystem::Install();
   const auto next_frame = [] {
     Input::NewFrame();
@@ -278,14 +278,22 @@ TEST_F(TextureTest, TheFirstPageIsMadeOnceWhileTheScreenStandsStillBeforeAnyText
   Input::FeedTouchUp(1, {10, 10});
   for (int i = 0; i < 3 && detail::SharedPages::PageCount() == 0; ++i) next_frame();
   ASSERT_EQ(detail::SharedPages::PageCount(), 1u) << "made once the screen showed the same frame twice";
+  next_frame();
+  ASSERT_EQ(detail::SharedPages::PageCount(), 2u) << "the next one a frame later";
+  next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u) << "two at most";
 
-  // The first texture takes its slot there, with no page made in its frame.
-  Ref<Texture> texture = Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true});
-  ASSERT_TRUE(texture->SharedPlace());
-  EXPECT_EQ(detail::SharedPages::PageCount(), 1u);
+  // The textures take their slots there, the seventeenth too, with no page made in their frame.
+  std::vector<Ref<Texture>> textures;
+  for (int i = 0; i < 17; ++i) {
+    textures.push_back(Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true}));
+    ASSERT_TRUE(textures.back()->SharedPlace());
+  }
+  EXPECT_NE(textures.front()->SharedPlace()->page, textures.back()->SharedPlace()->page);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
 
   // Once every texture has gone, pages go, and a still screen makes none again under the same context.
-  Destroy(texture);
+  for (const Ref<Texture>& texture : textures) Destroy(texture);
   for (int i = 0; i < 4; ++i) next_frame();
   EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
 }

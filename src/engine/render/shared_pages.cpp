@@ -35,6 +35,12 @@ std::optional<uint64_t>& MadeUnder() {
   return generation;
 }
 
+/// The context whose first pages a still screen made ahead, before any texture.
+std::optional<uint64_t>& FirstAheadUnder() {
+  static std::optional<uint64_t> generation;
+  return generation;
+}
+
 /// Drops the records of pages destroyed from outside, as when everything goes at the end.
 void Prune() {
   std::erase_if(Pages(), [](const Page& page) { return !page.texture; });
@@ -94,19 +100,26 @@ void SharedPages::MakeAhead(bool screen_still) {
   if (MadeForNeed() == Time::FrameCount() || !Gpu::Ready()) return;
   Prune();
   std::vector<Page>& pages = Pages();
-  const auto blank = std::find_if(pages.begin(), pages.end(), [](const Page& p) { return p.used.none(); });
-  if (blank != pages.end()) {
-    // A lost context took its storage with it: made again now, not when a texture first lies there.
-    if (blank->texture->gl_generation_ != Gpu::Generation()) blank->texture->GpuName();
-    return;
+  const uint64_t context = Gpu::Generation();
+  // A lost context took the storage of blank pages with it: made again now, not when a texture first lies there.
+  for (const Page& page : pages) {
+    if (page.used.none() && page.texture->gl_generation_ != context) {
+      page.texture->GpuName();
+      return;
+    }
   }
-  const bool first = pages.empty() && screen_still && MadeUnder() != Gpu::Generation();
-  if ((pages.empty() && !first) || pages.size() >= kMostPages) return;
+  const bool holds = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.any(); });
+  const bool blank = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.none(); });
+  // Before a context's first texture, a screen that stands still makes the pages ahead, one a frame: neither the
+  // first thumbnails nor those past the first page's slots then make one while the list fills.
+  const bool first = !holds && screen_still && (pages.empty() ? MadeUnder() != context : FirstAheadUnder() == context);
+  if ((holds ? blank : !first) || pages.size() >= kMostPages) return;
   Ref<Texture> texture = MakePage();
   if (texture->GpuName() == 0) {
     Destroy(texture.Get());  // No GPU yet: the page is made when a texture needs it.
     return;
   }
+  if (first) FirstAheadUnder() = context;
   pages.push_back(Page{texture, {}});
 }
 
