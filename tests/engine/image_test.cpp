@@ -187,8 +187,13 @@ uint32_t ReadBig(const std::vector<uint8_t>& bytes, size_t at) {
   return static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
 }
 
+void PutBig(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
 void AppendBig(std::vector<uint8_t>& bytes, uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+  bytes.resize(bytes.size() + 4);
+  PutBig(bytes, bytes.size() - 4, value);
 }
 
 /// A PNG's compressed data cut into IDAT chunks of about equal size, each with its CRC.
@@ -250,9 +255,8 @@ TEST(Image, AWrongStreamChecksumUnderRightChunkChecksumsLeavesThePixelsAsTheyAre
     // The stream's checksum is the last four bytes of its last chunk, whose CRC is then made right again.
     const size_t last = 2, end = split.DataOf(last) + split.LengthOf(last);
     split.bytes[end - 1] ^= 0x5A;
-    const auto crc =
-        static_cast<uint32_t>(crc32(0, split.bytes.data() + split.chunks[last] + 4, 4 + split.LengthOf(last)));
-    for (int i = 0; i < 4; ++i) split.bytes[end + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    PutBig(split.bytes, end,
+           static_cast<uint32_t>(crc32(0, split.bytes.data() + split.chunks[last] + 4, 4 + split.LengthOf(last))));
 
     Result<Image> back = DecodeImage(split.bytes, name);
     ASSERT_TRUE(back.ok()) << name << ": " << back.message();
@@ -282,7 +286,8 @@ TEST(Image, ADamagedByteInAnyChunkOfTheCompressedDataOrACutInTheLastFailsAsDamag
       {"the middle chunk's start", flip(1, 0), false},
       {"the last chunk's start", flip(2, 0)},
       {"the last chunk's middle", flip(2, 0.5)},
-      {"the stream's checksum at the last chunk's end", flip(2, 0.999)},
+      {"the stream's checksum, the last chunk's last byte",
+       [](SplitPng& png) { png.bytes[png.DataOf(2) + png.LengthOf(2) - 1] ^= 0x10; }},
       {"a cut in the last chunk's middle", cut(0.5)},
       {"a cut before the last chunk's CRC", cut(1)},
   };
@@ -311,12 +316,9 @@ TEST(Image, ADamagedByteInAnyChunkOfTheCompressedDataOrACutInTheLastFailsAsDamag
 
 /// A valid PNG whose header claims another size, with its checksum mended.
 std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
-  auto put = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-  };
-  put(16, width);
-  put(20, height);
-  put(29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+  PutBig(png, 16, width);
+  PutBig(png, 20, height);
+  PutBig(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
   return png;
 }
 
