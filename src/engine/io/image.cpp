@@ -37,8 +37,7 @@ using TurboHandle = std::unique_ptr<void, TurboFree>;
 
 /// A decoder handed the bytes, once their header is read, refusing what no picture needs. It leaves the compressed
 /// stream's own checksum unchecked, a pass over every inflated byte: the chunks' CRCs, each checked as an error,
-/// already find a damaged byte in the compressed data, provided the decode reads on to the file's end
-/// (`ReadToTheEnd`).
+/// already find a damaged byte in the compressed data, provided the decode reads on to IEND (`ReadToTheEnd`).
 Result<SpngContext> OpenPng(std::span<const uint8_t> bytes, const std::string& what, spng_ihdr& header) {
   SpngContext context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
   if (!context) return Error{fmt::format("{}: out of memory", what)};
@@ -54,9 +53,9 @@ Result<SpngContext> OpenPng(std::span<const uint8_t> bytes, const std::string& w
   return context;
 }
 
-/// After the last row, reads the chunks left up to the file's end, each one's CRC checked. The decoder stops where
-/// the compressed stream does, short of its last chunk's CRC: without this, damage in that chunk would pass unseen.
-/// `SPNG_EOI` where all is well, as the rows' decode ends.
+/// After the last row, reads the chunks left up to IEND, each one's CRC checked; any bytes after IEND stay unread.
+/// The decoder stops where the compressed stream does, short of its last chunk's CRC: without this, damage in that
+/// chunk would pass unseen. `SPNG_EOI` where all is well, as the rows' decode ends.
 int ReadToTheEnd(spng_ctx* context) {
   const int error = spng_decode_chunks(context);
   return error == 0 ? SPNG_EOI : error;
