@@ -261,6 +261,7 @@ void RenderSystem::RunFrame() {
     rehearsed = detail::FrameDigest::End();
     const detail::FrameSteps steps = detail::FrameDigest::TakeSteps();
     if (rehearsed == shown_digest_) {
+      still_ = true;
       listened_cameras.clear();
       window->Pace();
       return;
@@ -283,6 +284,7 @@ void RenderSystem::RunFrame() {
   const bool still = digest == shown_digest_ && !shown_lost;
   const bool in_part =
       part || (kept && !still && picture.Holds() && WorthAPart(detail::Damage(kept_->shown_steps, steps), size));
+  still_ = still;
   rehearse_ = still || in_part;
   shown_digest_ = digest;
   kept_->shown_steps = std::move(steps);

@@ -58,6 +58,8 @@ class RenderSystem final : public Object {
   /// its forerunner, or differed from it only in part.
   uint64_t shown_digest_ = 0;
   bool rehearse_ = false;
+  /// Whether the screen stands still: the last frame drawn showed what its forerunner had, and none drew since.
+  bool still_ = false;
   bool checking_ = false;
   FrameCounts counts_;
   std::unique_ptr<Kept> kept_;
