@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
 #include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect_mask.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -130,6 +134,81 @@ TEST_F(PartialFrameTest, FramesThatChangeInPartAreDrawnOnlyThereAndShowWhatWhole
     }
   }
   // What the window was last given is what a whole frame draws.
+  const Result<Image> shown = Graphics::ReadScreen();
+  const Result<Image> whole = RenderSystem::Capture();
+  ASSERT_TRUE(shown && whole);
+  EXPECT_EQ(shown->pixels, whole->pixels);
+}
+
+TEST_F(PartialFrameTest, FramesOfCamerasDrawnInPartShowWhatWholeFramesWould) {
+  paper_->SetEnabled(false);  // It would cover what the cameras draw.
+  // A camera in the screen's bottom-right corner, its sprite moving; and one that draws into a target shown on
+  // the screen, each frame or on demand.
+  Ref<Camera> corner = Node::Create("corner camera")->AddComponent<Camera>();
+  corner->SetViewportRect({0.6f, 0, 0.4f, 0.2f});
+  corner->SetBackgroundColor(Color::Hex(0x33303A));
+  corner->SetOrthographicSize(5);
+  corner->GetNode().SetLocalPosition({0, 0, -10});
+  Image white = Image::Blank(4, 4, PixelFormat::RGBA32);
+  white.pixels.assign(white.pixels.size(), 255);
+  Ref<Node> thing = Node::Create("thing");
+  Ref<SpriteRenderer> sprite = thing->AddComponent<SpriteRenderer>();
+  sprite->SetSprite(Sprite::Create(Texture::FromImage(white), {0, 0, 4, 4}));
+  sprite->SetColor(Color::Hex(0xFF74A8));
+  thing->SetLocalScale(glm::vec3(50));
+  Ref<Camera> into_target = Node::Create("target camera")->AddComponent<Camera>();
+  into_target->SetTargetTexture(RenderTarget::Create(64, 64));
+  into_target->SetDepth(-5);
+  into_target->SetOrthographicSize(5);
+  into_target->GetNode().SetLocalPosition({0, 0, -10});
+  into_target->SetEnabled(false);
+  Place(root_, "target", 10, 380, 64, 64)
+      ->AddComponent<RawImage>()
+      ->SetTexture(into_target->TargetTexture()->ColorTexture());
+  Settle();
+  const struct {
+    std::string what;
+    std::function<void(int frame)> step;
+    bool in_part;
+  } changes[] = {
+      {"a sprite moving in the corner",
+       [&](int frame) {
+         thing->SetLocalPosition({-4 + 0.3f * frame, 0, 0});
+       },
+       true},
+      {"the corner's background flashing",
+       [&](int frame) { corner->SetBackgroundColor(Color::Hex(frame % 2 ? 0x4CC38A : 0x33303A)); }, false},
+      {"the corner camera moving",
+       [&](int frame) {
+         corner->SetViewportRect({0.6f - 0.01f * frame, 0, 0.4f, 0.2f});
+       },
+       false},
+      {"a camera drawing into a target each frame",
+       [&](int frame) {
+         into_target->SetEnabled(true);
+         thing->SetLocalPosition({0.1f * frame, 1, 0});
+       },
+       false},
+      {"a target drawn on demand",
+       [&](int frame) {
+         into_target->SetEnabled(false);
+         thing->SetLocalPosition({-0.1f * frame, 1, 0});
+         into_target->Render();
+       },
+       true},
+  };
+  for (const auto& change : changes) {
+    const RenderSystem::FrameCounts before = render_->Counts();
+    for (int frame = 0; frame < 24; ++frame) {
+      change.step(frame);
+      Frame::Run(1.0 / 60);
+    }
+    const RenderSystem::FrameCounts after = render_->Counts();
+    EXPECT_EQ(after.mismatched, 0) << change.what;
+    if (change.in_part) {
+      EXPECT_GT(after.partial, before.partial) << change.what;
+    }
+  }
   const Result<Image> shown = Graphics::ReadScreen();
   const Result<Image> whole = RenderSystem::Capture();
   ASSERT_TRUE(shown && whole);
