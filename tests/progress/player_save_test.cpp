@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
@@ -107,6 +108,56 @@ TEST_F(PlayerSaveTest, ASaveWhoseWriteFailedIsNotCalledLostAndIsWrittenAgain) {
     EXPECT_TRUE(FileUtil::Exists(SavePath()));
     EXPECT_TRUE(GlobalData::hasWrittenPlayerSave.Get()) << "the next save is written and noted";
   }
+}
+
+/// The native side's string store, which keeps the save's copy beside the file.
+class StringStoreSdk final : public SDK::SDKManager {
+ public:
+  void SetSqliteString(const std::string& key, const std::string& value) override { store[key] = value; }
+  std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
+    auto found = store.find(key);
+    return found == store.end() ? fallback : found->second;
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>> store;
+};
+
+TEST_F(PlayerSaveTest, AFileLeftBehindByAFailedWriteYieldsToTheNewerCopyUntilAWriteSucceeds) {
+  engine::Node::Create(std::string(SDK::SDKManager::kObjectName))->AddComponent<StringStoreSdk>();
+  GlobalData::isNewUser = false;
+  auto hintsAfterLoad = [] {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    return proxy.GetPlayerExtraInfo().hintCount;
+  };
+  std::string olderCopy;
+  std::vector<uint8_t> olderFile;
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    proxy.GetPlayerData()->extraInfo.hintCount = 1;
+    proxy.WriteToFile(false);
+    olderCopy = Game::GamePrefs::GetString("__PlayerSaveData");
+    olderFile = *FileUtil::ReadAllBytes(SavePath());
+    std::filesystem::remove_all(root + "/PlayerSave");  // This write fails; the file below stays as it was.
+    proxy.GetPlayerData()->extraInfo.hintCount = 2;
+    proxy.WriteToFile(false);
+    ASSERT_FALSE(FileUtil::Exists(SavePath()));
+  }
+  std::filesystem::create_directories(root + "/PlayerSave");
+  ASSERT_TRUE(FileUtil::WriteAllBytes(SavePath(), olderFile));
+  LogRecorder log;
+  EXPECT_EQ(hintsAfterLoad(), 2) << "the older file does not win over the newer copy";
+  EXPECT_TRUE(log.Has("its newer copy is read"));
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    proxy.GetPlayerData()->extraInfo.hintCount = 3;
+    proxy.WriteToFile(false);
+  }
+  Game::GamePrefs::SetString("__PlayerSaveData", olderCopy);
+  EXPECT_EQ(hintsAfterLoad(), 3) << "once written again, the file is the save";
 }
 
 TEST_F(PlayerSaveTest, LostPreferencesDoNotGiveTheNewPlayerAwardAgain) {

@@ -48,19 +48,22 @@ float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
 /// Writes bytes to a file of the save, through the background writer when asked; `onWritten` runs only once they
 /// are on the disk. A write that failed runs nothing, and the next save writes the file again.
 void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool asyncWrite,
-                    std::function<void()> onWritten = {}) {
+                    std::function<void(bool written)> onDone = {}) {
   if (asyncWrite) {
     FileWriter::Instance()->WriteFileAsync(path, std::move(bytes),
-                                           [onWritten](const std::shared_ptr<FileWriteRequest>& request) {
-                                             if (request->succeeded() && onWritten) onWritten();
+                                           [onDone](const std::shared_ptr<FileWriteRequest>& request) {
+                                             if (onDone) onDone(request->succeeded());
                                            });
-  } else if (FileUtil::WriteAllBytes(path, bytes) && onWritten) {
-    onWritten();
+    return;
   }
+  const bool written = FileUtil::WriteAllBytes(path, bytes);
+  if (onDone) onDone(written);
 }
 
-void NoteSaveWritten() {
-  if (!GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
+// A failed write leaves the file as it was, older than the copy that goes to the preferences beside it.
+void NoteSaveWritten(bool written) {
+  if (written && !GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
+  if (GlobalData::playerSaveFileBehind.Get() != !written) GlobalData::playerSaveFileBehind.Set(!written);
 }
 
 bool IsStoryPic(const MyPictureInfo& pic) { return pic.specialEventType == SpecialEventTypeDefine::Storybook; }
@@ -116,21 +119,28 @@ std::optional<PlayerSaveData> PlayerDataProxy::LoadSaveFile() {
   return save;
 }
 
+std::optional<PlayerSaveData> PlayerDataProxy::LoadPreferenceCopy() {
+  const std::string pref = Game::GamePrefs::GetString(PlayerSaveDataBackupKey);
+  if (pref.empty()) return std::nullopt;
+  auto parsed = Game::JsonHelper::ToObject<PlayerSaveData>(pref);
+  if (!parsed || !*parsed) return std::nullopt;
+  return std::move(*parsed);
+}
+
 void PlayerDataProxy::DoLoad() {
-  m_SaveData = LoadSaveFile();
+  if (GlobalData::playerSaveFileBehind.Get()) {
+    m_SaveData = LoadPreferenceCopy();
+    if (m_SaveData) engine::LogError("PlayerDataProxy: the player save's last write failed; its newer copy is read");
+  }
+  if (!m_SaveData) m_SaveData = LoadSaveFile();
   const std::string otherPath = PathDefine::GetPlayerOtherSavePath();
   if (FileUtil::Exists(otherPath)) {
     if (auto bytes = FileUtil::ReadAllBytes(otherPath))
       m_PushRecordData = SerializeUtil::ToObject<PushRecordData>(*bytes);
   }
   if (!m_SaveData) {
-    const std::string pref = Game::GamePrefs::GetString(PlayerSaveDataBackupKey);
-    if (!pref.empty()) {
-      if (auto parsed = Game::JsonHelper::ToObject<PlayerSaveData>(pref); parsed && *parsed) {
-        m_SaveData = std::move(*parsed);
-        engine::LogInfo("通过prefs备份加载存档");
-      }
-    }
+    m_SaveData = LoadPreferenceCopy();
+    if (m_SaveData) engine::LogInfo("通过prefs备份加载存档");
   }
   if (!m_SaveData) {
     if (auto backups = Game::BackupsManager::Instance()) m_SaveData = backups->getBackupsObject<PlayerSaveData>();

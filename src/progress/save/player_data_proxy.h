@@ -132,6 +132,8 @@ class PlayerDataProxy final : public DataProxy, public PlayerPictures {
  private:
   void DoLoad();
   std::optional<PlayerSaveData> LoadSaveFile();
+  /// The copy of the save kept in the preferences, when it reads.
+  static std::optional<PlayerSaveData> LoadPreferenceCopy();
   void CheckOwnPicRecord();
   void RemoveDeletedEntry(std::string_view picNameID);
   static PlayerSaveData NewSaveData();
