@@ -45,8 +45,8 @@ float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
   return args.isStepRecordLost ? std::max(painted, current) : painted;
 }
 
-/// Writes bytes to a file of the save, through the background writer when asked; `onWritten` runs only once they
-/// are on the disk. A write that failed runs nothing, and the next save writes the file again.
+/// Writes bytes to a file of the save, through the background writer when asked; `onDone` hears, once the write
+/// has been tried, whether the bytes are on the disk. A write that failed is tried again by the next save.
 void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool asyncWrite,
                     std::function<void(bool written)> onDone = {}) {
   if (asyncWrite) {
@@ -60,10 +60,16 @@ void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool as
   if (onDone) onDone(written);
 }
 
-// A failed write leaves the file as it was, older than the copy that goes to the preferences beside it.
-void NoteSaveWritten(bool written) {
-  if (written && !GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
-  if (GlobalData::playerSaveFileBehind.Get() != !written) GlobalData::playerSaveFileBehind.Set(!written);
+// A failed write leaves the file as it was, so the copy in the preferences is newer only when it took this very
+// text: a string store that keeps nothing any more holds an older copy than the file. When neither took the text,
+// neither changed, and the flag still tells which of them is newer.
+void NoteSaveWritten(bool written, const std::string& copy) {
+  if (written) {
+    if (!GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
+  } else if (copy.empty() || Game::GamePrefs::GetString(PlayerDataProxy::PlayerSaveDataBackupKey) != copy) {
+    return;
+  }
+  if (GlobalData::playerSaveFileBehind.Get() == written) GlobalData::playerSaveFileBehind.Set(!written);
 }
 
 bool IsStoryPic(const MyPictureInfo& pic) { return pic.specialEventType == SpecialEventTypeDefine::Storybook; }
@@ -204,8 +210,10 @@ void PlayerDataProxy::WriteToFile(bool asyncWrite) {
     if (!GlobalData::isNewUser || engine::Preferences::SaveCount() > 0) m_SaveData->hasSavedPreferences = true;
     std::string json;
     if (auto bytes = SerializeUtil::ToBytes(*m_SaveData, json)) {
-      WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite, NoteSaveWritten);
+      // The copy goes first: a start that finds the file behind reads the copy, which must then never lag it.
       if (!json.empty()) Game::GamePrefs::SetString(PlayerSaveDataBackupKey, json);
+      WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite,
+                     [copy = std::move(json)](bool written) { NoteSaveWritten(written, copy); });
     }
     if (auto backups = Game::BackupsManager::Instance()) backups->AddBackupsObject(*m_SaveData);
   }
