@@ -73,6 +73,12 @@ class GridFlag {
   /// Calls `onLine(i)` for each line pixel from `first` up to `end`, in ascending order.
   template <typename F>
   void ForEachLine(int32_t first, int32_t end, F&& onLine) const;
+  /// Walks the pixels from `first` up to `end` once, in ascending order, reading each word of flags once: calls
+  /// `onLine(i)` for each line pixel, and `onFree(i)` for each pixel that is neither a line nor used when the walk
+  /// reaches it. `onFree` returns the pixel to go on from, past `i`; the pixels it passes over must hold no lines,
+  /// as a run it has just claimed does not.
+  template <typename L, typename F>
+  void ForEachLineAndFree(int32_t first, int32_t end, L&& onLine, F&& onFree) const;
 
   /// The bytes, for a single thread's bulk pass before the finders start.
   uint8_t* Data() { return reinterpret_cast<uint8_t*>(words_.get()); }
@@ -147,6 +153,37 @@ void GridFlag::ForEachLine(int32_t first, int32_t end, F&& onLine) const {
     for (const auto base = static_cast<int32_t>(w * kPerWord); lines != 0; lines &= lines - 1) {
       onLine(base + std::countr_zero(lines) / 8);
     }
+  }
+}
+
+template <typename L, typename F>
+void GridFlag::ForEachLineAndFree(int32_t first, int32_t end, L&& onLine, F&& onFree) const {
+  if (first >= end) return;
+  const size_t last = WordOf(end - 1);
+  size_t w = WordOf(first);
+  // The bytes of word `w` from where the walk entered it.
+  uint64_t from = kLineBits << Shift(first);
+  for (;;) {
+    const uint64_t within = w == last ? from & UpTo(end - 1) : from;
+    const auto base = static_cast<int32_t>(w * kPerWord);
+    const uint64_t word = LoadAt(w);
+    for (uint64_t lines = word & within; lines != 0; lines &= lines - 1) onLine(base + std::countr_zero(lines) / 8);
+    uint64_t free = ~Taken(word) & within;
+    size_t next = w + 1;
+    from = kLineBits;
+    while (free != 0) {
+      const int32_t resume = onFree(base + std::countr_zero(free) / 8);
+      if (resume >= end) return;
+      if (WordOf(resume) != w) {
+        next = WordOf(resume);
+        from = kLineBits << Shift(resume);
+        break;
+      }
+      // The word again, as the claim changed it.
+      free = ~Taken(LoadAt(w)) & within & (kLineBits << Shift(resume));
+    }
+    if (next > last) return;
+    w = next;
   }
 }
 
