@@ -346,8 +346,8 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
   return room;
 }
 
-int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, int32_t y, int32_t seed,
-                                                  const RowScan* from) {
+inline int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, int32_t y, int32_t seed,
+                                                         const RowScan* from) {
   const int32_t row = y * width_;
   spans_.emplace_back(row + left, right - left + 1);
   bounds_.left = std::min(bounds_.left, left);
@@ -365,8 +365,8 @@ int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, i
   return right;
 }
 
-void TextureRoomFinder::FinderThread::QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY, int32_t skip,
-                                               const RowScan* from) {
+inline void TextureRoomFinder::FinderThread::QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY,
+                                                      int32_t skip, const RowScan* from) {
   int32_t holeLeft = right + 1, holeRight = right;
   // The stretch a span was found in is the span of the row before, all of it this region's own pixels (and no
   // lines): looking back at that row, only what reaches past it is new.
@@ -409,7 +409,7 @@ void TextureRoomFinder::FinderThread::TakeSpanEnds() {
   spanEnds_.clear();
 }
 
-void TextureRoomFinder::FinderThread::CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip) {
+inline void TextureRoomFinder::FinderThread::CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip) {
   // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways. The
   // span's row lies inside the bounds already, and its columns too: an end can only widen them on its own side.
   const int32_t row = y * width_;
