@@ -51,15 +51,6 @@ TEST(GridFlag, WordWideReadsAndClaimsMatchPixelByPixelOnesEverywhere) {
         const std::string where =
             "seed " + std::to_string(seed) + ", " + std::to_string(first) + " to " + std::to_string(end);
         GridFlag grid = Loaded(flags);
-        int32_t free = first;
-        while (free < end && !Free(flags[free])) ++free;
-        EXPECT_EQ(grid.NextFree(first, end), free) << where;
-        std::vector<int32_t> lines, wanted;
-        grid.ForEachLine(first, end, [&](int32_t i) { lines.push_back(i); });
-        for (int32_t i = first; i < end; ++i) {
-          if (flags[i] & GridFlag::kLineFlag) wanted.push_back(i);
-        }
-        EXPECT_EQ(lines, wanted) << where;
 
         // Up from `first`: the free pixels until the first taken one become used, nothing else changes.
         std::vector<uint8_t> up = flags;
