@@ -469,8 +469,11 @@ TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnc
     task->Start();
     const std::shared_ptr<GridCoreData> grid = GridCoreData::current;
     ASSERT_TRUE(grid);
-    // The grid's set-up runs on the worker first: the analysis is under way once the task itself runs.
-    while (manager->GetCurrentRunningTaskName() != task->Name()) std::this_thread::yield();
+    // The grid's set-up runs on the worker first: the analysis is under way once the task itself runs. On a busy
+    // machine the worker may have run it through before this thread looks: then the stop comes after the analysis.
+    while (manager->GetCurrentRunningTaskName() != task->Name() && manager->GetTaskQueueCount() > 0) {
+      std::this_thread::yield();
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
     task->ForceStop();
     GridCoreData::ClearCurrent();
