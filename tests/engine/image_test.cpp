@@ -5,12 +5,13 @@
 #include <turbojpeg.h>
 #include <zlib.h>
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -214,14 +215,153 @@ TEST(Image, ThePlainPngsAlphaRowsAreInPlaceWhenTheDecodeTellsOfThem) {
   EXPECT_EQ(told.back(), 0);
 }
 
+/// Pixels that hardly compress, so that a changed byte of the file changes pixels rather than breaking the stream.
+Image Noise(int width, int height) {
+  Image image = Image::Blank(width, height, PixelFormat::RGBA32);
+  uint32_t state = 1;
+  for (uint8_t& byte : image.pixels) {
+    state = state * 1103515245u + 12345u;
+    byte = static_cast<uint8_t>(state >> 16);
+  }
+  return image;
+}
+
+uint32_t ReadBig(const std::vector<uint8_t>& bytes, size_t at) {
+  return static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+}
+
+void PutBig(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+void AppendBig(std::vector<uint8_t>& bytes, uint32_t value) {
+  bytes.resize(bytes.size() + 4);
+  PutBig(bytes, bytes.size() - 4, value);
+}
+
+/// A PNG's compressed data cut into IDAT chunks of about equal size, each with its CRC.
+struct SplitPng {
+  std::vector<uint8_t> bytes;
+  /// Where each IDAT chunk starts: its length, then its type, data and CRC.
+  std::vector<size_t> chunks;
+
+  size_t DataOf(size_t chunk) const { return chunks[chunk] + 8; }
+  size_t LengthOf(size_t chunk) const { return ReadBig(bytes, chunks[chunk]); }
+};
+
+SplitPng InIdatChunks(const std::vector<uint8_t>& png, size_t parts) {
+  std::vector<uint8_t> data, after;
+  SplitPng split{.bytes = {png.begin(), png.begin() + 8}};
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const size_t length = ReadBig(png, at);
+    const auto chunk = png.begin() + static_cast<ptrdiff_t>(at);
+    if (std::equal(chunk + 4, chunk + 8, "IDAT")) {
+      data.insert(data.end(), chunk + 8, chunk + 8 + static_cast<ptrdiff_t>(length));
+    } else {
+      std::vector<uint8_t>& into = data.empty() ? split.bytes : after;
+      into.insert(into.end(), chunk, chunk + 12 + static_cast<ptrdiff_t>(length));
+    }
+    at += 12 + length;
+  }
+  const size_t each = (data.size() + parts - 1) / parts;
+  for (size_t from = 0; from < data.size(); from += each) {
+    const size_t length = std::min(each, data.size() - from);
+    split.chunks.push_back(split.bytes.size());
+    AppendBig(split.bytes, static_cast<uint32_t>(length));
+    const size_t type = split.bytes.size();
+    split.bytes.insert(split.bytes.end(), {'I', 'D', 'A', 'T'});
+    split.bytes.insert(split.bytes.end(), data.begin() + static_cast<ptrdiff_t>(from),
+                       data.begin() + static_cast<ptrdiff_t>(from + length));
+    AppendBig(split.bytes, static_cast<uint32_t>(crc32(0, split.bytes.data() + type, 4 + length)));
+  }
+  split.bytes.insert(split.bytes.end(), after.begin(), after.end());
+  return split;
+}
+
+std::vector<uint8_t> AlphaBytes(const Image& image) {
+  std::vector<uint8_t> alpha;
+  for (size_t i = 3; i < image.pixels.size(); i += 4) alpha.push_back(image.pixels[i]);
+  return alpha;
+}
+
+/// Whether a decode failed as a damaged PNG, naming its source first.
+bool FailedAsDamaged(const Result<Image>& decoded, const std::string& name) {
+  return !decoded.ok() && decoded.message().rfind(name + ": damaged PNG", 0) == 0;
+}
+
+TEST(Image, AWrongStreamChecksumUnderRightChunkChecksumsLeavesThePixelsAsTheyAre) {
+  const Image image = Noise(40, 30);
+  for (const auto& [name, file] :
+       {std::pair{"plain.png", *EncodePng(image)}, {"interlaced.png", InterlacedPng(image)}}) {
+    SplitPng split = InIdatChunks(file, 3);
+    ASSERT_EQ(split.chunks.size(), 3u) << name;
+    // The stream's checksum is the last four bytes of its last chunk, whose CRC is then made right again.
+    const size_t last = 2, end = split.DataOf(last) + split.LengthOf(last);
+    split.bytes[end - 1] ^= 0x5A;
+    PutBig(split.bytes, end,
+           static_cast<uint32_t>(crc32(0, split.bytes.data() + split.chunks[last] + 4, 4 + split.LengthOf(last))));
+
+    Result<Image> back = DecodeImage(split.bytes, name);
+    ASSERT_TRUE(back.ok()) << name << ": " << back.message();
+    EXPECT_EQ(back->pixels, image.pixels) << name;
+    Result<Image> alpha = DecodeAlpha(split.bytes, name);
+    ASSERT_TRUE(alpha.ok()) << name << ": " << alpha.message();
+    EXPECT_EQ(alpha->pixels, AlphaBytes(image)) << name;
+  }
+}
+
+TEST(Image, ADamagedByteInAnyChunkOfTheCompressedDataOrACutInTheLastFailsAsDamaged) {
+  const Image image = Noise(40, 30);
+  struct Damage {
+    const char* what;
+    std::function<void(SplitPng&)> apply;
+    bool inLastChunk = true;
+  };
+  const auto flip = [](size_t chunk, double where) {
+    return
+        [=](SplitPng& png) { png.bytes[png.DataOf(chunk) + static_cast<size_t>(where * png.LengthOf(chunk))] ^= 0x10; };
+  };
+  const auto cut = [](double where) {
+    return [=](SplitPng& png) { png.bytes.resize(png.DataOf(2) + static_cast<size_t>(where * png.LengthOf(2))); };
+  };
+  const std::vector<Damage> damages = {
+      {"the first chunk's middle", flip(0, 0.5), false},
+      {"the middle chunk's start", flip(1, 0), false},
+      {"the last chunk's start", flip(2, 0)},
+      {"the last chunk's middle", flip(2, 0.5)},
+      {"the stream's checksum, the last chunk's last byte",
+       [](SplitPng& png) { png.bytes[png.DataOf(2) + png.LengthOf(2) - 1] ^= 0x10; }},
+      {"a cut in the last chunk's middle", cut(0.5)},
+      {"a cut before the last chunk's CRC", cut(1)},
+  };
+  for (const auto& [name, file] :
+       {std::pair{"plain.png", *EncodePng(image)}, {"interlaced.png", InterlacedPng(image)}}) {
+    for (const Damage& damage : damages) {
+      SplitPng png = InIdatChunks(file, 3);
+      ASSERT_EQ(png.chunks.size(), 3u) << name;
+      damage.apply(png);
+      EXPECT_TRUE(FailedAsDamaged(DecodeImage(png.bytes, name), name)) << name << ", " << damage.what;
+      std::vector<int> told;
+      EXPECT_TRUE(
+          FailedAsDamaged(DecodeAlpha(png.bytes, name, [&](const Image&, int rows) { told.push_back(rows); }), name))
+          << name << ", " << damage.what;
+      // Damage in the last chunk is found after the rows before it were told of: they go with the image, and the
+      // decode says so last.
+      if (damage.inLastChunk && name == std::string("plain.png")) {
+        ASSERT_GE(told.size(), 2u) << damage.what;
+        EXPECT_EQ(told.back(), 0) << damage.what;
+      } else if (!told.empty()) {
+        EXPECT_EQ(told.back(), 0) << name << ", " << damage.what;
+      }
+    }
+  }
+}
+
 /// A valid PNG whose header claims another size, with its checksum mended.
 std::vector<uint8_t> ClaimingSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
-  auto put = [&](size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-  };
-  put(16, width);
-  put(20, height);
-  put(29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+  PutBig(png, 16, width);
+  PutBig(png, 20, height);
+  PutBig(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
   return png;
 }
 

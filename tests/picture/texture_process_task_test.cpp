@@ -219,19 +219,26 @@ TEST_F(TextureProcessTaskTest, ATallPictureHasTheLinesOfEveryBandOfItsDecode) {
 
 TEST_F(TextureProcessTaskTest, ALineImageDamagedAfterSomeBandsFailsWithoutAModel) {
   // Factors that hardly compress, so that the file cut at three quarters breaks after several bands were handed to
-  // the worker: the decode drops their rows only once the worker is done with them.
+  // the worker: the decode drops their rows only once the worker is done with them. A damaged byte at the end of the
+  // compressed data is found only after every band went.
   constexpr int kWidth = 21, kHeight = 300;
   std::vector<uint8_t> factors(static_cast<size_t>(kWidth) * kHeight);
   for (size_t i = 0; i < factors.size(); ++i) factors[i] = static_cast<uint8_t>(i * 37 + i / 7);
-  ImageData data;
-  data.imageBytes = LinePng(kWidth, kHeight, factors);
-  data.imageBytes.resize(data.imageBytes.size() * 3 / 4);
-  data.imageIconBytes = {1};
-  data.metaData.roomDatas.push_back({.id = 1, .valid = 1, .px = 0, .py = 0, .pr = 1});
-  const std::shared_ptr<const ImageData> shared = Share(std::move(data));
-  for (int run = 0; run < 5; ++run) {
-    EXPECT_FALSE(Process(shared).model);
-    GridCoreData::ClearCurrent();
+  const Bytes png = LinePng(kWidth, kHeight, factors);
+  Bytes cut(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() * 3 / 4));
+  Bytes damagedAtTheEnd = png;
+  // The last byte of the only IDAT chunk's data, before its CRC and the IEND chunk.
+  damagedAtTheEnd[png.size() - 12 - 4 - 1] ^= 0x01;
+  for (const Bytes& bytes : {cut, damagedAtTheEnd}) {
+    ImageData data;
+    data.imageBytes = bytes;
+    data.imageIconBytes = {1};
+    data.metaData.roomDatas.push_back({.id = 1, .valid = 1, .px = 0, .py = 0, .pr = 1});
+    const std::shared_ptr<const ImageData> shared = Share(std::move(data));
+    for (int run = 0; run < 5; ++run) {
+      EXPECT_FALSE(Process(shared).model) << bytes.size();
+      GridCoreData::ClearCurrent();
+    }
   }
 }
 

@@ -37,36 +37,49 @@ struct TurboFree {
 };
 using TurboHandle = std::unique_ptr<void, TurboFree>;
 
-/// Hands the decoder the bytes and reads their header, refusing what no picture needs.
-Status OpenPng(spng_ctx* context, std::span<const uint8_t> bytes, const std::string& what, spng_ihdr& header) {
-  spng_set_crc_action(context, SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-  spng_set_chunk_limits(context, kMostPngChunkBytes, kMostPngChunkBytes);
-  spng_set_png_buffer(context, bytes.data(), bytes.size());
-  if (int error = spng_get_ihdr(context, &header)) {
+/// A decoder handed the bytes, once their header is read, refusing what no picture needs. It leaves the compressed
+/// stream's own checksum unchecked, a pass over every inflated byte: the chunks' CRCs, each checked as an error,
+/// already find a damaged byte in the compressed data, provided the decode reads on to IEND (`ReadToTheEnd`).
+Result<SpngContext> OpenPng(std::span<const uint8_t> bytes, const std::string& what, spng_ihdr& header) {
+  SpngContext context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
+  if (!context) return Error{fmt::format("{}: out of memory", what)};
+  spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+  spng_set_chunk_limits(context.get(), kMostPngChunkBytes, kMostPngChunkBytes);
+  spng_set_png_buffer(context.get(), bytes.data(), bytes.size());
+  if (int error = spng_get_ihdr(context.get(), &header)) {
     return Error{fmt::format("{}: bad PNG header ({})", what, spng_strerror(error))};
   }
   if (TooLarge(header.width, header.height)) {
     return Error{fmt::format("{}: {} x {} pixels is too large", what, header.width, header.height)};
   }
-  return {};
+  return context;
+}
+
+/// After the last row, reads the chunks left up to IEND, each one's CRC checked; any bytes after IEND stay unread.
+/// The decoder stops where the compressed stream does, short of its last chunk's CRC: without this, damage in that
+/// chunk would pass unseen. `SPNG_EOI` where all is well, as the rows' decode ends.
+int ReadToTheEnd(spng_ctx* context) {
+  const int error = spng_decode_chunks(context);
+  return error == 0 ? SPNG_EOI : error;
 }
 
 Result<Image> DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
-  SpngContext context(spng_ctx_new(0));
-  if (!context) return Error{fmt::format("{}: out of memory", what)};
   spng_ihdr header{};
-  if (Status opened = OpenPng(context.get(), bytes, what, header); !opened) return opened.error();
+  Result<SpngContext> opened = OpenPng(bytes, what, header);
+  if (!opened) return opened.error();
+  spng_ctx* context = opened->get();
   Image image = Image::Blank(static_cast<int>(header.width), static_cast<int>(header.height), PixelFormat::RGBA32);
   // The file's first row is our top one, the last in memory: each row is decoded straight into its place.
-  int error = spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+  int error = spng_decode_image(context, nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
   const size_t stride = static_cast<size_t>(image.stride());
   while (error == 0) {
     spng_row_info row{};
-    error = spng_get_row_info(context.get(), &row);
+    error = spng_get_row_info(context, &row);
     if (error != 0) break;
     // An interlaced file visits each row once a pass; the decoder writes only that pass's pixels into it.
-    error = spng_decode_row(context.get(), image.Row(image.height - 1 - static_cast<int>(row.row_num)), stride);
+    error = spng_decode_row(context, image.Row(image.height - 1 - static_cast<int>(row.row_num)), stride);
   }
+  if (error == SPNG_EOI) error = ReadToTheEnd(context);
   if (error != SPNG_EOI) return Error{fmt::format("{}: damaged PNG ({})", what, spng_strerror(error))};
   return image;
 }
@@ -95,10 +108,10 @@ Image AlphaOf(const Image& image) {
 }
 
 Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& what, const RowsDecoded& onRows) {
-  SpngContext context(spng_ctx_new(0));
-  if (!context) return Error{fmt::format("{}: out of memory", what)};
   spng_ihdr header{};
-  if (Status opened = OpenPng(context.get(), bytes, what, header); !opened) return opened.error();
+  Result<SpngContext> opened = OpenPng(bytes, what, header);
+  if (!opened) return opened.error();
+  spng_ctx* context = opened->get();
   // An interlaced file fills each row over several passes, so it needs all of them at hand.
   if (header.interlace_method != SPNG_INTERLACE_NONE) {
     Result<Image> image = DecodePng(bytes, what);
@@ -111,17 +124,18 @@ Result<Image> DecodePngAlpha(std::span<const uint8_t> bytes, const std::string& 
   alpha.pixels.resize(static_cast<size_t>(alpha.width) * alpha.height);
   // One row at a time through a buffer that stays in the cache, rather than the whole image in four channels.
   std::vector<uint8_t> row(static_cast<size_t>(alpha.width) * 4);
-  int error = spng_decode_image(context.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+  int error = spng_decode_image(context, nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
   while (error == 0) {
     spng_row_info info{};
-    error = spng_get_row_info(context.get(), &info);
+    error = spng_get_row_info(context, &info);
     if (error != 0) break;
-    error = spng_decode_row(context.get(), row.data(), row.size());
+    error = spng_decode_row(context, row.data(), row.size());
     if (error != 0 && error != SPNG_EOI) break;
     TakeAlpha(row.data(), alpha.Row(alpha.height - 1 - static_cast<int>(info.row_num)),
               static_cast<size_t>(alpha.width));
     if (onRows) onRows(alpha, static_cast<int>(info.row_num) + 1);
   }
+  if (error == SPNG_EOI) error = ReadToTheEnd(context);
   if (error != SPNG_EOI) {
     // The rows told of go with the image: whoever reads them hears first that none are left.
     if (onRows) onRows(alpha, 0);
@@ -199,10 +213,8 @@ Result<Image> DecodeAlpha(std::span<const uint8_t> bytes, const std::string& wha
 
 Result<ImageSize> ReadImageSize(std::span<const uint8_t> bytes, const std::string& what) {
   if (StartsWith(bytes, kPngSignature)) {
-    SpngContext context(spng_ctx_new(0));
-    if (!context) return Error{fmt::format("{}: out of memory", what)};
     spng_ihdr header{};
-    if (Status opened = OpenPng(context.get(), bytes, what, header); !opened) return opened.error();
+    if (Result<SpngContext> opened = OpenPng(bytes, what, header); !opened) return opened.error();
     return ImageSize{static_cast<int>(header.width), static_cast<int>(header.height)};
   }
   if (StartsWith(bytes, kJpegSignature)) {
