@@ -266,6 +266,62 @@ TEST_F(TextureTest, TheRenderSystemMakesTheNextPageAtAFramesEndOnceNoFingerIsDow
   EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
 }
 
+TEST_F(TextureTest, TheFirstPagesAreMadeOnceWhileTheScreenStandsStillBeforeAnyTextureNeedsThem) {
+  RenderSystem::Install();
+  const auto next_frame = [] {
+    Input::NewFrame();
+    Frame::Run(1.0 / 60);
+  };
+  Input::FeedTouchDown(1, {10, 10});
+  for (int i = 0; i < 3; ++i) next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 0u) << "not while a finger is down";
+  Input::FeedTouchUp(1, {10, 10});
+  for (int i = 0; i < 3 && detail::SharedPages::PageCount() == 0; ++i) next_frame();
+  ASSERT_EQ(detail::SharedPages::PageCount(), 1u) << "made once the screen showed the same frame twice";
+  next_frame();
+  ASSERT_EQ(detail::SharedPages::PageCount(), 2u) << "the next one a frame later";
+  next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u) << "two at most";
+
+  // The textures take their slots there, the seventeenth too, with no page made in their frame.
+  std::vector<Ref<Texture>> textures;
+  for (int i = 0; i < 17; ++i) {
+    textures.push_back(Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true}));
+    ASSERT_TRUE(textures.back()->SharedPlace());
+  }
+  EXPECT_NE(textures.front()->SharedPlace()->page, textures.back()->SharedPlace()->page);
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+
+  // Once every texture has gone, pages go, and a still screen makes none again under the same context.
+  for (const Ref<Texture>& texture : textures) Destroy(texture);
+  for (int i = 0; i < 4; ++i) next_frame();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
+}
+
+TEST_F(TextureTest, TheBlankPageKeptReadyIsMadeAgainAtAFramesEndUnderANewContext) {
+  std::vector<Ref<Texture>> textures;
+  for (int i = 0; i < 17; ++i) {
+    textures.push_back(Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true}));
+    ASSERT_TRUE(textures.back()->SharedPlace());
+  }
+  Texture* ready = textures.back()->SharedPlace()->page;
+  Destroy(textures.back());
+  textures.pop_back();
+  ASSERT_EQ(detail::SharedPages::PageCount(), 2u);
+  ASSERT_TRUE(ready->ReadPixels()) << "the page kept ready, blank";
+
+  window_.reset();
+  auto window = Window::Open({.size = {270, 480}, .headless = true, .frame_rate = 0});
+  ASSERT_TRUE(window) << window.message();
+  window_ = std::move(*window);
+  EXPECT_FALSE(ready->ReadPixels()) << "its storage went with the old context";
+  Frame::Run(1.0 / 60);
+  Texture::MakeSharedPageAhead();
+  const Result<Image> blank = ready->ReadPixels();
+  EXPECT_TRUE(blank) << "made again before a texture lies there: " << blank.message();
+  EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
+}
+
 TEST_F(TextureTest, UnderANewContextPagesAndTargetsAreMadeAgainAndPixelsInMemoryGoBackUp) {
   Image image = Image::Blank(5, 3, PixelFormat::RGBA32);
   for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 7 + 1);

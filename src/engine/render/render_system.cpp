@@ -195,9 +195,10 @@ Ref<RenderSystem> RenderSystem::Install() {
     if (RenderSystem* live = system.Get()) live->RunFrame();
   });
   // The next shared page of thumbnails is made while no list moves and no finger is down, not when a flung list
-  // fills the last slot.
-  Frame::AddSystem(Frame::Phase::EndOfFrame, system, [] {
-    if (!ScrollRect::AnyInMotion() && !Input::AnyFingerDown()) Texture::MakeSharedPageAhead();
+  // fills the last slot; the first one while the screen stands still, as the splash does before the home.
+  Frame::AddSystem(Frame::Phase::EndOfFrame, system, [system] {
+    const RenderSystem* live = system.Get();
+    if (!ScrollRect::AnyInMotion() && !Input::AnyFingerDown()) Texture::MakeSharedPageAhead(live && live->still_);
   });
   return system;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/render/gpu.h"
 #include "engine/render/texture.h"
 
 namespace engine::detail {
@@ -28,6 +29,18 @@ std::optional<uint64_t>& MadeForNeed() {
   return frame;
 }
 
+/// The context under which the last page was made, ahead or for need.
+std::optional<uint64_t>& MadeUnder() {
+  static std::optional<uint64_t> generation;
+  return generation;
+}
+
+/// The context whose first pages a still screen made ahead, before any texture.
+std::optional<uint64_t>& FirstAheadUnder() {
+  static std::optional<uint64_t> generation;
+  return generation;
+}
+
 /// Drops the records of pages destroyed from outside, as when everything goes at the end.
 void Prune() {
   std::erase_if(Pages(), [](const Page& page) { return !page.texture; });
@@ -40,6 +53,7 @@ Ref<Texture> SharedPages::MakePage() {
   Ref<Texture> texture = Texture::CreateGpuOnly(
       kPageSide, kPageSide, TextureOptions{.mipmaps = false, .filter = FilterMode::Bilinear, .wrap = WrapMode::Clamp});
   texture->SetName("shared page");
+  MadeUnder() = Gpu::Generation();
   return texture;
 }
 
@@ -81,19 +95,31 @@ void SharedPages::Give(const Ref<Texture>& page, int index) {
   }
 }
 
-void SharedPages::MakeAhead() {
+void SharedPages::MakeAhead(bool screen_still) {
   // Not in the frame that made one already: each costs a frame's time of its own.
-  if (MadeForNeed() == Time::FrameCount()) return;
+  if (MadeForNeed() == Time::FrameCount() || !Gpu::Ready()) return;
   Prune();
   std::vector<Page>& pages = Pages();
+  const uint64_t context = Gpu::Generation();
+  // A lost context took the storage of blank pages with it: made again now, not when a texture first lies there.
+  for (const Page& page : pages) {
+    if (page.used.none() && page.texture->gl_generation_ != context) {
+      page.texture->GpuName();
+      return;
+    }
+  }
   const bool holds = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.any(); });
   const bool blank = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.none(); });
-  if (!holds || blank || pages.size() >= kMostPages) return;
+  // Before a context's first texture, a screen that stands still makes the pages ahead, one a frame: neither the
+  // first thumbnails nor those past the first page's slots then make one while the list fills.
+  const bool first = !holds && screen_still && (pages.empty() ? MadeUnder() != context : FirstAheadUnder() == context);
+  if ((holds ? blank : !first) || pages.size() >= kMostPages) return;
   Ref<Texture> texture = MakePage();
   if (texture->GpuName() == 0) {
     Destroy(texture.Get());  // No GPU yet: the page is made when a texture needs it.
     return;
   }
+  if (first) FirstAheadUnder() = context;
   pages.push_back(Page{texture, {}});
 }
 

@@ -16,8 +16,9 @@ namespace engine::detail {
 /// Hands out the slots of shared pages: square pages of `kSlotsPerSide` x `kSlotsPerSide` slots, each of one texture
 /// of up to `Texture::kSharedSide` texels a side with a border of one texel around it, where bilinear sampling at
 /// the texture's edge finds copies of its edge texels as clamping would. A page is made when every page is full, or
-/// ahead of that by `MakeAhead`. One blank page stays ready while others hold textures; any other page goes when
-/// its last texture leaves it. Main thread only.
+/// ahead of that by `MakeAhead`. One blank page stays ready while others hold textures, and so do the pages made
+/// ahead under a context before its first texture; any other page goes when its last texture leaves it. Main thread
+/// only.
 class SharedPages {
  public:
   static constexpr int kSlotsPerSide = 4;
@@ -39,10 +40,12 @@ class SharedPages {
   static std::optional<Taken> Take();
   /// Gives a slot back; a page left blank goes, unless it can be the one kept ready.
   static void Give(const Ref<Texture>& page, int index);
-  /// Makes the next page, blank, when every page holds a texture and there is room for one more. The driver makes a
-  /// page's storage at once, about 12 ms of the software renderer, so the frame loop calls this in a frame where no
-  /// list moves: a list that fills its last slots while flung then finds the page made.
-  static void MakeAhead();
+  /// Makes the next page, blank, when every page holds a texture and there is room for one more, and the storage
+  /// again of a blank page whose context went. The driver makes a page's storage at once, about 12 ms of the
+  /// software renderer, so the frame loop calls this in a frame where no list moves: a list that fills its last
+  /// slots while flung then finds the page made. With `screen_still` (what the frame drew was what the screen showed
+  /// already) it also makes the pages of a context that has made none, one a frame, before its first texture.
+  static void MakeAhead(bool screen_still);
   /// The pages there are now.
   static size_t PageCount();
 

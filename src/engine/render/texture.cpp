@@ -101,7 +101,7 @@ Result<Ref<Texture>> Texture::Decode(std::span<const uint8_t> bytes, const std::
   return texture;
 }
 
-void Texture::MakeSharedPageAhead() { detail::SharedPages::MakeAhead(); }
+void Texture::MakeSharedPageAhead(bool screen_still) { detail::SharedPages::MakeAhead(screen_still); }
 
 void Texture::SetFilter(FilterMode filter) {
   options_.filter = filter;

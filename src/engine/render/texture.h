@@ -72,8 +72,9 @@ class Texture final : public Object {
 
   /// Makes the next shared page before a texture needs it, while the pages hold textures and there is room for one:
   /// the driver makes a page's storage in one go, which takes the software renderer a frame's time. The frame loop
-  /// calls this in a frame where every millisecond does not show, so that a flung list finds it made.
-  static void MakeSharedPageAhead();
+  /// calls this in a frame where every millisecond does not show, so that a flung list finds it made. With
+  /// `screen_still`, when the frame showed nothing new, the first pages are made too, before the first list needs them.
+  static void MakeSharedPageAhead(bool screen_still = false);
 
   /// Use `Create`; public only for `New`.
   Texture(int width, int height, PixelFormat format, TextureOptions options);
