@@ -97,6 +97,24 @@ TEST(Image, BothPngCompressionsDecodeToTheSamePixels) {
   }
 }
 
+TEST(Image, ShippedPngsStaySmallerThanTheQuickEncode) {
+  // Soft shading, where a row filter pays: the quick encode must not reach the shipped files, nor they it.
+  Image shaded = Image::Blank(64, 64, PixelFormat::RGBA32);
+  for (int y = 0; y < shaded.height; ++y) {
+    for (int x = 0; x < shaded.width; ++x) {
+      uint8_t* pixel = shaded.Row(y) + x * 4;
+      pixel[0] = static_cast<uint8_t>(3 * x + y);
+      pixel[1] = static_cast<uint8_t>(2 * y + x / 3);
+      pixel[2] = static_cast<uint8_t>(x * y / 16);
+      pixel[3] = 255;
+    }
+  }
+  Result<std::vector<uint8_t>> smallest = EncodePng(shaded, PngCompression::Smallest);
+  Result<std::vector<uint8_t>> fast = EncodePng(shaded, PngCompression::Fast);
+  ASSERT_TRUE(smallest.ok() && fast.ok());
+  EXPECT_LT(smallest->size() * 3, fast->size() * 2) << smallest->size() << " bytes against " << fast->size();
+}
+
 TEST(Image, GreyAndRgbPngsDecodeToOpaqueRgba) {
   Image grey = Image::Blank(2, 2, PixelFormat::Alpha8);
   grey.pixels = {10, 20, 30, 40};
