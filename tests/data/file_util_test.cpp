@@ -169,6 +169,22 @@ TEST_F(FileUtilTest, AStepRecordOrPaintingThatWasNotWrittenHasNoPath) {
       << "only painted kinds are saved";
 }
 
+TEST_F(FileUtilTest, ASavedPaintingDecodesToThePixelsItWasGiven) {
+  engine::Image painted = engine::Image::Blank(9, 6, engine::PixelFormat::RGBA32);
+  for (size_t i = 0; i < painted.pixels.size(); ++i) painted.pixels[i] = static_cast<uint8_t>(i / 12 * 37 + i % 4);
+  const std::string path = PathDefine::GetPicTexturePath("fox", PicTextureType::Paint_High, PicAspectType::Wallpaper);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  ASSERT_EQ(FileHelper::SavePaintedTexture("fox", PicTextureType::Paint_High, PicAspectType::Wallpaper, painted), path);
+
+  const std::optional<std::vector<uint8_t>> bytes = FileUtil::ReadAllBytes(path);
+  ASSERT_TRUE(bytes);
+  engine::Result<engine::Image> back = engine::DecodeImage(*bytes, path);
+  ASSERT_TRUE(back.ok()) << back.message();
+  EXPECT_EQ(back->width, 9);
+  EXPECT_EQ(back->height, 6);
+  EXPECT_EQ(back->pixels, painted.pixels);
+}
+
 TEST_F(FileUtilTest, ContainersGoOnAPoolThreadAndTheVideoCacheKeepsItsNewestThree) {
   Game::MainLoop::Init();
   int finished = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/companion/companion.h"
+#include "desktop/companion/media/media_folder.h"
 #include "desktop/companion/stores/cloud_store.h"
 #include "desktop/companion/stores/string_store.h"
 #include "desktop/companion_fixture.h"
@@ -174,6 +175,15 @@ TEST_F(CompanionServicesTest, NativeFileWritesReallyWriteOnBothSides) {
     EXPECT_TRUE(sdk->WriteFileByNative(file.string(), Bytes(R"({"v":1})")));
     EXPECT_EQ(FileText(file), R"({"v":1})");
   }
+}
+
+TEST_F(CompanionServicesTest, AWriteOntoAFolderFailsSayingWhyAndLeavesNothingBeside) {
+  const fs::path folder = root / "saves" / "user.player";
+  fs::create_directories(folder);
+  const engine::Status written = desktop::companion::MediaFolder::WriteWhole(folder, Bytes("{}"));
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.message().find("directory"), std::string::npos) << written.message();
+  EXPECT_FALSE(fs::exists(folder.string() + ".part"));
 }
 
 TEST_F(CompanionServicesTest, NotificationPermissionIsAskedOnceAndTheSettingsPageCanChangeIt) {

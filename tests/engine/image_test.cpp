@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,65 @@ TEST(Image, PngRoundTripKeepsRowZeroAtTheBottomOfTheFile) {
   EXPECT_EQ(back->width, 3);
   EXPECT_EQ(back->height, 2);
   EXPECT_EQ(back->pixels, image.pixels);
+}
+
+/// Flat regions of colour with soft edges between them and clear corners, as a saved painting has.
+Image PaintedLike(int width, int height, PixelFormat format) {
+  Image image = Image::Blank(width, height, format);
+  const int size = BytesPerPixel(format);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      uint8_t* pixel = image.Row(y) + x * size;
+      const int region = (x / 7 + y / 5) % 4;
+      const bool edge = x % 7 == 0 || y % 5 == 0;
+      for (int c = 0; c < std::min(size, 3); ++c) {
+        pixel[c] = static_cast<uint8_t>(edge ? 40 + 3 * x + c : 60 * region + 50 * c);
+      }
+      if (size == 4) pixel[3] = (x + y) % 11 == 0 ? 0 : (edge ? 128 : 255);
+    }
+  }
+  return image;
+}
+
+TEST(Image, BothPngCompressionsDecodeToTheSamePixels) {
+  for (PixelFormat format : {PixelFormat::RGBA32, PixelFormat::RGB24, PixelFormat::Alpha8}) {
+    const Image image = PaintedLike(37, 23, format);
+    for (PngCompression compression : {PngCompression::Smallest, PngCompression::Fast}) {
+      const std::string what =
+          fmt::format("format {} compression {}", static_cast<int>(format), static_cast<int>(compression));
+      Result<std::vector<uint8_t>> png = EncodePng(image, compression);
+      ASSERT_TRUE(png.ok()) << what << ": " << png.message();
+      Result<Image> back = DecodeImage(*png, "painted.png");
+      ASSERT_TRUE(back.ok()) << what << ": " << back.message();
+      ASSERT_EQ(back->width * back->height, image.width * image.height) << what;
+      const int size = BytesPerPixel(format);
+      for (int i = 0; i < image.width * image.height; ++i) {
+        const uint8_t* original = image.pixels.data() + i * size;
+        const uint8_t* decoded = back->pixels.data() + i * 4;
+        const uint8_t expected[] = {original[0], original[size == 1 ? 0 : 1], original[size == 1 ? 0 : 2],
+                                    size == 4 ? original[3] : uint8_t{255}};
+        ASSERT_TRUE(std::equal(expected, expected + 4, decoded)) << what << ", pixel " << i;
+      }
+    }
+  }
+}
+
+TEST(Image, ShippedPngsStaySmallerThanTheQuickEncode) {
+  // Soft shading, where a row filter pays: the quick encode must not reach the shipped files, nor they it.
+  Image shaded = Image::Blank(64, 64, PixelFormat::RGBA32);
+  for (int y = 0; y < shaded.height; ++y) {
+    for (int x = 0; x < shaded.width; ++x) {
+      uint8_t* pixel = shaded.Row(y) + x * 4;
+      pixel[0] = static_cast<uint8_t>(3 * x + y);
+      pixel[1] = static_cast<uint8_t>(2 * y + x / 3);
+      pixel[2] = static_cast<uint8_t>(x * y / 16);
+      pixel[3] = 255;
+    }
+  }
+  Result<std::vector<uint8_t>> smallest = EncodePng(shaded, PngCompression::Smallest);
+  Result<std::vector<uint8_t>> fast = EncodePng(shaded, PngCompression::Fast);
+  ASSERT_TRUE(smallest.ok() && fast.ok());
+  EXPECT_LT(smallest->size() * 3, fast->size() * 2) << smallest->size() << " bytes against " << fast->size();
 }
 
 TEST(Image, GreyAndRgbPngsDecodeToOpaqueRgba) {

@@ -23,6 +23,16 @@ std::vector<uint8_t> RandomFlags(uint32_t seed) {
   return flags;
 }
 
+/// Free stretches of up to 20 pixels between single lines or used pixels, so that whole words are free too.
+std::vector<uint8_t> StretchedFlags(uint32_t seed) {
+  std::minstd_rand random(seed);
+  std::vector<uint8_t> flags(kLength, 0);
+  for (auto i = static_cast<int32_t>(random() % 21); i < kLength; i += 1 + static_cast<int32_t>(random() % 21)) {
+    flags[i] = random() % 2 ? GridFlag::kLineFlag : GridFlag::kUsedFlag;
+  }
+  return flags;
+}
+
 GridFlag Loaded(const std::vector<uint8_t>& flags) {
   GridFlag grid(kLength);
   std::copy(flags.begin(), flags.end(), grid.Data());
@@ -34,22 +44,13 @@ std::vector<uint8_t> Bytes(GridFlag& grid) { return {grid.Data(), grid.Data() + 
 bool Free(uint8_t flag) { return flag <= 63; }
 
 TEST(GridFlag, WordWideReadsAndClaimsMatchPixelByPixelOnesEverywhere) {
-  for (uint32_t seed = 1; seed <= 40; ++seed) {
-    const std::vector<uint8_t> flags = RandomFlags(seed);
+  for (uint32_t seed = 1; seed <= 80; ++seed) {
+    const std::vector<uint8_t> flags = seed % 2 ? RandomFlags(seed) : StretchedFlags(seed);
     for (int32_t first = 0; first <= kLength; ++first) {
       for (int32_t end = first; end <= kLength; ++end) {
         const std::string where =
             "seed " + std::to_string(seed) + ", " + std::to_string(first) + " to " + std::to_string(end);
         GridFlag grid = Loaded(flags);
-        int32_t free = first;
-        while (free < end && !Free(flags[free])) ++free;
-        EXPECT_EQ(grid.NextFree(first, end), free) << where;
-        std::vector<int32_t> lines, wanted;
-        grid.ForEachLine(first, end, [&](int32_t i) { lines.push_back(i); });
-        for (int32_t i = first; i < end; ++i) {
-          if (flags[i] & GridFlag::kLineFlag) wanted.push_back(i);
-        }
-        EXPECT_EQ(lines, wanted) << where;
 
         // Up from `first`: the free pixels until the first taken one become used, nothing else changes.
         std::vector<uint8_t> up = flags;
@@ -66,6 +67,41 @@ TEST(GridFlag, WordWideReadsAndClaimsMatchPixelByPixelOnesEverywhere) {
         for (; start > first && Free(wantDown[start - 1]); --start) wantDown[start - 1] |= GridFlag::kUsedFlag;
         EXPECT_EQ(down.ClaimRunDown(end - 1, first), start) << where;
         EXPECT_EQ(Bytes(down), wantDown) << where;
+      }
+    }
+  }
+}
+
+TEST(GridFlag, OneWalkListsTheLinesAndClaimsTheFreePixelsAsTwoWalksWould) {
+  for (uint32_t seed = 1; seed <= 80; ++seed) {
+    const std::vector<uint8_t> flags = seed % 2 ? RandomFlags(seed) : StretchedFlags(seed);
+    for (int32_t first = 0; first <= kLength; ++first) {
+      for (int32_t end = first; end <= kLength; ++end) {
+        // Each free pixel the walk reaches is claimed with the run after it, or alone, and the walk goes on past it.
+        for (const bool runs : {true, false}) {
+          const std::string where = "seed " + std::to_string(seed) + ", " + std::to_string(first) + " to " +
+                                    std::to_string(end) + (runs ? ", runs" : ", pixels");
+          GridFlag grid = Loaded(flags);
+          std::vector<int32_t> lines, claimed, wantedLines, wantedClaimed;
+          grid.ForEachLineAndFree(
+              first, end, [&](int32_t i) { lines.push_back(i); },
+              [&](int32_t i) {
+                const int32_t stop = runs ? grid.ClaimRun(i, end) : i + grid.TryClaim(i);
+                for (int32_t at = i; at < stop; ++at) claimed.push_back(at);
+                return std::max(stop, i + 1);
+              });
+          std::vector<uint8_t> wanted = flags;
+          for (int32_t i = first; i < end; ++i) {
+            if (flags[i] & GridFlag::kLineFlag) wantedLines.push_back(i);
+            if (Free(flags[i])) {
+              wantedClaimed.push_back(i);
+              wanted[i] |= GridFlag::kUsedFlag;
+            }
+          }
+          EXPECT_EQ(lines, wantedLines) << where;
+          EXPECT_EQ(claimed, wantedClaimed) << where;
+          EXPECT_EQ(Bytes(grid), wanted) << where;
+        }
       }
     }
   }

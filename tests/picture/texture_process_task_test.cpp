@@ -469,8 +469,11 @@ TEST_F(TextureProcessTaskTest, APaintingResetDuringTheAnalysisLetsTheGridGoAtOnc
     task->Start();
     const std::shared_ptr<GridCoreData> grid = GridCoreData::current;
     ASSERT_TRUE(grid);
-    // The grid's set-up runs on the worker first: the analysis is under way once the task itself runs.
-    while (manager->GetCurrentRunningTaskName() != task->Name()) std::this_thread::yield();
+    // The grid's set-up runs on the worker first: the analysis is under way once the task itself runs. On a busy
+    // machine the worker may have run it through before this thread looks: then the stop comes after the analysis.
+    while (manager->GetCurrentRunningTaskName() != task->Name() && manager->GetTaskQueueCount() > 0) {
+      std::this_thread::yield();
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us));
     task->ForceStop();
     GridCoreData::ClearCurrent();
@@ -524,15 +527,28 @@ TEST_F(TextureProcessTaskTest, ATaskStoppedWhileWaitingForTheGridCompletesWithou
 }
 
 TEST_F(TextureProcessTaskTest, DestroyingTheManagerDuringAnAnalysisStopsIt) {
-  auto task =
-      std::make_shared<TextureProcessTask>(Share(Large()), "left", RoomGroupSortType::色块最多的排前面, true, true);
-  bool called = false;
-  task->onComplete = [&called](Task&) { called = true; };
-  task->Start();
+  const auto large = Share(Large());
   const engine::Ref<PaintTaskManager> manager = PaintTaskManager::Instance();
   ASSERT_TRUE(manager);
-  // The grid's set-up runs on the worker first, and stopping the worker then leaves the queued analysis unrun.
-  while (manager->GetCurrentRunningTaskName() != task->Name()) std::this_thread::yield();
+  std::shared_ptr<TextureProcessTask> task;
+  bool called = false;
+  // The manager goes while the worker runs the analysis. On a busy machine the worker may run one through before
+  // this thread looks: that picture is finished and another one started.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    task = std::make_shared<TextureProcessTask>(large, "left", RoomGroupSortType::色块最多的排前面, true, true);
+    task->onComplete = [&called](Task&) { called = true; };
+    task->Start();
+    while (manager->GetCurrentRunningTaskName() != task->Name() && manager->GetTaskQueueCount() > 0) {
+      std::this_thread::yield();
+    }
+    if (manager->GetCurrentRunningTaskName() == task->Name()) break;
+    ASSERT_TRUE(RunFramesUntil([&] { return task->IsCompleted(); }));
+    task->Dispose();
+    task.reset();
+    GridCoreData::ClearCurrent();
+    called = false;
+  }
+  ASSERT_TRUE(task) << "the worker ran every analysis through before the test could look";
   engine::DestroyImmediate(managerNode);
   EXPECT_TRUE(task->IsForceStopped());
   EXPECT_FALSE(PaintTaskManager::Instance());

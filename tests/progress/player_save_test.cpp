@@ -1,10 +1,13 @@
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 
 #include "common/events/game_response_data.h"
 #include "common/events/payloads/data_args.h"
 #include "common/global/global_data.h"
 #include "common/prefs/game_prefs.h"
 #include "data/files/file_writer.h"
+#include "data/files/serialize_util.h"
 #include "engine/io/preferences.h"
 #include "picture/paint/paint_runtime_data.h"
 #include "platform/sdk/sdk_manager.h"
@@ -106,6 +109,120 @@ TEST_F(PlayerSaveTest, ASaveWhoseWriteFailedIsNotCalledLostAndIsWrittenAgain) {
     writesTried();
     EXPECT_TRUE(FileUtil::Exists(SavePath()));
     EXPECT_TRUE(GlobalData::hasWrittenPlayerSave.Get()) << "the next save is written and noted";
+  }
+}
+
+/// The native side's string store, which keeps the save's copy beside the file.
+class StringStoreSdk final : public SDK::SDKManager {
+ public:
+  void SetSqliteString(const std::string& key, const std::string& value) override {
+    if (stopsAtTheSaveCopy && key == "__PlayerSaveData") throw std::runtime_error("the process stops here");
+    if (keeps) store[key] = value;
+  }
+  std::string GetSqliteString(const std::string& key, const std::string& fallback) override {
+    auto found = store.find(key);
+    return found == store.end() ? fallback : found->second;
+  }
+
+  bool keeps = true;  ///< A damaged or full store takes nothing new and keeps what it had.
+  bool stopsAtTheSaveCopy = false;
+
+ private:
+  std::map<std::string, std::string, std::less<>> store;
+};
+
+/// The hint count in the save file on the disk, which tells which write the file holds.
+int HintsInFile(const std::string& path) {
+  auto bytes = FileUtil::ReadAllBytes(path);
+  auto save = bytes ? FD::SerializeUtil::ToObject<PlayerSaveData>(*bytes) : std::nullopt;
+  return save ? save->extraInfo.hintCount : -1;
+}
+
+TEST_F(PlayerSaveTest, AFileLeftBehindByAFailedWriteYieldsToTheNewerCopyUntilAWriteSucceeds) {
+  engine::Node::Create(std::string(SDK::SDKManager::kObjectName))->AddComponent<StringStoreSdk>();
+  GlobalData::isNewUser = false;
+  auto hintsAfterLoad = [] {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    return proxy.GetPlayerExtraInfo().hintCount;
+  };
+  std::string olderCopy;
+  std::vector<uint8_t> olderFile;
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    proxy.GetPlayerData()->extraInfo.hintCount = 1;
+    proxy.WriteToFile(false);
+    olderCopy = Game::GamePrefs::GetString("__PlayerSaveData");
+    olderFile = *FileUtil::ReadAllBytes(SavePath());
+    std::filesystem::remove_all(root + "/PlayerSave");  // This write fails; the file below stays as it was.
+    proxy.GetPlayerData()->extraInfo.hintCount = 2;
+    proxy.WriteToFile(false);
+    ASSERT_FALSE(FileUtil::Exists(SavePath()));
+  }
+  std::filesystem::create_directories(root + "/PlayerSave");
+  ASSERT_TRUE(FileUtil::WriteAllBytes(SavePath(), olderFile));
+  LogRecorder log;
+  EXPECT_EQ(hintsAfterLoad(), 2) << "the older file does not win over the newer copy";
+  EXPECT_TRUE(log.Has("its newer copy is read"));
+  {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    proxy.GetPlayerData()->extraInfo.hintCount = 3;
+    proxy.WriteToFile(false);
+  }
+  Game::GamePrefs::SetString("__PlayerSaveData", olderCopy);
+  EXPECT_EQ(hintsAfterLoad(), 3) << "once written again, the file is the save";
+}
+
+TEST_F(PlayerSaveTest, AFailedWriteNeverMakesAnOlderCopyWinOverTheFile) {
+  auto& sdk = *engine::Node::Create(std::string(SDK::SDKManager::kObjectName))->AddComponent<StringStoreSdk>();
+  GlobalData::isNewUser = false;
+  auto hintsAfterLoad = [] {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    return proxy.GetPlayerExtraInfo().hintCount;
+  };
+  auto saveWithHints = [](int hints) {
+    FD::PlayerDataProxy proxy;
+    proxy.Load();
+    proxy.GetPlayerData()->extraInfo.hintCount = hints;
+    proxy.WriteToFile(false);
+  };
+  auto failingWrite = [&](int hints) {
+    const std::vector<uint8_t> older = *FileUtil::ReadAllBytes(SavePath());
+    std::filesystem::remove_all(root + "/PlayerSave");
+    saveWithHints(hints);
+    std::filesystem::create_directories(root + "/PlayerSave");  // The file is found as the failed write left it.
+    ASSERT_TRUE(FileUtil::WriteAllBytes(SavePath(), older));
+  };
+  {
+    SCOPED_TRACE("the string store has stopped keeping anything");
+    saveWithHints(1);
+    sdk.keeps = false;
+    saveWithHints(2);
+    failingWrite(3);
+    EXPECT_EQ(hintsAfterLoad(), 2) << "the copy holds the first save; the file is newer";
+    sdk.keeps = true;
+    saveWithHints(4);
+  }
+  {
+    SCOPED_TRACE("a failed write, then one whose copy the store did not take");
+    failingWrite(5);
+    sdk.keeps = false;
+    failingWrite(6);
+    EXPECT_EQ(hintsAfterLoad(), 5) << "the copy is still newer than the file";
+    sdk.keeps = true;
+    saveWithHints(7);
+  }
+  {
+    SCOPED_TRACE("the process stops as the copy is stored, while the file is behind");
+    failingWrite(8);
+    sdk.stopsAtTheSaveCopy = true;
+    EXPECT_THROW(saveWithHints(9), std::runtime_error);
+    sdk.stopsAtTheSaveCopy = false;
+    GlobalData::playerSaveFileBehind.Set(true);  // The preferences on the disk never heard of that write.
+    EXPECT_GE(hintsAfterLoad(), HintsInFile(SavePath())) << "what loads is never older than the file";
   }
 }
 

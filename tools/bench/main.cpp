@@ -96,19 +96,31 @@ ModelRun BuildModel(const Bytes& container) {
   return run;
 }
 
+/// The buffer that libspng's decode writes into, made and written once before any run is timed: neither clearing
+/// it nor the system's first touch of its pages is part of the decode, and at 4096 pixels a side a fresh buffer of
+/// 64 MB (handed out anew by the allocator for every run) would lift the floor by a sixth.
+std::optional<std::vector<uint8_t>> LibspngBuffer(const Bytes& png) {
+  spng_ctx* context = spng_ctx_new(0);
+  spng_set_png_buffer(context, png.data(), png.size());
+  size_t size = 0;
+  const int error = spng_decoded_image_size(context, SPNG_FMT_RGBA8, &size);
+  spng_ctx_free(context);
+  if (error != 0) return std::nullopt;
+  return std::vector<uint8_t>(size);
+}
+
 /// libspng's own decode of the PNG into a plain buffer of RGBA pixels, in the file's row order: the floor under
-/// any decode of ours, and what the model's time is measured against. The buffer is not cleared first: clearing
-/// it is no part of the decode, and would lift the floor.
-double LibspngDecodeMs(const Bytes& png) {
-  return Time([&] {
+/// any decode of ours, and what the model's time is measured against. None when libspng cannot decode it.
+std::optional<double> LibspngDecodeMs(const Bytes& png, std::vector<uint8_t>& pixels) {
+  int error = 0;
+  const double ms = Time([&] {
     spng_ctx* context = spng_ctx_new(0);
     spng_set_png_buffer(context, png.data(), png.size());
-    size_t size = 0;
-    spng_decoded_image_size(context, SPNG_FMT_RGBA8, &size);
-    const std::unique_ptr<uint8_t[]> pixels = std::make_unique_for_overwrite<uint8_t[]>(size);
-    spng_decode_image(context, pixels.get(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    error = spng_decode_image(context, pixels.data(), pixels.size(), SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
     spng_ctx_free(context);
   });
+  if (error != 0) return std::nullopt;
+  return ms;
 }
 
 /// The model of one picture against the floor, each the median of `runs` runs taken in turn in the same sitting.
@@ -125,11 +137,21 @@ struct ModelFigure {
 std::optional<ModelFigure> MeasureModel(const Bytes& container, int runs) {
   std::optional<Tessary::ImageData> parsed = Tessary::ImageDataParser::ToImageData(container);
   if (!parsed) return std::nullopt;
+  std::optional<std::vector<uint8_t>> pixels = LibspngBuffer(parsed->imageBytes);
+  if (!pixels) {
+    std::fprintf(stderr, "veyrin-bench: libspng cannot read the line image's header\n");
+    return std::nullopt;
+  }
   std::vector<double> libspng, decode, model, parse, prepare, analysis;
   ModelFigure figure;
   BuildModel(container);  // Warms the threads, the allocator and the caches.
   for (int i = 0; i < runs; ++i) {
-    libspng.push_back(LibspngDecodeMs(parsed->imageBytes));
+    const std::optional<double> floor = LibspngDecodeMs(parsed->imageBytes, *pixels);
+    if (!floor) {
+      std::fprintf(stderr, "veyrin-bench: libspng cannot decode the line image\n");
+      return std::nullopt;
+    }
+    libspng.push_back(*floor);
     decode.push_back(Time([&] { (void)engine::DecodeImage(parsed->imageBytes, "line image"); }));
     figure.last = BuildModel(container);
     if (!figure.last.ok) return std::nullopt;

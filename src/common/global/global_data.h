@@ -47,6 +47,8 @@ class GlobalData {
   static constexpr StoredBool hasAlreadyGetHintAward_NewUser{"_hasAlreadyGetHintAward_NewUser", false};
   /// The player save has reached the disk: a start that then finds none has lost it.
   static constexpr StoredBool hasWrittenPlayerSave{"_HasWrittenPlayerSave", false};
+  /// The last write of the player save's file failed, so the copy in the preferences is the newer one.
+  static constexpr StoredBool playerSaveFileBehind{"_PlayerSaveFileBehind", false};
   /// The picture being painted when the app was left, if any.
   static constexpr StoredOptionalText lastPaintingPicNameID_OnQuit{"_lastPaintingPicNameID_OnQuit"};
   /// The chosen highlight texture of the painting screen.

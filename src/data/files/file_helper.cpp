@@ -110,7 +110,7 @@ std::optional<std::string> FileHelper::SavePaintedTexture(std::string_view picNa
   if (tType != PicTextureType::Paint_High && tType != PicTextureType::Paint_Low) return std::nullopt;
   if (picNameID.empty() || paintedTex.empty()) return std::nullopt;
   const std::string path = PathDefine::GetPicTexturePath(picNameID, tType, aType);
-  auto png = engine::EncodePng(paintedTex);
+  auto png = engine::EncodePng(paintedTex, engine::PngCompression::Fast);
   if (path.empty() || !png || !FileUtil::WriteAllBytes(path, *png)) return std::nullopt;
   return path;
 }

@@ -18,6 +18,8 @@ constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n
 constexpr std::array<uint8_t, 3> kJpegSignature = {0xFF, 0xD8, 0xFF};
 // No chunk of a picture comes near this; a larger one is a hostile file asking for memory.
 constexpr size_t kMostPngChunkBytes = 64u << 20;
+// zlib's quickest level; the next ones gain a few percent of bytes for more time.
+constexpr int kFastPngLevel = 1;
 
 bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> prefix) {
   return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
@@ -223,7 +225,7 @@ Result<ImageSize> ReadImageSize(std::span<const uint8_t> bytes, const std::strin
   return Error{fmt::format("{}: neither PNG nor JPEG ({} bytes)", what, bytes.size())};
 }
 
-Result<std::vector<uint8_t>> EncodePng(const Image& image) {
+Result<std::vector<uint8_t>> EncodePng(const Image& image, PngCompression compression) {
   uint8_t color_type = 0;
   switch (image.format) {
     case PixelFormat::RGBA32:
@@ -243,6 +245,12 @@ Result<std::vector<uint8_t>> EncodePng(const Image& image) {
   SpngContext context(spng_ctx_new(SPNG_CTX_ENCODER));
   if (!context) return Error{"PNG: out of memory"};
   spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
+  if (compression == PngCompression::Fast) {
+    // A painting is wide runs of one colour: deflate finds them as repeats without any row filter, and trying all
+    // five filters on every row is most of the default encode's time.
+    spng_set_option(context.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+    spng_set_option(context.get(), SPNG_IMG_COMPRESSION_LEVEL, kFastPngLevel);
+  }
   spng_ihdr header{.width = static_cast<uint32_t>(image.width),
                    .height = static_cast<uint32_t>(image.height),
                    .bit_depth = 8,

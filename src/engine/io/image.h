@@ -57,8 +57,13 @@ Result<ImageSize> ReadImageSize(std::span<const uint8_t> bytes, const std::strin
 
 inline constexpr int64_t kMostImagePixels = 8192LL * 8192LL;
 
+/// How hard a PNG encode works. `Smallest` tries every row filter on every row, for the files that ship. `Fast` is
+/// for what the game writes for the player while they play (saved paintings): rows go unfiltered at zlib's quickest
+/// level, which on flat painted colour takes about an eighth of the time for files of about the same size.
+enum class PngCompression { Smallest, Fast };
+
 /// Encodes RGBA32 or RGB24 pixels; Alpha8 becomes a grey PNG.
-Result<std::vector<uint8_t>> EncodePng(const Image& image);
+Result<std::vector<uint8_t>> EncodePng(const Image& image, PngCompression compression = PngCompression::Smallest);
 /// `quality` runs from 1 to 100. Alpha is dropped.
 Result<std::vector<uint8_t>> EncodeJpeg(const Image& image, int quality);
 

@@ -413,10 +413,10 @@ Result<Image> Texture::ReadPixels() const {
   return alpha;
 }
 
-Result<std::vector<uint8_t>> Texture::EncodeToPng() const {
+Result<std::vector<uint8_t>> Texture::EncodeToPng(PngCompression compression) const {
   Result<Image> pixels = ReadPixels();
   if (!pixels) return pixels.error();
-  return EncodePng(pixels->format == PixelFormat::RGBA4444 ? Expand4444(*pixels) : *pixels);
+  return EncodePng(pixels->format == PixelFormat::RGBA4444 ? Expand4444(*pixels) : *pixels, compression);
 }
 
 Result<std::vector<uint8_t>> Texture::EncodeToJpg(int quality) const {

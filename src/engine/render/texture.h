@@ -116,7 +116,7 @@ class Texture final : public Object {
   /// A copy of the pixels: from memory while readable, else read back from the GPU (Alpha8 stays Alpha8; other
   /// formats come back as RGBA32).
   Result<Image> ReadPixels() const;
-  Result<std::vector<uint8_t>> EncodeToPng() const;
+  Result<std::vector<uint8_t>> EncodeToPng(PngCompression compression = PngCompression::Smallest) const;
   /// `quality` from 1 to 100.
   Result<std::vector<uint8_t>> EncodeToJpg(int quality) const;
 

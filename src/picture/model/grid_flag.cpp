@@ -71,6 +71,12 @@ int32_t GridFlag::ClaimRun(int32_t first, int32_t end) {
     at = last + 1;
   }
   for (; at + kPerWord <= end; at += kPerWord) {
+    // A word with nothing taken, as inside a region, is claimed whole at once; any other goes byte by byte.
+    const std::atomic_ref<uint64_t> word = Word(at);
+    uint64_t old = word.load(std::memory_order_relaxed);
+    const bool whole =
+        (old & kTakenBits) == 0 && word.compare_exchange_weak(old, old | kUsedBits, std::memory_order_relaxed);
+    if (whole) continue;
     if (const std::optional<int32_t> stop = claimIn(at, ~0ull)) return *stop;
   }
   if (at < end) {

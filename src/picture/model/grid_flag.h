@@ -59,8 +59,6 @@ class GridFlag {
   /// Claims the pixels from `last` down to `floor` as long as they are free; returns where the claimed run starts,
   /// `last` + 1 when that pixel is not free.
   int32_t ClaimRunDown(int32_t last, int32_t floor);
-  /// The first pixel from `first` up to `end` that is neither a line nor used, or `end`.
-  int32_t NextFree(int32_t first, int32_t end) const;
   /// Asks the processor to fetch the flags from `first` to `last` into its cache ahead of their use.
   void Prefetch(int32_t first, int32_t last) const {
     const auto* bytes = reinterpret_cast<const uint8_t*>(words_.get());
@@ -70,9 +68,12 @@ class GridFlag {
       __builtin_prefetch(reinterpret_cast<const void*>(at));
     }
   }
-  /// Calls `onLine(i)` for each line pixel from `first` up to `end`, in ascending order.
-  template <typename F>
-  void ForEachLine(int32_t first, int32_t end, F&& onLine) const;
+  /// Walks the pixels from `first` up to `end` once, in ascending order, reading each word of flags once: calls
+  /// `onLine(i)` for each line pixel, and `onFree(i)` for each pixel that is neither a line nor used when the walk
+  /// reaches it. `onFree` returns the pixel to go on from, past `i`; the pixels it passes over must hold no lines,
+  /// as a run it has just claimed does not.
+  template <typename L, typename F>
+  void ForEachLineAndFree(int32_t first, int32_t end, L&& onLine, F&& onFree) const;
 
   /// The bytes, for a single thread's bulk pass before the finders start.
   uint8_t* Data() { return reinterpret_cast<uint8_t*>(words_.get()); }
@@ -124,29 +125,34 @@ class GridFlag {
   int32_t length_;
 };
 
-inline int32_t GridFlag::NextFree(int32_t first, int32_t end) const {
-  if (first >= end) return end;
-  const size_t last = WordOf(end - 1);
-  uint64_t wanted = kLineBits << Shift(first);
-  for (size_t w = WordOf(first);; ++w, wanted = kLineBits) {
-    uint64_t free = ~Taken(LoadAt(w)) & wanted;
-    if (w == last) free &= UpTo(end - 1);
-    if (free != 0) return static_cast<int32_t>(w * kPerWord) + std::countr_zero(free) / 8;
-    if (w == last) return end;
-  }
-}
-
-template <typename F>
-void GridFlag::ForEachLine(int32_t first, int32_t end, F&& onLine) const {
+template <typename L, typename F>
+void GridFlag::ForEachLineAndFree(int32_t first, int32_t end, L&& onLine, F&& onFree) const {
   if (first >= end) return;
   const size_t last = WordOf(end - 1);
-  uint64_t wanted = kLineBits << Shift(first);
-  for (size_t w = WordOf(first); w <= last; ++w, wanted = kLineBits) {
-    uint64_t lines = LoadAt(w) & wanted;
-    if (w == last) lines &= UpTo(end - 1);
-    for (const auto base = static_cast<int32_t>(w * kPerWord); lines != 0; lines &= lines - 1) {
-      onLine(base + std::countr_zero(lines) / 8);
+  size_t w = WordOf(first);
+  // The bytes of word `w` from where the walk entered it.
+  uint64_t from = kLineBits << Shift(first);
+  for (;;) {
+    const uint64_t within = w == last ? from & UpTo(end - 1) : from;
+    const auto base = static_cast<int32_t>(w * kPerWord);
+    const uint64_t word = LoadAt(w);
+    for (uint64_t lines = word & within; lines != 0; lines &= lines - 1) onLine(base + std::countr_zero(lines) / 8);
+    uint64_t free = ~Taken(word) & within;
+    size_t next = w + 1;
+    from = kLineBits;
+    while (free != 0) {
+      const int32_t resume = onFree(base + std::countr_zero(free) / 8);
+      if (resume >= end) return;
+      if (WordOf(resume) != w) {
+        next = WordOf(resume);
+        from = kLineBits << Shift(resume);
+        break;
+      }
+      // The word again, as the claim changed it.
+      free = ~Taken(LoadAt(w)) & within & (kLineBits << Shift(resume));
     }
+    if (next > last) return;
+    w = next;
   }
 }
 

@@ -317,6 +317,7 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
   spans_.clear();
   gridStack.clear();
   roomOutlineGridList.clear();
+  spanEnds_.clear();
   const int32_t sx = seed % width_, sy = seed / width_;
 
   const int32_t seedRow = sy * width_;
@@ -335,29 +336,18 @@ std::shared_ptr<Room> TextureRoomFinder::FinderThread::FloodFill(int32_t seed) {
     if (sy > 0) QueueRow(sx, sx, sy - 1, -1, sx, nullptr);
     if (sy + 1 < height_) QueueRow(sx, sx, sy + 1, -1, sx, nullptr);
   }
+  TakeSpanEnds();
   while (!gridStack.empty() && !forceStop_) {
     const RowScan scan = gridStack.back();
     gridStack.pop_back();
-    if (extrudeRoomOutline_) CollectRowOutline(scan);
-    const int32_t row = scan.y * width_;
-    const auto look = [&](int32_t from, int32_t to) {
-      for (int32_t x = from; x <= to; ++x) {
-        x = gridFlag_->NextFree(row + x, row + to + 1) - row;
-        if (x > to) break;
-        if (const auto claimed = gridFlag_->ClaimAround(row + x, row, row + width_)) {
-          x = FillSpan(claimed->first - row, claimed->second - row - 1, scan.y, seed, &scan) + 1;
-        }
-      }
-    };
-    look(scan.left, std::min(scan.right, scan.holeLeft - 1));
-    look(std::max(scan.left, scan.holeRight + 1), scan.right);
+    ScanRow(scan, seed);
   }
   FillRoomCompressdGridList(*room);
   return room;
 }
 
-int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, int32_t y, int32_t seed,
-                                                  const RowScan* from) {
+inline int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, int32_t y, int32_t seed,
+                                                         const RowScan* from) {
   const int32_t row = y * width_;
   spans_.emplace_back(row + left, right - left + 1);
   bounds_.left = std::min(bounds_.left, left);
@@ -375,8 +365,8 @@ int32_t TextureRoomFinder::FinderThread::FillSpan(int32_t left, int32_t right, i
   return right;
 }
 
-void TextureRoomFinder::FinderThread::QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY, int32_t skip,
-                                               const RowScan* from) {
+inline void TextureRoomFinder::FinderThread::QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY,
+                                                      int32_t skip, const RowScan* from) {
   int32_t holeLeft = right + 1, holeRight = right;
   // The stretch a span was found in is the span of the row before, all of it this region's own pixels (and no
   // lines): looking back at that row, only what reaches past it is new.
@@ -392,33 +382,43 @@ void TextureRoomFinder::FinderThread::QueueRow(int32_t left, int32_t right, int3
   gridStack.push_back({left, right, y, fromY, skip, holeLeft, holeRight});
 }
 
-void TextureRoomFinder::FinderThread::CollectRowOutline(const RowScan& scan) {
+void TextureRoomFinder::FinderThread::ScanRow(const RowScan& scan, int32_t seed) {
+  const int32_t row = scan.y * width_;
   // Each line pixel is listed once for each region pixel beside it: the span's own pixels lie over this stretch.
-  const int32_t base = scan.y * width_;
-  bool found = false;
+  const int32_t skip = scan.skip < 0 ? -1 : row + scan.skip;
+  const size_t listed = roomOutlineGridList.size();
   const auto onLine = [&](int32_t index) {
-    if (index - base == scan.skip) return;
-    roomOutlineGridList.push_back(index);
-    found = true;
+    if (extrudeRoomOutline_ && index != skip) roomOutlineGridList.push_back(index);
   };
-  gridFlag_->ForEachLine(base + scan.left, base + std::min(scan.right + 1, scan.holeLeft), onLine);
-  gridFlag_->ForEachLine(base + std::max(scan.left, scan.holeRight + 1), base + scan.right + 1, onLine);
-  if (found) {
+  const auto onFree = [&](int32_t index) {
+    const auto claimed = gridFlag_->ClaimAround(index, row, row + width_);
+    if (!claimed) return index + 1;
+    return row + FillSpan(claimed->first - row, claimed->second - row - 1, scan.y, seed, &scan) + 1;
+  };
+  gridFlag_->ForEachLineAndFree(row + scan.left, row + std::min(scan.right + 1, scan.holeLeft), onLine, onFree);
+  gridFlag_->ForEachLineAndFree(row + std::max(scan.left, scan.holeRight + 1), row + scan.right + 1, onLine, onFree);
+  if (roomOutlineGridList.size() != listed) {
     bounds_.down = std::min(bounds_.down, scan.y);
     bounds_.up = std::max(bounds_.up, scan.y);
   }
+  TakeSpanEnds();
 }
 
-void TextureRoomFinder::FinderThread::CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip) {
+void TextureRoomFinder::FinderThread::TakeSpanEnds() {
+  roomOutlineGridList.insert(roomOutlineGridList.end(), spanEnds_.begin(), spanEnds_.end());
+  spanEnds_.clear();
+}
+
+inline void TextureRoomFinder::FinderThread::CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip) {
   // Inside a span the left and right neighbours are the span's own pixels, so only its ends look sideways. The
   // span's row lies inside the bounds already, and its columns too: an end can only widen them on its own side.
   const int32_t row = y * width_;
   if (left != skip && left > 0 && gridFlag_->CheckLine(row + left - 1)) {
-    roomOutlineGridList.push_back(row + left - 1);
+    spanEnds_.push_back(row + left - 1);
     bounds_.left = std::min(bounds_.left, left - 1);
   }
   if (right != skip && right + 1 < width_ && gridFlag_->CheckLine(row + right + 1)) {
-    roomOutlineGridList.push_back(row + right + 1);
+    spanEnds_.push_back(row + right + 1);
     bounds_.right = std::max(bounds_.right, right + 1);
   }
 }

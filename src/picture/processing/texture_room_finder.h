@@ -148,10 +148,12 @@ class TextureRoomFinder::FinderThread {
   /// Queues the stretch of row `y` beside the span from `left` to `right` of row `fromY`, leaving out the columns of
   /// `from`'s own span when that lies in row `y`: those are the region's already.
   void QueueRow(int32_t left, int32_t right, int32_t y, int32_t fromY, int32_t skip, const RowScan* from);
-  /// The lines in a stretch beside a span are that span's outline above or below it: they are listed when the
-  /// stretch is looked at, so that its row is read once.
-  void CollectRowOutline(const RowScan& scan);
-  /// The lines at a span's two ends, once the span is inside the bounds.
+  /// Looks at a stretch beside a span once: lists its lines, which are that span's outline above or below it, and
+  /// takes its free pixels into the region span by span. The ends of the spans it takes follow the stretch's lines.
+  void ScanRow(const RowScan& scan, int32_t seed);
+  /// Moves the span ends gathered since the last call to the end of the outline.
+  void TakeSpanEnds();
+  /// The lines at a span's two ends, once the span is inside the bounds; gathered apart until `TakeSpanEnds`.
   void CollectSpanEnds(int32_t left, int32_t right, int32_t y, int32_t skip);
   void CollectOutline(int32_t gx, int32_t gy);
   void AddOutline(int32_t gx, int32_t gy);
@@ -169,6 +171,7 @@ class TextureRoomFinder::FinderThread {
   std::vector<RowScan> gridStack;
   std::vector<int32_t> roomGridList;
   std::vector<int32_t> roomOutlineGridList;
+  std::vector<int32_t> spanEnds_;
   std::vector<std::pair<int32_t, int32_t>> spans_;
   /// Working lists of `SortSpans`, kept from region to region.
   std::vector<std::pair<int32_t, int32_t>> sorted_;

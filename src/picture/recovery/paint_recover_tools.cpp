@@ -27,8 +27,8 @@ namespace Tessary {
 namespace {
 
 std::optional<std::vector<uint8_t>> Encode(const engine::Texture& tex, std::string_view path) {
-  engine::Result<std::vector<uint8_t>> bytes =
-      path.ends_with(".png") ? tex.EncodeToPng() : tex.EncodeToJpg(PaintRecoverTools::kJpgQuality);
+  engine::Result<std::vector<uint8_t>> bytes = path.ends_with(".png") ? tex.EncodeToPng(engine::PngCompression::Fast)
+                                                                      : tex.EncodeToJpg(PaintRecoverTools::kJpgQuality);
   if (!bytes) {
     engine::LogError("PaintRecoverTools: {} cannot be encoded: {}", path, bytes.message());
     return std::nullopt;

@@ -45,22 +45,31 @@ float PaintProgressOf(const SavePaintedDataArgs& args, float current) {
   return args.isStepRecordLost ? std::max(painted, current) : painted;
 }
 
-/// Writes bytes to a file of the save, through the background writer when asked; `onWritten` runs only once they
-/// are on the disk. A write that failed runs nothing, and the next save writes the file again.
+/// Writes bytes to a file of the save, through the background writer when asked; `onDone` hears, once the write
+/// has been tried, whether the bytes are on the disk. A write that failed is tried again by the next save.
 void WriteSaveBytes(const std::string& path, std::vector<uint8_t> bytes, bool asyncWrite,
-                    std::function<void()> onWritten = {}) {
+                    std::function<void(bool written)> onDone = {}) {
   if (asyncWrite) {
     FileWriter::Instance()->WriteFileAsync(path, std::move(bytes),
-                                           [onWritten](const std::shared_ptr<FileWriteRequest>& request) {
-                                             if (request->succeeded() && onWritten) onWritten();
+                                           [onDone](const std::shared_ptr<FileWriteRequest>& request) {
+                                             if (onDone) onDone(request->succeeded());
                                            });
-  } else if (FileUtil::WriteAllBytes(path, bytes) && onWritten) {
-    onWritten();
+    return;
   }
+  const bool written = FileUtil::WriteAllBytes(path, bytes);
+  if (onDone) onDone(written);
 }
 
-void NoteSaveWritten() {
-  if (!GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
+// A failed write leaves the file as it was, so the copy in the preferences is newer only when it took this very
+// text: a string store that keeps nothing any more holds an older copy than the file. When neither took the text,
+// neither changed, and the flag still tells which of them is newer.
+void NoteSaveWritten(bool written, const std::string& copy) {
+  if (written) {
+    if (!GlobalData::hasWrittenPlayerSave.Get()) GlobalData::hasWrittenPlayerSave.Set(true);
+  } else if (copy.empty() || Game::GamePrefs::GetString(PlayerDataProxy::PlayerSaveDataBackupKey) != copy) {
+    return;
+  }
+  if (GlobalData::playerSaveFileBehind.Get() == written) GlobalData::playerSaveFileBehind.Set(!written);
 }
 
 bool IsStoryPic(const MyPictureInfo& pic) { return pic.specialEventType == SpecialEventTypeDefine::Storybook; }
@@ -116,21 +125,28 @@ std::optional<PlayerSaveData> PlayerDataProxy::LoadSaveFile() {
   return save;
 }
 
+std::optional<PlayerSaveData> PlayerDataProxy::LoadPreferenceCopy() {
+  const std::string pref = Game::GamePrefs::GetString(PlayerSaveDataBackupKey);
+  if (pref.empty()) return std::nullopt;
+  auto parsed = Game::JsonHelper::ToObject<PlayerSaveData>(pref);
+  if (!parsed || !*parsed) return std::nullopt;
+  return std::move(*parsed);
+}
+
 void PlayerDataProxy::DoLoad() {
-  m_SaveData = LoadSaveFile();
+  if (GlobalData::playerSaveFileBehind.Get()) {
+    m_SaveData = LoadPreferenceCopy();
+    if (m_SaveData) engine::LogError("PlayerDataProxy: the player save's last write failed; its newer copy is read");
+  }
+  if (!m_SaveData) m_SaveData = LoadSaveFile();
   const std::string otherPath = PathDefine::GetPlayerOtherSavePath();
   if (FileUtil::Exists(otherPath)) {
     if (auto bytes = FileUtil::ReadAllBytes(otherPath))
       m_PushRecordData = SerializeUtil::ToObject<PushRecordData>(*bytes);
   }
   if (!m_SaveData) {
-    const std::string pref = Game::GamePrefs::GetString(PlayerSaveDataBackupKey);
-    if (!pref.empty()) {
-      if (auto parsed = Game::JsonHelper::ToObject<PlayerSaveData>(pref); parsed && *parsed) {
-        m_SaveData = std::move(*parsed);
-        engine::LogInfo("通过prefs备份加载存档");
-      }
-    }
+    m_SaveData = LoadPreferenceCopy();
+    if (m_SaveData) engine::LogInfo("通过prefs备份加载存档");
   }
   if (!m_SaveData) {
     if (auto backups = Game::BackupsManager::Instance()) m_SaveData = backups->getBackupsObject<PlayerSaveData>();
@@ -194,8 +210,10 @@ void PlayerDataProxy::WriteToFile(bool asyncWrite) {
     if (!GlobalData::isNewUser || engine::Preferences::SaveCount() > 0) m_SaveData->hasSavedPreferences = true;
     std::string json;
     if (auto bytes = SerializeUtil::ToBytes(*m_SaveData, json)) {
-      WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite, NoteSaveWritten);
+      // The copy goes first: a start that finds the file behind reads the copy, which must then never lag it.
       if (!json.empty()) Game::GamePrefs::SetString(PlayerSaveDataBackupKey, json);
+      WriteSaveBytes(SavePath(), std::move(*bytes), asyncWrite,
+                     [copy = std::move(json)](bool written) { NoteSaveWritten(written, copy); });
     }
     if (auto backups = Game::BackupsManager::Instance()) backups->AddBackupsObject(*m_SaveData);
   }

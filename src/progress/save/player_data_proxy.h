@@ -28,8 +28,8 @@ namespace Tessary::FD {
 /// Owns the player's main save: every started or finished picture, likes and dislikes, unlocked and deleted
 /// pictures, collected events, trials, enter counts, recent lists and jigsaw watermarks, plus the own-picture and
 /// push-time records beside it. The save is plain JSON in "PlayerSave/user.player" with a copy in the preference
-/// "__PlayerSaveData"; it loads the file first. Screens reach it through the player-data facade, the services below
-/// it through `PlayerPictures`. Main thread.
+/// "__PlayerSaveData"; it loads the file first, unless the file's last write failed. Screens reach it through the
+/// player-data facade, the services below it through `PlayerPictures`. Main thread.
 class PlayerDataProxy final : public DataProxy, public PlayerPictures {
  public:
   static constexpr std::string_view PlayerSaveDataBackupKey = "__PlayerSaveData";
@@ -132,6 +132,8 @@ class PlayerDataProxy final : public DataProxy, public PlayerPictures {
  private:
   void DoLoad();
   std::optional<PlayerSaveData> LoadSaveFile();
+  /// The copy of the save kept in the preferences, when it reads.
+  static std::optional<PlayerSaveData> LoadPreferenceCopy();
   void CheckOwnPicRecord();
   void RemoveDeletedEntry(std::string_view picNameID);
   static PlayerSaveData NewSaveData();

@@ -73,7 +73,8 @@ engine::Status MediaFolder::WriteWhole(const fs::path& target, std::span<const u
   }
   fs::rename(aside, target, code);
   if (code) {
-    fs::remove(aside, code);
+    std::error_code ignored;  // The rename's own error is the one to tell.
+    fs::remove(aside, ignored);
     return FileError(target, code);
   }
   return {};
