@@ -43,6 +43,16 @@ class RenderTest : public testing::Test {
   std::unique_ptr<Window> window_;
 };
 
+/// A node whose rectangle is (x, y, width, height) in its parent's rectangle, from the bottom-left corner.
+inline Ref<Node> Place(const Ref<Node>& parent, const char* name, float x, float y, float w, float h) {
+  Ref<Node> node = Node::Create(name, parent);
+  node->SetAnchors({0, 0}, {0, 0});
+  node->SetPivot({0, 0});
+  node->SetAnchoredPosition({x, y});
+  node->SetSizeDelta({w, h});
+  return node;
+}
+
 using Rgba = std::array<int, 4>;
 
 inline Rgba PixelAt(const Image& image, int x, int y) {

@@ -53,15 +53,6 @@ class PartialFrameTest : public RenderTest {
     Place(root_, "picture", 170, 60, 90, 90)->AddComponent<RawImage>()->SetTexture(picture_);
   }
 
-  static Ref<Node> Place(const Ref<Node>& parent, const char* name, float x, float y, float w, float h) {
-    Ref<Node> node = Node::Create(name, parent);
-    node->SetAnchors({0, 0}, {0, 0});
-    node->SetPivot({0, 0});
-    node->SetAnchoredPosition({x, y});
-    node->SetSizeDelta({w, h});
-    return node;
-  }
-
   /// Runs frames until one is left undrawn.
   static void Settle() {
     for (int i = 0; i < 6; ++i) {

@@ -37,12 +37,7 @@ class StillFrameTest : public RenderTest {
   }
 
   Ref<Node> Place(const char* name, float x, float y, float w, float h) {
-    Ref<Node> node = Node::Create(name, root_);
-    node->SetAnchors({0, 0}, {0, 0});
-    node->SetPivot({0, 0});
-    node->SetAnchoredPosition({x, y});
-    node->SetSizeDelta({w, h});
-    return node;
+    return engine::Place(root_, name, x, y, w, h);
   }
 
   /// Runs one frame and answers whether it drew anything.

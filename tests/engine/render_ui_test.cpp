@@ -26,16 +26,6 @@ constexpr Color kPaper = Color::Hex(0xFBF8F4);
 constexpr Rgba kPaperRgba{0xFB, 0xF8, 0xF4, 255};
 constexpr Rgba kRed{255, 0, 0, 255};
 
-/// A node whose rectangle is (x, y, width, height) in its parent's rectangle, from the bottom-left corner.
-Ref<Node> Place(Ref<Node> parent, const char* name, float x, float y, float w, float h) {
-  Ref<Node> node = Node::Create(name, parent);
-  node->SetAnchors({0, 0}, {0, 0});
-  node->SetPivot({0, 0});
-  node->SetAnchoredPosition({x, y});
-  node->SetSizeDelta({w, h});
-  return node;
-}
-
 Ref<UIImage> Box(Ref<Node> parent, const char* name, float x, float y, float w, float h, Color color) {
   Ref<UIImage> image = Place(parent, name, x, y, w, h)->AddComponent<UIImage>();
   image->SetColor(color);

@@ -34,16 +34,7 @@ using engine::Rgba;
 constexpr engine::Color kPaper = engine::Color::Hex(0xFBF8F4);
 constexpr Rgba kPaperRgba{0xFB, 0xF8, 0xF4, 255};
 
-/// A node whose rectangle is (x, y, width, height) in its parent's, from the bottom-left corner.
-engine::Ref<engine::Node> Place(engine::Ref<engine::Node> parent, const char* name, float x, float y, float w,
-                                float h) {
-  engine::Ref<engine::Node> node = engine::Node::Create(name, parent);
-  node->SetAnchors({0, 0}, {0, 0});
-  node->SetPivot({0, 0});
-  node->SetAnchoredPosition({x, y});
-  node->SetSizeDelta({w, h});
-  return node;
-}
+using engine::Place;
 
 /// A picture-like texture: a pink-to-blue gradient with a gold sun.
 engine::Ref<engine::Texture> PaintedPicture() {
