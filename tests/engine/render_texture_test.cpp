@@ -30,7 +30,21 @@ struct FormatCase {
   Rgba seen;                   // What shaders see of it.
 };
 
-class TextureTest : public RenderTest {};
+class TextureTest : public RenderTest {
+ protected:
+  static void NextFrame() {
+    Input::NewFrame();
+    Frame::Run(1.0 / 60);
+  }
+  /// Three frames with a finger down, then the finger lifted: the pages there were while it was down.
+  static size_t PagesWhileAFingerIsDown() {
+    Input::FeedTouchDown(1, {10, 10});
+    for (int i = 0; i < 3; ++i) NextFrame();
+    const size_t pages = detail::SharedPages::PageCount();
+    Input::FeedTouchUp(1, {10, 10});
+    return pages;
+  }
+};
 
 TEST_F(TextureTest, EveryFormatReadsAsShadersSeeIt) {
   const FormatCase cases[] = {
@@ -254,33 +268,19 @@ TEST_F(TextureTest, TheRenderSystemMakesTheNextPageAtAFramesEndOnceNoFingerIsDow
   RenderSystem::Install();
   Ref<Texture> texture = Texture::Create(5, 3, PixelFormat::RGBA32, {.shared = true});
   ASSERT_TRUE(texture->SharedPlace());
-  const auto next_frame = [] {
-    Input::NewFrame();
-    Frame::Run(1.0 / 60);
-  };
-  Input::FeedTouchDown(1, {10, 10});
-  for (int i = 0; i < 3; ++i) next_frame();
-  EXPECT_EQ(detail::SharedPages::PageCount(), 1u) << "not while a finger is down";
-  Input::FeedTouchUp(1, {10, 10});
-  for (int i = 0; i < 3 && detail::SharedPages::PageCount() < 2; ++i) next_frame();
+  EXPECT_EQ(PagesWhileAFingerIsDown(), 1u) << "not while a finger is down";
+  for (int i = 0; i < 3 && detail::SharedPages::PageCount() < 2; ++i) NextFrame();
   EXPECT_EQ(detail::SharedPages::PageCount(), 2u);
 }
 
 TEST_F(TextureTest, TheFirstPagesAreMadeOnceWhileTheScreenStandsStillBeforeAnyTextureNeedsThem) {
   RenderSystem::Install();
-  const auto next_frame = [] {
-    Input::NewFrame();
-    Frame::Run(1.0 / 60);
-  };
-  Input::FeedTouchDown(1, {10, 10});
-  for (int i = 0; i < 3; ++i) next_frame();
-  EXPECT_EQ(detail::SharedPages::PageCount(), 0u) << "not while a finger is down";
-  Input::FeedTouchUp(1, {10, 10});
-  for (int i = 0; i < 3 && detail::SharedPages::PageCount() == 0; ++i) next_frame();
+  EXPECT_EQ(PagesWhileAFingerIsDown(), 0u) << "not while a finger is down";
+  for (int i = 0; i < 3 && detail::SharedPages::PageCount() == 0; ++i) NextFrame();
   ASSERT_EQ(detail::SharedPages::PageCount(), 1u) << "made once the screen showed the same frame twice";
-  next_frame();
+  NextFrame();
   ASSERT_EQ(detail::SharedPages::PageCount(), 2u) << "the next one a frame later";
-  next_frame();
+  NextFrame();
   EXPECT_EQ(detail::SharedPages::PageCount(), 2u) << "two at most";
 
   // The textures take their slots there, the seventeenth too, with no page made in their frame.
@@ -294,7 +294,7 @@ TEST_F(TextureTest, TheFirstPagesAreMadeOnceWhileTheScreenStandsStillBeforeAnyTe
 
   // Once every texture has gone, pages go, and a still screen makes none again under the same context.
   for (const Ref<Texture>& texture : textures) Destroy(texture);
-  for (int i = 0; i < 4; ++i) next_frame();
+  for (int i = 0; i < 4; ++i) NextFrame();
   EXPECT_EQ(detail::SharedPages::PageCount(), 0u);
 }
 

@@ -23,22 +23,19 @@ std::vector<Page>& Pages() {
   return pages;
 }
 
-/// The frame in which the last page was made for a texture that needed it.
-std::optional<uint64_t>& MadeForNeed() {
-  static std::optional<uint64_t> frame;
-  return frame;
-}
+/// When and under which context pages were made.
+struct Made {
+  /// The frame in which the last page was made for a texture that needed it.
+  std::optional<uint64_t> forNeed;
+  /// The context under which the last page was made, ahead or for need.
+  std::optional<uint64_t> under;
+  /// The context whose first pages a still screen made ahead, before any texture.
+  std::optional<uint64_t> firstAheadUnder;
+};
 
-/// The context under which the last page was made, ahead or for need.
-std::optional<uint64_t>& MadeUnder() {
-  static std::optional<uint64_t> generation;
-  return generation;
-}
-
-/// The context whose first pages a still screen made ahead, before any texture.
-std::optional<uint64_t>& FirstAheadUnder() {
-  static std::optional<uint64_t> generation;
-  return generation;
+Made& Record() {
+  static Made made;
+  return made;
 }
 
 /// Drops the records of pages destroyed from outside, as when everything goes at the end.
@@ -53,7 +50,7 @@ Ref<Texture> SharedPages::MakePage() {
   Ref<Texture> texture = Texture::CreateGpuOnly(
       kPageSide, kPageSide, TextureOptions{.mipmaps = false, .filter = FilterMode::Bilinear, .wrap = WrapMode::Clamp});
   texture->SetName("shared page");
-  MadeUnder() = Gpu::Generation();
+  Record().under = Gpu::Generation();
   return texture;
 }
 
@@ -68,7 +65,7 @@ std::optional<SharedPages::Taken> SharedPages::Take() {
   if (!best) {
     pages.push_back(Page{MakePage(), {}});
     best = &pages.back();
-    MadeForNeed() = Time::FrameCount();
+    Record().forNeed = Time::FrameCount();
   }
   int index = 0;
   while (best->used.test(static_cast<size_t>(index))) ++index;
@@ -97,7 +94,7 @@ void SharedPages::Give(const Ref<Texture>& page, int index) {
 
 void SharedPages::MakeAhead(bool screen_still) {
   // Not in the frame that made one already: each costs a frame's time of its own.
-  if (MadeForNeed() == Time::FrameCount() || !Gpu::Ready()) return;
+  if (Record().forNeed == Time::FrameCount() || !Gpu::Ready()) return;
   Prune();
   std::vector<Page>& pages = Pages();
   const uint64_t context = Gpu::Generation();
@@ -112,14 +109,15 @@ void SharedPages::MakeAhead(bool screen_still) {
   const bool blank = std::any_of(pages.begin(), pages.end(), [](const Page& p) { return p.used.none(); });
   // Before a context's first texture, a screen that stands still makes the pages ahead, one a frame: neither the
   // first thumbnails nor those past the first page's slots then make one while the list fills.
-  const bool first = !holds && screen_still && (pages.empty() ? MadeUnder() != context : FirstAheadUnder() == context);
+  const bool first =
+      !holds && screen_still && (pages.empty() ? Record().under != context : Record().firstAheadUnder == context);
   if ((holds ? blank : !first) || pages.size() >= kMostPages) return;
   Ref<Texture> texture = MakePage();
   if (texture->GpuName() == 0) {
     Destroy(texture.Get());  // No GPU yet: the page is made when a texture needs it.
     return;
   }
-  if (first) FirstAheadUnder() = context;
+  if (first) Record().firstAheadUnder = context;
   pages.push_back(Page{texture, {}});
 }
 
