@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -196,23 +197,29 @@ TEST_F(PlayerSaveTest, AFailedWriteNeverMakesAnOlderCopyWinOverTheFile) {
     std::filesystem::create_directories(root + "/PlayerSave");  // The file is found as the failed write left it.
     ASSERT_TRUE(FileUtil::WriteAllBytes(SavePath(), older));
   };
+  // Runs `steps` while the string store keeps nothing it is given.
+  auto whileTheStoreKeepsNothing = [&](const std::function<void()>& steps) {
+    sdk.keeps = false;
+    steps();
+    sdk.keeps = true;
+  };
   {
     SCOPED_TRACE("the string store has stopped keeping anything");
     saveWithHints(1);
-    sdk.keeps = false;
-    saveWithHints(2);
-    failingWrite(3);
-    EXPECT_EQ(hintsAfterLoad(), 2) << "the copy holds the first save; the file is newer";
-    sdk.keeps = true;
+    whileTheStoreKeepsNothing([&] {
+      saveWithHints(2);
+      failingWrite(3);
+      EXPECT_EQ(hintsAfterLoad(), 2) << "the copy holds the first save; the file is newer";
+    });
     saveWithHints(4);
   }
   {
     SCOPED_TRACE("a failed write, then one whose copy the store did not take");
     failingWrite(5);
-    sdk.keeps = false;
-    failingWrite(6);
-    EXPECT_EQ(hintsAfterLoad(), 5) << "the copy is still newer than the file";
-    sdk.keeps = true;
+    whileTheStoreKeepsNothing([&] {
+      failingWrite(6);
+      EXPECT_EQ(hintsAfterLoad(), 5) << "the copy is still newer than the file";
+    });
     saveWithHints(7);
   }
   {
